@@ -1,0 +1,5 @@
+#pragma once
+#include "ui/Messages.h"
+
+// The program's message table, installed by start-up.
+extern const MessageEntry programMessages[];

@@ -1,0 +1,44 @@
+#pragma once
+// Owned, growable, zero-terminated text (UTF-8). `capacity` is the largest
+// length the buffer holds without reallocation; the growth rules are exact
+// because callers size buffers for the platform's text controls with it.
+class String {
+public:
+    String();                                   // empty, capacity 64
+    String(const char* text);                   // capacity = length
+    String(const char* text, int minCapacity);  // capacity = max(length, minCapacity)
+    explicit String(int messageNumber);         // text from the message table, or "???"
+    String(const String& other);                // same capacity
+    String(String&& other) noexcept;
+    String& operator=(const String& other);
+    String& operator=(String&& other) noexcept;
+    String& operator=(const char* text) { assign(text); return *this; }
+    ~String();
+
+    void assign(const char* text);                  // keeps the buffer when it fits
+    void assign(const char* text, int minCapacity); // always a fresh buffer
+    void append(const char* text);                  // grows to the exact combined length
+
+    // Path helpers. '/' and '\\' separate directories, ':' ends a drive name.
+    const char* fileName() const;        // just after the last separator
+    void cutFileName();                  // keeps the directory part with its separator
+    const char* extension() const;       // the last '.' of the file name, or the end
+    void replaceExtension(const char* ext);  // ext includes its dot
+
+    const char* c_str() const { return chars; }
+    operator const char*() const { return chars; }
+    char* data() { return chars; }
+    int length() const;
+    int capacity() const { return cap; }
+    bool empty() const { return chars[0] == 0; }
+    bool operator==(const char* text) const;
+    bool operator==(const String& other) const { return *this == other.chars; }
+
+private:
+    void replaceBuffer(int newCapacity);
+    char* chars;
+    int cap;
+};
+
+// Reads a double like "%lg" and succeeds only when the whole text was used.
+bool parseDouble(const char* text, double& value);
