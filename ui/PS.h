@@ -1,0 +1,116 @@
+#pragma once
+// Drawing surfaces in device pixels (y grows downwards). A surface knows
+// nothing of world coordinates; the view converts before calling.
+#include <cstdint>
+
+struct Window;
+namespace platform { struct Surface; struct PenData; }
+
+// RGB with red in the low byte.
+using Color = std::uint32_t;
+constexpr Color rgb(int r, int g, int b) {
+    return Color(r & 0xFF) | (Color(g & 0xFF) << 8) | (Color(b & 0xFF) << 16);
+}
+constexpr int redOf(Color c) { return int(c & 0xFF); }
+constexpr int greenOf(Color c) { return int((c >> 8) & 0xFF); }
+constexpr int blueOf(Color c) { return int((c >> 16) & 0xFF); }
+
+constexpr Color systemWindowColor = rgb(255, 255, 255);
+constexpr Color systemWindowTextColor = rgb(0, 0, 0);
+
+enum PenStyle { PEN_SOLID = 0, PEN_DASH = 1, PEN_DOT = 2 };
+
+// An owned platform pen, lent to line operations.
+class Pen {
+public:
+    Pen(int style, int width, Color color);
+    ~Pen();
+    Pen(const Pen&) = delete;
+    Pen& operator=(const Pen&) = delete;
+    platform::PenData* data;
+};
+
+// Point marker kinds.
+enum MarkKind { MARK_CROSS = 1, MARK_PLUS = 2, MARK_DIAMOND = 3, MARK_STAR = 4,
+                MARK_SQUARE = 5, MARK_POINT = 10, MARK_CIRCLE = 11 };
+
+// Text alignment codes.
+enum { ALIGN_CENTER = 1, ALIGN_RIGHT = 2, ALIGN_BOTTOM = 4, ALIGN_MIDDLE = 5 };
+
+class PS {
+public:
+    virtual ~PS();
+    virtual void clear();
+
+    void setColor(Color c);
+    void setTextColor(Color c);
+    void resetColors();
+    void moveTo(int x, int y);
+    void lineTo(int x, int y);
+    void lineTo(int x, int y, Pen& p);
+    void line(int x1, int y1, int x2, int y2, Pen& p);
+    void mark(int x, int y, int kind);
+    void setPixel(int x, int y, Color c);
+    void ellipse(int x, int y, int r, double aspect);
+    void arc(int x, int y, int r, double aspect, double start, double end);
+    void fillRectangle(int x, int y, int w, int h, Color c);
+    void text(int x, int y, const char* s, int horizontal, int vertical);
+    void textExtent(const char* s, int& w, int& h);
+    int textWidth(const char* s, int n);
+    int textHeight(const char* s, int n);
+    double textExtentAlong(const char* s, double dx, double dy);
+    const char* textLine(const char* s, int x, int y, int maxWidth);
+    const char* textBlock(const char* s, int x, int y, int maxWidth, int maxHeight);
+    void clip(int x, int y, int w, int h);
+    void unclip();
+    void setViewport(int x, int y, int w, int h);
+
+    // Safe entry points for positions computed in floating point: they clip
+    // before anything is converted to an integer, so a point far outside the
+    // surface draws correctly or not at all.
+    void lineD(double x1, double y1, double x2, double y2);
+    void circleD(double x, double y, double r);  // hollow circle, aspect 1
+    void arcD(double x, double y, double r, double start, double end);
+    void markD(double x, double y, int kind);
+
+    bool hasDevice() const { return deviceContext != nullptr; }
+    int pensCreated() const { return penCount; }  // how many pens the surface made
+
+    platform::Surface* deviceContext = nullptr;
+    std::int16_t currentX = 0, currentY = 0;
+    std::int16_t width = 0, height = 0;
+    platform::PenData* pen = nullptr;
+    std::int16_t markSize = 4;
+    Color color = systemWindowTextColor;
+
+protected:
+    PS() = default;
+    void setUp();     // once a device exists: own pen, colours, transparent text
+    void finish();    // before the device goes
+    int penCount = 0;
+};
+
+// Draws on a window at any time.
+class WindowPS : public PS {
+public:
+    explicit WindowPS(Window& window);
+    ~WindowPS() override;
+    Window& window;
+};
+
+// Made by the window procedure for one paint event.
+class RedrawPS : public PS {
+public:
+    explicit RedrawPS(Window& window);
+    ~RedrawPS() override;
+    Window& window;
+};
+
+// An off-screen picture of the window's client size.
+class BitmapPS : public PS {
+public:
+    explicit BitmapPS(Window& window);
+    ~BitmapPS() override;
+    void copyTo(PS& target, int x, int y);
+    Window& window;
+};
