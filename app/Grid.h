@@ -1,0 +1,5 @@
+#pragma once
+class PS;
+
+// Axes and grid, drawn under the construction.
+void drawGrid(PS& ps);

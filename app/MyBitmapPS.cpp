@@ -1,0 +1,3 @@
+#include "app/MyBitmapPS.h"
+
+MyBitmapPS* offscreenPicture = nullptr;

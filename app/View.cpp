@@ -1,0 +1,153 @@
+#include "app/View.h"
+
+#include "app/MyBitmapPS.h"
+#include "model/ObjectList.h"
+#include "ui/Window.h"
+
+#include <algorithm>
+
+namespace {
+View startView;
+
+constexpr double ZOOM = 1.2;
+
+int saturate(double v) {
+    if (!(v == v)) return 0;
+    return int(std::clamp(v, -1e9, 1e9));
+}
+
+bool sane(double lo, double hi) {
+    double c = (lo + hi) / 2;
+    double w = hi - lo;
+    return std::isfinite(lo) && std::isfinite(hi) && std::isfinite(w) &&
+           w >= VIEW_MIN_RELATIVE_WIDTH * std::max(1.0, std::fabs(c)) && w <= VIEW_MAX_WIDTH;
+}
+}  // namespace
+
+View* currentView = &startView;
+
+View::View() = default;
+
+View::~View() {
+    if (currentView == this) currentView = &startView;
+}
+
+int View::clientWidth() const { return window ? window->width : 0; }
+int View::clientHeight() const { return window ? window->height : 0; }
+
+void View::toWorld(int px, int py, double& x, double& y) const {
+    x = xmin + double(px) / clientWidth() * (xmax - xmin);
+    y = ymax - double(py) / clientHeight() * (ymax - ymin);
+}
+
+void View::toDevice(double x, double y, const PS& ps, int& X, int& Y) const {
+    double dx, dy;
+    toDevice(x, y, ps, dx, dy);
+    X = saturate(dx);
+    Y = saturate(dy);
+}
+
+void View::fitView() {
+    int w = clientWidth(), h = clientHeight();
+    // A window of no size (not yet shown, minimised) has no scale to adopt.
+    if (w <= 0 || h <= 0) return;
+    pixelSize = (xmax - xmin) / w;
+    centreX = (xmin + xmax) / 2;
+    centreY = (ymin + ymax) / 2;
+    ymin = centreY - pixelSize * h / 2;
+    ymax = centreY + pixelSize * h / 2;
+}
+
+void View::setView(double newXmin, double newXmax, double newYmin, double newYmax) {
+    // The comparisons also refuse NaN; infinite edges would poison every mapping.
+    if (!(newXmin + 1e-15 <= newXmax) || !(newYmin + 1e-15 <= newYmax)) return;
+    if (!std::isfinite(newXmax - newXmin) || !std::isfinite(newYmax - newYmin)) return;
+    xmin = newXmin;
+    xmax = newXmax;
+    ymin = newYmin;
+    ymax = newYmax;
+    fitView();
+}
+
+bool View::zoomIn() {
+    double c = (xmin + xmax) / 2, h = (xmax - xmin) / 2;
+    if (!sane(c - h / ZOOM, c + h / ZOOM)) return false;
+    centreX = c;
+    xmin = c - h / ZOOM;
+    xmax = c + h / ZOOM;
+    fitView();
+    construction.redraw();
+    return true;
+}
+
+bool View::zoomOut() {
+    double c = (xmin + xmax) / 2, h = (xmax - xmin) / 2;
+    if (!sane(c - h * ZOOM, c + h * ZOOM)) return false;
+    centreX = c;
+    xmin = c - h * ZOOM;
+    xmax = c + h * ZOOM;
+    fitView();
+    construction.redraw();
+    return true;
+}
+
+void View::centreView() {
+    xmin = -1;
+    xmax = 1;
+    fitView();
+    construction.redraw();
+}
+
+bool View::panHorizontal(int code) {
+    double f;
+    switch (code) {
+    case 0: f = -0.1; break;
+    case 1: f = 0.1; break;
+    case 4: f = -0.5; break;
+    case 5: f = 0.5; break;
+    default: return false;
+    }
+    double shift = f * (xmax - xmin);
+    xmin += shift;
+    xmax += shift;
+    fitView();
+    construction.redraw();
+    construction.changed = 1;
+    return true;
+}
+
+bool View::panVertical(int code) {
+    double f;
+    switch (code) {
+    case 2: f = 0.1; break;
+    case 3: f = -0.1; break;
+    case 6: f = 0.5; break;
+    case 7: f = -0.5; break;
+    default: return false;
+    }
+    double shift = f * (ymax - ymin);
+    ymin += shift;
+    ymax += shift;
+    fitView();
+    construction.redraw();
+    construction.changed = 1;
+    return true;
+}
+
+void View::resized() {
+    fitView();
+    delete offscreenPicture;
+    offscreenPicture = nullptr;
+    if (window) {
+        offscreenPicture = new MyBitmapPS(*window);
+        offscreenPicture->clear();
+        if (buffered) offscreenPicture->dirty = 1;
+    }
+    construction.changed = 1;
+}
+
+void View::showPicture() {
+    if (!offscreenPicture || !window || !window->handle) return;
+    WindowPS ps(*window);
+    offscreenPicture->copyTo(ps, 0, 0);
+}

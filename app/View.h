@@ -1,0 +1,62 @@
+#pragma once
+// The visible part of the drawing plane and the mappings between world
+// coordinates (y up) and device pixels (y down). The main window is a View;
+// tests make their own and point currentView at it.
+#include "ui/PS.h"
+
+#include <cmath>
+#include <cstdint>
+
+struct Window;
+
+class View {
+public:
+    View();
+    virtual ~View();
+
+    void toWorld(int px, int py, double& x, double& y) const;
+    // Device position truncated toward zero. The double form is safe for far
+    // points (pass it to the surface's double entry points); the int form
+    // saturates instead of overflowing.
+    void toDevice(double x, double y, const PS& ps, double& X, double& Y) const {
+        X = std::trunc((x - xmin) / (xmax - xmin) * ps.width);
+        Y = std::trunc((ymax - y) / (ymax - ymin) * ps.height);
+    }
+    void toDevice(double x, double y, const PS& ps, int& X, int& Y) const;
+
+    void fitView();
+    void setView(double newXmin, double newXmax, double newYmin, double newYmax);
+    bool zoomIn();   // false at the closest sane zoom
+    bool zoomOut();  // false at the widest sane zoom
+    void centreView();
+    virtual bool panHorizontal(int code);
+    virtual bool panVertical(int code);
+    // The window changed size: refit and make a new off-screen picture.
+    void resized();
+    // Copies the off-screen picture to the window, when both exist.
+    void showPicture();
+
+    int clientWidth() const;
+    int clientHeight() const;
+
+    double xmin = -1.1, xmax = 1.1, ymin = -1.1, ymax = 1.1;
+    double pixelSize = 2.2 / 500;
+    double centreX = 0, centreY = 0;
+    Window* window = nullptr;  // the window the view fills (client size, picture copies)
+    std::int16_t buffered = 0;
+};
+
+// The view objects are drawn and picked with. Never null.
+extern View* currentView;
+
+// Bounds that keep the view's numbers meaningful: below the smallest width
+// the edges would merge in floating point, beyond the largest the device
+// mapping loses all precision.
+constexpr double VIEW_MIN_RELATIVE_WIDTH = 1e-9;
+constexpr double VIEW_MAX_WIDTH = 1e12;
+
+// Whether a device position may be handed to the surface's integer
+// operations (text) without overflowing its 16-bit coordinates.
+inline bool fitsDevice(double X, double Y) {
+    return std::fabs(X) < 30000 && std::fabs(Y) < 30000;
+}

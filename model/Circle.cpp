@@ -1,0 +1,119 @@
+#include "model/Circle.h"
+
+#include "app/View.h"
+#include "model/NameCounter.h"
+#include "model/Pointprim.h"
+#include "model/PropertyDialog.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <cstring>
+
+Circle::Circle(Pointprim* c, Pointprim* p) : center(c), through(p) {
+    kind = KIND_CIRCLE;
+    autoName(PREFIX_CIRCLE, circleCounter);
+    Circle::recompute();
+}
+
+bool Circle::takePoints(const Pointprim* c, const Pointprim* p) {
+    cx = c->x;
+    cy = c->y;
+    px = p->x;
+    py = p->y;
+    r = std::sqrt((px - cx) * (px - cx) + (py - cy) * (py - cy));
+    return r >= 1e-10 && std::isfinite(r);
+}
+
+void Circle::recompute() {
+    for (bool alternative : {false, true}) {
+        valid = 1;
+        Pointprim* a = center->resolve(alternative);
+        if (!a->valid) { valid = 0; return; }
+        Pointprim* b = through->resolve(alternative);
+        if (!b->valid) { valid = 0; return; }
+        if (takePoints(a, b)) return;
+    }
+    valid = 0;
+}
+
+std::int16_t Circle::getParents(Object** out) {
+    out[0] = center;
+    out[1] = through;
+    return 2;
+}
+
+double Circle::distance(double x, double y) {
+    return std::fabs(std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)) - r);
+}
+
+bool Circle::project(double& x, double& y) {
+    double ddx = x - center->x, ddy = y - center->y;
+    double d = std::sqrt(ddx * ddx + ddy * ddy);
+    if (d < 1e-10) return false;
+    x = center->x + r * ddx / d;
+    y = center->y + r * ddy / d;
+    return true;
+}
+
+void Circle::drawShortArc(PS& ps, double sx, double sy, double radius, double a, double b) {
+    double ax = a - cx, ay = cy - b;
+    if (std::fabs(ax) < 1e-15 && std::fabs(ay) < 1e-15) return;
+    double alpha = std::atan2(ay, ax);
+    ps.arcD(sx, sy, radius, alpha + 0.15, alpha - 0.15);
+}
+
+void Circle::draw(PS& ps) {
+    if (!valid || isInvisible()) return;
+    Color c = drawColor();
+    ps.setColor(c);
+    const View& v = *currentView;
+    double sx, sy, ex, ey;
+    v.toDevice(cx, cy, ps, sx, sy);
+    v.toDevice(cx + r, cy, ps, ex, ey);
+    double radius = ex - sx;
+    if (full) {
+        ps.circleD(sx, sy, radius);
+    } else {
+        if (!through->isInvisible()) drawShortArc(ps, sx, sy, radius, through->x, through->y);
+        for (Object* o = next; o; o = o->next) {
+            if (!(o->kind & KIND_POINT) || o->isInvisible()) continue;
+            Object* parents[3];
+            int n = o->getParents(parents);
+            auto* point = static_cast<Pointprim*>(o);
+            for (int i = 0; i < n; ++i)
+                if (parents[i] == this) drawShortArc(ps, sx, sy, radius, point->x, point->y);
+        }
+    }
+    if (showName) {
+        double k = 1 / std::sqrt(2.0), out = 10 * v.pixelSize;
+        double lx, ly;
+        v.toDevice(cx + k * r + out, cy - k * r - out, ps, lx, ly);
+        if (fitsDevice(lx, ly)) {
+            ps.setTextColor(c);
+            ps.text(int(lx), int(ly), name, ALIGN_CENTER, ALIGN_MIDDLE);
+        }
+    }
+}
+
+void Circle::writeOptions(String& line) {
+    if (!full) appendOption(line, "uncomplete");
+}
+
+bool Circle::readOption(const char* token) {
+    if (std::strcmp(token, "uncomplete") != 0) return false;
+    full = 0;
+    return true;
+}
+
+void Circle::editProperties() {
+    PropertyDialog p(DIALOG_CIRCLE, *this, true);
+    CheckItem fullItem(103, &p.dialog, full != 0);
+    DoubleItem radius(104, &p.dialog, r);
+    radius.setReadOnly();
+    if (!p.run()) return;
+    p.applyName();
+    p.applyColor();
+    p.applyHidden();
+    p.applyShowName();
+    full = fullItem.checked;
+}

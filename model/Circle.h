@@ -1,0 +1,30 @@
+#pragma once
+#include "model/Object.h"
+
+class Pointprim;
+
+// The circle around a centre through a point; drawn whole or as short arcs
+// around the points that lie on it.
+class Circle : public Object {
+public:
+    Circle(Pointprim* center, Pointprim* through);
+    void draw(PS& ps) override;
+    double distance(double x, double y) override;
+    void recompute() override;
+    std::int16_t getParents(Object** out) override;
+    bool project(double& x, double& y) override;
+    void writeOptions(String& line) override;
+    bool readOption(const char* token) override;
+    void editProperties() override;
+
+    double cx = 0, cy = 0, px = 0, py = 0, r = 0;
+    Pointprim* center;
+    Pointprim* through;
+    std::int16_t full = 1;
+
+protected:
+    bool takePoints(const Pointprim* c, const Pointprim* p);
+
+private:
+    void drawShortArc(PS& ps, double sx, double sy, double radius, double a, double b);
+};

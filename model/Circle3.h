@@ -1,0 +1,17 @@
+#pragma once
+#include "model/Pointprim.h"
+
+class Circle3Circle;
+
+// The hidden point at the distance of two points from a centre; its circle
+// runs through it.
+class Circle3 : public Pointprim {
+public:
+    Circle3(Pointprim* center, Pointprim* radiusFrom, Pointprim* radiusTo);
+    void recompute() override;
+    std::int16_t getParents(Object** out) override;
+    Pointprim* radiusFrom;
+    Pointprim* radiusTo;
+    Pointprim* center;
+    Circle3Circle* circle = nullptr;
+};

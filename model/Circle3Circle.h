@@ -1,0 +1,13 @@
+#pragma once
+#include "model/Circle.h"
+
+class Circle3;
+
+// The circle whose radius its Circle3 point carries; lives and dies with it.
+class Circle3Circle : public Circle {
+public:
+    Circle3Circle(Pointprim* center, Circle3* radiusPoint);
+    void recompute() override;
+    Object* owner() override;
+    Circle3* radiusPoint;
+};

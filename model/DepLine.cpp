@@ -1,0 +1,11 @@
+#include "model/DepLine.h"
+
+#include "model/Pointprim.h"
+
+DepLine::DepLine(Pointprim* a, Pointprim* through) : Line(a, through), aux(a) {}
+
+void DepLine::recompute() {
+    valid = p1->valid && p2->valid && takePoints(p1, p2);
+}
+
+Object* DepLine::owner() { return aux; }

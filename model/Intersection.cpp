@@ -1,0 +1,95 @@
+#include "model/Intersection.h"
+
+#include "model/Circle.h"
+#include "model/Lineprim.h"
+#include "model/NameCounter.h"
+#include "model/OtherIntersection.h"
+
+#include <cmath>
+
+Intersection::Intersection(Object* a, Object* b) : Pointprim(0, 0), first(a), second(b) {
+    if ((a->kind & KIND_CIRCLE) || (b->kind & KIND_CIRCLE)) other = new OtherIntersection(this);
+    autoName(PREFIX_INTERSECTION, intersectionCounter);
+    Intersection::recompute();
+}
+
+std::int16_t Intersection::getParents(Object** out) {
+    out[0] = first;
+    out[1] = second;
+    return 2;
+}
+
+Pointprim* Intersection::resolve(bool alternative) {
+    return alternative && other ? static_cast<Pointprim*>(other) : this;
+}
+
+void Intersection::setBothInvalid() {
+    valid = 0;
+    if (other) other->valid = 0;
+}
+
+void Intersection::recompute() {
+    valid = 1;
+    if (!first->valid || !second->valid) {
+        setBothInvalid();
+        return;
+    }
+    if (!other) {
+        intersectLines(*static_cast<Lineprim*>(first), *static_cast<Lineprim*>(second));
+    } else if (first->kind & KIND_CIRCLE) {
+        intersectCircle(*static_cast<Circle*>(first), *second);
+    } else {
+        intersectCircle(*static_cast<Circle*>(second), *first);
+    }
+}
+
+void Intersection::intersectLines(const Lineprim& l1, const Lineprim& l2) {
+    double det = l1.dx * l2.dy - l1.dy * l2.dx;
+    if (std::fabs(det) < 1e-10) {
+        valid = 0;
+        return;
+    }
+    double t = ((l2.x1 - l1.x1) * l2.dy - (l2.y1 - l1.y1) * l2.dx) / det;
+    double nx = l1.x1 + t * l1.dx, ny = l1.y1 + t * l1.dy;
+    setComputedPosition(nx, ny);
+    if (!valid) return;
+    valid = l1.contains(nx, ny) && l2.contains(nx, ny);
+}
+
+void Intersection::intersectCircle(const Circle& k, const Object& o) {
+    double r = k.r, ux, uy, a;
+    if (o.kind & KIND_LINE) {
+        const auto& line = static_cast<const Lineprim&>(o);
+        a = (k.cx - line.x1) * line.dy - (k.cy - line.y1) * line.dx;
+        if (std::fabs(a) > r) {
+            setBothInvalid();
+            return;
+        }
+        ux = -line.dy;
+        uy = line.dx;
+    } else {
+        const auto& c2 = static_cast<const Circle&>(o);
+        double s = c2.r;
+        double d = std::sqrt((c2.cx - k.cx) * (c2.cx - k.cx) + (c2.cy - k.cy) * (c2.cy - k.cy));
+        if (d < 1e-10 || d > r + s || r > d + s || s > d + r) {
+            setBothInvalid();
+            return;
+        }
+        ux = (c2.cx - k.cx) / d;
+        uy = (c2.cy - k.cy) / d;
+        a = (r * r - s * s + d * d) / (2 * d);
+    }
+    double mx = k.cx + a * ux, my = k.cy + a * uy;
+    double hh = r * r - a * a;
+    double h = hh > 0 ? std::sqrt(hh) : 0;
+    double px = mx + h * uy, py = my - h * ux;
+    double qx = mx - h * uy, qy = my + h * ux;
+    setComputedPosition(px, py);
+    other->valid = 1;
+    other->place(qx, qy);
+    if (o.kind & KIND_LINE) {
+        const auto& line = static_cast<const Lineprim&>(o);
+        if (valid) valid = line.contains(px, py);
+        if (other->valid) other->valid = line.contains(qx, qy);
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include "model/Pointprim.h"
+
+class Circle;
+class Lineprim;
+class OtherIntersection;
+
+// The intersection of two lines, or of a line or circle with a circle; with
+// a circle the second solution is the twin `other`, right behind it.
+class Intersection : public Pointprim {
+public:
+    Intersection(Object* first, Object* second);
+    void recompute() override;
+    std::int16_t getParents(Object** out) override;
+    Pointprim* resolve(bool alternative) override;
+
+    Object* first;
+    Object* second;
+    OtherIntersection* other = nullptr;
+
+private:
+    void intersectLines(const Lineprim& a, const Lineprim& b);
+    void intersectCircle(const Circle& circle, const Object& o);
+    void setBothInvalid();
+};

@@ -1,0 +1,25 @@
+#include "model/Line.h"
+
+#include "app/View.h"
+#include "model/NameCounter.h"
+
+Line::Line(Pointprim* a, Pointprim* b) : Lineprim(a, b) { autoName(PREFIX_LINE, lineCounter); }
+
+void Line::draw(PS& ps) {
+    if (!valid || isInvisible()) return;
+    ps.setColor(drawColor());
+    double fx, fy, e;
+    viewFoot(fx, fy, e);
+    drawStretch(ps, fx, fy, -e, e);
+    double offset = 30 * currentView->pixelSize;
+    drawLabel(ps, fx + offset * dx, fy + offset * dy);
+}
+
+double Line::distance(double px, double py) { return perpendicularDistance(px, py); }
+
+bool Line::project(double& px, double& py) {
+    double t = parameter(px, py);
+    px = x1 + t * dx;
+    py = y1 + t * dy;
+    return true;
+}

@@ -1,0 +1,23 @@
+#include "model/Middle.h"
+
+#include "model/NameCounter.h"
+
+Middle::Middle(Pointprim* a, Pointprim* b) : Pointprim(0, 0), p1(a), p2(b) {
+    autoName(PREFIX_MIDDLE, middleCounter);
+    Middle::recompute();
+}
+
+void Middle::recompute() {
+    valid = 1;
+    if (!p1->valid || !p2->valid) {
+        valid = 0;
+        return;
+    }
+    setComputedPosition((p1->x + p2->x) / 2, (p1->y + p2->y) / 2);
+}
+
+std::int16_t Middle::getParents(Object** out) {
+    out[0] = p1;
+    out[1] = p2;
+    return 2;
+}

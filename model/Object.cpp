@@ -1,0 +1,75 @@
+#include "model/Object.h"
+
+#include "model/ModelSettings.h"
+#include "model/NameCounter.h"
+#include "model/ObjectList.h"
+#include "ui/Messages.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+Object::Object() : color(currentColor) {
+    autoName(PREFIX_OBJECT, objectCounter);
+    construction.append(this);
+}
+
+Object::~Object() = default;
+
+bool Object::isInvisible() const {
+    int index = color >= 0 && color < COLOR_COUNT ? int(color) : 0;
+    return (hidden && !showHidden) || !valid || !colorShown[index];
+}
+
+Color Object::drawColor() const {
+    if (highlighted) return highlightColor;
+    return hidden ? lightColor(color) : normalColor(color);
+}
+
+bool Object::dependsOnMarked() {
+    Object* parents[3];
+    int n = getParents(parents);
+    for (int i = 0; i < n; ++i)
+        if (parents[i]->marked) return true;
+    return false;
+}
+
+bool Object::setName(const char* text) {
+    std::string wanted(text ? text : "");
+    for (char& c : wanted)
+        if (c == '"') c = '\'';
+    if (construction.nameTaken(wanted.c_str(), this)) return false;
+    construction.rename(this, wanted.c_str());
+    return true;
+}
+
+void Object::autoName(int prefixMessage, NameCounter& counter) {
+    const char* prefix = messageText(prefixMessage);
+    char candidate[128];
+    do {
+        long n = counter.value++;
+        std::snprintf(candidate, sizeof candidate, "%s_%ld", prefix, n);
+    } while (construction.nameTaken(candidate, this));
+    setName(candidate);
+}
+
+bool Object::applyOptions(const char* const* tokens, int count) {
+    for (int i = 0; i < count; ++i) {
+        const char* t = tokens[i];
+        if (std::strncmp(t, "hidden", 6) == 0)
+            hidden = 1;
+        else if (std::strncmp(t, "color:", 6) == 0)
+            color = colorIndexOf(t + 6);
+        else if (std::strcmp(t, "showname") == 0)
+            showName = 1;
+        else if (!readOption(t))
+            return false;
+    }
+    return true;
+}
+
+void appendOption(String& line, const char* token) {
+    int n = line.length();
+    if (n > 0 && line.c_str()[n - 1] != '(') line.append(",");
+    line.append(token);
+}

@@ -1,0 +1,66 @@
+#pragma once
+#include "ui/PS.h"
+#include "ui/String.h"
+
+#include <cstdint>
+
+class IO;
+struct NameCounter;
+
+constexpr std::int16_t KIND_POINT = 0x01;
+constexpr std::int16_t KIND_FREE = 0x02;
+constexpr std::int16_t KIND_LINE = 0x04;
+constexpr std::int16_t KIND_CIRCLE = 0x08;
+constexpr std::int16_t KIND_MOVABLE = 0x20;
+constexpr std::int16_t KIND_AUXILIARY = 0x40;
+
+// Base of every construction object. The constructor appends the object to
+// `construction` with a provisional name; the list owns it from then on.
+class Object {
+public:
+    Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    virtual void clearTrack() {}
+    virtual ~Object();
+    virtual void draw(PS&) {}
+    virtual double distance(double, double) { return 1e10; }
+    virtual void recompute() {}
+    virtual std::int16_t getParents(Object** /*out, room for 3*/) { return 0; }
+    virtual Object* owner() { return this; }
+    virtual bool project(double&, double&) { return true; }
+    virtual void writeOptions(String& /*line*/) {}
+    virtual bool readOption(const char* /*token*/) { return false; }
+    virtual void editProperties() {}
+
+    bool isInvisible() const;
+    Color drawColor() const;
+    bool dependsOnMarked();
+    // Renames (double quotes become apostrophes); false when another object bears the name.
+    bool setName(const char* text);
+    void autoName(int prefixMessage, NameCounter& counter);
+    // The option tokens behind a name in a construction file; false at the first unknown one.
+    bool applyOptions(const char* const* tokens, int count);
+
+    Object* next = nullptr;
+    Object* prev = nullptr;
+    std::int16_t kind = 0;
+    std::int32_t color;
+    String name;  // change it only through setName: the list indexes it
+    IO* io = nullptr;
+    std::int16_t marked = 0;
+    std::int16_t valid = 1;
+    std::int16_t showName = 0;
+    std::int16_t hidden = 0;
+    std::int16_t highlighted = 0;
+    std::int16_t traced = 0;
+
+    // Bookkeeping of the list: position in creation order, next bearer of the same name.
+    std::uint64_t sequence = 0;
+    Object* sameName = nullptr;
+};
+
+// Appends a token to a line being written, with a comma unless the line is
+// empty or ends with an opening parenthesis.
+void appendOption(String& line, const char* token);

@@ -1,0 +1,233 @@
+#include "model/ObjectList.h"
+
+#include "app/Grid.h"
+#include "app/MyBitmapPS.h"
+#include "app/View.h"
+#include "model/ModelSettings.h"
+#include "model/ObjectsItem.h"
+#include "ui/Dialog.h"
+
+ObjectList construction;
+
+ObjectList::ObjectList() : comment("", 2048) {}
+
+ObjectList::~ObjectList() { clear(); }
+
+void ObjectList::append(Object* object) {
+    object->prev = tail;
+    object->next = nullptr;
+    if (tail) tail->next = object; else head = object;
+    tail = object;
+    object->sequence = nextSequence++;
+    ++objectCount;
+    index(object);
+    changed = 1;
+}
+
+void ObjectList::remove(Object* object) {
+    if (object->prev) object->prev->next = object->next; else head = object->next;
+    if (object->next) object->next->prev = object->prev; else tail = object->prev;
+    unindex(object);
+    --objectCount;
+    delete object;
+    changed = 1;
+}
+
+void ObjectList::clear() {
+    for (Object* o = head; o;) {
+        Object* n = o->next;
+        delete o;
+        o = n;
+    }
+    head = tail = nullptr;
+    names.clear();
+    objectCount = 0;
+    changed = 0;
+}
+
+Object* ObjectList::firstBearer(const char* name) const {
+    auto it = names.find(std::string_view(name));
+    return it == names.end() ? nullptr : it->second;
+}
+
+void ObjectList::index(Object* object) {
+    auto [it, fresh] = names.try_emplace(std::string(object->name.c_str()), object);
+    object->sameName = nullptr;
+    if (fresh) return;
+    // Keep the bearers in list order.
+    Object** link = &it->second;
+    while (*link && (*link)->sequence < object->sequence) link = &(*link)->sameName;
+    object->sameName = *link;
+    *link = object;
+}
+
+void ObjectList::unindex(Object* object) {
+    auto it = names.find(std::string_view(object->name.c_str()));
+    if (it == names.end()) return;
+    Object** link = &it->second;
+    while (*link && *link != object) link = &(*link)->sameName;
+    if (*link) *link = object->sameName;
+    object->sameName = nullptr;
+    if (!it->second) names.erase(it);
+}
+
+void ObjectList::rename(Object* object, const char* name) {
+    bool listed = object->sequence != 0;
+    if (listed) unindex(object);
+    object->name.assign(name);
+    if (listed) index(object);
+}
+
+Object* ObjectList::find(const char* name, int kindMask, Object* stopAt) {
+    if (nameTranslation) {
+        name = nameTranslation(name);
+        if (!name) return nullptr;
+    }
+    for (Object* o = firstBearer(name); o; o = o->sameName) {
+        if (stopAt && o->sequence >= stopAt->sequence) return nullptr;
+        if (kindMask == 0 || (o->kind & kindMask)) return o;
+    }
+    return nullptr;
+}
+
+bool ObjectList::nameTaken(const char* name, const Object* self) {
+    for (Object* o = firstBearer(name); o; o = o->sameName)
+        if (o != self) return true;
+    return false;
+}
+
+std::int16_t ObjectList::pickAt(double x, double y, Object*& chosen, int kindMask,
+                                bool askIfSeveral, bool includeHighlighted) {
+    double threshold = 4 * currentView->pixelSize;
+    clearMarks();
+    Object* last = nullptr;
+    int found = 0;
+    for (Object* o = head; o; o = o->next) {
+        if (kindMask != 0 && !(o->kind & kindMask)) continue;
+        if (!o->valid || o->isInvisible()) continue;
+        if (!(o->distance(x, y) < threshold)) continue;
+        if (!includeHighlighted && o->highlighted) continue;
+        o->marked = 1;
+        if (o == chosen) return 1;
+        ++found;
+        last = o;
+    }
+    if (!last) {
+        chosen = nullptr;
+        return 0;
+    }
+    chosen = last;
+    if (found == 1 || !askIfSeveral) return std::int16_t(found);
+
+    Dialog dialog(currentView->window, DIALOG_OBJECT_CHOICE, modelHelp, HELP_OBJECT_CHOICE);
+    ObjectsItem list(&dialog, *this);
+    dialog.run();
+    if ((dialog.result == 1 || dialog.result == list.control) && list.selected >= 0) {
+        int position = 0;
+        for (Object* o = head; o; o = o->next) {
+            if (!o->marked) continue;
+            if (position++ == list.selected) {
+                chosen = o;
+                return std::int16_t(found);
+            }
+        }
+    }
+    chosen = nullptr;
+    return 0;
+}
+
+void ObjectList::clearMarks() {
+    for (Object* o = head; o; o = o->next) o->marked = 0;
+}
+
+void ObjectList::markDependants(Object* object) {
+    clearMarks();
+    Object* root = object->owner();
+    root->marked = 1;
+    for (Object* q = root; q; q = q->next)
+        if (q->dependsOnMarked()) q->marked = 1;
+}
+
+void ObjectList::deleteWithDependants(Object* object) {
+    markDependants(object->owner());
+    for (Object* o = head; o;) {
+        Object* n = o->next;
+        if (o->marked) remove(o);
+        o = n;
+    }
+}
+
+void ObjectList::recomputeDependants(Object* object) {
+    markDependants(object);
+    for (Object* q = object; q; q = q->next)
+        if (q->marked) q->recompute();
+    changed = 1;
+}
+
+void ObjectList::clearHighlights() {
+    for (Object* o = head; o; o = o->next)
+        if (!o->traced) o->highlighted = 0;
+}
+
+void ObjectList::clearTracks() {
+    for (Object* o = head; o; o = o->next) o->clearTrack();
+}
+
+void ObjectList::drawAll(PS& ps) {
+    ps.clear();
+    drawGrid(ps);
+    int drawn = 0;
+    for (Object* o = head; o; o = o->next) {
+        if (steps > 0 && drawn >= steps) break;
+        o->draw(ps);
+        ++drawn;
+    }
+}
+
+void ObjectList::redraw() {
+    if (!offscreenPicture) return;
+    drawAll(*offscreenPicture);
+    currentView->showPicture();
+}
+
+void ObjectList::step(int n) {
+    if (steps == 0 || !head) {
+        steps = 0;
+        return;
+    }
+    Object* p = head;
+    for (int i = 1; p && i < steps; ++i) p = p->next;
+    if (!p) return;
+    auto invisible = [](Object* o) { return o->isInvisible(); };
+    auto auxiliary = [](Object* o) { return (o->kind & KIND_AUXILIARY) != 0; };
+    auto takeAuxiliaries = [&] {
+        while (p && p->next && auxiliary(p->next)) {
+            p = p->next;
+            ++steps;
+        }
+    };
+    if (n > 0) {
+        for (int i = 0; i < n && p; ++i) {
+            p = p->next;
+            if (p) ++steps;
+            while (p && invisible(p)) {
+                p = p->next;
+                if (p) ++steps;
+            }
+            takeAuxiliaries();
+        }
+    } else if (n < 0) {
+        while (p && auxiliary(p)) {
+            p = p->prev;
+            --steps;
+        }
+        for (int i = 0; i < -n && p; ++i) {
+            do {
+                p = p->prev;
+                --steps;
+            } while (p && (invisible(p) || auxiliary(p)));
+        }
+        takeAuxiliaries();
+        if (steps == 0) steps = 1;
+    }
+}

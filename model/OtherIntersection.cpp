@@ -1,0 +1,22 @@
+#include "model/OtherIntersection.h"
+
+#include "model/Intersection.h"
+#include "model/NameCounter.h"
+
+OtherIntersection::OtherIntersection(Intersection* p) : Pointprim(0, 0), partner(p) {
+    kind = KIND_POINT | KIND_AUXILIARY;
+    autoName(PREFIX_INTERSECTION, intersectionCounter);
+}
+
+std::int16_t OtherIntersection::getParents(Object** out) {
+    out[0] = partner;
+    out[1] = partner->first;
+    out[2] = partner->second;
+    return 3;
+}
+
+Object* OtherIntersection::owner() { return partner; }
+
+Pointprim* OtherIntersection::resolve(bool alternative) {
+    return alternative ? static_cast<Pointprim*>(partner) : this;
+}

@@ -1,0 +1,23 @@
+#include "model/Parallel.h"
+
+#include "model/Lineprim.h"
+
+Parallel::Parallel(Pointprim* a, Lineprim* b) : Pointprim(0, 0), anchor(a), base(b) {
+    kind = KIND_POINT | KIND_AUXILIARY;
+    Parallel::recompute();
+}
+
+void Parallel::recompute() {
+    valid = 1;
+    if (!anchor->valid || !base->valid) {
+        valid = 0;
+        return;
+    }
+    setComputedPosition(anchor->x + base->dx, anchor->y + base->dy);
+}
+
+std::int16_t Parallel::getParents(Object** out) {
+    out[0] = anchor;
+    out[1] = base;
+    return 2;
+}

@@ -1,0 +1,8 @@
+#include "model/Point.h"
+
+#include "model/NameCounter.h"
+
+Point::Point(double px, double py) : Pointprim(px, py) {
+    kind |= KIND_FREE | KIND_MOVABLE;
+    autoName(PREFIX_POINT, pointCounter);
+}

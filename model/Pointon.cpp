@@ -1,0 +1,28 @@
+#include "model/Pointon.h"
+
+#include "model/NameCounter.h"
+
+#include <cmath>
+
+Pointon::Pointon(Object* c, double px, double py) : Pointprim(0, 0), carrier(c) {
+    kind = KIND_POINT | KIND_FREE | KIND_MOVABLE;
+    autoName(PREFIX_POINTON, pointonCounter);
+    setPosition(px, py);
+    Pointon::recompute();
+}
+
+void Pointon::recompute() {
+    valid = 1;
+    if (!carrier->valid) {
+        valid = 0;
+        return;
+    }
+    double nx = x, ny = y;
+    if (carrier->project(nx, ny)) setComputedPosition(nx, ny);
+    else if (!std::isfinite(x) || !std::isfinite(y)) valid = 0;
+}
+
+std::int16_t Pointon::getParents(Object** out) {
+    out[0] = carrier;
+    return 1;
+}

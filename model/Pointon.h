@@ -1,0 +1,12 @@
+#pragma once
+#include "model/Pointprim.h"
+
+// A point bound to a line or circle: after every change it moves to the
+// nearest point of its carrier.
+class Pointon : public Pointprim {
+public:
+    Pointon(Object* carrier, double x, double y);
+    void recompute() override;
+    std::int16_t getParents(Object** out) override;
+    Object* carrier;
+};

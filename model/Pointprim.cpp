@@ -1,0 +1,124 @@
+#include "model/Pointprim.h"
+
+#include "app/View.h"
+#include "model/ObjectList.h"
+#include "model/PropertyDialog.h"
+#include "model/Track.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+// Mark styles in the order of their radio buttons 103, 108, 105, 106.
+const std::int16_t styleButtons[4] = {STYLE_SQUARE, STYLE_CIRCLE, STYLE_DOT, STYLE_CROSS};
+
+int buttonOfStyle(int style) {
+    for (int i = 0; i < 4; ++i)
+        if (styleButtons[i] == style) return i;
+    return 0;
+}
+}  // namespace
+
+Pointprim::Pointprim(double px, double py) : x(px), y(py) { kind = KIND_POINT; }
+
+Pointprim::~Pointprim() { delete track; }
+
+void Pointprim::clearTrack() {
+    delete track;
+    track = nullptr;
+    traced = 0;
+    highlighted = 0;
+}
+
+void Pointprim::setPosition(double nx, double ny) {
+    x = nx;
+    y = ny;
+    if (track) track->addSample(nx, ny);
+}
+
+void Pointprim::setComputedPosition(double nx, double ny) {
+    setPosition(nx, ny);
+    if (!std::isfinite(nx) || !std::isfinite(ny)) valid = 0;
+}
+
+void Pointprim::startTrack() {
+    if (track) track->count = 0;
+    else track = new Track;
+    track->addSample(x, y);
+    if (!traced) highlighted = 1;
+    traced = 1;
+    construction.redraw();
+}
+
+void Pointprim::recompute() { valid = std::isfinite(x) && std::isfinite(y); }
+
+void Pointprim::draw(PS& ps) {
+    if (!valid || isInvisible()) return;
+    Color c = drawColor();
+    ps.setColor(c);
+    double sx, sy;
+    currentView->toDevice(x, y, ps, sx, sy);
+    ps.markD(sx, sy, style);
+    if (track) track->draw(ps);
+    if (showName && fitsDevice(sx, sy)) {
+        ps.setTextColor(c);
+        ps.moveTo(int(sx) + 5, int(sy));
+        ps.text(int(sx) + 5, int(sy), name, 0, ALIGN_BOTTOM);
+    }
+}
+
+double Pointprim::distance(double px, double py) { return std::hypot(px - x, py - y); }
+
+void Pointprim::writeOptions(String& line) {
+    const char* symbol = nullptr;
+    switch (style) {
+    case STYLE_CROSS: symbol = "symbol:cross"; break;
+    case STYLE_DOT: symbol = "symbol:point"; break;
+    case STYLE_CIRCLE: symbol = "symbol:circle"; break;
+    default: break;
+    }
+    if (symbol) appendOption(line, symbol);
+    if ((kind & KIND_FREE) && !(kind & KIND_MOVABLE)) appendOption(line, "fixed");
+}
+
+bool Pointprim::readOption(const char* token) {
+    if (std::strncmp(token, "symbol:", 7) == 0) {
+        const char* s = token + 7;
+        if (std::strcmp(s, "point") == 0) style = STYLE_DOT;
+        else if (std::strcmp(s, "cross") == 0) style = STYLE_CROSS;
+        else if (std::strcmp(s, "square") == 0) style = STYLE_SQUARE;
+        else if (std::strcmp(s, "circle") == 0) style = STYLE_CIRCLE;
+        else return false;
+        return true;
+    }
+    if (std::strcmp(token, "fixed") == 0 && (kind & KIND_FREE)) {
+        kind &= ~KIND_MOVABLE;
+        return true;
+    }
+    return false;
+}
+
+void Pointprim::editProperties() {
+    PropertyDialog p(DIALOG_POINT, *this, true);
+    bool free = (kind & KIND_FREE) != 0;
+    CheckItem fixed(111, &p.dialog, !(kind & KIND_MOVABLE));
+    DoubleItem xItem(104, &p.dialog, x), yItem(107, &p.dialog, y);
+    if (!free) {
+        xItem.setReadOnly();
+        yItem.setReadOnly();
+    }
+    RadioItem styles(&p.dialog, {103, 108, 105, 106}, buttonOfStyle(style));
+    if (!p.run()) return;
+    p.applyName();
+    // A typed "inf" or "nan" would make the point undrawable; keep the old place.
+    if (free && std::isfinite(xItem.value) && std::isfinite(yItem.value))
+        setPosition(xItem.value, yItem.value);
+    p.applyColor();
+    p.applyHidden();
+    p.applyShowName();
+    style = styleButtons[styles.selected >= 0 && styles.selected < 4 ? styles.selected : 0];
+    if (free) {
+        if (fixed.checked) kind &= ~KIND_MOVABLE;
+        else kind |= KIND_MOVABLE;
+    }
+}

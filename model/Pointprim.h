@@ -1,0 +1,37 @@
+#pragma once
+#include "model/Object.h"
+
+#include <cstdint>
+
+struct Track;
+
+enum PointStyle : std::int16_t { STYLE_CROSS = 1, STYLE_SQUARE = 5, STYLE_DOT = 10, STYLE_CIRCLE = 11 };
+
+// Base of every point: position, mark and the optional locus record.
+class Pointprim : public Object {
+public:
+    Pointprim(double x, double y);
+    void clearTrack() override;
+    ~Pointprim() override;
+    void draw(PS& ps) override;
+    double distance(double px, double py) override;
+    void recompute() override;
+    void writeOptions(String& line) override;
+    bool readOption(const char* token) override;
+    void editProperties() override;
+    // The point a line or circle uses in place of this one; with alternative,
+    // an intersection offers its twin.
+    virtual Pointprim* resolve(bool /*alternative*/) { return this; }
+
+    void setPosition(double nx, double ny);
+    // Starts recording the locus anew from the present position.
+    void startTrack();
+
+    double x, y;
+    std::int16_t style = STYLE_SQUARE;
+    Track* track = nullptr;
+
+protected:
+    // A computed position that is not finite cannot be drawn or picked.
+    void setComputedPosition(double nx, double ny);
+};

@@ -1,0 +1,41 @@
+#include "model/PropertyDialog.h"
+
+#include "app/View.h"
+#include "model/ModelSettings.h"
+#include "model/Object.h"
+#include "ui/MessageBox.h"
+#include "ui/Messages.h"
+
+namespace {
+const char* describe(Object& o) { return objectDescription ? objectDescription(o) : ""; }
+int shownColor(int color) { return color >= 0 && color < COLOR_COUNT ? color : 0; }
+}  // namespace
+
+ObjectColorItem::ObjectColorItem(Dialog* dialog, int color)
+    : RadioItem(dialog, {130, 114, 141, 115, 140, 145}, shownColor(color)) {}
+
+PropertyDialog::PropertyDialog(int templateId, Object& o, bool withShowName)
+    : dialog(currentView->window, templateId, modelHelp, HELP_PROPERTIES),
+      object(o),
+      description(102, &dialog, describe(o)),
+      name(101, &dialog, o.name),
+      colors(&dialog, o.color),
+      hidden(109, &dialog, o.hidden != 0) {
+    description.setReadOnly();
+    if (withShowName) showName.emplace(110, &dialog, o.showName != 0);
+}
+
+bool PropertyDialog::run() {
+    dialog.run();
+    return dialog.result == 1;
+}
+
+void PropertyDialog::applyName() {
+    if (!object.setName(name.text)) warning(messageText(48), messageText(1), currentView->window);
+}
+
+void PropertyDialog::applyColor() { object.color = colors.selected; }
+void PropertyDialog::applyHidden() { object.hidden = hidden.checked; }
+void PropertyDialog::applyShowName() {
+    if (showName) object.showName = showName->checked;
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include "model/Lineprim.h"
+
+// The half line from its first point through its second.
+class Ray : public Lineprim {
+public:
+    Ray(Pointprim* p1, Pointprim* p2);
+    void draw(PS& ps) override;
+    double distance(double px, double py) override;
+    bool project(double& px, double& py) override;
+    bool contains(double px, double py) const override;
+};
