@@ -1,0 +1,275 @@
+#include "ModelFixture.h"
+#include "model/Angle.h"
+#include "model/Circle.h"
+#include "model/Circle3.h"
+#include "model/Circle3Circle.h"
+#include "model/Compounds.h"
+#include "model/DepLine.h"
+#include "model/Intersection.h"
+#include "model/Line.h"
+#include "model/Middle.h"
+#include "model/OtherIntersection.h"
+#include "model/Parallel.h"
+#include "model/Point.h"
+#include "model/Pointon.h"
+#include "model/Ray.h"
+#include "model/Rectangular.h"
+#include "model/Segment.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+constexpr double eps = 1e-12;
+enum Shape { LINE, RAY, SEGMENT };
+
+Lineprim* make(Shape s, Point* a, Point* b) {
+    if (s == LINE) return new Line(a, b);
+    if (s == RAY) return new Ray(a, b);
+    return new Segment(a, b);
+}
+}  // namespace
+
+using LineIntersection = ModelTest;
+
+TEST_F(LineIntersection, Table) {
+    struct Case {
+        const char* what;
+        Shape s1; double a[4];
+        Shape s2; double b[4];
+        bool valid; double x, y;
+    } cases[] = {
+        {"crossing lines", LINE, {0, 0, 1, 1}, LINE, {0, 1, 1, 0}, true, 0.5, 0.5},
+        {"parallel lines", LINE, {0, 0, 1, 0}, LINE, {0, 1, 1, 1}, false, 0, 0},
+        {"segments apart", SEGMENT, {0, 0, 1, 0}, SEGMENT, {3, -1, 3, 1}, false, 3, 0},
+        {"segments crossing", SEGMENT, {0, 0, 4, 0}, SEGMENT, {3, -1, 3, 1}, true, 3, 0},
+        {"segment end within 1e-10", SEGMENT, {0, 0, 3 - 0.5e-10, 0}, LINE, {3, -1, 3, 1}, true, 3, 0},
+        {"segment end beyond 1e-10", SEGMENT, {0, 0, 3 - 1e-9, 0}, LINE, {3, -1, 3, 1}, false, 3, 0},
+        {"ray behind its start", RAY, {0, 0, 1, 0}, LINE, {-2, -1, -2, 1}, false, -2, 0},
+        {"ray start within 1e-10", RAY, {0.5e-10, 0, 1, 0}, LINE, {0, -1, 0, 1}, true, 0, 0},
+        {"ray ahead", RAY, {0, 0, 1, 0}, LINE, {5, -1, 5, 1}, true, 5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        construction.clear();
+        Lineprim* l1 = make(c.s1, new Point(c.a[0], c.a[1]), new Point(c.a[2], c.a[3]));
+        Lineprim* l2 = make(c.s2, new Point(c.b[0], c.b[1]), new Point(c.b[2], c.b[3]));
+        auto* s = new Intersection(l1, l2);
+        EXPECT_EQ(s->other, nullptr);
+        EXPECT_EQ(s->valid, c.valid);
+        if (c.valid || c.s1 == SEGMENT) {
+            EXPECT_NEAR(s->x, c.x, 1e-9);
+            EXPECT_NEAR(s->y, c.y, 1e-9);
+        }
+    }
+}
+
+TEST_F(LineIntersection, ParallelLinesBecomeValidWhenTurned) {
+    auto* a = new Point(0, 0);
+    auto* b = new Point(1, 0);
+    auto* l1 = new Line(a, b);
+    auto* l2 = new Line(new Point(0, 1), new Point(1, 1));
+    auto* s = new Intersection(l1, l2);
+    EXPECT_FALSE(s->valid);
+    b->setPosition(1, 2);
+    construction.recomputeDependants(b);
+    EXPECT_TRUE(s->valid);
+    EXPECT_NEAR(s->x, 0.5, eps);
+    EXPECT_NEAR(s->y, 1, eps);
+}
+
+using CircleIntersection = ModelTest;
+
+TEST_F(CircleIntersection, LineAndCircleAheadAndBehind) {
+    struct Case {
+        const char* what;
+        Shape shape; double a[4];
+        bool validP; double px, py;
+        bool validQ; double qx, qy;
+    } cases[] = {
+        // Unit circle around the origin.
+        {"line to the right", LINE, {-3, 0, 3, 0}, true, 1, 0, true, -1, 0},
+        {"line to the left", LINE, {3, 0, -3, 0}, true, -1, 0, true, 1, 0},
+        {"line upwards", LINE, {0.5, -5, 0.5, 5}, true, 0.5, std::sqrt(0.75), true, 0.5, -std::sqrt(0.75)},
+        {"segment reaching only the far side", SEGMENT, {0, 0, 3, 0}, true, 1, 0, false, -1, 0},
+        {"ray starting beyond", RAY, {2, 0, 3, 0}, false, 1, 0, false, -1, 0},
+        {"tangent", LINE, {-2, 1, 2, 1}, true, 0, 1, true, 0, 1},
+        {"missing", LINE, {-2, 1.5, 2, 1.5}, false, 0, 0, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        construction.clear();
+        auto* k = new Circle(new Point(0, 0), new Point(1, 0));
+        Lineprim* l = make(c.shape, new Point(c.a[0], c.a[1]), new Point(c.a[2], c.a[3]));
+        auto* s = new Intersection(l, k);
+        ASSERT_NE(s->other, nullptr);
+        EXPECT_EQ(s->valid, c.validP);
+        EXPECT_EQ(s->other->valid, c.validQ);
+        if (c.validP || c.validQ) {
+            EXPECT_NEAR(s->x, c.px, 1e-9);
+            EXPECT_NEAR(s->y, c.py, 1e-9);
+            EXPECT_NEAR(s->other->x, c.qx, 1e-9);
+            EXPECT_NEAR(s->other->y, c.qy, 1e-9);
+        }
+    }
+}
+
+TEST_F(CircleIntersection, TwoCircles) {
+    struct Case {
+        const char* what;
+        double d;
+        bool valid;
+    } cases[] = {
+        {"radii 2 and 1, centres 2 apart", 2, true},
+        {"centres 4 apart", 4, false},
+        {"concentric", 0, false},
+        {"touching outside", 3, true},
+        {"touching inside", 1, true},
+        {"nested", 0.5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        construction.clear();
+        auto* k1 = new Circle(new Point(0, 0), new Point(2, 0));
+        auto* k2 = new Circle(new Point(c.d, 0), new Point(c.d + 1, 0));
+        auto* s = new Intersection(k1, k2);
+        EXPECT_EQ(s->valid, c.valid);
+        EXPECT_EQ(s->other->valid, c.valid);
+        if (!c.valid) continue;
+        // Looking from the first centre to the second, the intersection is on the right.
+        EXPECT_LE(s->y, s->other->y);
+        EXPECT_NEAR(std::hypot(s->x, s->y), 2, 1e-9);
+        EXPECT_NEAR(std::hypot(s->other->x - c.d, s->other->y), 1, 1e-9);
+    }
+}
+
+TEST_F(CircleIntersection, CircleFirstOrSecondGivesSameOrientationForLines) {
+    auto* k = new Circle(new Point(0, 0), new Point(1, 0));
+    auto* l = new Line(new Point(-3, 0), new Point(3, 0));
+    auto* s1 = new Intersection(k, l);
+    auto* s2 = new Intersection(l, k);
+    EXPECT_NEAR(s1->x, 1, eps);
+    EXPECT_NEAR(s2->x, 1, eps);
+}
+
+using ConstructedPoints = ModelTest;
+
+TEST_F(ConstructedPoints, MiddleParallelRectangularPointon) {
+    auto* a = new Point(0, 0);
+    auto* b = new Point(2, 0);
+    auto* m = new Middle(a, b);
+    EXPECT_DOUBLE_EQ(m->x, 1);
+    auto* l = new Line(a, b);
+    auto* c = new Point(5, 5);
+    DepLine* par = makeParallel(c, l);
+    DepLine* per = makeRectangular(c, l);
+    EXPECT_NEAR(par->aux->x, 6, eps);
+    EXPECT_NEAR(par->aux->y, 5, eps);
+    EXPECT_NEAR(per->aux->x, 5, eps);
+    EXPECT_NEAR(per->aux->y, 6, eps);
+    EXPECT_TRUE(par->aux->hidden);
+    EXPECT_EQ(par->aux->kind, 0x41);
+    EXPECT_EQ(par->kind, KIND_LINE);
+    auto* on = new Pointon(l, 3, 4);
+    EXPECT_NEAR(on->x, 3, eps);
+    EXPECT_NEAR(on->y, 0, eps);
+    b->setPosition(2, 2);  // the line turns to 45 degrees
+    construction.recomputeDependants(b);
+    EXPECT_NEAR(on->x, 1.5, eps);
+    EXPECT_NEAR(on->y, 1.5, eps);
+    EXPECT_NEAR(par->dx, -std::sqrt(0.5), eps);  // from the auxiliary point back to the anchor
+}
+
+TEST_F(ConstructedPoints, PointonAtCentreOfItsCircleStays) {
+    auto* k = new Circle(new Point(0, 0), new Point(1, 0));
+    auto* on = new Pointon(k, 0, 0);
+    EXPECT_TRUE(on->valid);
+    EXPECT_EQ(on->x, 0);
+    auto* on2 = new Pointon(k, 0, 3);
+    EXPECT_NEAR(on2->y, 1, eps);
+}
+
+TEST_F(ConstructedPoints, LineThroughCoincidingIntersectionUsesTwin) {
+    auto* k = new Circle(new Point(0, 0), new Point(1, 0));
+    auto* l = new Line(new Point(-3, 0), new Point(3, 0));
+    auto* s = new Intersection(l, k);  // (1, 0), twin (-1, 0)
+    auto* p = new Point(1, 0);
+    auto* g = new Line(s, p);
+    EXPECT_TRUE(g->valid);
+    EXPECT_NEAR(g->x1, -1, eps);
+    auto* k2 = new Circle(s, p);
+    EXPECT_TRUE(k2->valid);
+    EXPECT_NEAR(k2->r, 2, eps);
+    auto* q = new Point(4, 4);
+    auto* g2 = new Line(q, new Point(4, 4));
+    EXPECT_FALSE(g2->valid);
+}
+
+TEST_F(ConstructedPoints, Circle3UsesTwinOfInvalidRadiusFrom) {
+    auto* k = new Circle(new Point(0, 0), new Point(1, 0));
+    auto* seg = new Segment(new Point(0, 0), new Point(3, 0));
+    auto* s = new Intersection(seg, k);  // (1, 0) valid, twin (-1, 0) outside the segment
+    ASSERT_TRUE(s->valid);
+    ASSERT_FALSE(s->other->valid);
+    auto* to = new Point(1, 2);
+    auto* centre = new Point(10, 10);
+    Circle3Circle* c = makeCircle3(centre, s->other, to);
+    Circle3* c3 = c->radiusPoint;
+    EXPECT_TRUE(c3->valid);
+    EXPECT_NEAR(c3->x, 10 + 1 - 1, eps);  // radiusFrom falls back to its twin at (1, 0)
+    EXPECT_NEAR(c3->y, 12, eps);
+    EXPECT_TRUE(c->valid);
+    EXPECT_NEAR(c->r, 2, eps);
+    EXPECT_EQ(c->owner(), c3);
+    EXPECT_EQ(c3->circle, c);
+}
+
+TEST_F(ConstructedPoints, NonFiniteResultsAreNotValid) {
+    double big = std::numeric_limits<double>::max();
+    auto* far = new Line(new Point(-big, 0), new Point(big, 0));  // the length overflows
+    EXPECT_FALSE(far->valid);
+    auto* c = new Point(0.5, 0.5);
+    auto* m = new Middle(c, new Point(0.7, 0.5));
+    c->setPosition(std::nan(""), 0.5);
+    construction.recomputeDependants(c);
+    EXPECT_FALSE(c->valid);
+    EXPECT_FALSE(m->valid);
+    Object* chosen = nullptr;
+    EXPECT_EQ(construction.pickAt(0.5, 0.5, chosen, 0, false, true), 0);
+    c->setPosition(0.5, 0.5);
+    construction.recomputeDependants(c);
+    EXPECT_TRUE(m->valid);
+    EXPECT_DOUBLE_EQ(m->x, 0.6);
+}
+
+TEST_F(ConstructedPoints, DistanceAndProjection) {
+    auto* a = new Point(0, 0);
+    auto* b = new Point(2, 0);
+    Ray& ray = *new Ray(a, b);
+    Segment& seg = *new Segment(a, b);
+    Line& line = *new Line(a, b);
+    EXPECT_DOUBLE_EQ(ray.distance(-3, 4), 5);
+    EXPECT_DOUBLE_EQ(ray.distance(5, 1), 1);
+    EXPECT_DOUBLE_EQ(seg.distance(-3, 4), 5);
+    EXPECT_DOUBLE_EQ(seg.distance(5, 4), 5);
+    EXPECT_DOUBLE_EQ(seg.distance(1, -1), 1);
+    EXPECT_DOUBLE_EQ(line.distance(-3, 4), 4);
+    double x = -1, y = 1;
+    EXPECT_TRUE(ray.project(x, y));
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+    x = 5, y = 1;
+    EXPECT_TRUE(seg.project(x, y));
+    EXPECT_EQ(x, 2);
+    x = 1.5, y = 1;
+    EXPECT_TRUE(seg.project(x, y));
+    EXPECT_DOUBLE_EQ(x, 1.5);
+    EXPECT_EQ(y, 0);
+    Circle& k = *new Circle(a, b);
+    x = 0, y = 0;
+    EXPECT_FALSE(k.project(x, y));
+    x = 0, y = 5;
+    EXPECT_TRUE(k.project(x, y));
+    EXPECT_DOUBLE_EQ(y, 2);
+    EXPECT_DOUBLE_EQ(k.distance(0, 5), 3);
+}

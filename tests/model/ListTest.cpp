@@ -1,0 +1,382 @@
+#include "ModelFixture.h"
+#include "model/Angle.h"
+#include "model/Circle.h"
+#include "model/Circle3.h"
+#include "model/Circle3Circle.h"
+#include "model/Compounds.h"
+#include "model/DepLine.h"
+#include "model/Intersection.h"
+#include "model/Line.h"
+#include "model/Middle.h"
+#include "model/OtherIntersection.h"
+#include "model/Point.h"
+#include "model/Segment.h"
+#include "model/Track.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+std::vector<std::string> names() {
+    std::vector<std::string> v;
+    for (Object* o = construction.head; o; o = o->next) v.push_back(o->name.c_str());
+    return v;
+}
+}  // namespace
+
+using Naming = ModelTest;
+
+TEST_F(Naming, CountersSkipTakenNamesAndRestart) {
+    new Point(0, 0);
+    new Point(1, 0);
+    auto* p3 = new Point(2, 0);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Punkt_1", "Punkt_2", "Punkt_3"}));
+    EXPECT_TRUE(p3->setName("Punkt_5"));
+    auto* p = new Point(3, 0);
+    EXPECT_STREQ(p->name, "Punkt_4");
+    EXPECT_STREQ((new Point(4, 0))->name, "Punkt_6");
+    construction.clear();
+    resetNameCounters();
+    EXPECT_STREQ((new Point(0, 0))->name, "Punkt_1");
+}
+
+TEST_F(Naming, UserNamedPointThreeMakesNextFour) {
+    auto* a = new Point(0, 0);
+    auto* b = new Point(1, 0);
+    auto* g = new Line(a, b);  // the point counter is at 3
+    g->setName("Punkt_3");
+    EXPECT_STREQ((new Point(4, 0))->name, "Punkt_4");
+}
+
+TEST_F(Naming, IntersectionTwinTakesTheLowerNumberAndStandsBehind) {
+    auto* k = new Circle(new Point(0, 0), new Point(1, 0));
+    auto* l = new Line(new Point(-2, 0), new Point(2, 0));
+    auto* s = new Intersection(l, k);
+    EXPECT_STREQ(s->name, "Schnitt_2");
+    EXPECT_STREQ(s->other->name, "Schnitt_1");
+    EXPECT_EQ(s->next, s->other);
+    EXPECT_EQ(s->other->kind, 0x41);
+    EXPECT_EQ(construction.tail, s->other);
+}
+
+TEST_F(Naming, FamiliesAndAuxiliaryPoints) {
+    auto* a = new Point(0, 0);
+    auto* b = new Point(1, 0);
+    auto* g = new Line(a, b);
+    DepLine* d = makeParallel(b, g);
+    Circle3Circle* c = makeCircle3(a, a, b);
+    new Angle(b, a, new Point(0, 1));
+    new Middle(a, b);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Punkt_1", "Punkt_2", "Gerade_1", "Objekt_4",
+                                                 "Gerade_2", "Objekt_6", "Kreis_1", "Punkt_3",
+                                                 "Winkel_1", "Mittelpunkt_1"}));
+    EXPECT_EQ(d->owner(), d->aux);
+    EXPECT_EQ(c->owner(), c->radiusPoint);
+    int counters = 0;
+    for (NameCounter* n = nameCounters(); n; n = n->next) ++counters;
+    EXPECT_EQ(counters, 10);
+}
+
+TEST_F(Naming, SetNameRefusesDuplicatesAndReplacesQuotes) {
+    auto* a = new Point(0, 0);
+    auto* b = new Point(1, 0);
+    EXPECT_TRUE(a->setName("Punkt_1"));
+    EXPECT_FALSE(a->setName("Punkt_2"));
+    EXPECT_STREQ(a->name, "Punkt_1");
+    EXPECT_TRUE(b->setName("say \"hi\""));
+    EXPECT_STREQ(b->name, "say 'hi'");
+    EXPECT_EQ(construction.find("say 'hi'"), b);
+    EXPECT_EQ(construction.find("Punkt_2"), nullptr);
+}
+
+using Find = ModelTest;
+
+TEST_F(Find, KindMaskStopAtAndTranslation) {
+    auto* a = new Point(0, 0);
+    auto* b = new Point(1, 0);
+    auto* g = new Line(a, b);
+    EXPECT_EQ(construction.find("Gerade_1"), g);
+    EXPECT_EQ(construction.find("Gerade_1", KIND_LINE), g);
+    EXPECT_EQ(construction.find("Gerade_1", KIND_POINT | KIND_CIRCLE), nullptr);
+    EXPECT_EQ(construction.find("Gerade_1", 0, g), nullptr);
+    EXPECT_EQ(construction.find("Punkt_1", 0, g), a);
+    EXPECT_EQ(construction.find("Punkt_2", 0, b), nullptr);
+    EXPECT_EQ(construction.find("punkt_1"), nullptr);
+    EXPECT_TRUE(construction.nameTaken("Punkt_1", b));
+    EXPECT_FALSE(construction.nameTaken("Punkt_1", a));
+
+    nameTranslation = [](const char* n) -> const char* {
+        return std::strcmp(n, "A") == 0 ? "Punkt_2" : nullptr;
+    };
+    EXPECT_EQ(construction.find("A"), b);
+    EXPECT_EQ(construction.find("Punkt_2"), nullptr);
+    nameTranslation = nullptr;
+    // Renamed and deleted objects leave the index with them.
+    b->setName("B");
+    EXPECT_EQ(construction.find("Punkt_2"), nullptr);
+    EXPECT_EQ(construction.find("B"), b);
+    construction.deleteWithDependants(b);
+    EXPECT_EQ(construction.find("B"), nullptr);
+    EXPECT_EQ(construction.find("Gerade_1"), nullptr);
+    EXPECT_EQ(construction.count(), 1);
+}
+
+TEST_F(Find, DuplicateNamesFindTheFirstInListOrder) {
+    // Names are unique through setName; the index still keeps list order
+    // should two objects ever carry one.
+    auto* a = new Point(0, 0);
+    auto* b = new Point(1, 0);
+    construction.rename(b, "X");
+    construction.rename(a, "X");
+    EXPECT_EQ(construction.find("X"), a);
+    EXPECT_EQ(construction.find("X", 0, a), nullptr);
+    construction.remove(a);
+    EXPECT_EQ(construction.find("X"), b);
+}
+
+using Deletion = ModelTest;
+
+TEST_F(Deletion, DependantsAndOwners) {
+    auto* early = new Point(5, 5);
+    auto* a = new Point(0, 0);
+    auto* b = new Point(1, 0);
+    auto* k = new Circle(a, b);
+    auto* l = new Line(new Point(-2, 0), new Point(2, 0));
+    auto* s = new Intersection(l, k);
+    new Segment(s, early);
+    construction.deleteWithDependants(s->other);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Punkt_1", "Punkt_2", "Punkt_3", "Kreis_1",
+                                                 "Punkt_4", "Punkt_5", "Gerade_1"}));
+    construction.deleteWithDependants(a);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Punkt_1", "Punkt_3", "Punkt_4", "Punkt_5",
+                                                 "Gerade_1"}));
+    DepLine* d = makeRectangular(early, l);
+    construction.deleteWithDependants(d);
+    EXPECT_EQ(construction.count(), 5);
+    d = makeParallel(early, l);
+    construction.deleteWithDependants(l);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Punkt_1", "Punkt_3", "Punkt_4", "Punkt_5"}));
+    Circle3Circle* c = makeCircle3(early, early, b);
+    construction.deleteWithDependants(c);
+    EXPECT_EQ(construction.count(), 4);
+    EXPECT_EQ(construction.tail->name, "Punkt_5");
+    EXPECT_EQ(construction.changed, 1);
+}
+
+using Picking = ModelTest;
+
+TEST_F(Picking, NewestWinsPassedChoiceKeptAndFilters) {
+    double px = view.pixelSize;
+    Object* chosen = nullptr;
+    EXPECT_EQ(construction.pickAt(0, 0, chosen, 0, false, true), 0);
+    auto* a = new Point(0, 0);
+    auto* b = new Point(2 * px, 0);
+    EXPECT_EQ(construction.pickAt(px, 0, chosen, 0, false, true), 2);
+    EXPECT_EQ(chosen, b);
+    chosen = a;
+    EXPECT_EQ(construction.pickAt(px, 0, chosen, 0, false, true), 1);
+    EXPECT_EQ(chosen, a);
+    EXPECT_EQ(construction.pickAt(3.9 * px + 2 * px, 0, chosen, 0, false, true), 1);
+    EXPECT_EQ(chosen, b);
+    EXPECT_EQ(construction.pickAt(4.01 * px + 2 * px, 0, chosen, 0, false, true), 0);
+    EXPECT_EQ(chosen, nullptr);
+
+    b->highlighted = 1;
+    EXPECT_EQ(construction.pickAt(px, 0, chosen, 0, false, false), 1);
+    EXPECT_EQ(chosen, a);
+    b->highlighted = 0;
+    b->hidden = 1;
+    EXPECT_EQ(construction.pickAt(px, 0, chosen, 0, false, true), 1);
+    EXPECT_EQ(chosen, a);
+    showHidden = 1;
+    chosen = nullptr;
+    EXPECT_EQ(construction.pickAt(px, 0, chosen, 0, false, true), 2);
+    EXPECT_EQ(chosen, b);
+    a->color = 3;
+    colorShown[3] = 0;
+    EXPECT_EQ(construction.pickAt(px, 0, chosen, 0, false, true), 1);
+    EXPECT_EQ(chosen, b);
+    EXPECT_TRUE(a->isInvisible());
+
+    auto* g = new Line(a, new Point(1, 1));
+    colorShown[3] = 1;
+    EXPECT_EQ(construction.pickAt(0.5, 0.5, chosen, KIND_LINE, false, true), 1);
+    EXPECT_EQ(chosen, g);
+    EXPECT_EQ(construction.pickAt(0.5, 0.5, chosen, KIND_POINT, false, true), 0);
+}
+
+TEST_F(Picking, AngleAtItsVertexOnly) {
+    auto* v = new Point(0, 0);
+    auto* ang = new Angle(new Point(1, 0), v, new Point(0, 1));
+    Object* chosen = nullptr;
+    EXPECT_EQ(construction.pickAt(0, 0, chosen, 0, false, true), 2);
+    EXPECT_EQ(chosen, ang);
+    double onArc = 20 * view.pixelSize * std::sqrt(0.5);
+    EXPECT_EQ(construction.pickAt(onArc, onArc, chosen, 0, false, true), 0);
+}
+
+using Dependants = ModelTest;
+
+TEST_F(Dependants, RecomputeFollowsAndMarksOnlyDependants) {
+    auto* a = new Point(0, 0);
+    auto* b = new Point(2, 0);
+    auto* other = new Point(9, 9);
+    auto* m = new Middle(a, b);
+    auto* m2 = new Middle(m, other);
+    construction.changed = 0;
+    a->setPosition(2, 2);
+    construction.recomputeDependants(a);
+    EXPECT_DOUBLE_EQ(m->x, 2);
+    EXPECT_DOUBLE_EQ(m->y, 1);
+    EXPECT_DOUBLE_EQ(m2->x, 5.5);
+    EXPECT_TRUE(a->marked && m->marked && m2->marked);
+    EXPECT_FALSE(b->marked || other->marked);
+    EXPECT_EQ(construction.changed, 1);
+    // A point on top of the other makes the line invalid, and its dependants too.
+    auto* g = new Line(a, b);
+    auto* s = new Segment(m, other);
+    auto* x = new Intersection(g, s);
+    EXPECT_TRUE(x->valid);
+    a->setPosition(2, 0);
+    construction.recomputeDependants(a);
+    EXPECT_FALSE(g->valid);
+    EXPECT_FALSE(x->valid);
+}
+
+using Tracks = ModelTest;
+
+TEST_F(Tracks, SamplesCapacityAndClearing) {
+    auto* a = new Point(0, 0);
+    auto* m = new Middle(a, new Point(2, 0));
+    m->startTrack();
+    ASSERT_NE(m->track, nullptr);
+    EXPECT_EQ(m->track->count, 1);
+    EXPECT_TRUE(m->traced && m->highlighted);
+    for (int i = 0; i < 3; ++i) construction.recomputeDependants(a);
+    EXPECT_EQ(m->track->count, 4);
+    EXPECT_EQ(m->track->x[3], 1);
+    for (int i = 0; i < 2000; ++i) {
+        a->setPosition(i, 0);
+        construction.recomputeDependants(a);
+    }
+    EXPECT_EQ(m->track->count, 1024);
+    EXPECT_EQ(m->track->x[1023], (1019 + 2) / 2.0);
+    construction.clearHighlights();
+    EXPECT_TRUE(m->highlighted);
+    m->startTrack();
+    EXPECT_EQ(m->track->count, 1);
+    construction.clearTracks();
+    EXPECT_EQ(m->track, nullptr);
+    EXPECT_FALSE(m->traced || m->highlighted);
+}
+
+using Stepping = ModelTest;
+
+TEST_F(Stepping, ForwardAndBackWithHiddenAndAuxiliary) {
+    construction.steps = 1;
+    construction.step(1);
+    EXPECT_EQ(construction.steps, 0);  // empty list
+    auto* a = new Point(0, 0);          // 1
+    auto* b = new Point(1, 0);          // 2
+    auto* h = new Point(5, 5);          // 3 hidden
+    h->hidden = 1;
+    auto* l = new Line(a, b);           // 4
+    makeParallel(a, l);                 // 5 aux (hidden), 6 line
+    auto* k = new Circle(a, b);         // 7
+    new Intersection(l, k);             // 8 twin 9 (auxiliary)
+    new Point(3, 3);                    // 10
+    construction.steps = 1;
+    construction.step(1);
+    EXPECT_EQ(construction.steps, 2);
+    construction.step(1);               // skips the hidden point; the line takes the auxiliary point
+    EXPECT_EQ(construction.steps, 5);
+    construction.step(1);
+    EXPECT_EQ(construction.steps, 6);
+    construction.step(2);               // circle, then the intersection with its twin
+    EXPECT_EQ(construction.steps, 9);
+    construction.step(5);
+    EXPECT_EQ(construction.steps, 10);
+    construction.step(-1);
+    EXPECT_EQ(construction.steps, 9);
+    construction.step(-2);              // back over the twin and the intersection, then the circle
+    EXPECT_EQ(construction.steps, 6);
+    construction.step(-1);
+    EXPECT_EQ(construction.steps, 5);
+    construction.step(-10);
+    EXPECT_EQ(construction.steps, 1);
+    construction.steps = 20;
+    construction.step(1);
+    EXPECT_EQ(construction.steps, 20);  // no object at that position: nothing moves
+    construction.steps = 0;
+    construction.step(1);
+    EXPECT_EQ(construction.steps, 0);
+}
+
+using Options = ModelTest;
+
+TEST_F(Options, BaseAndClassOptions) {
+    auto* p = new Point(0, 0);
+    const char* tokens[] = {"hiddenX", "color:green", "showname", "symbol:cross", "fixed"};
+    EXPECT_TRUE(p->applyOptions(tokens, 5));
+    EXPECT_TRUE(p->hidden && p->showName);
+    EXPECT_EQ(p->color, 3);
+    EXPECT_EQ(p->style, STYLE_CROSS);
+    EXPECT_FALSE(p->kind & KIND_MOVABLE);
+    String line("\"P\"(");
+    p->writeOptions(line);
+    EXPECT_STREQ(line, "\"P\"(symbol:cross,fixed");
+    const char* bad[] = {"color:purple", "symbol:star"};
+    EXPECT_FALSE(p->applyOptions(bad, 2));
+    EXPECT_EQ(p->color, 0);
+
+    auto* m = new Middle(p, new Point(1, 1));
+    EXPECT_FALSE(m->readOption("fixed"));
+    EXPECT_TRUE(m->readOption("symbol:square"));
+    String empty("");
+    m->writeOptions(empty);
+    EXPECT_STREQ(empty, "");
+
+    auto* k = new Circle(p, m);
+    String circleLine("x");
+    k->writeOptions(circleLine);
+    EXPECT_STREQ(circleLine, "x");
+    EXPECT_TRUE(k->readOption("uncomplete"));
+    EXPECT_FALSE(k->readOption("uncompleted"));
+    k->writeOptions(circleLine);
+    EXPECT_STREQ(circleLine, "x,uncomplete");
+}
+
+TEST_F(Options, ColoursAndVisibility) {
+    currentColor = 2;
+    auto* p = new Point(0, 0);
+    EXPECT_EQ(p->color, 2);
+    EXPECT_EQ(p->drawColor(), rgb(140, 0, 160));
+    p->hidden = 1;
+    EXPECT_EQ(p->drawColor(), rgb(240, 128, 255));
+    p->highlighted = 1;
+    EXPECT_EQ(p->drawColor(), rgb(200, 0, 0));
+    EXPECT_TRUE(p->isInvisible());
+    showHidden = 1;
+    EXPECT_FALSE(p->isInvisible());
+}
+
+TEST(AngleSize, QuadrantsAndDegenerate) {
+    struct Case { double rx, ry, lx, ly; bool valid; double degrees; } cases[] = {
+        {1, 0, 0, 1, true, 90},
+        {0, 1, 1, 0, true, 270},
+        {1, 0, 2, 0, true, 0},
+        {1, 0, -1, 0, true, 180},
+        {0, 0, 0, 1, false, 0},
+    };
+    for (const auto& c : cases) {
+        construction.clear();
+        auto* ang = new Angle(new Point(c.rx, c.ry), new Point(0, 0), new Point(c.lx, c.ly));
+        EXPECT_EQ(ang->valid, c.valid);
+        if (c.valid) {
+            EXPECT_NEAR(ang->degrees(), c.degrees, 1e-9);
+        }
+    }
+    construction.clear();
+}

@@ -1,0 +1,113 @@
+#include "ModelFixture.h"
+#include "app/MyBitmapPS.h"
+
+#include <cmath>
+
+using ViewNumbers = ModelTest;
+
+TEST_F(ViewNumbers, StartFitAndMappings) {
+    EXPECT_DOUBLE_EQ(view.xmin, -1.1);
+    EXPECT_DOUBLE_EQ(view.ymin, -0.66);
+    EXPECT_DOUBLE_EQ(view.ymax, 0.66);
+    EXPECT_DOUBLE_EQ(view.pixelSize, 2.2 / 500);
+    double x, y;
+    view.toWorld(250, 150, x, y);
+    EXPECT_NEAR(x, 0, 1e-15);
+    EXPECT_NEAR(y, 0, 1e-15);
+    view.toWorld(0, 0, x, y);
+    EXPECT_DOUBLE_EQ(x, -1.1);
+    EXPECT_DOUBLE_EQ(y, 0.66);
+    struct FakePS : PS {} ps;
+    ps.width = 500;
+    ps.height = 300;
+    int X, Y;
+    view.toDevice(0.0, 0.0, ps, X, Y);
+    EXPECT_EQ(X, 250);
+    EXPECT_EQ(Y, 150);
+    view.toDevice(-1.1 - 0.5 * view.pixelSize, 0.66 + 0.5 * view.pixelSize, ps, X, Y);
+    EXPECT_EQ(X, 0);  // truncated toward zero
+    EXPECT_EQ(Y, 0);
+    view.toDevice(1e300, -1e300, ps, X, Y);  // saturates, never overflows
+    EXPECT_GT(X, 30000);
+    EXPECT_GT(Y, 30000);
+    view.toDevice(std::nan(""), 0.0, ps, X, Y);
+    EXPECT_EQ(X, 0);
+}
+
+TEST_F(ViewNumbers, ZoomCentrePanAndChanged) {
+    construction.changed = 0;
+    EXPECT_TRUE(view.zoomIn());
+    EXPECT_DOUBLE_EQ(view.xmin, -1.1 / 1.2);
+    EXPECT_DOUBLE_EQ(view.xmax, 1.1 / 1.2);
+    EXPECT_TRUE(view.zoomOut());
+    EXPECT_NEAR(view.xmin, -1.1, 1e-15);
+    EXPECT_NEAR(view.ymax, 0.66, 1e-15);
+    EXPECT_EQ(construction.changed, 0);
+    EXPECT_TRUE(view.panVertical(2));
+    double top = view.ymax;
+    EXPECT_NEAR(top, 0.66 + 0.132, 1e-12);
+    EXPECT_EQ(construction.changed, 1);
+    view.centreView();
+    EXPECT_DOUBLE_EQ(view.xmin, -1);
+    EXPECT_DOUBLE_EQ(view.xmax, 1);
+    EXPECT_NEAR((view.ymin + view.ymax) / 2, 0.132, 1e-12);
+    double xmin = view.xmin;
+    EXPECT_TRUE(view.panHorizontal(1));
+    EXPECT_TRUE(view.panHorizontal(0));
+    EXPECT_NEAR(view.xmin, xmin, 1e-15);
+    EXPECT_TRUE(view.panHorizontal(5));
+    EXPECT_DOUBLE_EQ(view.xmin, 0);
+    EXPECT_FALSE(view.panHorizontal(2));
+    EXPECT_FALSE(view.panVertical(1));
+    EXPECT_FALSE(view.panVertical(8));
+    EXPECT_DOUBLE_EQ(view.xmin, 0);
+}
+
+TEST_F(ViewNumbers, ZoomingWithoutEndStaysSane) {
+    int steps = 0;
+    while (view.zoomIn() && steps < 100000) ++steps;
+    EXPECT_LT(steps, 100000);
+    EXPECT_GT(view.xmax - view.xmin, 0);
+    EXPECT_GT(view.pixelSize, 0);
+    EXPECT_GT(view.ymax, view.ymin);
+    EXPECT_FALSE(view.zoomIn());
+    steps = 0;
+    while (view.zoomOut() && steps < 100000) ++steps;
+    EXPECT_LT(steps, 100000);
+    EXPECT_TRUE(std::isfinite(view.xmax - view.xmin));
+    EXPECT_TRUE(std::isfinite(view.ymax - view.ymin));
+    EXPECT_LE(view.xmax - view.xmin, VIEW_MAX_WIDTH);
+    // Far from the origin the closest zoom still keeps the edges apart.
+    view.setView(1e15, 1e15 + 10, 0, 1);
+    while (view.zoomIn()) {}
+    EXPECT_GT(view.xmax, view.xmin);
+    EXPECT_GT(view.pixelSize, 0);
+}
+
+TEST_F(ViewNumbers, SetViewAndResize) {
+    view.setView(0, 10, 0, 1);
+    EXPECT_DOUBLE_EQ(view.xmax, 10);
+    EXPECT_DOUBLE_EQ(view.ymin, 0.5 - 3);  // y follows the window: 300 px of 0.02
+    view.setView(5, 5, 0, 1);               // empty: ignored
+    view.setView(0, 1, 2, 1);               // reversed: ignored
+    view.setView(std::nan(""), 1, 0, 1);
+    view.setView(-1e308, 1e308, 0, 1);      // width overflows
+    EXPECT_DOUBLE_EQ(view.xmin, 0);
+    EXPECT_DOUBLE_EQ(view.xmax, 10);
+    double centre = (view.ymin + view.ymax) / 2;
+    window.height = 600;
+    view.buffered = 1;
+    construction.changed = 0;
+    view.resized();
+    EXPECT_DOUBLE_EQ(view.xmax, 10);
+    EXPECT_NEAR((view.ymin + view.ymax) / 2, centre, 1e-12);
+    EXPECT_NEAR(view.ymax - view.ymin, 12, 1e-12);
+    EXPECT_EQ(construction.changed, 1);
+    ASSERT_NE(offscreenPicture, nullptr);
+    EXPECT_EQ(offscreenPicture->dirty, 1);
+    delete offscreenPicture;
+    offscreenPicture = nullptr;
+    window.width = 0;  // a window of no size leaves the scale alone
+    view.fitView();
+    EXPECT_TRUE(std::isfinite(view.pixelSize));
+}
