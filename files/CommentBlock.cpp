@@ -1,0 +1,47 @@
+#include "files/CommentBlock.h"
+
+std::string wrapComment(const char* c) {
+    std::string out;
+    int column = 0;
+    for (const char* p = c; *p;) {
+        if (*p == '\r') {
+            p += (p[1] == '\n') ? 2 : 1;
+            if (column > 0) out += '\n';
+            out += '\n';
+            column = 0;
+            continue;
+        }
+        out += *p++;
+        // Columns count characters, not the bytes of a UTF-8 sequence.
+        if ((static_cast<unsigned char>(out.back()) & 0xC0) != 0x80) ++column;
+        if (*p == ' ' && column > 60) {
+            ++p;
+            out += '\n';
+            column = 0;
+        }
+    }
+    if (column > 0) out += '\n';
+    return out;
+}
+
+void CommentReader::append(const std::string& s) {
+    std::size_t room = comment.size() < limit ? limit - comment.size() : 0;
+    if (s.size() <= room) {
+        comment += s;
+        return;
+    }
+    std::size_t n = room;
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;  // keep characters whole
+    comment.append(s, 0, n);
+}
+
+void CommentReader::addLine(const std::string& line) {
+    if (line.empty()) {
+        append("\r\n");
+        newParagraph = true;
+        return;
+    }
+    if (!newParagraph) append(" ");
+    append(line);
+    newParagraph = false;
+}

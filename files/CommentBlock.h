@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// The construction comment holds paragraphs separated by CR LF. In the file
+// each paragraph is wrapped at the first space after column 60 and
+// paragraphs are separated by empty lines.
+std::string wrapComment(const char* comment);
+
+// Builds the comment back from the lines of the block; copying stops at
+// `limit` bytes so nothing overflows the comment's room.
+class CommentReader {
+public:
+    explicit CommentReader(std::size_t limit) : limit(limit) {}
+    void addLine(const std::string& line);
+    const std::string& text() const { return comment; }
+
+private:
+    void append(const std::string& s);
+    std::size_t limit;
+    std::string comment;
+    bool newParagraph = true;
+};

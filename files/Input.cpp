@@ -1,0 +1,82 @@
+#include "files/Input.h"
+
+#include <string>
+
+Input::Input() : keyword("", 4 * maxTokenCharacters) {}
+
+Input& input() {
+    static Input instance;
+    return instance;
+}
+
+namespace {
+bool endsBareToken(char c) { return c == ',' || c == ')' || c == '=' || c == '(' || c == 0; }
+bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+}  // namespace
+
+const char* Input::readToken(String& out, const char* p) {
+    while (*p == ' ') ++p;
+    std::string token;
+    int characters = 0;
+    auto copyUntil = [&](auto stop) {
+        while (!stop(*p)) {
+            if (!isContinuation(*p)) {
+                if (characters == maxTokenCharacters) return;
+                ++characters;
+            }
+            token += *p++;
+        }
+    };
+    if (*p == '"') {
+        ++p;
+        copyUntil([](char c) { return c == '"' || c == 0; });
+        if (*p == '"') ++p;
+    } else {
+        copyUntil(endsBareToken);
+    }
+    while (*p == ' ') ++p;
+    out.assign(token.c_str());
+    return p;
+}
+
+bool Input::parseLine(const char* p) {
+    groupCount = 0;
+    String token("", 4 * maxTokenCharacters);
+    for (;;) {
+        if (groupCount == 8) return false;
+        Strings& group = groups[groupCount];
+        group.count = 0;
+        p = readToken(token, p);
+        if (!group.add(token)) return false;
+        if (*p != '(') return false;
+        ++p;
+        if (*p != ')') {
+            for (;;) {
+                p = readToken(token, p);
+                if (!group.add(token)) return false;
+                if (*p == ')') break;
+                if (*p != ',') return false;
+                ++p;
+            }
+        }
+        ++p;
+        ++groupCount;
+        if (*p == '=') break;
+        if (*p != ',') return false;
+        ++p;
+    }
+    ++p;
+    p = readToken(keyword, p);
+    if (*p != '(') return false;
+    ++p;
+    parameters.count = 0;
+    for (;;) {
+        p = readToken(token, p);
+        if (!parameters.add(token)) return false;
+        if (*p == ')') break;
+        if (*p != ',') return false;
+        ++p;
+    }
+    ++p;
+    return *p == ';';
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include "files/Strings.h"
+
+class Object;
+
+// The parsed form of one construction-file line: groups of a name and its
+// options, the type keyword and the parameters.
+class Input {
+public:
+    Input();
+    bool parseLine(const char* text);
+    // Reads one token into out and returns the position after it.
+    const char* readToken(String& out, const char* p);
+    // The object named by parameter i, of a kind in kindMask (0: any).
+    Object* parameterObject(int i, int kindMask);
+    // Names the new object from group g and applies the group's options.
+    bool finishObject(Object& obj, int g);
+
+    Strings groups[8];
+    std::int16_t groupCount = 0;
+    String keyword;
+    Strings parameters;
+};
+
+// Parses the line and hands it to the IO of its keyword.
+bool readLine(const char* text);
+
+Input& input();
