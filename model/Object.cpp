@@ -3,6 +3,7 @@
 #include "model/ModelSettings.h"
 #include "model/NameCounter.h"
 #include "model/ObjectList.h"
+#include "model/ObjectPool.h"
 #include "ui/Messages.h"
 
 #include <cstdio>
@@ -15,6 +16,9 @@ Object::Object() : color(currentColor) {
 }
 
 Object::~Object() = default;
+
+void* Object::operator new(std::size_t size) { return objectPool::allocate(size); }
+void Object::operator delete(void* block, std::size_t size) { objectPool::release(block, size); }
 
 bool Object::isInvisible() const {
     int index = color >= 0 && color < COLOR_COUNT ? int(color) : 0;

@@ -2,6 +2,7 @@
 #include "ui/PS.h"
 #include "ui/String.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class IO;
@@ -21,6 +22,8 @@ public:
     Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size);
 
     virtual void clearTrack() {}
     virtual ~Object();
@@ -47,7 +50,7 @@ public:
     Object* prev = nullptr;
     std::int16_t kind = 0;
     std::int32_t color;
-    String name;  // change it only through setName: the list indexes it
+    String name{"", 0};  // change it only through setName: the list indexes it
     IO* io = nullptr;
     std::int16_t marked = 0;
     std::int16_t valid = 1;

@@ -141,11 +141,11 @@ void ObjectList::clearMarks() {
 }
 
 void ObjectList::markDependants(Object* object) {
-    clearMarks();
     Object* root = object->owner();
+    // Marks behind root are all set anew below; only those before it need clearing.
+    for (Object* o = head; o && o != root; o = o->next) o->marked = 0;
     root->marked = 1;
-    for (Object* q = root; q; q = q->next)
-        if (q->dependsOnMarked()) q->marked = 1;
+    for (Object* q = root->next; q; q = q->next) q->marked = q->dependsOnMarked();
 }
 
 void ObjectList::deleteWithDependants(Object* object) {
@@ -158,9 +158,20 @@ void ObjectList::deleteWithDependants(Object* object) {
 }
 
 void ObjectList::recomputeDependants(Object* object) {
-    markDependants(object);
-    for (Object* q = object; q; q = q->next)
-        if (q->marked) q->recompute();
+    // markDependants and the recomputation in one pass: an object's mark and
+    // its parents' new geometry are both settled once the pass reaches it.
+    Object* root = object->owner();
+    bool reached = false;
+    for (Object* o = head; o && o != root; o = o->next) {
+        if (o == object) reached = true;  // only if an owner ever stood behind its object
+        o->marked = 0;
+    }
+    root->marked = 1;
+    for (Object* q = root; q; q = q->next) {
+        if (q == object) reached = true;
+        if (q != root) q->marked = q->dependsOnMarked();
+        if (reached && q->marked) q->recompute();
+    }
     changed = 1;
 }
 

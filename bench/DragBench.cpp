@@ -1,0 +1,155 @@
+// One drag step of a free point on constructions where everything depends
+// on that point: move, recompute the dependants, draw into the off-screen
+// picture. Recomputation and drawing are also timed on their own.
+#include "app/MessageTable.h"
+#include "app/MyBitmapPS.h"
+#include "app/View.h"
+#include "model/Circle.h"
+#include "model/Compounds.h"
+#include "model/DepLine.h"
+#include "model/Intersection.h"
+#include "model/Line.h"
+#include "model/Middle.h"
+#include "model/NameCounter.h"
+#include "model/ObjectList.h"
+#include "model/Point.h"
+#include "model/Ray.h"
+#include "model/Segment.h"
+#include "ui/Messages.h"
+#include "ui/Window.h"
+#include "ui/platform/Platform.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+
+namespace {
+enum Shape { POINTS_AND_SEGMENTS = 0, MIXED = 1 };
+
+Window benchWindow;
+View benchView;
+Point* moved = nullptr;
+
+// Each group is a triangle of the previous chain point and two corners of
+// a square: its medians (segments of midpoints) meet in the centroid, which
+// continues the chain, so every object follows the moved point and stays
+// well defined.
+void build(int n, Shape shape) {
+    construction.clear();
+    resetNameCounters();
+    Point* corners[4] = {new Point(-1, -1), new Point(1, -1), new Point(1, 1), new Point(-1, 1)};
+    moved = new Point(0.1, 0.2);
+    Pointprim* prev = moved;
+    for (int k = 0; construction.count() < n; ++k) {
+        Pointprim* a = corners[k % 4];
+        Pointprim* b = corners[(k + 1) % 4];
+        auto* ma = new Middle(prev, a);
+        auto* mb = new Middle(prev, b);
+        auto* s1 = new Segment(a, mb);
+        auto* s2 = new Segment(b, ma);
+        auto* g = new Intersection(s1, s2);
+        new Segment(prev, g);
+        if (shape == MIXED) {
+            auto* c = new Circle(g, ma);
+            auto* l = new Line(g, b);
+            new Intersection(l, c);
+            new Ray(g, a);
+            makeParallel(ma, s1);
+        }
+        prev = g;
+    }
+}
+
+MyBitmapPS& picture() {
+    static MyBitmapPS* p = [] {
+        benchWindow.width = 1000;
+        benchWindow.height = 800;
+        benchView.window = &benchWindow;
+        benchView.setView(-1.5, 1.5, -1.2, 1.2);
+        currentView = &benchView;
+        return new MyBitmapPS(benchWindow);
+    }();
+    return *p;
+}
+
+double jitter(long i) { return 0.1 + 0.05 * std::sin(i * 0.37); }
+
+void setUp(benchmark::State& state) {
+    picture();
+    build(int(state.range(0)), Shape(state.range(1)));
+}
+
+void report(benchmark::State& state) {
+    state.counters["objects"] = double(construction.count());
+    state.counters["per_object"] = benchmark::Counter(
+        double(construction.count()),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetComplexityN(construction.count());
+}
+
+void BM_Recompute(benchmark::State& state) {
+    setUp(state);
+    long i = 0;
+    for (auto _ : state) {
+        moved->setPosition(jitter(i), 0.2);
+        construction.recomputeDependants(moved);
+        ++i;
+    }
+    report(state);
+}
+
+void BM_Draw(benchmark::State& state) {
+    setUp(state);
+    MyBitmapPS& ps = picture();
+    for (auto _ : state) construction.drawAll(ps);
+    report(state);
+}
+
+void BM_DragStep(benchmark::State& state) {
+    setUp(state);
+    MyBitmapPS& ps = picture();
+    // The first step after building, timed by hand: it must cost no more than later ones.
+    auto t0 = std::chrono::steady_clock::now();
+    moved->setPosition(jitter(-1), 0.2);
+    construction.recomputeDependants(moved);
+    construction.drawAll(ps);
+    auto first = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0);
+    long i = 0;
+    for (auto _ : state) {
+        moved->setPosition(jitter(i), 0.2);
+        construction.recomputeDependants(moved);
+        construction.drawAll(ps);
+        ++i;
+    }
+    state.counters["first_ms"] = first.count();
+    report(state);
+}
+
+void BM_Create(benchmark::State& state) {
+    picture();
+    for (auto _ : state) build(int(state.range(0)), Shape(state.range(1)));
+    report(state);
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+    for (int shape : {POINTS_AND_SEGMENTS, MIXED})
+        for (int n : {1000, 10000, 100000}) b->Args({n, shape});
+    b->ArgNames({"n", "mixed"})->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+}
+}  // namespace
+
+BENCHMARK(BM_Recompute)->Apply(sizes);
+BENCHMARK(BM_Draw)->Apply(sizes);
+BENCHMARK(BM_DragStep)->Apply(sizes);
+BENCHMARK(BM_Create)->Apply(sizes);
+
+int main(int argc, char** argv) {
+    platform::initApplication(argc, argv);
+    setMessageTable(programMessages);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    construction.clear();
+    return 0;
+}

@@ -1,0 +1,73 @@
+#include "model/ObjectPool.h"
+
+#include <new>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VEK_PLAIN_HEAP 1
+#endif
+
+namespace objectPool {
+#ifdef VEK_PLAIN_HEAP
+// Under the address sanitizer every object keeps its own block, so that
+// misuse of a deleted object is still caught.
+void* allocate(std::size_t size) { return ::operator new(size); }
+void release(void* block, std::size_t) { ::operator delete(block); }
+#else
+namespace {
+constexpr std::size_t GRAIN = 16;
+constexpr std::size_t CLASSES = 32;  // blocks up to 512 bytes
+constexpr std::size_t CHUNK = 256 * 1024;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+struct Pool {
+    FreeBlock* freeLists[CLASSES] = {};
+    char* cursor = nullptr;
+    char* end = nullptr;
+    std::vector<char*> chunks;
+    ~Pool() {
+        for (char* c : chunks) ::operator delete(c);
+    }
+};
+
+Pool& pool() {
+    // Never destroyed: objects of static lifetime may be released after it.
+    static Pool* p = new Pool;
+    return *p;
+}
+}  // namespace
+
+void* allocate(std::size_t size) {
+    std::size_t cls = (size + GRAIN - 1) / GRAIN;
+    if (cls >= CLASSES) return ::operator new(size);
+    Pool& p = pool();
+    if (FreeBlock* b = p.freeLists[cls]) {
+        p.freeLists[cls] = b->next;
+        return b;
+    }
+    std::size_t bytes = cls * GRAIN;
+    if (p.cursor == nullptr || std::size_t(p.end - p.cursor) < bytes) {
+        p.cursor = static_cast<char*>(::operator new(CHUNK));
+        p.end = p.cursor + CHUNK;
+        p.chunks.push_back(p.cursor);
+    }
+    void* block = p.cursor;
+    p.cursor += bytes;
+    return block;
+}
+
+void release(void* block, std::size_t size) {
+    std::size_t cls = (size + GRAIN - 1) / GRAIN;
+    if (cls >= CLASSES) {
+        ::operator delete(block);
+        return;
+    }
+    auto* b = static_cast<FreeBlock*>(block);
+    b->next = pool().freeLists[cls];
+    pool().freeLists[cls] = b;
+}
+#endif
+}  // namespace objectPool
