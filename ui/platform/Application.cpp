@@ -4,11 +4,12 @@
 #include <QByteArray>
 #include <QEventLoop>
 
-#include <memory>
 
 namespace platform {
 namespace {
-std::unique_ptr<QApplication> app;
+// Never destroyed: at exit Qt's own globals are gone before static objects
+// would tear the application down.
+QApplication* app = nullptr;
 QByteArray exeDir;
 bool quitPosted = false;
 int quitCode = 0;
@@ -16,7 +17,7 @@ int quitCode = 0;
 
 void initApplication(int& argc, char** argv) {
     if (app) return;
-    app = std::make_unique<QApplication>(argc, argv);
+    app = new QApplication(argc, argv);
     app->setQuitOnLastWindowClosed(false);
     exeDir = QApplication::applicationDirPath().toUtf8() + "/";
 }
@@ -28,7 +29,7 @@ const char* executableDirectory() { return exeDir.constData(); }
 void postQuit(int exitCode) {
     quitPosted = true;
     quitCode = exitCode;
-    QApplication::postEvent(app.get(), new QEvent(QEvent::User));  // wakes a waiting loop
+    QApplication::postEvent(app, new QEvent(QEvent::User));  // wakes a waiting loop
 }
 
 bool runOneMessage(int& exitCode) {
