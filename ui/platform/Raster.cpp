@@ -135,10 +135,10 @@ ArcRange makeArcRange(double sx, double sy, double ex, double ey) {
 }
 
 bool clipSegment(double& ax, double& ay, double& bx, double& by, double x0, double y0,
-                 double x1, double y1) {
+                 double x1, double y1, double margin) {
     if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by))
         return false;
-    x0 -= lineMargin; y0 -= lineMargin; x1 += lineMargin; y1 += lineMargin;
+    x0 -= margin; y0 -= margin; x1 += margin; y1 += margin;
     const bool aIn = ax >= x0 && ax <= x1 && ay >= y0 && ay <= y1;
     const bool bIn = bx >= x0 && bx <= x1 && by >= y0 && by <= y1;
     if (!aIn || !bIn) {
@@ -173,7 +173,7 @@ bool clipSegment(double& ax, double& ay, double& bx, double& by, double x0, doub
 
 void line(const Target& t, const Stroke& s, double ax, double ay, double bx, double by) {
     if (t.empty()) return;
-    if (!clipSegment(ax, ay, bx, by, t.x0, t.y0, t.x1, t.y1)) return;
+    if (!clipSegment(ax, ay, bx, by, t.x0, t.y0, t.x1, t.y1, rasterMargin)) return;
     const i64 X0 = i64(ax), Y0 = i64(ay), X1 = i64(bx), Y1 = i64(by);
     if (s.width <= 1) {
         span(t, s, X0, Y0, X1, Y1);

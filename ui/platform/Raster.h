@@ -29,14 +29,16 @@ struct ArcRange {
 };
 ArcRange makeArcRange(double sx, double sy, double ex, double ey);
 
-// How far beyond the drawable box a line end is kept unclipped.
-constexpr double lineMargin = 4;
+// Line ends this far beyond the drawable box stay where they are: the
+// rasterizer finds the visible run of a line exactly, and its integer
+// arithmetic holds up to here. Only ends further out are moved in.
+constexpr double rasterMargin = double(1 << 28);
 
-// Clips the segment to the box widened by lineMargin (Liang–Barsky) and
+// Clips the segment to the box widened by margin (Liang–Barsky) and
 // truncates the ends; false when nothing of it is near the box or an input
-// is not finite. The results fit an int comfortably.
+// is not finite.
 bool clipSegment(double& ax, double& ay, double& bx, double& by, double x0, double y0,
-                 double x1, double y1);
+                 double x1, double y1, double margin);
 
 // A line from (ax, ay) to (bx, by), the end pixel left out.
 void line(const Target& t, const Stroke& s, double ax, double ay, double bx, double by);

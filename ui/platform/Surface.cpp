@@ -226,7 +226,8 @@ void drawLine(Surface* s, const PenData& pen, double ax, double ay, double bx, d
         return;
     }
     const auto& t = s->target;
-    if (t.empty() || !raster::clipSegment(ax, ay, bx, by, t.x0, t.y0, t.x1, t.y1)) return;
+    // A painter's fixed-point arithmetic wants the ends close to the device.
+    if (t.empty() || !raster::clipSegment(ax, ay, bx, by, t.x0, t.y0, t.x1, t.y1, 64)) return;
     if (QPainter* p = painterOf(s)) {
         p->setPen(qpenOf(pen));
         p->drawLine(QPointF(ax, ay), QPointF(bx, by));
