@@ -19,6 +19,29 @@ void patternOf(int style, int& period, int& on) {
     else { period = 1; on = 1; }
 }
 
+// Narrows [ilo, ihi] to the steps whose pixels lie inside the box; false when none do.
+bool visibleRun(const Target& t, bool xMajor, i64 dm, i64 dn, i64 sm, i64 sn, i64 M0, i64 N0,
+                i64& ilo, i64& ihi) {
+    const i64 mlo = xMajor ? t.x0 : t.y0, mhi = xMajor ? t.x1 : t.y1;
+    const i64 nlo = xMajor ? t.y0 : t.x0, nhi = xMajor ? t.y1 : t.x1;
+    if (sm > 0) { ilo = std::max(ilo, mlo - M0); ihi = std::min(ihi, mhi - 1 - M0); }
+    else { ilo = std::max(ilo, M0 - (mhi - 1)); ihi = std::min(ihi, M0 - mlo); }
+    if (ilo > ihi) return false;
+
+    // Range of the minor offset q that stays inside the box.
+    const i64 qa = sn > 0 ? nlo - N0 : N0 - (nhi - 1);
+    const i64 qb = sn > 0 ? nhi - 1 - N0 : N0 - nlo;
+    if (qb < 0 || qa > qb) return false;
+    const i64 twoDm = 2 * dm, twoDn = 2 * dn;
+    if (dn == 0) {
+        if (qa > 0) return false;
+    } else {
+        if (qa > 0) ilo = std::max(ilo, ceilDiv(twoDm * qa - dm, twoDn));
+        ihi = std::min(ihi, ceilDiv(twoDm * (qb + 1) - dm, twoDn) - 1);
+    }
+    return ilo <= ihi;
+}
+
 // One Bresenham line with small integer ends. The pixel i (0 <= i < n, n the
 // longer extent) lies at major M0 + sm·i, minor N0 + sn·round(i·dn/dm), so the
 // run inside the box is found by arithmetic and the loop never tests bounds.
@@ -30,29 +53,19 @@ void span(const Target& t, const Stroke& s, i64 X0, i64 Y0, i64 X1, i64 Y1) {
     if (dm == 0) return;
     const i64 sm = (xMajor ? dx : dy) < 0 ? -1 : 1, sn = (xMajor ? dy : dx) < 0 ? -1 : 1;
     const i64 M0 = xMajor ? X0 : Y0, N0 = xMajor ? Y0 : X0;
-    const i64 mlo = xMajor ? t.x0 : t.y0, mhi = xMajor ? t.x1 : t.y1;
-    const i64 nlo = xMajor ? t.y0 : t.x0, nhi = xMajor ? t.y1 : t.x1;
 
     i64 ilo = 0, ihi = dm - 1;
-    if (sm > 0) { ilo = std::max(ilo, mlo - M0); ihi = std::min(ihi, mhi - 1 - M0); }
-    else { ilo = std::max(ilo, M0 - (mhi - 1)); ihi = std::min(ihi, M0 - mlo); }
-    if (ilo > ihi) return;
-
-    // Range of the minor offset q that stays inside the box.
-    const i64 qa = sn > 0 ? nlo - N0 : N0 - (nhi - 1);
-    const i64 qb = sn > 0 ? nhi - 1 - N0 : N0 - nlo;
-    if (qb < 0 || qa > qb) return;
+    const bool inside = X0 >= t.x0 && X0 < t.x1 && X1 >= t.x0 && X1 < t.x1 && Y0 >= t.y0 &&
+                        Y0 < t.y1 && Y1 >= t.y0 && Y1 < t.y1;
+    if (!inside && !visibleRun(t, xMajor, dm, dn, sm, sn, M0, N0, ilo, ihi)) return;
     const i64 twoDm = 2 * dm, twoDn = 2 * dn;
-    if (dn == 0) {
-        if (qa > 0) return;
-    } else {
-        if (qa > 0) ilo = std::max(ilo, ceilDiv(twoDm * qa - dm, twoDn));
-        ihi = std::min(ihi, ceilDiv(twoDm * (qb + 1) - dm, twoDn) - 1);
+    // Most lines start inside the box: no division then.
+    i64 q = 0, r = dm;
+    if (ilo > 0) {
+        const i64 num = twoDn * ilo + dm;
+        q = num / twoDm;
+        r = num % twoDm;
     }
-    if (ilo > ihi) return;
-
-    const i64 num = twoDn * ilo + dm;
-    i64 q = num / twoDm, r = num % twoDm;
     const i64 m = M0 + sm * ilo, n = N0 + sn * q;
     const i64 x = xMajor ? m : n, y = xMajor ? n : m;
     std::uint32_t* const bits = t.bits;
@@ -63,11 +76,13 @@ void span(const Target& t, const Stroke& s, i64 X0, i64 Y0, i64 X1, i64 Y1) {
     i64 count = ihi - ilo + 1;
 
     if (s.style == 0) {
+        // Branch-free minor steps: their pattern defeats the branch predictor.
         for (; count > 0; --count) {
             bits[idx] = c;
-            idx += stepM;
             r += twoDn;
-            if (r >= twoDm) { r -= twoDm; idx += stepN; }
+            const bool minor = r >= twoDm;
+            r -= minor ? twoDm : 0;
+            idx += stepM + (minor ? stepN : 0);
         }
         return;
     }
@@ -167,14 +182,18 @@ bool clipSegment(double& ax, double& ay, double& bx, double& by, double x0, doub
         ax = std::clamp(ax, x0 - 1, x1 + 1); ay = std::clamp(ay, y0 - 1, y1 + 1);
         bx = std::clamp(bx, x0 - 1, x1 + 1); by = std::clamp(by, y0 - 1, y1 + 1);
     }
-    ax = std::trunc(ax); ay = std::trunc(ay); bx = std::trunc(bx); by = std::trunc(by);
     return true;
 }
 
 void line(const Target& t, const Stroke& s, double ax, double ay, double bx, double by) {
     if (t.empty()) return;
-    if (!clipSegment(ax, ay, bx, by, t.x0, t.y0, t.x1, t.y1, rasterMargin)) return;
-    const i64 X0 = i64(ax), Y0 = i64(ay), X1 = i64(bx), Y1 = i64(by);
+    // The usual line lies near the box already (NaN fails these tests).
+    const double l = t.x0 - rasterMargin, r = t.x1 + rasterMargin;
+    const double top = t.y0 - rasterMargin, bottom = t.y1 + rasterMargin;
+    const bool near = ax >= l && ax <= r && bx >= l && bx <= r && ay >= top && ay <= bottom &&
+                      by >= top && by <= bottom;
+    if (!near && !clipSegment(ax, ay, bx, by, t.x0, t.y0, t.x1, t.y1, rasterMargin)) return;
+    const i64 X0 = i64(ax), Y0 = i64(ay), X1 = i64(bx), Y1 = i64(by);  // truncates toward zero
     if (s.width <= 1) {
         span(t, s, X0, Y0, X1, Y1);
         return;

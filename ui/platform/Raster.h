@@ -34,9 +34,9 @@ ArcRange makeArcRange(double sx, double sy, double ex, double ey);
 // arithmetic holds up to here. Only ends further out are moved in.
 constexpr double rasterMargin = double(1 << 28);
 
-// Clips the segment to the box widened by margin (Liang–Barsky) and
-// truncates the ends; false when nothing of it is near the box or an input
-// is not finite.
+// Clips the segment to the box widened by margin (Liang–Barsky); false when
+// nothing of it is near the box or an input is not finite. The ends then lie
+// in the widened box (not yet truncated).
 bool clipSegment(double& ax, double& ay, double& bx, double& by, double x0, double y0,
                  double x1, double y1, double margin);
 

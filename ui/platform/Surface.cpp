@@ -230,7 +230,7 @@ void drawLine(Surface* s, const PenData& pen, double ax, double ay, double bx, d
     if (t.empty() || !raster::clipSegment(ax, ay, bx, by, t.x0, t.y0, t.x1, t.y1, 64)) return;
     if (QPainter* p = painterOf(s)) {
         p->setPen(qpenOf(pen));
-        p->drawLine(QPointF(ax, ay), QPointF(bx, by));
+        p->drawLine(QPointF(std::trunc(ax), std::trunc(ay)), QPointF(std::trunc(bx), std::trunc(by)));
     }
 }
 
