@@ -352,14 +352,17 @@ TEST(PSFar, HugeAndBrokenCoordinatesAreSafe) {
     constexpr double inf = std::numeric_limits<double>::infinity();
     Picture pic(100, 80);
     pic.ps.lineD(-1e12, 5, 1e12, 5);
-    for (int x = 0; x < 100; ++x) EXPECT_TRUE(pic.at(x, 5)) << x;
+    pic.ps.lineD(-1e300, 20, 1e300, 20);
+    pic.ps.lineD(30, 1e300, 30, -1e300);
+    for (int x = 0; x < 100; ++x) EXPECT_TRUE(pic.at(x, 5) && pic.at(x, 20)) << x;
+    for (int y = 0; y < 80; ++y) EXPECT_TRUE(pic.at(30, y)) << y;
     pic.ps.moveTo(INT_MIN, INT_MIN);
     pic.ps.lineTo(INT_MAX, INT_MAX);  // through the picture's diagonal
     EXPECT_TRUE(pic.at(40, 40));
     const std::size_t before = pic.inked().size();
     pic.ps.lineD(nan, 5, 50, 50);
     pic.ps.lineD(0, 0, inf, 50);
-    pic.ps.lineD(-1e300, 1e300, 1e300, -1e300 + 1);
+    pic.ps.lineD(-1e300, 1e300, -1e299, 1e300);
     pic.ps.lineD(1e20, 1e20, 2e20, -1e20);
     pic.ps.circleD(nan, 10, 5);
     pic.ps.circleD(10, 10, inf);
@@ -442,6 +445,37 @@ TEST(PSWindow, DrawsOnTheBackingImageOrNothing) {
     }
     EXPECT_EQ(image.pixel(0, 0), 0xFFFF0000u);
     EXPECT_EQ(image.pixel(19, 19), 0xFFFF0000u);
+    platform::detail::unregisterWidget(w.handle);
+}
+
+// An image the rasterizer cannot write is drawn through the painter instead.
+TEST(PSWindow, OtherImageFormatsGoThroughThePainter) {
+    QWidget widget;
+    QImage image(40, 40, QImage::Format_RGB16);
+    image.fill(Qt::white);
+    Window w{platform::detail::registerWidget(&widget, &image), 40, 40};
+    {
+        WindowPS ps(w);
+        ASSERT_TRUE(ps.hasDevice());
+        EXPECT_EQ(ps.pixel(0, 0), 0xFFFFFFFFu);  // no raster to read
+        ps.setColor(red);
+        ps.moveTo(2, 2);
+        ps.lineTo(30, 2);
+        ps.lineD(-1e300, 20, 1e300, 20);
+        ps.mark(10, 10, MARK_CROSS);
+        ps.ellipse(20, 20, 8, 0.5);
+        ps.arc(20, 20, 8, 1.0, 0.5, -0.5);
+        ps.circleD(20, 1e7 + 30, 1e7);
+        ps.fillRectangle(30, 30, 5, 5, red);
+        ps.clip(0, 0, 20, 20);
+        ps.text(0, 25, "Ty", 0, 0);
+        Picture pic(5, 5);
+        pic.ps.copyTo(ps, 35, 0);
+    }
+    EXPECT_EQ(image.pixelColor(10, 2), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(5, 20), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(32, 32), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(36, 1), QColor(Qt::white));
     platform::detail::unregisterWidget(w.handle);
 }
 

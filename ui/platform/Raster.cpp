@@ -160,25 +160,38 @@ bool clipSegment(double& ax, double& ay, double& bx, double& by, double x0, doub
         // Halved differences cannot overflow; the ratios stay the same.
         const double hx = bx * 0.5 - ax * 0.5, hy = by * 0.5 - ay * 0.5;
         double t0 = 0, t1 = 1;
-        auto edge = [&](double p, double q) {
+        int e0 = -1, e1 = -1;  // the edges that cut the segment
+        auto edge = [&](int e, double p, double q) {
             if (p == 0) return q >= 0;
             const double r = q / p;
             if (p < 0) {
                 if (r > t1) return false;
-                if (r > t0) t0 = r;
+                if (r > t0) { t0 = r; e0 = e; }
             } else {
                 if (r < t0) return false;
-                if (r < t1) t1 = r;
+                if (r < t1) { t1 = r; e1 = e; }
             }
             return true;
         };
-        if (!edge(-hx, (ax - x0) * 0.5) || !edge(hx, (x1 - ax) * 0.5) ||
-            !edge(-hy, (ay - y0) * 0.5) || !edge(hy, (y1 - ay) * 0.5))
+        if (!edge(0, -hx, (ax - x0) * 0.5) || !edge(1, hx, (x1 - ax) * 0.5) ||
+            !edge(2, -hy, (ay - y0) * 0.5) || !edge(3, hy, (y1 - ay) * 0.5))
             return false;
+        // The cut point from the edge itself, not from t: with far ends the
+        // parameter has lost the digits that place the point.
         const double sx = ax, sy = ay;
-        if (t1 < 1) { bx = sx + 2 * (t1 * hx); by = sy + 2 * (t1 * hy); }
-        if (t0 > 0) { ax = sx + 2 * (t0 * hx); ay = sy + 2 * (t0 * hy); }
-        // Rounding may leave a clipped end a hair outside the widened box.
+        auto cut = [&](int e, double& px, double& py) {
+            if (e < 2) {
+                px = e == 0 ? x0 : x1;
+                py = sy + (px - sx) * (hy / hx);
+            } else {
+                py = e == 2 ? y0 : y1;
+                px = sx + (py - sy) * (hx / hy);
+            }
+        };
+        if (e1 >= 0) cut(e1, bx, by);
+        if (e0 >= 0) cut(e0, ax, ay);
+        if (std::isnan(ax) || std::isnan(ay) || std::isnan(bx) || std::isnan(by)) return false;
+        // Rounding may leave a cut end a hair outside the widened box.
         ax = std::clamp(ax, x0 - 1, x1 + 1); ay = std::clamp(ay, y0 - 1, y1 + 1);
         bx = std::clamp(bx, x0 - 1, x1 + 1); by = std::clamp(by, y0 - 1, y1 + 1);
     }
