@@ -36,10 +36,11 @@ struct Surface {
 namespace {
 
 // Surfaces are reused, so that the window surface made for every redraw
-// allocates nothing once the program runs.
+// allocates nothing once the program runs. The list is never destroyed:
+// surfaces held by static objects may still close after exit has begun.
 std::vector<Surface*>& freeSurfaces() {
-    static std::vector<Surface*> list;
-    return list;
+    static auto* list = new std::vector<Surface*>;
+    return *list;
 }
 
 Surface* takeSurface() {
