@@ -143,13 +143,3 @@ BENCHMARK(BM_Recompute)->Apply(sizes);
 BENCHMARK(BM_Draw)->Apply(sizes);
 BENCHMARK(BM_DragStep)->Apply(sizes);
 BENCHMARK(BM_Create)->Apply(sizes);
-
-int main(int argc, char** argv) {
-    platform::initApplication(argc, argv);
-    setMessageTable(programMessages);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    construction.clear();
-    return 0;
-}
