@@ -107,11 +107,3 @@ void QPainterCircleRadius100(benchmark::State& state) {
 BENCHMARK(QPainterCircleRadius100);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    platform::initApplication(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
