@@ -4,11 +4,12 @@
 #include <QByteArray>
 #include <QEventLoop>
 
-#include <memory>
-
 namespace platform {
 namespace {
-std::unique_ptr<QApplication> app;
+// The application lives until the process ends and is never destroyed: at exit
+// the platform plug-in's and Qt's own statics go first, and windows still open
+// (the main window always is) would crash tearing down their backing stores.
+QApplication* app = nullptr;
 QByteArray exeDir;
 bool quitPosted = false;
 int quitCode = 0;
@@ -16,7 +17,7 @@ int quitCode = 0;
 
 void initApplication(int& argc, char** argv) {
     if (app) return;
-    app = std::make_unique<QApplication>(argc, argv);
+    app = new QApplication(argc, argv);
     app->setQuitOnLastWindowClosed(false);
     exeDir = QApplication::applicationDirPath().toUtf8() + "/";
 }
@@ -28,8 +29,10 @@ const char* executableDirectory() { return exeDir.constData(); }
 void postQuit(int exitCode) {
     quitPosted = true;
     quitCode = exitCode;
-    QApplication::postEvent(app.get(), new QEvent(QEvent::User));  // wakes a waiting loop
+    QApplication::postEvent(app, new QEvent(QEvent::User));  // wakes a waiting loop
 }
+
+bool quitPending() { return quitPosted; }
 
 bool runOneMessage(int& exitCode) {
     if (!quitPosted) QApplication::processEvents(QEventLoop::WaitForMoreEvents);

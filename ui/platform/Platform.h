@@ -74,6 +74,7 @@ void initApplication(int& argc, char** argv);  // once, before anything else
 bool applicationReady();
 const char* executableDirectory();              // with a trailing '/'
 void postQuit(int exitCode);
+bool quitPending();  // a quit was posted and has not reached the loop yet
 // Waits for and delivers one message; false once "quit" arrived (exit code in exitCode).
 bool runOneMessage(int& exitCode);
 // Delivers what is pending without waiting (tests use it).

@@ -99,6 +99,9 @@ public:
     QImage image;
     bool erase = true;     // fill with the window colour before the next paint
     bool blitOnly = false; // the next paint only shows the image
+    // Lets the program paint into the image now; the screen follows with the next paint.
+    void paintIntoImage();
+    void paintProgram();
 
 protected:
     bool event(QEvent* e) override;
@@ -205,12 +208,20 @@ bool ClientArea::event(QEvent* e) {
     return QWidget::event(e);
 }
 
+void ClientArea::paintProgram() {
+    if (erase) image.fill(Qt::white);
+    erase = false;
+    top->deliver(MSG_PAINT, 0, 0);
+}
+
+void ClientArea::paintIntoImage() {
+    paintProgram();
+    blitOnly = true;
+    update();
+}
+
 void ClientArea::paintEvent(QPaintEvent*) {
-    if (erase || !blitOnly) {
-        if (erase) image.fill(Qt::white);
-        erase = false;
-        top->deliver(MSG_PAINT, 0, 0);
-    }
+    if (erase || !blitOnly) paintProgram();
     blitOnly = false;
     QPainter painter(this);
     painter.drawImage(0, 0, image);
@@ -331,7 +342,7 @@ void showWindow(Handle window) {
     if (!w) return;
     w->show();
     w->applyTrackingLimits();
-    w->client->repaint();
+    w->client->paintIntoImage();
 }
 
 void hideWindow(Handle window) {
@@ -414,7 +425,7 @@ void invalidate(Handle window) {
 
 void updateWindow(Handle window) {
     TopWindow* w = top(window);
-    if (w && w->client->isVisible()) w->client->repaint();
+    if (w && w->client->erase) w->client->paintIntoImage();
 }
 
 void flushWindow(Handle window) {
