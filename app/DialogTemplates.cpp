@@ -96,6 +96,13 @@ const std::vector<DialogTemplate>& programDialogs() {
             {2, CTRL_BUTTON, "Abbruch", 259, 244, 52, 26},
             {998, CTRL_BUTTON, "Hilfe", 318, 244, 52, 26},
         }},
+        // Shows the line at which loading a construction stopped.
+        {114, "Fehler beim Laden", 460, 130, {
+            {-1, CTRL_STATIC, "Diese Zeile der Datei ist fehlerhaft:", 10, 10, 440, 20},
+            {102, CTRL_EDIT, "", 10, 34, 440, 24},
+            {1, CTRL_DEFAULT_BUTTON, "OK", 300, 94, 70, 26},
+            {998, CTRL_BUTTON, "Hilfe", 380, 94, 70, 26},
+        }},
     };
     return table;
 }

@@ -25,14 +25,12 @@ std::string wrapComment(const char* c) {
 }
 
 void CommentReader::append(const std::string& s) {
-    std::size_t room = comment.size() < limit ? limit - comment.size() : 0;
-    if (s.size() <= room) {
-        comment += s;
-        return;
+    for (char c : s) {
+        bool starts = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        if (starts && characters == limit) return;
+        characters += starts;
+        comment += c;
     }
-    std::size_t n = room;
-    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;  // keep characters whole
-    comment.append(s, 0, n);
 }
 
 void CommentReader::addLine(const std::string& line) {

@@ -8,7 +8,7 @@
 std::string wrapComment(const char* comment);
 
 // Builds the comment back from the lines of the block; copying stops at
-// `limit` bytes so nothing overflows the comment's room.
+// `limit` characters so nothing overflows the comment's room.
 class CommentReader {
 public:
     explicit CommentReader(std::size_t limit) : limit(limit) {}
@@ -20,4 +20,5 @@ private:
     std::size_t limit;
     std::string comment;
     bool newParagraph = true;
+    std::size_t characters = 0;
 };

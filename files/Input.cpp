@@ -1,5 +1,11 @@
 #include "files/Input.h"
 
+#include "files/IO.h"
+#include "files/TranslationList.h"
+#include "model/Object.h"
+#include "model/ObjectList.h"
+#include "ui/MessageBox.h"
+
 #include <string>
 
 Input::Input() : keyword("", 4 * maxTokenCharacters) {}
@@ -79,4 +85,32 @@ bool Input::parseLine(const char* p) {
     }
     ++p;
     return *p == ';';
+}
+
+Object* Input::parameterObject(int i, int kindMask) {
+    return construction.find(parameters.items[i], kindMask, nullptr);
+}
+
+bool Input::finishObject(Object& obj, int g) {
+    Strings& group = groups[g];
+    if (TranslationList* chain = activeTranslation()) {
+        chain->append(new TranslationList(obj.name, group.items[0]));
+    } else {
+        if (construction.find(group.items[0], 0, &obj)) {
+            warning(String(48), String(1), nullptr);
+            if (!construction.nameTaken("???", &obj)) obj.setName("???");
+            return false;
+        }
+        obj.setName(group.items[0]);
+    }
+    const char* tokens[8];
+    for (int i = 1; i < group.count; ++i) tokens[i - 1] = group.items[i];
+    return obj.applyOptions(tokens, group.count - 1);
+}
+
+bool readLine(const char* text) {
+    Input& in = input();
+    if (!in.parseLine(text)) return false;
+    IO* io = findIO(in.keyword);
+    return io && io->read(in);
 }

@@ -1,5 +1,7 @@
 #include "model/Angle.h"
 
+#include "files/IO.h"
+
 #include "app/View.h"
 #include "model/NameCounter.h"
 #include "model/Pointprim.h"
@@ -19,6 +21,7 @@ bool direction(const Pointprim& v, const Pointprim& p, double& angle) {
 }  // namespace
 
 Angle::Angle(Pointprim* r, Pointprim* v, Pointprim* l) : right(r), left(l), vertex(v) {
+    io = &io::angle;
     kind = 0;
     autoName(PREFIX_ANGLE, angleCounter);
     Angle::recompute();

@@ -1,5 +1,7 @@
 #include "model/Circle.h"
 
+#include "files/IO.h"
+
 #include "app/View.h"
 #include "model/NameCounter.h"
 #include "model/Pointprim.h"
@@ -10,6 +12,7 @@
 #include <cstring>
 
 Circle::Circle(Pointprim* c, Pointprim* p) : center(c), through(p) {
+    io = &io::circle;
     kind = KIND_CIRCLE;
     autoName(PREFIX_CIRCLE, circleCounter);
     Circle::recompute();

@@ -1,8 +1,11 @@
 #include "model/Circle3.h"
+
+#include "files/IO.h"
 #include <initializer_list>
 
 Circle3::Circle3(Pointprim* c, Pointprim* from, Pointprim* to)
     : Pointprim(0, 0), radiusFrom(from), radiusTo(to), center(c) {
+    io = &io::circle3;
     Circle3::recompute();
 }
 

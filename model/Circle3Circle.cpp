@@ -1,8 +1,12 @@
 #include "model/Circle3Circle.h"
 
+#include "files/IO.h"
+
 #include "model/Circle3.h"
 
-Circle3Circle::Circle3Circle(Pointprim* c, Circle3* rp) : Circle(c, rp), radiusPoint(rp) {}
+Circle3Circle::Circle3Circle(Pointprim* c, Circle3* rp) : Circle(c, rp), radiusPoint(rp) {
+    io = &io::silent;
+}
 
 void Circle3Circle::recompute() {
     valid = center->valid && through->valid && takePoints(center, through);

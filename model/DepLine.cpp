@@ -1,8 +1,12 @@
 #include "model/DepLine.h"
 
+#include "files/IO.h"
+
 #include "model/Pointprim.h"
 
-DepLine::DepLine(Pointprim* a, Pointprim* through) : Line(a, through), aux(a) {}
+DepLine::DepLine(Pointprim* a, Pointprim* through) : Line(a, through), aux(a) {
+    io = &io::silent;
+}
 
 void DepLine::recompute() {
     valid = p1->valid && p2->valid && takePoints(p1, p2);

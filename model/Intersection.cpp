@@ -1,5 +1,7 @@
 #include "model/Intersection.h"
 
+#include "files/IO.h"
+
 #include "model/Circle.h"
 #include "model/Lineprim.h"
 #include "model/NameCounter.h"
@@ -8,6 +10,7 @@
 #include <cmath>
 
 Intersection::Intersection(Object* a, Object* b) : Pointprim(0, 0), first(a), second(b) {
+    io = &io::intersection;
     if ((a->kind & KIND_CIRCLE) || (b->kind & KIND_CIRCLE)) other = new OtherIntersection(this);
     autoName(PREFIX_INTERSECTION, intersectionCounter);
     Intersection::recompute();

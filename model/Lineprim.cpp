@@ -1,5 +1,7 @@
 #include "model/Lineprim.h"
 
+#include "files/IO.h"
+
 #include "app/View.h"
 #include "model/Pointprim.h"
 #include "model/PropertyDialog.h"
@@ -9,6 +11,7 @@
 #include <initializer_list>
 
 Lineprim::Lineprim(Pointprim* a, Pointprim* b) : p1(a), p2(b) {
+    io = &io::line;
     kind = KIND_LINE;
     recompute();
 }

@@ -1,8 +1,11 @@
 #include "model/Middle.h"
 
+#include "files/IO.h"
+
 #include "model/NameCounter.h"
 
 Middle::Middle(Pointprim* a, Pointprim* b) : Pointprim(0, 0), p1(a), p2(b) {
+    io = &io::middle;
     autoName(PREFIX_MIDDLE, middleCounter);
     Middle::recompute();
 }

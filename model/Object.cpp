@@ -1,5 +1,7 @@
 #include "model/Object.h"
 
+#include "files/IO.h"
+
 #include "model/ModelSettings.h"
 #include "model/NameCounter.h"
 #include "model/ObjectList.h"
@@ -11,6 +13,7 @@
 #include <string>
 
 Object::Object() : color(currentColor) {
+    io = &io::unimplemented;
     autoName(PREFIX_OBJECT, objectCounter);
     construction.append(this);
 }

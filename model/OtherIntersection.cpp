@@ -1,9 +1,12 @@
 #include "model/OtherIntersection.h"
 
+#include "files/IO.h"
+
 #include "model/Intersection.h"
 #include "model/NameCounter.h"
 
 OtherIntersection::OtherIntersection(Intersection* p) : Pointprim(0, 0), partner(p) {
+    io = &io::silent;
     kind = KIND_POINT | KIND_AUXILIARY;
     autoName(PREFIX_INTERSECTION, intersectionCounter);
 }

@@ -1,8 +1,11 @@
 #include "model/Parallel.h"
 
+#include "files/IO.h"
+
 #include "model/Lineprim.h"
 
 Parallel::Parallel(Pointprim* a, Lineprim* b) : Pointprim(0, 0), anchor(a), base(b) {
+    io = &io::parallel;
     kind = KIND_POINT | KIND_AUXILIARY;
     Parallel::recompute();
 }

@@ -1,10 +1,13 @@
 #include "model/Pointon.h"
 
+#include "files/IO.h"
+
 #include "model/NameCounter.h"
 
 #include <cmath>
 
 Pointon::Pointon(Object* c, double px, double py) : Pointprim(0, 0), carrier(c) {
+    io = &io::pointon;
     kind = KIND_POINT | KIND_FREE | KIND_MOVABLE;
     autoName(PREFIX_POINTON, pointonCounter);
     setPosition(px, py);

@@ -1,5 +1,7 @@
 #include "model/Pointprim.h"
 
+#include "files/IO.h"
+
 #include "app/View.h"
 #include "model/ObjectList.h"
 #include "model/PropertyDialog.h"
@@ -19,7 +21,10 @@ int buttonOfStyle(int style) {
 }
 }  // namespace
 
-Pointprim::Pointprim(double px, double py) : x(px), y(py) { kind = KIND_POINT; }
+Pointprim::Pointprim(double px, double py) : x(px), y(py) {
+    kind = KIND_POINT;
+    io = &io::point;
+}
 
 Pointprim::~Pointprim() { delete track; }
 

@@ -1,10 +1,15 @@
 #include "model/Ray.h"
 
+#include "files/IO.h"
+
 #include "model/NameCounter.h"
 
 #include <cmath>
 
-Ray::Ray(Pointprim* a, Pointprim* b) : Lineprim(a, b) { autoName(PREFIX_RAY, rayCounter); }
+Ray::Ray(Pointprim* a, Pointprim* b) : Lineprim(a, b) {
+    autoName(PREFIX_RAY, rayCounter);
+    io = &io::ray;
+}
 
 void Ray::draw(PS& ps) {
     if (!valid || isInvisible()) return;

@@ -1,8 +1,11 @@
 #include "model/Rectangular.h"
 
+#include "files/IO.h"
+
 #include "model/Lineprim.h"
 
 Rectangular::Rectangular(Pointprim* a, Lineprim* b) : Pointprim(0, 0), anchor(a), base(b) {
+    io = &io::rectangular;
     kind = KIND_POINT | KIND_AUXILIARY;
     Rectangular::recompute();
 }

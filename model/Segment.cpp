@@ -1,10 +1,13 @@
 #include "model/Segment.h"
 
+#include "files/IO.h"
+
 #include "model/NameCounter.h"
 
 #include <cmath>
 
 Segment::Segment(Pointprim* a, Pointprim* b) : Lineprim(a, b) {
+    io = &io::segment;
     autoName(PREFIX_SEGMENT, segmentCounter);
 }
 

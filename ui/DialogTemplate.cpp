@@ -12,3 +12,5 @@ const DialogTemplate* findDialogTemplate(int id) {
         if (t.id == id) return &t;
     return nullptr;
 }
+
+const std::vector<DialogTemplate>* dialogTemplates() { return templates; }

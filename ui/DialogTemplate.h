@@ -42,3 +42,4 @@ struct DialogTemplate {
 // The table is a vector of templates; lookups walk it.
 void setDialogTemplates(const std::vector<DialogTemplate>* table);
 const DialogTemplate* findDialogTemplate(int id);
+const std::vector<DialogTemplate>* dialogTemplates();  // the installed table, or null

@@ -17,3 +17,14 @@ WindowObject::WindowObject() {
     else list.head = this;
     list.tail = this;
 }
+
+WindowObject::~WindowObject() {
+    WindowObjects& list = windowObjects();
+    WindowObject* before = nullptr;
+    for (WindowObject* o = list.head; o; before = o, o = o->next) {
+        if (o != this) continue;
+        (before ? before->next : list.head) = next;
+        if (list.tail == this) list.tail = before;
+        return;
+    }
+}

@@ -6,7 +6,7 @@
 class WindowObject {
 public:
     WindowObject();
-    virtual ~WindowObject() = default;
+    virtual ~WindowObject();  // leaves the list, so no dangling entry stays
     virtual void create() {}
 
     WindowObject* next = nullptr;

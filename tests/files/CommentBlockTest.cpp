@@ -58,7 +58,7 @@ TEST(CommentBlock, LongWordsAreNotBrokenAndUmlautsCountOnce) {
     EXPECT_EQ(wrapComment((umlauts + " a").c_str()), umlauts + " a\n");
 }
 
-TEST(CommentBlock, ReadingStopsAtTheLimitWithoutSplittingACharacter) {
-    std::string text = readBack("ääää\n", 5);
-    EXPECT_EQ(text, "ää");
+TEST(CommentBlock, ReadingStopsAtTheLimitCountingCharacters) {
+    std::string text = readBack("ääääää\n", 5);
+    EXPECT_EQ(text, "äääää");
 }

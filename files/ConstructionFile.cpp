@@ -1,0 +1,182 @@
+#include "files/ConstructionFile.h"
+
+#include "app/MyBitmapPS.h"
+#include "app/View.h"
+#include "app/Document.h"
+#include "files/CommentBlock.h"
+#include "files/IO.h"
+#include "files/Input.h"
+#include "files/Strings.h"
+#include "files/TextDecoding.h"
+#include "model/ModelSettings.h"
+#include "model/Object.h"
+#include "model/ObjectList.h"
+#include "ui/Dialog.h"
+#include "ui/Dialogitem.h"
+#include "ui/MessageBox.h"
+#include "ui/Messages.h"
+#include "ui/Window.h"
+#include "ui/platform/PlatformFile.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+constexpr int maxLineCharacters = 509;
+constexpr std::size_t commentRoom = 2048 - 4;
+constexpr int failedLineDialog = 114;
+constexpr int failedLineHelp = 7;
+
+std::string filled(int message, const char* name) {
+    std::string text = messageText(message);
+    std::size_t at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, name);
+    return text;
+}
+
+void appendWithCrLf(std::string& out, const char* text) {
+    for (const char* p = text; *p; ++p) {
+        if (*p == '\n') out += '\r';
+        out += *p;
+    }
+}
+
+// A line of more than 509 characters goes on as the next line.
+void addLine(std::vector<FileLine>& lines, const std::string& raw, int number) {
+    std::string line = decodeLine(raw);
+    std::size_t start = 0;
+    while (characterCount(line.c_str() + start) > maxLineCharacters) {
+        std::size_t p = start;
+        for (int n = 0; n < maxLineCharacters; ++n) {
+            ++p;
+            while (p < line.size() && (static_cast<unsigned char>(line[p]) & 0xC0) == 0x80) ++p;
+        }
+        lines.push_back({number, line.substr(start, p - start)});
+        start = p;
+    }
+    lines.push_back({number, line.substr(start)});
+}
+
+bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+void readViewLine(const std::string& line) {
+    double a, b, c, d;
+    char end[2] = {0, 0};
+    if (std::sscanf(line.c_str(), "window(%lg,%lg,%lg,%lg)%1[;]", &a, &b, &c, &d, end) != 5) return;
+    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c) || !std::isfinite(d)) return;
+    currentView->setView(a - 0.001, b - 0.001, c + 0.001, d + 0.001);
+}
+
+void showFailedLine(const std::string& line, const Window* owner) {
+    Dialog dialog(const_cast<Window*>(owner), failedLineDialog, modelHelp, failedLineHelp);
+    StringItem text(102, &dialog, line.c_str());
+    text.setReadOnly();
+    dialog.run();
+}
+
+void finishLoad() {
+    if (offscreenPicture) offscreenPicture->dirty = 1;
+    construction.redraw();
+    construction.changed = 0;
+}
+
+}  // namespace
+
+void splitLines(const std::string& contents, std::vector<FileLine>& lines) {
+    std::size_t start = 0;
+    int number = 0;
+    while (start < contents.size()) {
+        std::size_t end = contents.find('\n', start);
+        if (end == std::string::npos) end = contents.size();
+        std::size_t stop = end;
+        if (stop > start && contents[stop - 1] == '\r') --stop;
+        addLine(lines, contents.substr(start, stop - start), ++number);
+        start = end + 1;
+    }
+}
+
+std::string constructionText() {
+    std::string out;
+    char view[160];
+    std::snprintf(view, sizeof view, "window(%g,%g,%g,%g);\n", currentView->xmin, currentView->xmax,
+                  currentView->ymin, currentView->ymax);
+    appendWithCrLf(out, view);
+    appendWithCrLf(out, "/*\n");
+    appendWithCrLf(out, wrapComment(construction.comment).c_str());
+    appendWithCrLf(out, "*/\n");
+    for (Object* o = construction.head; o; o = o->next)
+        appendWithCrLf(out, (o->io ? o->io : &io::unimplemented)->write(*o));
+    return out;
+}
+
+bool saveConstructionFile(const char* name, const Window* owner) {
+    switch (platform::writeFileAtomically(name, constructionText())) {
+    case platform::SaveResult::Saved:
+        construction.changed = 0;
+        return true;
+    case platform::SaveResult::CannotOpen:
+        warning(filled(40, name).c_str(), String(1), owner);
+        return false;
+    case platform::SaveResult::WriteFailed:
+        warning(filled(41, name).c_str(), String(1), owner);
+        return false;
+    }
+    return false;
+}
+
+LoadReport loadConstructionFile(const char* name, const Window* owner, bool quiet) {
+    if (!beginNewConstruction() || construction.head) {
+        LoadReport report;
+        report.result = LoadResult::Cancelled;
+        return report;
+    }
+    std::ifstream file(name, std::ios::binary);
+    if (!file) {
+        if (!quiet) warning(filled(40, name).c_str(), String(1), owner);
+        LoadReport report;
+        report.result = LoadResult::CannotOpen;
+        return report;
+    }
+    std::string contents((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return readConstructionText(contents, owner, quiet);
+}
+
+LoadReport readConstructionText(const std::string& contents, const Window* owner, bool quiet) {
+    LoadReport report;
+    std::vector<FileLine> lines;
+    splitLines(contents, lines);
+
+    std::size_t i = 0;
+    bool firstObjectLine = true;  // only lines after the first may be "//" comments
+    if (i < lines.size() && startsWith(lines[i].text, "window(")) {
+        readViewLine(lines[i].text);
+        ++i;
+    }
+    if (i < lines.size() && startsWith(lines[i].text, "/*")) {
+        CommentReader comment(commentRoom);
+        std::string rest = lines[i].text.substr(2);
+        if (!rest.empty()) comment.addLine(rest);
+        for (++i; i < lines.size() && !startsWith(lines[i].text, "*/"); ++i) comment.addLine(lines[i].text);
+        if (i < lines.size()) ++i;
+        construction.comment.assign(comment.text().c_str());
+        firstObjectLine = false;
+    }
+    for (; i < lines.size(); ++i) {
+        const std::string& line = lines[i].text;
+        if (!firstObjectLine && startsWith(line, "//")) continue;
+        firstObjectLine = false;
+        if (!readLine(line.c_str())) {
+            report.result = LoadResult::FaultyLine;
+            report.lineNumber = lines[i].number;
+            report.line = line;
+            if (!quiet) showFailedLine(line, owner);
+            break;
+        }
+    }
+    finishLoad();
+    return report;
+}

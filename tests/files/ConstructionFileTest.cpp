@@ -1,0 +1,281 @@
+#include "app/Document.h"
+#include "app/View.h"
+#include "files/ConstructionFile.h"
+#include "files/IO.h"
+#include "files/Input.h"
+#include "files/TranslationList.h"
+#include "model/Angle.h"
+#include "model/Circle.h"
+#include "model/Circle3Circle.h"
+#include "model/Compounds.h"
+#include "model/DepLine.h"
+#include "model/Intersection.h"
+#include "model/Line.h"
+#include "model/Middle.h"
+#include "model/ModelSettings.h"
+#include "model/NameCounter.h"
+#include "model/ObjectList.h"
+#include "model/OtherIntersection.h"
+#include "model/Point.h"
+#include "model/Pointon.h"
+#include "model/Ray.h"
+#include "model/Segment.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeFile(const fs::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary);
+    out << text;
+}
+
+class ConstructionFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clearConstruction();
+        currentView->xmin = -1.1;
+        currentView->xmax = 1.1;
+        currentView->ymin = -0.66;
+        currentView->ymax = 0.66;
+        char name[] = "/tmp/vek-file-XXXXXX";
+        dir = mkdtemp(name);
+    }
+    void TearDown() override {
+        clearConstruction();
+        fs::remove_all(dir);
+    }
+    // Loads text as a file's contents and reports how it went.
+    LoadReport load(const std::string& text) {
+        fs::path f = dir / "in.vek";
+        writeFile(f, text);
+        return loadConstructionFile(f.c_str(), nullptr, true);
+    }
+    fs::path dir;
+};
+
+const std::string head = "window(-1.1,1.1,-0.66,0.66);\r\n/*\r\n*/\r\n";
+
+// A construction with every type of object and every option.
+void buildEverything() {
+    auto* a = new Point(-0.5, 0.1);
+    a->setName("A");
+    auto* b = new Point(0.4, -0.2);
+    b->setName("B");
+    b->color = 1;
+    b->style = STYLE_CROSS;
+    b->kind &= ~KIND_MOVABLE;
+    auto* c = new Point(0.123456789, 1e-7);
+    c->showName = 1;
+    c->style = STYLE_CIRCLE;
+    auto* g = new Line(a, b);
+    g->showName = 1;
+    auto* k = new Circle(a, b);
+    k->full = 0;
+    k->color = 5;
+    new Ray(a, c);
+    auto* s = new Segment(b, c);
+    s->hidden = 1;
+    new Middle(a, c);
+    new Intersection(k, g);
+    new Intersection(g, s);
+    DepLine* p = makeParallel(c, g);
+    makeRectangular(a, p);
+    makeCircle3(c, a, b);
+    new Pointon(k, 0.1, 0.6);
+    auto* w = new Angle(b, a, c);
+    w->color = 4;
+    construction.comment.assign("Umkreis eines Dreiecks.\r\nZweiter Absatz mit Umlauten: äöü.");
+}
+
+}  // namespace
+
+TEST_F(ConstructionFile, EmptyConstructionIsThreeLines) {
+    EXPECT_EQ(constructionText(), head);
+}
+
+TEST_F(ConstructionFile, RegistryHoldsTheTwelveReaders) {
+    const char* keywords[] = {"point", "line", "ray", "segment", "circle", "middle", "intersection",
+                              "parallel", "rectangular", "pointon", "circle3", "angle"};
+    int n = 0;
+    for (IO* io = ioRegistry(); io; io = io->next) ++n;
+    EXPECT_EQ(n, 12);
+    for (const char* k : keywords) EXPECT_NE(findIO(k), nullptr) << k;
+    EXPECT_EQ(findIO("otherintersection"), nullptr);
+    EXPECT_EQ(findIO("unimplemented"), nullptr);
+}
+
+TEST_F(ConstructionFile, WritesTheExpectedLines) {
+    buildEverything();
+    std::string text = constructionText();
+    const char* expected[] = {
+        "\"A\"()=point(-0.5,0.1);\r\n",
+        "\"B\"(color:blue,symbol:cross,fixed)=point(0.4,-0.2);\r\n",
+        "\"Punkt_3\"(showname,symbol:circle)=point(0.123457,1e-07);\r\n",
+        "\"Gerade_1\"(showname)=line(\"A\",\"B\");\r\n",
+        "\"Kreis_1\"(color:brown,uncomplete)=circle(\"A\",\"B\");\r\n",
+        "\"Strahl_1\"()=ray(\"A\",\"Punkt_3\");\r\n",
+        "\"Strecke_1\"(hidden)=segment(\"B\",\"Punkt_3\");\r\n",
+        "\"Schnitt_2\"(),\"Schnitt_1\"()=intersection(\"Kreis_1\",\"Gerade_1\");\r\n",
+        "\"Schnitt_3\"()=intersection(\"Gerade_1\",\"Strecke_1\");\r\n",
+        "=pointon(\"Kreis_1\",",
+        "\"Winkel_1\"(color:cyan)=angle(\"B\",\"A\",\"Punkt_3\");\r\n",
+        "/*\r\nUmkreis eines Dreiecks.\r\n\r\nZweiter Absatz mit Umlauten: äöü.\r\n*/\r\n",
+    };
+    for (const char* e : expected) EXPECT_NE(text.find(e), std::string::npos) << e << "\n" << text;
+    EXPECT_NE(text.find("(hidden),\"Gerade_2\"()=parallel(\"Punkt_3\",\"Gerade_1\");"), std::string::npos);
+    EXPECT_NE(text.find("=circle3(\"Punkt_3\",\"A\",\"B\");"), std::string::npos);
+}
+
+TEST_F(ConstructionFile, RoundTripIsByteExact) {
+    buildEverything();
+    fs::path first = dir / "first.vek";
+    ASSERT_TRUE(saveConstructionFile(first.c_str(), nullptr));
+    EXPECT_EQ(construction.changed, 0);
+    std::string written = readFile(first);
+    LoadReport r = loadConstructionFile(first.c_str(), nullptr, true);
+    ASSERT_EQ(r.result, LoadResult::Loaded) << r.line;
+    // The reader shifts the view by 0.001; undo it to compare the rest.
+    currentView->xmin += 0.001;
+    currentView->xmax += 0.001;
+    currentView->ymin -= 0.001;
+    currentView->ymax -= 0.001;
+    EXPECT_EQ(constructionText(), written);
+}
+
+TEST_F(ConstructionFile, ViewIsShifted) {
+    ASSERT_EQ(load("window(-2,2,-1,1);\r\n").result, LoadResult::Loaded);
+    EXPECT_DOUBLE_EQ(currentView->xmin, -2.001);
+    EXPECT_DOUBLE_EQ(currentView->xmax, 1.999);
+    EXPECT_DOUBLE_EQ(currentView->ymin, -0.999);
+    EXPECT_DOUBLE_EQ(currentView->ymax, 1.001);
+}
+
+TEST_F(ConstructionFile, ReaderCases) {
+    struct Case {
+        const char* body;  // lines after the view line and the comment block
+        bool loads;
+        int objects;
+    } cases[] = {
+        {"\"A\"()=point(1,2);\n", true, 1},
+        {"A()=point(0,0);\nA2()=point(1,0);\nB()=line(A,A2);\n", true, 3},
+        {"\"A\"( hidden )=point(1,2);\n", true, 1},
+        {"\"A\"(showname )=point(1,2);\n", false, 1},
+        {"\"A\"()=point(1, 2);\n", true, 1},
+        {"\"A\"()=point(1 ,2);\n", false, 0},
+        {"\"A\"() =point(1,2);\n", false, 0},
+        {"\"A\"()=point(1,2);\n\n\"B\"()=point(1,2);\n", false, 1},  // an empty line stops
+        {"// a note\n\"A\"()=point(1,2);\n", true, 1},
+        {"\"A\"()=dot(1,2);\n", false, 0},
+        {"\"A\"()=otherintersection(1,2);\n", false, 0},
+        {"\"A\"(),\"B\"()=point(1,2);\n", false, 0},
+        {"\"A\"()=point(1,2,3);\n", false, 0},
+        {"\"A\"()=point(1,2);\n\"g\"()=line(\"A\",\"X\");\n", false, 1},
+        {"\"A\"()=point(1,2);\n\"B\"()=point(2,2);\n\"g\"()=line(\"A\",\"B\");\n\"h\"()=line(\"A\",\"g\");\n", false, 3},
+        {"\"A\"()=point(1,2);\n\"A\"()=point(3,4);\n", false, 2},
+        {"\"A\"()=point(nan,2);\n", false, 0},
+        {"\"A\"()=point(1,inf);\n", false, 0},
+        {"\"A\"(symbol:cross,fixed)=point(1,2);\n", true, 1},
+        {"\"A\"(a,b,c,d,e,f,g,h)=point(1,2);\n", false, 0},
+        {"\"A\"()=point(1,2);\n\"B\"()=point(2,2);\n\"k\"()=circle(\"A\",\"B\");\n\"S\"()=intersection(\"k\",\"k\");\n", false, 3},  // one group takes lines only
+    };
+    for (const Case& c : cases) {
+        LoadReport r = load(head + c.body);
+        EXPECT_EQ(r.result == LoadResult::Loaded, c.loads) << c.body;
+        EXPECT_EQ(construction.count(), c.objects) << c.body;
+        EXPECT_EQ(construction.changed, 0) << c.body;
+    }
+}
+
+TEST_F(ConstructionFile, OptionsAndNamesComeBack) {
+    ASSERT_EQ(load(head + "\"A\"(symbol:cross,fixed,color:green,showname)=point(1,2);\n").result,
+              LoadResult::Loaded);
+    auto* a = static_cast<Pointprim*>(construction.find("A"));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->style, STYLE_CROSS);
+    EXPECT_FALSE(a->kind & KIND_MOVABLE);
+    EXPECT_EQ(a->color, 3);
+    EXPECT_EQ(a->showName, 1);
+}
+
+TEST_F(ConstructionFile, DuplicateNameBecomesQuestionMarks) {
+    LoadReport r = load(head + "\"A\"()=point(1,2);\n\"A\"()=point(3,4);\n\"B\"()=point(5,6);\n");
+    EXPECT_EQ(r.result, LoadResult::FaultyLine);
+    EXPECT_EQ(r.lineNumber, 5);
+    EXPECT_EQ(r.line, "\"A\"()=point(3,4);");
+    ASSERT_EQ(construction.count(), 2);
+    EXPECT_STREQ(construction.tail->name, "???");
+}
+
+TEST_F(ConstructionFile, FirstLineWithoutHeaderIsAnObjectLine) {
+    EXPECT_EQ(load("\"A\"()=point(1,2);\r\n// skipped\r\n\"B\"()=point(1,2);\r\n").result, LoadResult::Loaded);
+    EXPECT_EQ(construction.count(), 2);
+    EXPECT_EQ(load("// not skipped first\r\n\"A\"()=point(1,2);\r\n").result, LoadResult::FaultyLine);
+    EXPECT_EQ(load("").result, LoadResult::Loaded);
+    EXPECT_EQ(construction.count(), 0);
+}
+
+TEST_F(ConstructionFile, LineEndingsAndEncodings) {
+    ASSERT_EQ(load("window(-1,1,-1,1);\n/*\nGr\xFC\xDF" "e\n*/\n\"M\xFC" "ller\"()=point(1,2);\n").result,
+              LoadResult::Loaded);
+    EXPECT_STREQ(construction.comment, "Grüße");
+    EXPECT_NE(construction.find("Müller"), nullptr);
+    std::string name;
+    for (int i = 0; i < 63; ++i) name += "ä";
+    ASSERT_EQ(load(head + "\"" + name + "\"()=point(1,2);\r\n").result, LoadResult::Loaded);
+    EXPECT_NE(construction.find(name.c_str()), nullptr);
+}
+
+TEST_F(ConstructionFile, OverlongLineIsContinued) {
+    std::string name(600, 'n');
+    LoadReport r = load(head + "\"" + name + "\"()=point(1,2);\n");
+    EXPECT_EQ(r.result, LoadResult::FaultyLine);
+    EXPECT_EQ(r.line.size(), 509u);
+}
+
+TEST_F(ConstructionFile, CommentParagraphsRoundTrip) {
+    std::string para;
+    while (para.size() < 150) para += "kurz ";
+    para.pop_back();
+    construction.comment.assign((para + "\r\n\r\nb").c_str());
+    fs::path f = dir / "c.vek";
+    ASSERT_TRUE(saveConstructionFile(f.c_str(), nullptr));
+    std::string saved = construction.comment.c_str();
+    ASSERT_EQ(loadConstructionFile(f.c_str(), nullptr, true).result, LoadResult::Loaded);
+    EXPECT_EQ(std::string(construction.comment.c_str()), saved);
+}
+
+TEST_F(ConstructionFile, TranslationModeMapsNames) {
+    auto* p = new Point(0, 0);
+    auto* q = new Point(1, 0);
+    auto* chain = new TranslationList(p->name, "P");
+    chain->append(new TranslationList(q->name, "Q"));
+    setActiveTranslation(chain);
+    bool ok = readLine("\"X\"()=line(\"P\",\"Q\");");
+    bool unknown = readLine("\"Y\"()=line(\"P\",\"Z\");");
+    setActiveTranslation(nullptr);
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(unknown);
+    auto* line = dynamic_cast<Line*>(construction.tail);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->p1, p);
+    EXPECT_EQ(line->p2, q);
+    EXPECT_STREQ(line->name, "Gerade_1");  // keeps its automatic name
+    EXPECT_STREQ(chain->translate("X"), "Gerade_1");
+    delete chain;
+}

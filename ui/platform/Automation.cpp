@@ -1,0 +1,117 @@
+#include "ui/platform/Automation.h"
+
+#include <QGuiApplication>
+
+#include <deque>
+#include <optional>
+
+namespace automation {
+namespace {
+
+struct State {
+    std::optional<bool> activeOverride;
+    std::deque<std::function<void(platform::Handle)>> dialogHandlers;
+    std::deque<Answer> boxAnswers;
+    std::deque<detail::FileAnswer> fileAnswers;
+    std::vector<MessageBoxRecord> boxes;
+    std::vector<FileDialogRecord> files;
+    int unexpected = 0;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+}  // namespace
+
+void setActive(bool on) { state().activeOverride = on; }
+
+bool active() {
+    if (state().activeOverride) return *state().activeOverride;
+    // Headless there is nobody to answer.
+    return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
+void reset() {
+    State& s = state();
+    s.dialogHandlers.clear();
+    s.boxAnswers.clear();
+    s.fileAnswers.clear();
+    s.boxes.clear();
+    s.files.clear();
+    s.unexpected = 0;
+}
+
+void onNextDialog(std::function<void(platform::Handle)> handler) {
+    state().dialogHandlers.push_back(std::move(handler));
+}
+
+void answerNextMessageBox(Answer answer) { state().boxAnswers.push_back(answer); }
+const std::vector<MessageBoxRecord>& messageBoxes() { return state().boxes; }
+const MessageBoxRecord* lastMessageBox() { return state().boxes.empty() ? nullptr : &state().boxes.back(); }
+
+void answerNextFileDialog(const std::string& typedName) { state().fileAnswers.push_back({false, typedName}); }
+void cancelNextFileDialog() { state().fileAnswers.push_back({true, {}}); }
+const std::vector<FileDialogRecord>& fileDialogs() { return state().files; }
+const FileDialogRecord* lastFileDialog() { return state().files.empty() ? nullptr : &state().files.back(); }
+
+int unexpectedCount() { return state().unexpected; }
+
+int pendingAnswers() {
+    const State& s = state();
+    return int(s.dialogHandlers.size() + s.boxAnswers.size() + s.fileAnswers.size());
+}
+
+namespace detail {
+
+void modalDialogStarted(platform::Handle dialog) {
+    State& s = state();
+    if (!s.dialogHandlers.empty()) {
+        auto handler = std::move(s.dialogHandlers.front());
+        s.dialogHandlers.pop_front();
+        handler(dialog);
+        if (!platform::dialogOpen(dialog)) return;
+    }
+    ++s.unexpected;
+    platform::user::pressEscape(dialog);
+    // A dialog that will not take Cancel must still not hang the run.
+    if (platform::dialogOpen(dialog)) platform::endDialog(dialog, 2);
+}
+
+int messageBoxAnswer(MessageBoxKind kind, const char* text, const char* caption) {
+    State& s = state();
+    s.boxes.push_back({kind, text ? text : "", caption ? caption : ""});
+    std::optional<Answer> answer;
+    if (!s.boxAnswers.empty()) {
+        answer = s.boxAnswers.front();
+        s.boxAnswers.pop_front();
+    } else {
+        ++s.unexpected;
+    }
+    switch (kind) {
+    case BOX_WARNING:
+        return 1;
+    case BOX_YES_NO:
+        return answer && *answer == ANSWER_YES ? ANSWER_YES : ANSWER_NO;
+    case BOX_YES_NO_CANCEL:
+        return answer ? *answer : ANSWER_CANCEL;
+    }
+    return ANSWER_CANCEL;
+}
+
+void fileDialogStarted(const FileDialogRecord& record) { state().files.push_back(record); }
+
+bool nextFileAnswer(FileAnswer& answer) {
+    State& s = state();
+    if (s.fileAnswers.empty()) {
+        ++s.unexpected;
+        return false;
+    }
+    answer = s.fileAnswers.front();
+    s.fileAnswers.pop_front();
+    return true;
+}
+
+}  // namespace detail
+}  // namespace automation

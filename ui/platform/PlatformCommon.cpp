@@ -1,0 +1,141 @@
+#include "ui/platform/PlatformCommon.h"
+
+#include "ui/platform/Automation.h"
+#include "ui/platform/WindowRegistry.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform {
+namespace {
+
+int showMessageBox(MessageBoxStyle style, const QString& text, const QString& caption, QWidget* parent) {
+    QMessageBox box(parent);
+    box.setWindowTitle(caption);
+    box.setText(text);
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(style == MB_WARNING_OK ? QMessageBox::Warning : QMessageBox::NoIcon);
+    QPushButton* ok = nullptr;
+    QPushButton* yes = nullptr;
+    QPushButton* no = nullptr;
+    QPushButton* cancel = nullptr;
+    if (style == MB_WARNING_OK) {
+        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.setDefaultButton(ok);
+        box.setEscapeButton(ok);
+    } else {
+        yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+        no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+        if (style == MB_YES_NO_CANCEL) cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+        box.setDefaultButton(yes);
+        box.setEscapeButton(cancel ? cancel : no);
+    }
+    box.exec();
+    QAbstractButton* pressed = box.clickedButton();
+    if (style == MB_WARNING_OK) return MB_RESULT_OK;
+    if (pressed == yes) return MB_RESULT_YES;
+    if (pressed == no || !cancel) return MB_RESULT_NO;
+    return MB_RESULT_CANCEL;
+}
+
+QString nativeDirectory(const FileDialogRequest& r) {
+    return r.initialDirectory.empty() ? QDir::currentPath() : QString::fromStdString(r.initialDirectory);
+}
+
+// The rules of both file dialogs for a typed or picked name; true when it is taken.
+bool acceptName(const FileDialogRequest& r, const QString& typed, QString& full) {
+    if (typed.trimmed().isEmpty()) return false;
+    QFileInfo info(QDir(nativeDirectory(r)), typed.trimmed());
+    QString path = QDir::cleanPath(info.absoluteFilePath());
+    if (!r.defaultExtension.empty() && !QFileInfo(path).fileName().contains('.'))
+        path += '.' + QString::fromStdString(r.defaultExtension);
+    const QFileInfo target(path);
+    const QString caption = QString::fromStdString(r.title);
+    const QString shown = QDir::toNativeSeparators(path);
+    if (r.saveMode) {
+        if (target.exists()) {
+            const QString question = shown + QStringLiteral(" existiert bereits.\nMöchten Sie die Datei ersetzen?");
+            if (messageBox(MB_YES_NO, question.toUtf8().constData(), caption.toUtf8().constData(), r.owner) !=
+                MB_RESULT_YES)
+                return false;
+        }
+    } else if (!target.isFile()) {
+        const QString message = shown + QStringLiteral("\nDatei nicht gefunden.\nBitte prüfen Sie den Dateinamen.");
+        messageBox(MB_WARNING_OK, message.toUtf8().constData(), caption.toUtf8().constData(), r.owner);
+        return false;
+    }
+    full = path;
+    return true;
+}
+
+class FileChooser : public QFileDialog {
+public:
+    FileChooser(const FileDialogRequest& r, QWidget* parent) : QFileDialog(parent), request(r) {
+        setOption(QFileDialog::DontUseNativeDialog);
+        setOption(QFileDialog::DontConfirmOverwrite);  // asked in German below
+        setWindowTitle(QString::fromStdString(r.title));
+        setDirectory(nativeDirectory(r));
+        setAcceptMode(r.saveMode ? AcceptSave : AcceptOpen);
+        setFileMode(AnyFile);
+        if (!r.pattern.empty()) setNameFilter(QString::fromStdString(r.pattern));
+        if (!r.defaultExtension.empty()) setDefaultSuffix(QString::fromStdString(r.defaultExtension));
+        setLabelText(LookIn, QStringLiteral("Suchen in:"));
+        setLabelText(FileName, QStringLiteral("Dateiname:"));
+        setLabelText(FileType, QStringLiteral("Dateityp:"));
+        setLabelText(Accept, r.saveMode ? QStringLiteral("Speichern") : QStringLiteral("Öffnen"));
+        setLabelText(Reject, QStringLiteral("Abbrechen"));
+    }
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (files.isEmpty()) return;
+        if (QFileInfo(files.first()).isDir()) {
+            setDirectory(files.first());
+            return;
+        }
+        if (acceptName(request, files.first(), chosen)) QDialog::accept();
+    }
+
+    QString chosen;
+
+private:
+    FileDialogRequest request;
+};
+
+}  // namespace
+
+int messageBox(MessageBoxStyle style, const char* text, const char* caption, Handle owner) {
+    if (automation::active()) {
+        const automation::MessageBoxKind kind = style == MB_WARNING_OK ? automation::BOX_WARNING
+                                                : style == MB_YES_NO   ? automation::BOX_YES_NO
+                                                                       : automation::BOX_YES_NO_CANCEL;
+        return automation::detail::messageBoxAnswer(kind, text, caption);
+    }
+    return showMessageBox(style, QString::fromUtf8(text ? text : ""), QString::fromUtf8(caption ? caption : ""),
+                          detail::widget(owner));
+}
+
+bool fileDialog(const FileDialogRequest& r, std::string& chosen) {
+    if (automation::active()) {
+        automation::detail::fileDialogStarted({r.title, r.saveMode, r.initialDirectory, r.pattern, r.defaultExtension});
+        automation::detail::FileAnswer answer;
+        while (automation::detail::nextFileAnswer(answer)) {
+            if (answer.cancel) return false;
+            QString full;
+            if (acceptName(r, QString::fromStdString(answer.name), full)) {
+                chosen = full.toStdString();
+                return true;
+            }
+        }
+        return false;
+    }
+    FileChooser chooser(r, detail::widget(r.owner));
+    if (chooser.exec() != QDialog::Accepted) return false;
+    chosen = chooser.chosen.toStdString();
+    return true;
+}
+
+}  // namespace platform
