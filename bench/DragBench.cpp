@@ -1,7 +1,7 @@
 // One drag step of a free point on constructions where everything depends
 // on that point: move, recompute the dependants, draw into the off-screen
 // picture. Recomputation and drawing are also timed on their own.
-#include "app/MessageTable.h"
+#include "bench/BenchConstructions.h"
 #include "app/MyBitmapPS.h"
 #include "app/View.h"
 #include "model/Circle.h"
@@ -25,41 +25,9 @@
 #include <cmath>
 
 namespace {
-enum Shape { POINTS_AND_SEGMENTS = 0, MIXED = 1 };
-
+Point* moved = nullptr;
 Window benchWindow;
 View benchView;
-Point* moved = nullptr;
-
-// Each group is a triangle of the previous chain point and two corners of
-// a square: its medians (segments of midpoints) meet in the centroid, which
-// continues the chain, so every object follows the moved point and stays
-// well defined.
-void build(int n, Shape shape) {
-    construction.clear();
-    resetNameCounters();
-    Point* corners[4] = {new Point(-1, -1), new Point(1, -1), new Point(1, 1), new Point(-1, 1)};
-    moved = new Point(0.1, 0.2);
-    Pointprim* prev = moved;
-    for (int k = 0; construction.count() < n; ++k) {
-        Pointprim* a = corners[k % 4];
-        Pointprim* b = corners[(k + 1) % 4];
-        auto* ma = new Middle(prev, a);
-        auto* mb = new Middle(prev, b);
-        auto* s1 = new Segment(a, mb);
-        auto* s2 = new Segment(b, ma);
-        auto* g = new Intersection(s1, s2);
-        new Segment(prev, g);
-        if (shape == MIXED) {
-            auto* c = new Circle(g, ma);
-            auto* l = new Line(g, b);
-            new Intersection(l, c);
-            new Ray(g, a);
-            makeParallel(ma, s1);
-        }
-        prev = g;
-    }
-}
 
 MyBitmapPS& picture() {
     static MyBitmapPS* p = [] {
@@ -77,7 +45,7 @@ double jitter(long i) { return 0.1 + 0.05 * std::sin(i * 0.37); }
 
 void setUp(benchmark::State& state) {
     picture();
-    build(int(state.range(0)), Shape(state.range(1)));
+    moved = buildBenchConstruction(int(state.range(0)), BenchShape(state.range(1)));
 }
 
 void report(benchmark::State& state) {
@@ -128,12 +96,12 @@ void BM_DragStep(benchmark::State& state) {
 
 void BM_Create(benchmark::State& state) {
     picture();
-    for (auto _ : state) build(int(state.range(0)), Shape(state.range(1)));
+    for (auto _ : state) moved = buildBenchConstruction(int(state.range(0)), BenchShape(state.range(1)));
     report(state);
 }
 
 void sizes(benchmark::internal::Benchmark* b) {
-    for (int shape : {POINTS_AND_SEGMENTS, MIXED})
+    for (int shape : {BENCH_POINTS_AND_SEGMENTS, BENCH_MIXED})
         for (int n : {1000, 10000, 100000}) b->Args({n, shape});
     b->ArgNames({"n", "mixed"})->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 }
@@ -143,13 +111,3 @@ BENCHMARK(BM_Recompute)->Apply(sizes);
 BENCHMARK(BM_Draw)->Apply(sizes);
 BENCHMARK(BM_DragStep)->Apply(sizes);
 BENCHMARK(BM_Create)->Apply(sizes);
-
-int main(int argc, char** argv) {
-    platform::initApplication(argc, argv);
-    setMessageTable(programMessages);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    construction.clear();
-    return 0;
-}

@@ -129,18 +129,24 @@ bool saveConstructionFile(const char* name, const Window* owner) {
 }
 
 LoadReport loadConstructionFile(const char* name, const Window* owner, bool quiet) {
-    LoadReport report;
     if (!beginNewConstruction() || construction.head) {
+        LoadReport report;
         report.result = LoadResult::Cancelled;
         return report;
     }
     std::ifstream file(name, std::ios::binary);
     if (!file) {
         if (!quiet) warning(filled(40, name).c_str(), String(1), owner);
+        LoadReport report;
         report.result = LoadResult::CannotOpen;
         return report;
     }
     std::string contents((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return readConstructionText(contents, owner, quiet);
+}
+
+LoadReport readConstructionText(const std::string& contents, const Window* owner, bool quiet) {
+    LoadReport report;
     std::vector<FileLine> lines;
     splitLines(contents, lines);
 

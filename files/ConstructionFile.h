@@ -19,6 +19,10 @@ struct LoadReport {
 // faulty-line dialog go to the user unless quiet is set (then only the report tells).
 LoadReport loadConstructionFile(const char* fileName, const Window* owner, bool quiet = false);
 
+// Reads file contents into the construction as it stands (the loader has
+// begun a new construction before).
+LoadReport readConstructionText(const std::string& contents, const Window* owner, bool quiet);
+
 // The text the writer produces for the current construction (CR LF lines).
 std::string constructionText();
 // Splits file contents into lines as the reader sees them, each with the

@@ -1,4 +1,6 @@
+#include "app/DialogTemplates.h"
 #include "app/MessageTable.h"
+#include "ui/WindowObject.h"
 #include "ui/platform/Platform.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +8,9 @@
 int main(int argc, char** argv) {
     platform::initApplication(argc, argv);
     setMessageTable(programMessages);
+    setDialogTemplates(&programDialogs());
+    // As in the running program: dialogs made from here on are not listed.
+    windowObjectsStarted() = true;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

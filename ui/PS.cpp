@@ -1,41 +1,306 @@
-// Placeholder until the drawing surfaces land.
 #include "ui/PS.h"
-Pen::Pen(int, int, Color) : data(nullptr) {}
-Pen::~Pen() {}
-PS::~PS() {}
-void PS::clear() {}
-void PS::setColor(Color c) { color = c; }
-void PS::setTextColor(Color) {}
-void PS::resetColors() {}
-void PS::moveTo(int x, int y) { currentX = std::int16_t(x); currentY = std::int16_t(y); }
-void PS::lineTo(int, int) {}
-void PS::lineTo(int, int, Pen&) {}
-void PS::line(int, int, int, int, Pen&) {}
-void PS::mark(int, int, int) {}
-void PS::setPixel(int, int, Color) {}
-void PS::ellipse(int, int, int, double) {}
-void PS::arc(int, int, int, double, double, double) {}
-void PS::fillRectangle(int, int, int, int, Color) {}
-void PS::text(int, int, const char*, int, int) {}
-void PS::textExtent(const char*, int& w, int& h) { w = h = 0; }
-int PS::textWidth(const char*, int) { return 0; }
-int PS::textHeight(const char*, int) { return 0; }
-double PS::textExtentAlong(const char*, double, double) { return 0; }
-const char* PS::textLine(const char* s, int, int, int) { return s; }
-const char* PS::textBlock(const char* s, int, int, int, int) { return s; }
-void PS::clip(int, int, int, int) {}
-void PS::unclip() {}
-void PS::setViewport(int, int, int, int) {}
-void PS::lineD(double, double, double, double) {}
-void PS::circleD(double, double, double) {}
-void PS::arcD(double, double, double, double, double) {}
-void PS::markD(double, double, int) {}
-void PS::setUp() {}
-void PS::finish() {}
-WindowPS::WindowPS(Window& w) : window(w) {}
-WindowPS::~WindowPS() {}
-RedrawPS::RedrawPS(Window& w) : window(w) {}
-RedrawPS::~RedrawPS() {}
-BitmapPS::BitmapPS(Window& w) : window(w) {}
-BitmapPS::~BitmapPS() {}
-void BitmapPS::copyTo(PS&, int, int) {}
+
+#include "ui/Window.h"
+#include "ui/platform/Surface.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+Pen::Pen(int style, int width, Color color) : data(&storage), storage{style, width, color} {}
+Pen::~Pen() = default;
+
+namespace {
+// Integer positions beyond this are far off any surface; leaving them out
+// keeps the marker arithmetic (x + r + 1) clear of overflow.
+constexpr int farAway = 1 << 30;
+bool far(int x, int y) { return x > farAway || x < -farAway || y > farAway || y < -farAway; }
+}  // namespace
+
+PS::~PS() = default;
+
+void PS::clear() {
+    setColor(systemWindowColor);
+    fillRectangle(0, 0, width, height, systemWindowColor);
+    setColor(systemWindowTextColor);
+}
+
+void PS::setColor(Color c) {
+    if (pen && c == color) return;  // the same pen serves again
+    ownPen = {PEN_SOLID, 1, c};
+    pen = &ownPen;
+    ++penCount;
+    color = c;
+}
+
+void PS::setTextColor(Color c) { textColor = c; }
+
+void PS::resetColors() {
+    textColor = systemWindowTextColor;
+    setColor(systemWindowTextColor);
+}
+
+void PS::moveTo(int x, int y) {
+    currentX = std::int16_t(x);
+    currentY = std::int16_t(y);
+    positionX = x;
+    positionY = y;
+}
+
+void PS::lineTo(int x, int y) {
+    if (deviceContext && pen) platform::drawLine(deviceContext, *pen, positionX, positionY, x, y);
+    positionX = x;
+    positionY = y;
+}
+
+void PS::lineTo(int x, int y, Pen& p) {
+    if (deviceContext) platform::drawLine(deviceContext, *p.data, positionX, positionY, x, y);
+    positionX = x;
+    positionY = y;
+}
+
+void PS::line(int x1, int y1, int x2, int y2, Pen& p) {
+    moveTo(x1, y1);
+    lineTo(x2, y2, p);
+}
+
+void PS::mark(int x, int y, int kind) {
+    if (!deviceContext || far(x, y)) return;
+    const int r = markSize;
+    switch (kind) {
+    case MARK_CROSS:
+    case MARK_STAR:
+        moveTo(x - r, y - r); lineTo(x + r + 1, y + r + 1);
+        moveTo(x - r, y + r); lineTo(x + r + 1, y - r - 1);
+        if (kind == MARK_CROSS) break;
+        [[fallthrough]];
+    case MARK_PLUS:
+        moveTo(x - r, y); lineTo(x + r + 1, y);
+        moveTo(x, y + r); lineTo(x, y - r - 1);
+        break;
+    case MARK_DIAMOND:
+        moveTo(x, y - r);
+        lineTo(x + r, y); lineTo(x, y + r); lineTo(x - r, y); lineTo(x, y - r);
+        break;
+    case MARK_POINT:
+        setPixel(x, y, color);
+        break;
+    case MARK_CIRCLE:
+        if (pen) platform::drawEllipse(deviceContext, *pen, x, y, r, r);
+        break;
+    default:
+        moveTo(x + r, y + r);
+        lineTo(x - r, y + r); lineTo(x - r, y - r); lineTo(x + r, y - r); lineTo(x + r, y + r);
+        break;
+    }
+}
+
+void PS::setPixel(int x, int y, Color c) {
+    if (deviceContext) platform::drawPixel(deviceContext, x, y, c);
+}
+
+void PS::ellipse(int x, int y, int r, double aspect) {
+    if (!deviceContext || !pen) return;
+    const double a = std::fabs(double(r));
+    const double b = aspect == 1 ? a : std::fabs(std::trunc(double(r) * aspect));
+    if (!std::isfinite(b)) return;
+    platform::drawEllipse(deviceContext, *pen, x, y, a, b);
+}
+
+namespace {
+// The radial through the truncated point 100 units out at angle a.
+void radial(double centreX, double centreY, double a, double& dx, double& dy) {
+    dx = std::trunc(std::cos(a) * 100 + centreX) - centreX;
+    dy = std::trunc(std::sin(a) * 100 + centreY) - centreY;
+}
+}  // namespace
+
+void PS::arc(int x, int y, int r, double aspect, double start, double end) {
+    if (!deviceContext || !pen) return;
+    if (!std::isfinite(start) || !std::isfinite(end)) return;
+    const double a = std::fabs(double(r));
+    const double b = aspect == 1 ? a : std::fabs(std::trunc(double(r) * aspect));
+    if (!std::isfinite(b)) return;
+    double sx, sy, ex, ey;
+    radial(x, y, start, sx, sy);
+    radial(x, y, end, ex, ey);
+    platform::drawArc(deviceContext, *pen, x, y, a, b, sx, sy, ex, ey);
+}
+
+void PS::fillRectangle(int x, int y, int w, int h, Color c) {
+    if (!deviceContext || !pen) return;
+    const double xa = x, ya = y, xb = xa + w, yb = ya + h;
+    platform::drawRectangle(deviceContext, *pen, std::fmin(xa, xb), std::fmin(ya, yb),
+                            std::fmax(xa, xb), std::fmax(ya, yb), c);
+}
+
+void PS::text(int x, int y, const char* s, int horizontal, int vertical) {
+    if (!deviceContext || !s) return;
+    int w, h;
+    textExtent(s, w, h);
+    double left = x, top = y;
+    if (horizontal == ALIGN_CENTER) left -= w / 2;
+    else if (horizontal == ALIGN_RIGHT) left -= w;
+    if (vertical == ALIGN_BOTTOM) top -= h;
+    else if (vertical == ALIGN_MIDDLE) top += h / 2 - h;
+    platform::drawText(deviceContext, left, top, s, int(std::strlen(s)), textColor);
+}
+
+void PS::textExtent(const char* s, int& w, int& h) {
+    const int n = s ? int(std::strlen(s)) : 0;
+    w = textWidth(s, n);
+    h = textHeight(s, n);
+}
+
+int PS::textWidth(const char* s, int n) { return s ? platform::textWidth(s, n) : 0; }
+
+int PS::textHeight(const char*, int) { return platform::textHeight(); }
+
+double PS::textExtentAlong(const char* s, double dx, double dy) {
+    int w, h;
+    textExtent(s, w, h);
+    return std::fmax(std::fabs(std::trunc(w * dx + h * dy)), std::fabs(std::trunc(w * dx - h * dy)));
+}
+
+const char* PS::textLine(const char* s, int x, int y, int maxWidth) {
+    const char* lastBreak = s;
+    const char* end = s;
+    for (const char* p = s;; ++p) {
+        if (*p == ' ') {
+            if (textWidth(s, int(p - s)) > maxWidth && lastBreak > s) {
+                end = lastBreak;
+                break;
+            }
+            lastBreak = p;
+        } else if (*p == '\r' || *p == '\0') {
+            end = (lastBreak == s || textWidth(s, int(p - s)) <= maxWidth) ? p : lastBreak;
+            break;
+        }
+    }
+    if (deviceContext && end > s) platform::drawText(deviceContext, x, y, s, int(end - s), textColor);
+    if (*end == '\r') return end[1] == '\n' ? end + 2 : end + 1;  // a lone CR at the end stays inside
+    if (*end == ' ') return end + 1;
+    return end;
+}
+
+const char* PS::textBlock(const char* s, int x, int y, int maxWidth, int maxHeight) {
+    const int lineHeight = textHeight("Ty", 2);
+    long long top = (long long)y + 1;
+    const long long limit = (long long)y + maxHeight;
+    while (*s) {
+        while (*s == ' ') ++s;
+        if (top + lineHeight > limit) break;
+        if (*s) s = textLine(s, x, int(top), maxWidth);
+        top += lineHeight * 9 / 8;
+    }
+    return s;
+}
+
+void PS::clip(int x, int y, int w, int h) {
+    if (deviceContext) platform::setClip(deviceContext, x, y, w, h);
+}
+
+void PS::unclip() {
+    if (deviceContext) platform::removeClip(deviceContext);
+}
+
+void PS::setViewport(int x, int y, int w, int h) {
+    unclip();
+    if (deviceContext) platform::setOrigin(deviceContext, x, y);
+    width = std::int16_t(w);
+    height = std::int16_t(h);
+    clip(x, y, w, h);
+}
+
+void PS::lineD(double x1, double y1, double x2, double y2) {
+    if (deviceContext && pen) platform::drawLine(deviceContext, *pen, x1, y1, x2, y2);
+}
+
+void PS::circleD(double x, double y, double r) {
+    if (!deviceContext || !pen) return;
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(r)) return;
+    const double a = std::trunc(std::fabs(r));
+    platform::drawEllipse(deviceContext, *pen, std::trunc(x), std::trunc(y), a, a);
+}
+
+void PS::arcD(double x, double y, double r, double start, double end) {
+    if (!deviceContext || !pen) return;
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(r) || !std::isfinite(start) ||
+        !std::isfinite(end))
+        return;
+    const double cx = std::trunc(x), cy = std::trunc(y), a = std::trunc(std::fabs(r));
+    double sx, sy, ex, ey;
+    radial(cx, cy, start, sx, sy);
+    radial(cx, cy, end, ex, ey);
+    platform::drawArc(deviceContext, *pen, cx, cy, a, a, sx, sy, ex, ey);
+}
+
+void PS::markD(double x, double y, int kind) {
+    // NaN fails both comparisons and is left out with the far positions.
+    if (!(std::fabs(x) < farAway && std::fabs(y) < farAway)) return;
+    mark(int(std::trunc(x)), int(std::trunc(y)), kind);
+}
+
+Color PS::pixel(int x, int y) const { return platform::surfacePixel(deviceContext, x, y); }
+
+void PS::setUp() {
+    ownPen = {PEN_SOLID, 1, systemWindowTextColor};
+    pen = &ownPen;
+    ++penCount;
+    color = systemWindowTextColor;
+    resetColors();
+}
+
+void PS::finish() {
+    textColor = systemWindowTextColor;
+    unclip();
+    pen = nullptr;
+}
+
+WindowPS::WindowPS(Window& w) : window(w) {
+    deviceContext = platform::openWindowSurface(w.handle, true);
+    if (deviceContext) setUp();
+    width = w.width;
+    height = w.height;
+}
+
+WindowPS::~WindowPS() {
+    if (!deviceContext) return;
+    finish();
+    platform::closeSurface(deviceContext);
+    deviceContext = nullptr;
+}
+
+RedrawPS::RedrawPS(Window& w) : window(w) {
+    // The paint handler shows the backing image itself once this is done.
+    deviceContext = platform::openWindowSurface(w.handle, false);
+    if (deviceContext) setUp();
+    width = w.width;
+    height = w.height;
+}
+
+RedrawPS::~RedrawPS() {
+    if (!deviceContext) return;
+    finish();
+    platform::closeSurface(deviceContext);
+    deviceContext = nullptr;
+}
+
+BitmapPS::BitmapPS(Window& w) : window(w) {
+    width = w.width;
+    height = w.height;
+    deviceContext = platform::openBitmapSurface(w.width, w.height);
+    if (deviceContext) setUp();
+}
+
+BitmapPS::~BitmapPS() {
+    if (!deviceContext) return;
+    finish();
+    platform::closeSurface(deviceContext);
+    deviceContext = nullptr;
+}
+
+void BitmapPS::copyTo(PS& target, int x, int y) {
+    if (deviceContext && target.deviceContext)
+        platform::copySurface(deviceContext, target.deviceContext, x, y);
+}

@@ -4,7 +4,15 @@
 #include <cstdint>
 
 struct Window;
-namespace platform { struct Surface; struct PenData; }
+namespace platform {
+struct Surface;
+// A pen is plain data: the surface draws with whichever one it is lent.
+struct PenData {
+    int style;
+    int width;
+    std::uint32_t color;
+};
+}  // namespace platform
 
 // RGB with red in the low byte.
 using Color = std::uint32_t;
@@ -28,6 +36,9 @@ public:
     Pen(const Pen&) = delete;
     Pen& operator=(const Pen&) = delete;
     platform::PenData* data;
+
+private:
+    platform::PenData storage;
 };
 
 // Point marker kinds.
@@ -75,6 +86,8 @@ public:
 
     bool hasDevice() const { return deviceContext != nullptr; }
     int pensCreated() const { return penCount; }  // how many pens the surface made
+    // A device pixel, not moved by the viewport; 0xFFFFFFFF where there is none.
+    Color pixel(int x, int y) const;
 
     platform::Surface* deviceContext = nullptr;
     std::int16_t currentX = 0, currentY = 0;
@@ -88,6 +101,11 @@ protected:
     void setUp();     // once a device exists: own pen, colours, transparent text
     void finish();    // before the device goes
     int penCount = 0;
+
+private:
+    platform::PenData ownPen{PEN_SOLID, 1, systemWindowTextColor};
+    Color textColor = systemWindowTextColor;
+    int positionX = 0, positionY = 0;  // the device's own current position, full range
 };
 
 // Draws on a window at any time.

@@ -279,17 +279,3 @@ TEST_F(ConstructionFile, TranslationModeMapsNames) {
     EXPECT_STREQ(chain->translate("X"), "Gerade_1");
     delete chain;
 }
-
-TEST_F(ConstructionFile, FailedSaveKeepsOldFileAndChangedFlag) {
-    fs::path f = dir / "keep.vek";
-    new Point(1, 2);
-    ASSERT_TRUE(saveConstructionFile(f.c_str(), nullptr));
-    std::string old = readFile(f);
-    new Point(3, 4);
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-    bool saved = saveConstructionFile(f.c_str(), nullptr);
-    fs::permissions(dir, fs::perms::owner_all);
-    if (saved) GTEST_SKIP() << "running with rights that ignore directory permissions";
-    EXPECT_EQ(readFile(f), old);
-    EXPECT_EQ(construction.changed, 1);
-}

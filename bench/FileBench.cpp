@@ -1,0 +1,61 @@
+// Saving and loading generated constructions whose objects refer to earlier
+// ones by name; both must grow linearly.
+#include "app/Document.h"
+#include "bench/BenchConstructions.h"
+#include "files/ConstructionFile.h"
+#include "model/ObjectList.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+std::string tempName() {
+    char name[] = "/tmp/vek-bench-XXXXXX";
+    int fd = mkstemp(name);
+    close(fd);
+    return name;
+}
+
+void report(benchmark::State& state, int objects) {
+    state.counters["objects"] = objects;
+    state.SetComplexityN(objects);
+}
+
+void BM_Save(benchmark::State& state) {
+    buildBenchConstruction(int(state.range(0)), BenchShape(state.range(1)));
+    std::string file = tempName();
+    for (auto _ : state)
+        if (!saveConstructionFile(file.c_str(), nullptr)) state.SkipWithError("save failed");
+    report(state, construction.count());
+    std::remove(file.c_str());
+}
+
+void BM_Load(benchmark::State& state) {
+    buildBenchConstruction(int(state.range(0)), BenchShape(state.range(1)));
+    std::string file = tempName();
+    saveConstructionFile(file.c_str(), nullptr);
+    int objects = construction.count();
+    for (auto _ : state) {
+        LoadReport r = loadConstructionFile(file.c_str(), nullptr, true);
+        if (r.result != LoadResult::Loaded || construction.count() != objects) state.SkipWithError("load failed");
+    }
+    report(state, objects);
+    std::remove(file.c_str());
+    clearConstruction();
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+    for (int shape : {BENCH_POINTS_AND_SEGMENTS, BENCH_MIXED})
+        for (int n : {1000, 10000, 100000}) b->Args({n, shape});
+    b->ArgNames({"n", "mixed"})->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+}
+
+BENCHMARK(BM_Save)->Apply(sizes);
+BENCHMARK(BM_Load)->Apply(sizes);
+
+}  // namespace

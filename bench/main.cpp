@@ -1,0 +1,15 @@
+#include "app/MessageTable.h"
+#include "model/ObjectList.h"
+#include "ui/platform/Platform.h"
+
+#include <benchmark/benchmark.h>
+
+int main(int argc, char** argv) {
+    platform::initApplication(argc, argv);
+    setMessageTable(programMessages);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    construction.clear();
+    return 0;
+}

@@ -1,0 +1,65 @@
+// Feeds arbitrary bytes to the line reader and to the construction loader.
+// After every input the construction list must still be consistent.
+#include "app/DialogTemplates.h"
+#include "app/Document.h"
+#include "app/MessageTable.h"
+#include "files/ConstructionFile.h"
+#include "files/Input.h"
+#include "model/Object.h"
+#include "model/ObjectList.h"
+#include "ui/WindowObject.h"
+#include "ui/platform/Platform.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+void checkList() {
+    int n = 0;
+    Object* prev = nullptr;
+    for (Object* o = construction.head; o; o = o->next) {
+        if (o->prev != prev) std::abort();
+        Object* parents[3];
+        int count = o->getParents(parents);
+        if (count < 0 || count > 3) std::abort();
+        for (int i = 0; i < count; ++i) {
+            // every parent stands before its child
+            bool found = false;
+            for (Object* q = construction.head; q != o; q = q->next) found |= q == parents[i];
+            if (!found) std::abort();
+        }
+        prev = o;
+        ++n;
+    }
+    if (construction.tail != prev || construction.count() != n) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    platform::initApplication(*argc, *argv);
+    setMessageTable(programMessages);
+    setDialogTemplates(&programDialogs());
+    windowObjectsStarted() = true;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string text(reinterpret_cast<const char*>(data), size);
+    clearConstruction();
+    // Line by line through the reader, as a macro replays its steps.
+    std::vector<FileLine> lines;
+    splitLines(text, lines);
+    for (const FileLine& line : lines) readLine(line.text.c_str());
+    checkList();
+    // The whole text as a construction file.
+    clearConstruction();
+    readConstructionText(text, nullptr, true);
+    checkList();
+    constructionText();
+    clearConstruction();
+    return 0;
+}

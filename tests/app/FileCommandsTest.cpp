@@ -1,0 +1,129 @@
+#include "app/Document.h"
+#include "app/FileCommands.h"
+#include "app/View.h"
+#include "model/ObjectList.h"
+#include "model/Point.h"
+#include "ui/platform/Automation.h"
+#include "ui/platform/PlatformDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class FileCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        automation::reset();
+        clearConstruction();
+        char name[] = "/tmp/vek-cmd-XXXXXX";
+        dir = mkdtemp(name);
+    }
+    void TearDown() override {
+        EXPECT_EQ(automation::unexpectedCount(), 0);
+        automation::reset();
+        clearConstruction();
+        fs::remove_all(dir);
+    }
+    fs::path dir;
+};
+
+}  // namespace
+
+TEST_F(FileCommands, SaveAsAppendsTheExtensionAndAdoptsTheName) {
+    new Point(1, 2);
+    automation::answerNextFileDialog((dir / "dreieck").string());
+    EXPECT_TRUE(saveConstruction());  // no name yet: asks for one
+    EXPECT_TRUE(fs::exists(dir / "dreieck.vek"));
+    EXPECT_EQ(std::string(fileName.c_str()), (dir / "dreieck.vek").string());
+    EXPECT_EQ(construction.changed, 0);
+    EXPECT_EQ(automation::lastFileDialog()->title, "Konstruktion Speichern");
+    EXPECT_TRUE(automation::lastFileDialog()->saveMode);
+
+    new Point(3, 4);
+    EXPECT_TRUE(saveConstruction());  // has a name: no dialog
+    EXPECT_EQ(automation::fileDialogs().size(), 1u);
+}
+
+TEST_F(FileCommands, CancelledSaveAsChangesNothing) {
+    new Point(1, 2);
+    automation::cancelNextFileDialog();
+    EXPECT_FALSE(saveConstructionAs());
+    EXPECT_TRUE(fileName.empty());
+    EXPECT_EQ(construction.changed, 1);
+}
+
+TEST_F(FileCommands, FailedWriteReportsAndKeepsTheOldFile) {
+    fs::path f = dir / "alt.vek";
+    new Point(1, 2);
+    fileName.assign(f.c_str());
+    ASSERT_TRUE(saveConstruction());
+    std::string old = readFile(f);
+    for (int i = 0; i < 3000; ++i) new Point(i, i);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 8192;
+    setrlimit(RLIMIT_FSIZE, &small);
+    automation::answerNextMessageBox(ANSWER_YES);
+    bool ok = saveConstruction();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(readFile(f), old);
+    EXPECT_EQ(construction.changed, 1);
+    ASSERT_NE(automation::lastMessageBox(), nullptr);
+    EXPECT_EQ(automation::lastMessageBox()->text, "Schreibfehler auf\n" + f.string());
+    EXPECT_EQ(automation::lastMessageBox()->caption, "Vektorbau");
+}
+
+TEST_F(FileCommands, OpenShowsTheFaultyLineAndKeepsNoName) {
+    fs::path f = dir / "kaputt.vek";
+    std::ofstream(f) << "window(-1,1,-1,1);\n/*\n*/\n\"A\"()=point(1,2);\n\"B\"()=punkt(1,2);\n";
+    std::string shown;
+    automation::answerNextFileDialog(f.string());
+    automation::onNextDialog([&](platform::Handle h) {
+        shown = platform::controlText(h, 102);
+        platform::user::click(h, 1);
+    });
+    openConstruction();
+    EXPECT_EQ(shown, "\"B\"()=punkt(1,2);");
+    EXPECT_EQ(construction.count(), 1);
+    EXPECT_TRUE(fileName.empty()) << "a partial load must not take the file's name";
+    EXPECT_EQ(busy, 0);
+}
+
+TEST_F(FileCommands, OpenAndLoadAtStart) {
+    fs::path f = dir / "gut.vek";
+    std::ofstream(f) << "window(-1,1,-1,1);\r\n/*\r\n*/\r\n\"A\"()=point(1,2);\r\n";
+    automation::answerNextFileDialog(f.string());
+    openConstruction();
+    EXPECT_EQ(construction.count(), 1);
+    EXPECT_EQ(std::string(fileName.c_str()), f.string());
+    EXPECT_FALSE(automation::lastFileDialog()->saveMode);
+
+    clearConstruction();
+    loadAtStart(f.c_str());
+    EXPECT_EQ(construction.count(), 1);
+    EXPECT_EQ(std::string(fileName.c_str()), f.string());
+
+    automation::answerNextMessageBox(ANSWER_YES);
+    loadAtStart((dir / "fehlt.vek").c_str());
+    EXPECT_EQ(automation::lastMessageBox()->text, "Konnte\n" + (dir / "fehlt.vek").string() + "\nnicht öffnen!");
+}

@@ -1,0 +1,482 @@
+#include "ui/PS.h"
+
+#include "ui/Window.h"
+#include "ui/platform/WindowRegistry.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <set>
+#include <utility>
+
+namespace {
+
+using Pixels = std::set<std::pair<int, int>>;
+constexpr Color red = rgb(255, 0, 0);
+
+struct Box {
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+};
+
+// A small off-screen picture, cleared to white, with ways to read it back.
+struct Picture {
+    Window window;
+    BitmapPS ps;
+    explicit Picture(int w = 40, int h = 40) : window{0, std::int16_t(w), std::int16_t(h)}, ps(window) {
+        ps.clear();
+    }
+    Pixels inked() const {
+        Pixels p;
+        for (int y = 0; y < window.height; ++y)
+            for (int x = 0; x < window.width; ++x)
+                if (ps.pixel(x, y) != systemWindowColor) p.insert({x, y});
+        return p;
+    }
+    Box box() const {
+        Box b;
+        for (auto [x, y] : inked()) {
+            b.left = std::min(b.left, x); b.right = std::max(b.right, x);
+            b.top = std::min(b.top, y); b.bottom = std::max(b.bottom, y);
+        }
+        return b;
+    }
+    bool at(int x, int y) const { return ps.pixel(x, y) != systemWindowColor; }
+};
+
+Pixels squareOutline(int lo, int hi) {
+    Pixels p;
+    for (int i = lo; i <= hi; ++i) {
+        p.insert({i, lo}); p.insert({i, hi}); p.insert({lo, i}); p.insert({hi, i});
+    }
+    return p;
+}
+
+TEST(PSMark, SquareAndUnknownKindsDrawTheNineByNineOutline) {
+    for (int kind : {int(MARK_SQUARE), 7, 0, 99}) {
+        Picture pic(30, 30);
+        pic.ps.mark(10, 10, kind);
+        EXPECT_EQ(pic.inked(), squareOutline(6, 14)) << "kind " << kind;
+    }
+}
+
+TEST(PSMark, CrossPlusStarDiamondPointCircle) {
+    Pixels diag1, diag2, across, down;
+    for (int i = 0; i < 9; ++i) {
+        diag1.insert({6 + i, 6 + i}); diag2.insert({6 + i, 14 - i});
+        across.insert({6 + i, 10}); down.insert({10, 6 + i});
+    }
+    auto unite = [](std::initializer_list<Pixels> parts) {
+        Pixels u;
+        for (auto& p : parts) u.insert(p.begin(), p.end());
+        return u;
+    };
+    struct Case { int kind; Pixels expected; };
+    for (const Case& c : {Case{MARK_CROSS, unite({diag1, diag2})}, Case{MARK_PLUS, unite({across, down})},
+                          Case{MARK_STAR, unite({diag1, diag2, across, down})},
+                          Case{MARK_POINT, Pixels{{10, 10}}}}) {
+        Picture pic(30, 30);
+        pic.ps.mark(10, 10, c.kind);
+        EXPECT_EQ(pic.inked(), c.expected) << "kind " << c.kind;
+    }
+    Picture diamond(30, 30);
+    diamond.ps.mark(10, 10, MARK_DIAMOND);
+    for (auto [x, y] : Pixels{{10, 6}, {14, 10}, {10, 14}, {6, 10}, {12, 8}}) EXPECT_TRUE(diamond.at(x, y));
+    EXPECT_FALSE(diamond.at(10, 10));
+    EXPECT_EQ(diamond.inked().size(), 16u);
+
+    Picture circle(30, 30);
+    circle.ps.mark(10, 10, MARK_CIRCLE);
+    const Box b = circle.box();
+    EXPECT_EQ(b.left, 6); EXPECT_EQ(b.right, 14); EXPECT_EQ(b.top, 6); EXPECT_EQ(b.bottom, 14);
+}
+
+TEST(PSLine, EndPixelIsLeftOutInEveryDirection) {
+    struct Case { int x1, y1, x2, y2; };
+    for (const Case& c : {Case{2, 2, 10, 2}, Case{10, 2, 2, 2}, Case{3, 3, 3, 20}, Case{5, 5, 25, 12},
+                          Case{25, 30, 8, 1}}) {
+        Picture pic;
+        pic.ps.moveTo(c.x1, c.y1);
+        pic.ps.lineTo(c.x2, c.y2);
+        EXPECT_TRUE(pic.at(c.x1, c.y1));
+        EXPECT_FALSE(pic.at(c.x2, c.y2));
+        const int n = std::max(std::abs(c.x2 - c.x1), std::abs(c.y2 - c.y1));
+        EXPECT_EQ(pic.inked().size(), std::size_t(n)) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+    }
+    Picture same;
+    same.ps.moveTo(5, 5);
+    same.ps.lineTo(5, 5);
+    EXPECT_TRUE(same.inked().empty());
+}
+
+// Clipping cuts a line without moving a single pixel of it.
+TEST(PSLine, ClippedLineKeepsItsPixels) {
+    struct Case { int x1, y1, x2, y2; };
+    for (const Case& c : {Case{-30, 3, 70, 37}, Case{39, -20, 2, 60}, Case{-5, 50, 45, -9},
+                          Case{0, 0, 39, 39}, Case{-100, 17, 300, 23}, Case{13, -77, 19, 111}}) {
+        Picture full(40, 40), clipped(40, 40);
+        full.ps.moveTo(c.x1, c.y1);
+        full.ps.lineTo(c.x2, c.y2);
+        clipped.ps.clip(7, 9, 20, 15);
+        clipped.ps.moveTo(c.x1, c.y1);
+        clipped.ps.lineTo(c.x2, c.y2);
+        Pixels expected;
+        for (auto [x, y] : full.inked())
+            if (x >= 7 && x < 27 && y >= 9 && y < 24) expected.insert({x, y});
+        EXPECT_EQ(clipped.inked(), expected) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+        EXPECT_FALSE(expected.empty());
+    }
+}
+
+TEST(PSLine, LentPenThenOwnPenAgain) {
+    Picture pic;
+    Pen p(PEN_SOLID, 1, red);
+    const int pens = pic.ps.pensCreated();
+    pic.ps.moveTo(0, 5);
+    pic.ps.lineTo(10, 5, p);
+    pic.ps.lineTo(20, 5);
+    pic.ps.line(0, 8, 10, 8, p);
+    EXPECT_EQ(pic.ps.pixel(3, 5), red);
+    EXPECT_EQ(pic.ps.pixel(15, 5), systemWindowTextColor);
+    EXPECT_EQ(pic.ps.pixel(3, 8), red);
+    EXPECT_EQ(pic.ps.pensCreated(), pens);
+}
+
+TEST(PSLine, DottedPenLeavesGaps) {
+    Picture pic;
+    Pen dots(PEN_DOT, 1, red);
+    pic.ps.line(0, 5, 30, 5, dots);
+    EXPECT_EQ(pic.ps.pixel(0, 5), red);
+    EXPECT_EQ(pic.ps.pixel(1, 5), systemWindowColor);
+    EXPECT_EQ(pic.ps.pixel(2, 5), systemWindowColor);
+    EXPECT_EQ(pic.ps.pixel(3, 5), red);
+    EXPECT_EQ(pic.inked().size(), 10u);
+}
+
+TEST(PSColor, SameColourMakesNoPen) {
+    Picture pic;
+    const int pens = pic.ps.pensCreated();
+    pic.ps.setColor(red);
+    pic.ps.setColor(red);
+    EXPECT_EQ(pic.ps.pensCreated(), pens + 1);
+    pic.ps.setPixel(1, 1, rgb(0, 0, 255));
+    pic.ps.mark(10, 10, MARK_POINT);
+    EXPECT_EQ(pic.ps.pixel(10, 10), red);
+    EXPECT_EQ(pic.ps.pixel(1, 1), rgb(0, 0, 255));
+    pic.ps.resetColors();
+    EXPECT_EQ(pic.ps.color, systemWindowTextColor);
+}
+
+TEST(PSEllipse, RadiiAndBoxes) {
+    struct Case { int r; double aspect; int ry; };
+    for (const Case& c : {Case{9, 0.5, 4}, Case{9, 1.0, 9}, Case{15, 1.0, 15}, Case{20, 0.1, 2},
+                          Case{7, 2.0, 14}, Case{1, 1.0, 1}, Case{6, 0.1, 0}}) {
+        Picture pic(50, 50);
+        pic.ps.ellipse(25, 25, c.r, c.aspect);
+        const Box b = pic.box();
+        EXPECT_EQ(b.left, 25 - c.r); EXPECT_EQ(b.right, 25 + c.r);
+        EXPECT_EQ(b.top, 25 - c.ry); EXPECT_EQ(b.bottom, 25 + c.ry);
+        EXPECT_TRUE(pic.at(25 - c.r, 25) && pic.at(25 + c.r, 25) && pic.at(25, 25 - c.ry));
+        for (auto [x, y] : pic.inked())  // fourfold symmetric
+            EXPECT_TRUE(pic.at(50 - x, y) && pic.at(x, 50 - y)) << x << "," << y;
+    }
+    Picture circle(50, 50);
+    circle.ps.ellipse(25, 25, 12, 1.0);
+    for (auto [x, y] : circle.inked()) {
+        const double d = std::hypot(x - 25, y - 25);
+        EXPECT_NEAR(d, 12, 0.75);
+    }
+    // No gaps: each column of the upper half holds a pixel.
+    for (int x = 13; x <= 37; ++x) {
+        bool found = false;
+        for (int y = 13; y <= 25; ++y) found = found || circle.at(x, y);
+        EXPECT_TRUE(found) << x;
+    }
+}
+
+TEST(PSArc, RunsCounterClockwiseOnScreenFromTheStart) {
+    // Positive angles point below the centre.
+    Picture right(50, 50);
+    right.ps.arc(25, 25, 20, 1.0, 0.5, -0.5);
+    EXPECT_TRUE(right.at(45, 25));
+    EXPECT_FALSE(right.at(5, 25));
+    EXPECT_FALSE(right.at(25, 5));
+    EXPECT_FALSE(right.at(25, 45));
+
+    Picture rest(50, 50);
+    rest.ps.arc(25, 25, 20, 1.0, -0.5, 0.5);
+    EXPECT_FALSE(rest.at(45, 25));
+    EXPECT_TRUE(rest.at(5, 25) && rest.at(25, 5) && rest.at(25, 45));
+
+    // From three o'clock round the top to six o'clock: the lower right quadrant stays empty.
+    Picture three(50, 50);
+    three.ps.arc(25, 25, 20, 1.0, 0, M_PI / 2);
+    int quadrant[2][2] = {};
+    for (auto [x, y] : three.inked()) quadrant[y > 25][x > 25]++;
+    EXPECT_EQ(quadrant[1][1], 0);
+    EXPECT_GT(quadrant[0][0], 0);
+    EXPECT_GT(quadrant[0][1], 0);
+    EXPECT_GT(quadrant[1][0], 0);
+    EXPECT_TRUE(three.at(45, 25) && three.at(25, 45));
+
+    Picture whole(50, 50), circle(50, 50);
+    whole.ps.arc(25, 25, 10, 1.0, 1.0, 1.0);
+    circle.ps.ellipse(25, 25, 10, 1.0);
+    EXPECT_EQ(whole.inked(), circle.inked());
+}
+
+TEST(PSRectangle, FillOutlineAndClear) {
+    Picture pic(20, 20);
+    pic.ps.fillRectangle(2, 3, 6, 5, red);
+    EXPECT_EQ(pic.ps.pixel(2, 3), systemWindowTextColor);
+    EXPECT_EQ(pic.ps.pixel(7, 7), systemWindowTextColor);
+    EXPECT_EQ(pic.ps.pixel(4, 5), red);
+    EXPECT_EQ(pic.ps.pixel(8, 5), systemWindowColor);
+    EXPECT_EQ(pic.ps.pixel(4, 8), systemWindowColor);
+    EXPECT_EQ(pic.inked().size(), 30u);
+    pic.ps.setColor(red);
+    pic.ps.clear();
+    EXPECT_TRUE(pic.inked().empty());
+    EXPECT_EQ(pic.ps.color, systemWindowTextColor);
+}
+
+TEST(PSClip, ClipUnclipAndViewport) {
+    Picture pic(30, 30);
+    pic.ps.clip(5, 5, 10, 10);
+    pic.ps.setColor(red);
+    pic.ps.fillRectangle(0, 0, 30, 30, red);
+    const Box b = pic.box();
+    EXPECT_EQ(b.left, 5); EXPECT_EQ(b.right, 14); EXPECT_EQ(b.top, 5); EXPECT_EQ(b.bottom, 14);
+    pic.ps.unclip();
+    pic.ps.setPixel(0, 0, red);
+    EXPECT_TRUE(pic.at(0, 0));
+
+    Picture view(30, 30);
+    view.ps.setViewport(10, 10, 8, 6);
+    EXPECT_EQ(view.ps.width, 8);
+    EXPECT_EQ(view.ps.height, 6);
+    view.ps.setPixel(0, 0, red);
+    view.ps.setPixel(-1, -1, red);
+    view.ps.moveTo(-20, 2);
+    view.ps.lineTo(50, 2);
+    EXPECT_EQ(view.ps.pixel(10, 10), red);
+    EXPECT_FALSE(view.at(9, 9));
+    EXPECT_TRUE(view.at(10, 12) && view.at(17, 12));
+    EXPECT_FALSE(view.at(9, 12) || view.at(18, 12));
+}
+
+TEST(PSText, PinnedFontAndAlignments) {
+    Picture pic(80, 60);
+    int w, h;
+    pic.ps.textExtent("Ty", w, h);
+    EXPECT_EQ(h, 13);
+    EXPECT_GT(w, 8);
+    EXPECT_EQ(pic.ps.textHeight("Ty", 2), 13);
+    EXPECT_EQ(pic.ps.textWidth("Tyx", 2), w);
+
+    auto inkOf = [](int horizontal, int vertical) {
+        Picture p(80, 60);
+        p.ps.text(40, 30, "Ty", horizontal, vertical);
+        return p.box();
+    };
+    const Box top = inkOf(0, 0), bottom = inkOf(0, ALIGN_BOTTOM), middle = inkOf(0, ALIGN_MIDDLE);
+    const Box centre = inkOf(ALIGN_CENTER, 0), right = inkOf(ALIGN_RIGHT, 0);
+    ASSERT_NE(top.left, INT_MAX);
+    EXPECT_GE(top.top, 30);
+    EXPECT_LT(top.bottom, 30 + h);
+    EXPECT_EQ(bottom.top, top.top - h);
+    EXPECT_EQ(middle.top, top.top - h + h / 2);  // bottom edge at y + 6
+    EXPECT_EQ(middle.top, bottom.top + 6);
+    EXPECT_EQ(centre.left, top.left - w / 2);
+    EXPECT_EQ(right.left, top.left - w);
+    EXPECT_EQ(centre.top, top.top);
+}
+
+TEST(PSText, TextColourAndNoBackground) {
+    Picture pic(80, 40);
+    pic.ps.fillRectangle(0, 0, 80, 40, rgb(0, 255, 0));
+    pic.ps.setTextColor(red);
+    pic.ps.text(5, 5, "Wg", 0, 0);
+    int redCount = 0, green = 0;
+    for (int y = 1; y < 39; ++y)
+        for (int x = 1; x < 79; ++x) {
+            const Color c = pic.ps.pixel(x, y);
+            redCount += c == red;
+            green += c == rgb(0, 255, 0);
+        }
+    EXPECT_GT(redCount, 5);
+    EXPECT_EQ(redCount + green, 78 * 38);  // aliased: no blended pixels, no box behind
+}
+
+TEST(PSText, TextLineBreaks) {
+    Picture pic(200, 40);
+    int first, both;
+    first = pic.ps.textWidth("Hallo", 5);
+    both = pic.ps.textWidth("Hallo Welt", 10);
+    ASSERT_LT(first, both);
+
+    const char* twoWords = "Hallo Welt";
+    EXPECT_EQ(pic.ps.textLine(twoWords, 0, 0, first + 2), twoWords + 6);
+    const Box drawn = pic.box();
+    EXPECT_LE(drawn.right, first + 1);
+
+    const char* wide = "Donaudampfschiff";
+    EXPECT_EQ(pic.ps.textLine(wide, 0, 20, 10), wide + 16);
+
+    const char* lines = "eins\r\nzwei";
+    EXPECT_EQ(pic.ps.textLine(lines, 0, 0, 1000), lines + 6);
+    EXPECT_EQ(pic.ps.textLine(twoWords, 0, 0, 1000), twoWords + 10);
+    const char* loneCr = "eins\r";
+    EXPECT_EQ(pic.ps.textLine(loneCr, 0, 0, 1000), loneCr + 5);
+}
+
+TEST(PSText, TextBlock) {
+    Picture pic(200, 100);
+    const char* s = "Ein Kommentar mit recht vielen Worten";
+    EXPECT_EQ(pic.ps.textBlock(s, 0, 0, 200, 12), s);
+    EXPECT_TRUE(pic.inked().empty());
+
+    const char* rest = pic.ps.textBlock(s, 0, 0, pic.ps.textWidth("Ein Kommentar", 13), 15);
+    EXPECT_STREQ(rest, "mit recht vielen Worten");
+    EXPECT_STREQ(pic.ps.textBlock(s, 0, 0, 60, 100), "");
+    const Box b = pic.box();
+    EXPECT_GT(b.bottom, 30);  // several lines
+}
+
+TEST(PSFar, HugeAndBrokenCoordinatesAreSafe) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    Picture pic(100, 80);
+    pic.ps.lineD(-1e12, 5, 1e12, 5);
+    pic.ps.lineD(-1e300, 20, 1e300, 20);
+    pic.ps.lineD(30, 1e300, 30, -1e300);
+    for (int x = 0; x < 100; ++x) EXPECT_TRUE(pic.at(x, 5) && pic.at(x, 20)) << x;
+    for (int y = 0; y < 80; ++y) EXPECT_TRUE(pic.at(30, y)) << y;
+    pic.ps.moveTo(INT_MIN, INT_MIN);
+    pic.ps.lineTo(INT_MAX, INT_MAX);  // through the picture's diagonal
+    EXPECT_TRUE(pic.at(40, 40));
+    const std::size_t before = pic.inked().size();
+    pic.ps.lineD(nan, 5, 50, 50);
+    pic.ps.lineD(0, 0, inf, 50);
+    pic.ps.lineD(-1e300, 1e300, -1e299, 1e300);
+    pic.ps.lineD(1e20, 1e20, 2e20, -1e20);
+    pic.ps.circleD(nan, 10, 5);
+    pic.ps.circleD(10, 10, inf);
+    pic.ps.arcD(10, 10, 5, nan, 1);
+    pic.ps.markD(nan, 10, MARK_SQUARE);
+    pic.ps.markD(1e300, 10, MARK_SQUARE);
+    pic.ps.mark(INT_MAX, INT_MIN, MARK_STAR);
+    pic.ps.ellipse(INT_MAX, 0, INT_MAX, 1e300);
+    pic.ps.arc(0, 0, INT_MAX, 1e300, 0, 1);
+    pic.ps.fillRectangle(INT_MAX, INT_MAX, INT_MAX, INT_MAX, red);
+    pic.ps.text(INT_MAX, INT_MIN, "Ty", ALIGN_CENTER, ALIGN_MIDDLE);
+    pic.ps.circleD(50, 40, 1e9);   // holds the whole picture
+    pic.ps.circleD(5e9, 40, 1e9);  // box misses it
+    EXPECT_EQ(pic.inked().size(), before);
+}
+
+TEST(PSFar, HugeCircleCrossingTheViewIsDrawnWhole) {
+    const double R = 1e7;
+    Picture top(100, 80);
+    top.ps.circleD(50, 40 + R, R);  // the top of the circle runs through row 40
+    for (int x = 0; x < 100; ++x) {
+        const double y = 40 + R - std::sqrt(R * R - double(x - 50) * (x - 50));
+        EXPECT_TRUE(top.at(x, int(std::floor(y + 0.5)))) << x;
+    }
+    EXPECT_EQ(top.inked().size(), 100u);
+
+    Picture side(100, 80);
+    side.ps.circleD(60 - 3000.0, 40, 3000);  // steep through the picture: one pixel per row
+    for (int y = 0; y < 80; ++y) {
+        bool found = false;
+        for (int x = 55; x <= 60; ++x) found = found || side.at(x, y);
+        EXPECT_TRUE(found) << y;
+    }
+
+    Picture arc(100, 80);
+    arc.ps.arcD(50, 40 + R, R, -M_PI / 2, -M_PI / 2 - 1e-5);  // only left of the top
+    EXPECT_TRUE(arc.at(10, 40));
+    EXPECT_FALSE(arc.at(90, 40));
+}
+
+TEST(PSBitmap, CopyToAnotherSurface) {
+    Window small{0, 10, 10};
+    BitmapPS source(small);
+    source.setColor(red);
+    source.fillRectangle(0, 0, 10, 10, red);
+    Picture target(30, 30);
+    source.copyTo(target.ps, 5, 5);
+    EXPECT_EQ(target.box().left, 5);
+    EXPECT_EQ(target.box().right, 14);
+    EXPECT_EQ(target.inked().size(), 100u);
+    Picture corner(30, 30);
+    source.copyTo(corner.ps, -5, 25);
+    EXPECT_EQ(corner.inked().size(), 25u);
+    EXPECT_EQ(corner.ps.pixel(0, 29), red);
+}
+
+TEST(PSWindow, DrawsOnTheBackingImageOrNothing) {
+    Window none{0, 20, 20};
+    WindowPS lost(none);
+    EXPECT_FALSE(lost.hasDevice());
+    lost.clear();
+    lost.mark(5, 5, MARK_SQUARE);
+    lost.text(0, 0, "x", 0, 0);
+
+    QWidget widget;
+    QImage image(20, 20, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    Window w{platform::detail::registerWidget(&widget, &image), 20, 20};
+    {
+        WindowPS ps(w);
+        ASSERT_TRUE(ps.hasDevice());
+        ps.mark(10, 10, MARK_SQUARE);
+        Picture pic(20, 20);
+        pic.ps.setPixel(0, 0, red);
+        pic.ps.copyTo(ps, 0, 0);
+    }
+    {
+        RedrawPS ps(w);
+        ps.setPixel(19, 19, red);
+    }
+    EXPECT_EQ(image.pixel(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(image.pixel(19, 19), 0xFFFF0000u);
+    platform::detail::unregisterWidget(w.handle);
+}
+
+// An image the rasterizer cannot write is drawn through the painter instead.
+TEST(PSWindow, OtherImageFormatsGoThroughThePainter) {
+    QWidget widget;
+    QImage image(40, 40, QImage::Format_RGB16);
+    image.fill(Qt::white);
+    Window w{platform::detail::registerWidget(&widget, &image), 40, 40};
+    {
+        WindowPS ps(w);
+        ASSERT_TRUE(ps.hasDevice());
+        EXPECT_EQ(ps.pixel(0, 0), 0xFFFFFFFFu);  // no raster to read
+        ps.setColor(red);
+        ps.moveTo(2, 2);
+        ps.lineTo(30, 2);
+        ps.lineD(-1e300, 20, 1e300, 20);
+        ps.mark(10, 10, MARK_CROSS);
+        ps.ellipse(20, 20, 8, 0.5);
+        ps.arc(20, 20, 8, 1.0, 0.5, -0.5);
+        ps.circleD(20, 1e7 + 30, 1e7);
+        ps.fillRectangle(30, 30, 5, 5, red);
+        ps.clip(0, 0, 20, 20);
+        ps.text(0, 25, "Ty", 0, 0);
+        Picture pic(5, 5);
+        pic.ps.copyTo(ps, 35, 0);
+    }
+    EXPECT_EQ(image.pixelColor(10, 2), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(5, 20), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(32, 32), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(36, 1), QColor(Qt::white));
+    platform::detail::unregisterWidget(w.handle);
+}
+
+}  // namespace

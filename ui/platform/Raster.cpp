@@ -1,0 +1,336 @@
+#include "ui/platform/Raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::raster {
+namespace {
+
+using i64 = std::int64_t;
+
+i64 ceilDiv(i64 a, i64 b) {  // b > 0
+    return a >= 0 ? (a + b - 1) / b : -((-a) / b);
+}
+
+// Dash patterns as (period, pixels on), counted from the line's first pixel.
+void patternOf(int style, int& period, int& on) {
+    if (style == 1) { period = 8; on = 6; }
+    else if (style == 2) { period = 3; on = 1; }
+    else { period = 1; on = 1; }
+}
+
+// Narrows [ilo, ihi] to the steps whose pixels lie inside the box; false when none do.
+bool visibleRun(const Target& t, bool xMajor, i64 dm, i64 dn, i64 sm, i64 sn, i64 M0, i64 N0,
+                i64& ilo, i64& ihi) {
+    const i64 mlo = xMajor ? t.x0 : t.y0, mhi = xMajor ? t.x1 : t.y1;
+    const i64 nlo = xMajor ? t.y0 : t.x0, nhi = xMajor ? t.y1 : t.x1;
+    if (sm > 0) { ilo = std::max(ilo, mlo - M0); ihi = std::min(ihi, mhi - 1 - M0); }
+    else { ilo = std::max(ilo, M0 - (mhi - 1)); ihi = std::min(ihi, M0 - mlo); }
+    if (ilo > ihi) return false;
+
+    // Range of the minor offset q that stays inside the box.
+    const i64 qa = sn > 0 ? nlo - N0 : N0 - (nhi - 1);
+    const i64 qb = sn > 0 ? nhi - 1 - N0 : N0 - nlo;
+    if (qb < 0 || qa > qb) return false;
+    const i64 twoDm = 2 * dm, twoDn = 2 * dn;
+    if (dn == 0) {
+        if (qa > 0) return false;
+    } else {
+        if (qa > 0) ilo = std::max(ilo, ceilDiv(twoDm * qa - dm, twoDn));
+        ihi = std::min(ihi, ceilDiv(twoDm * (qb + 1) - dm, twoDn) - 1);
+    }
+    return ilo <= ihi;
+}
+
+// One Bresenham line with small integer ends. The pixel i (0 <= i < n, n the
+// longer extent) lies at major M0 + sm·i, minor N0 + sn·round(i·dn/dm), so the
+// run inside the box is found by arithmetic and the loop never tests bounds.
+void span(const Target& t, const Stroke& s, i64 X0, i64 Y0, i64 X1, i64 Y1) {
+    const i64 dx = X1 - X0, dy = Y1 - Y0;
+    const i64 adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    const bool xMajor = adx >= ady;
+    const i64 dm = xMajor ? adx : ady, dn = xMajor ? ady : adx;
+    if (dm == 0) return;
+    const i64 sm = (xMajor ? dx : dy) < 0 ? -1 : 1, sn = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const i64 M0 = xMajor ? X0 : Y0, N0 = xMajor ? Y0 : X0;
+
+    i64 ilo = 0, ihi = dm - 1;
+    const bool inside = X0 >= t.x0 && X0 < t.x1 && X1 >= t.x0 && X1 < t.x1 && Y0 >= t.y0 &&
+                        Y0 < t.y1 && Y1 >= t.y0 && Y1 < t.y1;
+    if (!inside && !visibleRun(t, xMajor, dm, dn, sm, sn, M0, N0, ilo, ihi)) return;
+    const i64 twoDm = 2 * dm, twoDn = 2 * dn;
+    // Most lines start inside the box: no division then.
+    i64 q = 0, r = dm;
+    if (ilo > 0) {
+        const i64 num = twoDn * ilo + dm;
+        q = num / twoDm;
+        r = num % twoDm;
+    }
+    const i64 m = M0 + sm * ilo, n = N0 + sn * q;
+    const i64 x = xMajor ? m : n, y = xMajor ? n : m;
+    std::uint32_t* const bits = t.bits;
+    std::ptrdiff_t idx = std::ptrdiff_t(y) * t.stride + std::ptrdiff_t(x);
+    const std::ptrdiff_t stepM = xMajor ? std::ptrdiff_t(sm) : std::ptrdiff_t(sm) * t.stride;
+    const std::ptrdiff_t stepN = xMajor ? std::ptrdiff_t(sn) * t.stride : std::ptrdiff_t(sn);
+    const std::uint32_t c = s.argb;
+    i64 count = ihi - ilo + 1;
+
+    if (s.style == 0) {
+        // Branch-free minor steps: their pattern defeats the branch predictor.
+        for (; count > 0; --count) {
+            bits[idx] = c;
+            r += twoDn;
+            const bool minor = r >= twoDm;
+            r -= minor ? twoDm : 0;
+            idx += stepM + (minor ? stepN : 0);
+        }
+        return;
+    }
+    int period, on;
+    patternOf(s.style, period, on);
+    int phase = int(ilo % period);
+    for (; count > 0; --count) {
+        if (phase < on) bits[idx] = c;
+        if (++phase == period) phase = 0;
+        idx += stepM;
+        r += twoDn;
+        if (r >= twoDm) { r -= twoDm; idx += stepN; }
+    }
+}
+
+bool inArc(const ArcRange& a, double px, double py) {
+    const double ep = a.ex * py - a.ey * px;  // >= 0: p lies clockwise (on screen) of the end
+    const double ps = px * a.sy - py * a.sx;  // >= 0: the start lies clockwise of p
+    const double es = a.ex * a.sy - a.ey * a.sx;
+    if (es > 0) return ep >= 0 && ps >= 0;
+    if (es < 0) return ep >= 0 || ps >= 0;
+    return ep >= 0;  // start and end opposite
+}
+
+// Midpoint ellipse for moderate radii: calls plot with offsets from the centre.
+template <class Plot>
+void midpoint(i64 a, i64 b, Plot&& plot4) {
+    const i64 a2 = a * a, b2 = b * b;
+    i64 x = 0, y = b;
+    i64 d = 4 * b2 - 4 * a2 * b + a2;
+    while (b2 * x <= a2 * y) {
+        plot4(x, y);
+        if (d < 0) {
+            d += 4 * b2 * (2 * x + 3);
+        } else {
+            d += 4 * b2 * (2 * x + 3) + 4 * a2 * (2 - 2 * y);
+            --y;
+        }
+        ++x;
+    }
+    d = b2 * (2 * x + 1) * (2 * x + 1) + 4 * a2 * (y - 1) * (y - 1) - 4 * a2 * b2;
+    while (y >= 0) {
+        plot4(x, y);
+        if (d > 0) {
+            d += 4 * a2 * (3 - 2 * y);
+        } else {
+            d += 4 * b2 * (2 * x + 2) + 4 * a2 * (3 - 2 * y);
+            ++x;
+        }
+        --y;
+    }
+}
+
+// Radii beyond this are drawn by walking the box's columns and rows instead
+// of the whole circumference.
+constexpr double bigRadius = 2048;
+
+}  // namespace
+
+ArcRange makeArcRange(double sx, double sy, double ex, double ey) {
+    ArcRange r{sx, sy, ex, ey, false};
+    const double cross = ex * sy - ey * sx, dot = ex * sx + ey * sy;
+    r.full = cross == 0 && dot > 0;  // the same radial twice: the whole ellipse
+    return r;
+}
+
+bool clipSegment(double& ax, double& ay, double& bx, double& by, double x0, double y0,
+                 double x1, double y1, double margin) {
+    if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by))
+        return false;
+    x0 -= margin; y0 -= margin; x1 += margin; y1 += margin;
+    const bool aIn = ax >= x0 && ax <= x1 && ay >= y0 && ay <= y1;
+    const bool bIn = bx >= x0 && bx <= x1 && by >= y0 && by <= y1;
+    if (!aIn || !bIn) {
+        // Halved differences cannot overflow; the ratios stay the same.
+        const double hx = bx * 0.5 - ax * 0.5, hy = by * 0.5 - ay * 0.5;
+        double t0 = 0, t1 = 1;
+        int e0 = -1, e1 = -1;  // the edges that cut the segment
+        auto edge = [&](int e, double p, double q) {
+            if (p == 0) return q >= 0;
+            const double r = q / p;
+            if (p < 0) {
+                if (r > t1) return false;
+                if (r > t0) { t0 = r; e0 = e; }
+            } else {
+                if (r < t0) return false;
+                if (r < t1) { t1 = r; e1 = e; }
+            }
+            return true;
+        };
+        if (!edge(0, -hx, (ax - x0) * 0.5) || !edge(1, hx, (x1 - ax) * 0.5) ||
+            !edge(2, -hy, (ay - y0) * 0.5) || !edge(3, hy, (y1 - ay) * 0.5))
+            return false;
+        // The cut point from the edge itself, not from t: with far ends the
+        // parameter has lost the digits that place the point.
+        const double sx = ax, sy = ay;
+        auto cut = [&](int e, double& px, double& py) {
+            if (e < 2) {
+                px = e == 0 ? x0 : x1;
+                py = sy + (px - sx) * (hy / hx);
+            } else {
+                py = e == 2 ? y0 : y1;
+                px = sx + (py - sy) * (hx / hy);
+            }
+        };
+        if (e1 >= 0) cut(e1, bx, by);
+        if (e0 >= 0) cut(e0, ax, ay);
+        if (std::isnan(ax) || std::isnan(ay) || std::isnan(bx) || std::isnan(by)) return false;
+        // Rounding may leave a cut end a hair outside the widened box.
+        ax = std::clamp(ax, x0 - 1, x1 + 1); ay = std::clamp(ay, y0 - 1, y1 + 1);
+        bx = std::clamp(bx, x0 - 1, x1 + 1); by = std::clamp(by, y0 - 1, y1 + 1);
+    }
+    return true;
+}
+
+void line(const Target& t, const Stroke& s, double ax, double ay, double bx, double by) {
+    if (t.empty()) return;
+    // The usual line lies near the box already (NaN fails these tests).
+    const double l = t.x0 - rasterMargin, r = t.x1 + rasterMargin;
+    const double top = t.y0 - rasterMargin, bottom = t.y1 + rasterMargin;
+    const bool near = ax >= l && ax <= r && bx >= l && bx <= r && ay >= top && ay <= bottom &&
+                      by >= top && by <= bottom;
+    if (!near && !clipSegment(ax, ay, bx, by, t.x0, t.y0, t.x1, t.y1, rasterMargin)) return;
+    const i64 X0 = i64(ax), Y0 = i64(ay), X1 = i64(bx), Y1 = i64(by);  // truncates toward zero
+    if (s.width <= 1) {
+        span(t, s, X0, Y0, X1, Y1);
+        return;
+    }
+    // A wide pen as parallel lines stacked across the minor direction.
+    const bool xMajor = (X1 > X0 ? X1 - X0 : X0 - X1) >= (Y1 > Y0 ? Y1 - Y0 : Y0 - Y1);
+    const int w = std::min(s.width, 64);
+    for (int k = -w / 2; k < w - w / 2; ++k) {
+        if (xMajor) span(t, s, X0, Y0 + k, X1, Y1 + k);
+        else span(t, s, X0 + k, Y0, X1 + k, Y1);
+    }
+}
+
+bool ellipseCrossesBox(double cx, double cy, double a, double b, double x0, double y0,
+                       double x1, double y1) {
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(a) || !std::isfinite(b))
+        return false;
+    if (cx + a < x0 || cx - a >= x1 || cy + b < y0 || cy - b >= y1) return false;
+    // Holds the box: every corner well inside (outline pixels lie within a
+    // pixel of the true curve, so shrink the radii by two).
+    if (a > 2 && b > 2) {
+        const double ia = 1 / (a - 2), ib = 1 / (b - 2);
+        auto inside = [&](double x, double y) {
+            const double u = (x - cx) * ia, v = (y - cy) * ib;
+            return u * u + v * v < 1;
+        };
+        if (inside(x0, y0) && inside(x1 - 1, y0) && inside(x0, y1 - 1) && inside(x1 - 1, y1 - 1))
+            return false;
+    }
+    return true;
+}
+
+void ellipse(const Target& t, std::uint32_t argb, double cx, double cy, double a, double b,
+             const ArcRange* arc) {
+    if (t.empty()) return;
+    a = std::fabs(a);
+    b = std::fabs(b);
+    if (!ellipseCrossesBox(cx, cy, a, b, t.x0, t.y0, t.x1, t.y1)) return;
+    if (arc && arc->full) arc = nullptr;
+    std::uint32_t* const bits = t.bits;
+    const std::ptrdiff_t stride = t.stride;
+
+    if (a > bigRadius || b > bigRadius) {
+        // Only the columns and rows of the box: one pixel per column where the
+        // curve is flat, one per row where it is steep.
+        auto put = [&](double x, double y) {
+            if (x < t.x0 || x >= t.x1 || y < t.y0 || y >= t.y1) return;
+            if (arc && !inArc(*arc, x - cx, y - cy)) return;
+            bits[std::ptrdiff_t(y) * stride + std::ptrdiff_t(x)] = argb;
+        };
+        const double diag = std::sqrt(a * a + b * b);
+        const double xc = a * a / diag, yc = b * b / diag;
+        const double cL = std::max<double>(t.x0, std::ceil(cx - xc));
+        const double cR = std::min<double>(t.x1 - 1, std::floor(cx + xc));
+        for (double x = cL; x <= cR; ++x) {
+            const double u = (x - cx) / a;
+            const double h = b * std::sqrt(std::max(0.0, 1 - u * u));
+            put(x, std::floor(cy - h + 0.5));
+            put(x, std::floor(cy + h + 0.5));
+        }
+        const double rT = std::max<double>(t.y0, std::ceil(cy - yc));
+        const double rB = std::min<double>(t.y1 - 1, std::floor(cy + yc));
+        for (double y = rT; y <= rB; ++y) {
+            const double v = (y - cy) / b;
+            const double w = a * std::sqrt(std::max(0.0, 1 - v * v));
+            put(std::floor(cx - w + 0.5), y);
+            put(std::floor(cx + w + 0.5), y);
+        }
+        return;
+    }
+
+    // The centre lies within a few thousand pixels of the box here.
+    const i64 X = i64(cx), Y = i64(cy), A = i64(a), B = i64(b);
+    const bool inside = X - A >= t.x0 && X + A < t.x1 && Y - B >= t.y0 && Y + B < t.y1;
+    const std::ptrdiff_t centre = std::ptrdiff_t(Y) * stride + std::ptrdiff_t(X);
+    if (B == 0 || A == 0) {
+        for (i64 k = -(A + B); k <= A + B; ++k) {
+            const i64 px = B == 0 ? X + k : X, py = B == 0 ? Y : Y + k;
+            if (px < t.x0 || px >= t.x1 || py < t.y0 || py >= t.y1) continue;
+            if (arc && !inArc(*arc, double(px - X), double(py - Y))) continue;
+            bits[std::ptrdiff_t(py) * stride + std::ptrdiff_t(px)] = argb;
+        }
+        return;
+    }
+    if (inside && !arc) {
+        midpoint(A, B, [&](i64 x, i64 y) {
+            const std::ptrdiff_t ox = std::ptrdiff_t(x), oy = std::ptrdiff_t(y) * stride;
+            bits[centre + oy + ox] = argb;
+            bits[centre + oy - ox] = argb;
+            bits[centre - oy + ox] = argb;
+            bits[centre - oy - ox] = argb;
+        });
+        return;
+    }
+    auto put = [&](i64 dx, i64 dy) {
+        const i64 px = X + dx, py = Y + dy;
+        if (px < t.x0 || px >= t.x1 || py < t.y0 || py >= t.y1) return;
+        if (arc && !inArc(*arc, double(dx), double(dy))) return;
+        bits[std::ptrdiff_t(py) * stride + std::ptrdiff_t(px)] = argb;
+    };
+    midpoint(A, B, [&](i64 x, i64 y) {
+        put(x, y);
+        put(-x, y);
+        put(x, -y);
+        put(-x, -y);
+    });
+}
+
+void fill(const Target& t, std::uint32_t argb, double x0, double y0, double x1, double y1) {
+    if (t.empty()) return;
+    if (!(x0 < x1) || !(y0 < y1)) return;  // also NaN
+    x0 = std::max<double>(x0, t.x0); x1 = std::min<double>(x1, t.x1);
+    y0 = std::max<double>(y0, t.y0); y1 = std::min<double>(y1, t.y1);
+    if (!(x0 < x1) || !(y0 < y1)) return;
+    const int l = int(x0), r = int(x1), top = int(y0), bottom = int(y1);
+    for (int y = top; y < bottom; ++y) {
+        std::uint32_t* row = t.bits + std::ptrdiff_t(y) * t.stride;
+        std::fill(row + l, row + r, argb);
+    }
+}
+
+void pixel(const Target& t, std::uint32_t argb, double x, double y) {
+    if (!(x >= t.x0 && x < t.x1 && y >= t.y0 && y < t.y1)) return;
+    t.bits[std::ptrdiff_t(y) * t.stride + std::ptrdiff_t(x)] = argb;
+}
+
+}  // namespace platform::raster

@@ -1,0 +1,377 @@
+#include "ui/platform/Surface.h"
+
+#include "ui/PS.h"
+#include "ui/platform/Raster.h"
+#include "ui/platform/WindowRegistry.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace platform {
+
+struct Surface {
+    QImage own;
+    QImage* image = nullptr;          // drawn by the rasterizer
+    QPaintDevice* device = nullptr;   // drawn through a painter
+    QPainter ownPainter;              // text on the image, or the device's painter
+    QPainter* painter = nullptr;      // active painter, if any
+    bool externalPainter = false;
+    Handle window = 0;
+    bool repaint = false;
+    int deviceWidth = 0, deviceHeight = 0;
+    int originX = 0, originY = 0;
+    bool clipped = false;
+    int clipX0 = 0, clipY0 = 0, clipX1 = 0, clipY1 = 0;
+    raster::Target target;  // box = device ∩ clip, in device pixels
+};
+
+namespace {
+
+// Surfaces are reused, so that the window surface made for every redraw
+// allocates nothing once the program runs. The list is never destroyed:
+// surfaces held by static objects may still close after exit has begun.
+std::vector<Surface*>& freeSurfaces() {
+    static auto* list = new std::vector<Surface*>;
+    return *list;
+}
+
+Surface* takeSurface() {
+    auto& list = freeSurfaces();
+    if (list.empty()) return new Surface;
+    Surface* s = list.back();
+    list.pop_back();
+    return s;
+}
+
+std::uint32_t argbOf(std::uint32_t c) {
+    return 0xFF000000u | (std::uint32_t(redOf(c)) << 16) | (std::uint32_t(greenOf(c)) << 8) |
+           std::uint32_t(blueOf(c));
+}
+
+QColor qcolorOf(std::uint32_t c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
+
+bool isRasterFormat(const QImage& image) {
+    const auto f = image.format();
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32_Premultiplied ||
+           f == QImage::Format_ARGB32;
+}
+
+const QFont& pinnedFont() {
+    static const QFont font = [] {
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(11);
+        f.setStyleStrategy(QFont::NoAntialias);
+        return f;
+    }();
+    return font;
+}
+
+const QFontMetrics& pinnedMetrics() {
+    static const QFontMetrics metrics(pinnedFont());
+    return metrics;
+}
+
+void updateBox(Surface* s) {
+    auto& t = s->target;
+    t.x0 = 0; t.y0 = 0; t.x1 = s->deviceWidth; t.y1 = s->deviceHeight;
+    if (s->clipped) {
+        t.x0 = std::max(t.x0, s->clipX0); t.y0 = std::max(t.y0, s->clipY0);
+        t.x1 = std::min(t.x1, s->clipX1); t.y1 = std::min(t.y1, s->clipY1);
+    }
+    if (s->painter) {
+        if (s->clipped) s->painter->setClipRect(QRect(QPoint(t.x0, t.y0), QPoint(t.x1 - 1, t.y1 - 1)));
+        else s->painter->setClipping(false);
+    }
+}
+
+// The painter for text on an image is begun on first use and kept until close.
+QPainter* painterOf(Surface* s) {
+    if (s->painter) return s->painter;
+    QPaintDevice* d = s->image ? static_cast<QPaintDevice*>(s->image) : s->device;
+    if (!d || !s->ownPainter.begin(d)) return nullptr;
+    s->painter = &s->ownPainter;
+    s->painter->setRenderHint(QPainter::Antialiasing, false);
+    s->painter->setRenderHint(QPainter::TextAntialiasing, false);
+    s->painter->setFont(pinnedFont());
+    updateBox(s);
+    return s->painter;
+}
+
+QPen qpenOf(const PenData& pen) {
+    const Qt::PenStyle style = pen.style == PEN_DASH ? Qt::DashLine
+                               : pen.style == PEN_DOT ? Qt::DotLine
+                                                      : Qt::SolidLine;
+    return QPen(QBrush(qcolorOf(pen.color)), pen.width <= 1 ? 0 : pen.width, style, Qt::FlatCap);
+}
+
+raster::Stroke strokeOf(const PenData& pen) {
+    return raster::Stroke{argbOf(pen.color), pen.style, pen.width};
+}
+
+Surface* openOn(Surface* s, QImage* image, QPaintDevice* device, QPainter* painter) {
+    s->window = 0;
+    s->repaint = false;
+    s->originX = s->originY = 0;
+    s->clipped = false;
+    s->painter = nullptr;
+    s->externalPainter = false;
+    s->target = raster::Target{};
+    if (image && isRasterFormat(*image)) {
+        s->image = image;
+        s->device = nullptr;
+        s->deviceWidth = image->width();
+        s->deviceHeight = image->height();
+        s->target.bits = reinterpret_cast<std::uint32_t*>(image->bits());
+        s->target.stride = image->bytesPerLine() / 4;
+    } else {
+        s->image = nullptr;
+        s->device = image ? static_cast<QPaintDevice*>(image) : device;
+        s->deviceWidth = s->device->width();
+        s->deviceHeight = s->device->height();
+        if (painter) {
+            s->painter = painter;
+            s->externalPainter = true;
+        }
+    }
+    updateBox(s);
+    return s;
+}
+
+}  // namespace
+
+Surface* openWindowSurface(Handle window, bool repaint) {
+    QImage* image = detail::backingImage(window);
+    if (!image || image->isNull()) return nullptr;
+    Surface* s = openOn(takeSurface(), image, nullptr, nullptr);
+    s->window = window;
+    s->repaint = repaint;
+    return s;
+}
+
+Surface* openBitmapSurface(int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    Surface* s = takeSurface();
+    s->own = QImage(width, height, QImage::Format_RGB32);
+    if (s->own.isNull()) {
+        freeSurfaces().push_back(s);
+        return nullptr;
+    }
+    return openOn(s, &s->own, nullptr, nullptr);
+}
+
+Surface* openImageSurface(QImage* image) {
+    if (!image || image->isNull()) return nullptr;
+    return openOn(takeSurface(), image, nullptr, nullptr);
+}
+
+Surface* openDeviceSurface(QPaintDevice* device, QPainter* painter) {
+    if (!device) return nullptr;
+    return openOn(takeSurface(), nullptr, device, painter);
+}
+
+void closeSurface(Surface* s) {
+    if (!s) return;
+    if (s->painter && !s->externalPainter) s->ownPainter.end();
+    else if (s->painter) s->painter->setClipping(false);
+    s->painter = nullptr;
+    if (s->repaint) {
+        if (QWidget* w = detail::widget(s->window)) w->update();
+    }
+    s->image = nullptr;
+    s->device = nullptr;
+    s->own = QImage();
+    freeSurfaces().push_back(s);
+}
+
+QImage* surfaceImage(Surface* s) { return s ? s->image : nullptr; }
+
+std::uint32_t surfacePixel(const Surface* s, int x, int y) {
+    if (!s || !s->image || x < 0 || y < 0 || x >= s->deviceWidth || y >= s->deviceHeight)
+        return 0xFFFFFFFFu;
+    const std::uint32_t p = s->target.bits[std::ptrdiff_t(y) * s->target.stride + x];
+    return rgb(int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF));
+}
+
+void setOrigin(Surface* s, int x, int y) {
+    s->originX = x;
+    s->originY = y;
+}
+
+void setClip(Surface* s, int x, int y, int w, int h) {
+    // Normalised like a rectangle given by two corners; kept in the image's range.
+    auto clampInt = [](long long v) { return int(std::clamp(v, -(1LL << 30), 1LL << 30)); };
+    const long long xa = x, ya = y, xb = xa + w, yb = ya + h;
+    s->clipped = true;
+    s->clipX0 = clampInt(std::min(xa, xb)); s->clipX1 = clampInt(std::max(xa, xb));
+    s->clipY0 = clampInt(std::min(ya, yb)); s->clipY1 = clampInt(std::max(ya, yb));
+    updateBox(s);
+}
+
+void removeClip(Surface* s) {
+    s->clipped = false;
+    updateBox(s);
+}
+
+void drawLine(Surface* s, const PenData& pen, double ax, double ay, double bx, double by) {
+    ax += s->originX; ay += s->originY; bx += s->originX; by += s->originY;
+    if (s->image) {
+        raster::line(s->target, strokeOf(pen), ax, ay, bx, by);
+        return;
+    }
+    const auto& t = s->target;
+    // A painter's fixed-point arithmetic wants the ends close to the device.
+    if (t.empty() || !raster::clipSegment(ax, ay, bx, by, t.x0, t.y0, t.x1, t.y1, 64)) return;
+    if (QPainter* p = painterOf(s)) {
+        p->setPen(qpenOf(pen));
+        p->drawLine(QPointF(std::trunc(ax), std::trunc(ay)), QPointF(std::trunc(bx), std::trunc(by)));
+    }
+}
+
+void drawPixel(Surface* s, double x, double y, std::uint32_t color) {
+    x += s->originX;
+    y += s->originY;
+    if (s->image) {
+        raster::pixel(s->target, argbOf(color), x, y);
+        return;
+    }
+    const auto& t = s->target;
+    if (!(x >= t.x0 && x < t.x1 && y >= t.y0 && y < t.y1)) return;
+    if (QPainter* p = painterOf(s)) {
+        p->setPen(QPen(qcolorOf(color), 0));
+        p->drawPoint(QPoint(int(x), int(y)));
+    }
+}
+
+namespace {
+void ellipseOrArc(Surface* s, const PenData& pen, double cx, double cy, double a, double b,
+                  const raster::ArcRange* arc) {
+    cx += s->originX;
+    cy += s->originY;
+    if (s->image) {
+        raster::ellipse(s->target, argbOf(pen.color), cx, cy, a, b, arc);
+        return;
+    }
+    const auto& t = s->target;
+    a = std::fabs(a);
+    b = std::fabs(b);
+    // Beyond this a painter's own arithmetic is no longer to be trusted.
+    if (a > 1e7 || b > 1e7) return;
+    if (!raster::ellipseCrossesBox(cx, cy, a, b, t.x0, t.y0, t.x1, t.y1)) return;
+    QPainter* p = painterOf(s);
+    if (!p) return;
+    p->setPen(qpenOf(pen));
+    p->setBrush(Qt::NoBrush);
+    const QRectF box(cx - a, cy - b, 2 * a, 2 * b);
+    if (!arc || arc->full) {
+        p->drawEllipse(box);
+        return;
+    }
+    // Painter angles run counter-clockwise on screen from three o'clock.
+    constexpr double pi = 3.14159265358979323846;
+    const double from = std::atan2(-arc->sy, arc->sx), to = std::atan2(-arc->ey, arc->ex);
+    double sweep = std::fmod(to - from, 2 * pi);
+    if (sweep <= 0) sweep += 2 * pi;
+    p->drawArc(box, int(std::lround(from * 180 / pi * 16)), int(std::lround(sweep * 180 / pi * 16)));
+}
+}  // namespace
+
+void drawEllipse(Surface* s, const PenData& pen, double cx, double cy, double a, double b) {
+    ellipseOrArc(s, pen, cx, cy, a, b, nullptr);
+}
+
+void drawArc(Surface* s, const PenData& pen, double cx, double cy, double a, double b,
+             double sx, double sy, double ex, double ey) {
+    if (!std::isfinite(sx) || !std::isfinite(sy) || !std::isfinite(ex) || !std::isfinite(ey))
+        return;
+    if ((sx == 0 && sy == 0) || (ex == 0 && ey == 0)) return;
+    const raster::ArcRange arc = raster::makeArcRange(sx, sy, ex, ey);
+    ellipseOrArc(s, pen, cx, cy, a, b, &arc);
+}
+
+void drawRectangle(Surface* s, const PenData& pen, double x0, double y0, double x1, double y1,
+                   std::uint32_t fill) {
+    if (!(x0 < x1) || !(y0 < y1)) return;
+    x0 += s->originX; x1 += s->originX; y0 += s->originY; y1 += s->originY;
+    if (s->image) {
+        const auto& t = s->target;
+        const std::uint32_t border = argbOf(pen.color), inner = argbOf(fill);
+        if (border == inner || pen.style != PEN_SOLID) {
+            raster::fill(t, inner, x0, y0, x1, y1);
+            if (border == inner) return;
+        } else {
+            raster::fill(t, inner, x0 + 1, y0 + 1, x1 - 1, y1 - 1);
+        }
+        const raster::Stroke stroke = strokeOf(pen);
+        raster::line(t, stroke, x0, y0, x1 - 1, y0);
+        raster::line(t, stroke, x1 - 1, y0, x1 - 1, y1 - 1);
+        raster::line(t, stroke, x1 - 1, y1 - 1, x0, y1 - 1);
+        raster::line(t, stroke, x0, y1 - 1, x0, y0);
+        if (x1 - x0 <= 1 && y1 - y0 <= 1) raster::pixel(t, border, x0, y0);  // no stroke has length
+        return;
+    }
+    const auto& t = s->target;
+    x0 = std::max<double>(x0, t.x0 - 1); y0 = std::max<double>(y0, t.y0 - 1);
+    x1 = std::min<double>(x1, t.x1 + 1); y1 = std::min<double>(y1, t.y1 + 1);
+    if (!(x0 < x1) || !(y0 < y1)) return;
+    if (QPainter* p = painterOf(s)) {
+        const QRectF r(x0, y0, x1 - x0, y1 - y0);
+        p->fillRect(r, qcolorOf(fill));
+        p->setPen(qpenOf(pen));
+        p->setBrush(Qt::NoBrush);
+        p->drawRect(r.adjusted(0, 0, -1, -1));
+    }
+}
+
+void drawText(Surface* s, double x, double y, const char* text, int n, std::uint32_t color) {
+    if (!applicationReady() || n <= 0) return;
+    x += s->originX;
+    y += s->originY;
+    // Nothing this far out can reach the device, whatever the text's length.
+    constexpr double far = 1 << 24;
+    if (!(std::fabs(x) < far && std::fabs(y) < far)) return;
+    const auto& t = s->target;
+    if (t.empty() || y >= t.y1 || x >= t.x1 || y + textHeight() <= t.y0) return;
+    QPainter* p = painterOf(s);
+    if (!p) return;
+    p->setFont(pinnedFont());
+    p->setPen(qcolorOf(color));
+    p->drawText(QPointF(x, y + pinnedMetrics().ascent()), QString::fromUtf8(text, n));
+}
+
+void copySurface(Surface* from, Surface* to, int x, int y) {
+    if (!from || !to || !from->image) return;
+    const QImage& src = *from->image;
+    const long long dx = (long long)x + to->originX, dy = (long long)y + to->originY;
+    const auto& t = to->target;
+    if (to->image) {
+        const long long l = std::max<long long>(dx, t.x0), r = std::min<long long>(dx + src.width(), t.x1);
+        const long long top = std::max<long long>(dy, t.y0), bottom = std::min<long long>(dy + src.height(), t.y1);
+        if (l >= r || top >= bottom) return;
+        const std::size_t bytes = std::size_t(r - l) * 4;
+        const std::uint32_t* sbits = from->target.bits;
+        for (long long row = top; row < bottom; ++row) {
+            std::memcpy(t.bits + std::ptrdiff_t(row) * t.stride + l,
+                        sbits + std::ptrdiff_t(row - dy) * from->target.stride + (l - dx), bytes);
+        }
+        return;
+    }
+    if (dx >= t.x1 || dy >= t.y1 || dx + src.width() <= t.x0 || dy + src.height() <= t.y0) return;
+    if (QPainter* p = painterOf(to)) p->drawImage(QPoint(int(dx), int(dy)), src);
+}
+
+int textWidth(const char* s, int n) {
+    if (!applicationReady() || n <= 0) return 0;
+    return pinnedMetrics().horizontalAdvance(QString::fromUtf8(s, n));
+}
+
+int textHeight() { return applicationReady() ? pinnedMetrics().height() : 0; }
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+// The devices behind drawing surfaces: a raster image drawn by our own
+// rasterizer (text through QPainter), or any painter device drawn wholly
+// through QPainter. Positions are logical (the origin moves them) and come
+// as doubles, so that callers never convert a far value to an integer.
+#include "ui/platform/Platform.h"
+
+#include <cstdint>
+
+class QImage;
+class QPaintDevice;
+class QPainter;
+
+namespace platform {
+
+struct PenData;
+struct Surface;
+
+// On the window's backing image; null when the window has none. With
+// repaint set, closing the surface asks the window to show the new pixels.
+Surface* openWindowSurface(Handle window, bool repaint);
+Surface* openBitmapSurface(int width, int height);  // null when empty
+Surface* openImageSurface(QImage* image);           // borrowed image
+// A painter device; with painter given, that active painter is used.
+Surface* openDeviceSurface(QPaintDevice* device, QPainter* painter = nullptr);
+void closeSurface(Surface* surface);
+
+QImage* surfaceImage(Surface* surface);  // the raster image, or null
+// A device pixel (not moved by the origin); 0xFFFFFFFF outside the image.
+std::uint32_t surfacePixel(const Surface* surface, int x, int y);
+
+void setOrigin(Surface* surface, int x, int y);
+void setClip(Surface* surface, int x, int y, int w, int h);  // device pixels
+void removeClip(Surface* surface);
+
+void drawLine(Surface* surface, const PenData& pen, double ax, double ay, double bx, double by);
+void drawPixel(Surface* surface, double x, double y, std::uint32_t color);
+void drawEllipse(Surface* surface, const PenData& pen, double cx, double cy, double a, double b);
+// The arc from the radial (sx, sy) to the radial (ex, ey), counter-clockwise on screen.
+void drawArc(Surface* surface, const PenData& pen, double cx, double cy, double a, double b,
+             double sx, double sy, double ex, double ey);
+// Pixels [x0, x1) × [y0, y1) filled with fill, the border in the pen.
+void drawRectangle(Surface* surface, const PenData& pen, double x0, double y0, double x1,
+                   double y1, std::uint32_t fill);
+// Text (UTF-8, n bytes) with its top left corner at (x, y), no background.
+void drawText(Surface* surface, double x, double y, const char* s, int n, std::uint32_t color);
+// Copies the whole raster picture of from onto to, top left at (x, y).
+void copySurface(Surface* from, Surface* to, int x, int y);
+
+// The one pinned font of all surfaces.
+int textWidth(const char* s, int n);
+int textHeight();
+
+}  // namespace platform
