@@ -1,12 +1,16 @@
 #include "ui/platform/PlatformImage.h"
 
+#include "ui/platform/Surface.h"
+
 #include <QImage>
 #include <QString>
 
 namespace platform {
 
-// Until the raster surfaces exist there is no image to save.
-bool saveSurfacePng(Surface*, const char*) { return false; }
+bool saveSurfacePng(Surface* surface, const char* fileName) {
+    QImage* image = surface ? surfaceImage(surface) : nullptr;
+    return image && !image->isNull() && image->save(QString::fromUtf8(fileName), "PNG");
+}
 
 bool readPicture(const char* fileName, Picture& picture) {
     QImage image;
