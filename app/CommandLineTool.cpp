@@ -33,6 +33,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <ios>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -153,7 +154,14 @@ std::string faultyLineText() {
 // they appeared.
 LoadReport load(const std::string& name, std::ostream& err) {
     std::size_t before = automation::messageBoxes().size();
-    LoadReport report = loadConstructionFile(name.c_str(), nullptr, true);
+    LoadReport report;
+    try {
+        report = loadConstructionFile(name.c_str(), nullptr, true);
+    } catch (const std::ios_base::failure&) {
+        // A folder opens as a stream but cannot be read: for a folder of
+        // files that is the usual slip, and it is no construction.
+        report.result = LoadResult::CannotOpen;
+    }
     const auto& boxes = automation::messageBoxes();
     for (std::size_t i = before; i < boxes.size(); ++i) err << name << ": " << oneLine(boxes[i].text) << '\n';
     return report;

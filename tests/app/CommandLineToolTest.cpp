@@ -134,6 +134,10 @@ TEST_F(CommandLineTool, CheckReportsEveryFileAndTheWorstOutcome) {
                             ":3: Diese Zeile der Datei ist fehlerhaft: \"g\"()=line(A,Q);\n" + good +
                             ": ok (3 objects)\n");
     EXPECT_EQ(gone.err, "");
+
+    Outcome folder = run({"--check", data});
+    EXPECT_EQ(folder.status, 2);
+    EXPECT_EQ(folder.out, data + ": Konnte " + data + " nicht öffnen!\n");
 }
 
 TEST_F(CommandLineTool, MessageBoxesGoToStandardErrorWithoutWaiting) {
