@@ -103,6 +103,13 @@ const std::vector<DialogTemplate>& programDialogs() {
             {1, CTRL_DEFAULT_BUTTON, "OK", 300, 94, 70, 26},
             {998, CTRL_BUTTON, "Hilfe", 380, 94, 70, 26},
         }},
+        // The information about the program, shown at start-up.
+        {115, "V.e.K.", 260, 170, {
+            {-1, CTRL_ICON, "100", 114, 14, 32, 32},
+            {-1, CTRL_STATIC, "Vektorbau", 10, 58, 240, 20, STYLE_CENTERED},
+            {-1, CTRL_STATIC, "V.e.K. 1.0 beta", 10, 82, 240, 20, STYLE_CENTERED},
+            {1, CTRL_DEFAULT_BUTTON, "OK", 95, 124, 70, 26},
+        }},
     };
     return table;
 }

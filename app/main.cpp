@@ -1,5 +1,7 @@
 #include "app/CommandLineTool.h"
 #include "app/MessageTable.h"
+#include "app/Startup.h"
+#include "ui/Program.h"
 #include "ui/platform/Platform.h"
 
 int main(int argc, char** argv) {
@@ -7,5 +9,6 @@ int main(int argc, char** argv) {
     if (isCommandLineMode(argc, argv)) return runCommandLineTool(argc, argv);
     platform::initApplication(argc, argv);
     setMessageTable(programMessages);
-    return 0;
+    installResources();
+    return frameworkMain(argc, argv, vekMain);
 }

@@ -1,0 +1,118 @@
+#include "app/AppCommands.h"
+
+#include "app/Document.h"
+#include "app/MainWindow.h"
+#include "app/MyBitmapPS.h"
+#include "model/ModelSettings.h"
+#include "model/NameCounter.h"
+#include "model/ObjectList.h"
+#include "tools/Action.h"
+#include "tools/ToolManager.h"
+#include "ui/Dialog.h"
+#include "ui/Help.h"
+#include "ui/Menu.h"
+#include "ui/ToolDialog.h"
+#include "ui/platform/Platform.h"
+
+namespace {
+
+constexpr int INFORMATION_DIALOG = 115;
+
+void restartTool() {
+    currentTool->deactivate();
+    currentTool->activate();
+    currentTool->showPrompt();
+}
+
+void syncPalette(int command) {
+    if (toolPalette) toolPalette->sync(command);
+}
+
+}  // namespace
+
+bool newConstruction() {
+    if (construction.changed && !mainWindow.closeQuery()) return false;
+    restartTool();
+    construction.clear();
+    currentColor = 0;
+    construction.redraw();
+    resetNameCounters();
+    fileName.assign("");
+    mainWindow.setTitle();
+    construction.comment.assign("");
+    return true;
+}
+
+void newConstructionCommand() { newConstruction(); }
+
+void deleteLastObject() {
+    restartTool();
+    if (!construction.tail) return;
+    construction.deleteWithDependants(construction.tail->owner());
+    // What the user cannot see at the end would otherwise take one keystroke each.
+    while (construction.tail && construction.tail->owner()->isInvisible())
+        construction.deleteWithDependants(construction.tail->owner());
+    construction.redraw();
+}
+
+void showInformation() {
+    Dialog dialog(&mainWindow, INFORMATION_DIALOG);
+    dialog.run();
+}
+
+void exitProgram() {
+    if (!mainWindow.closeQuery()) return;
+    delete offscreenPicture;
+    offscreenPicture = nullptr;
+    platform::postQuit(0);
+}
+
+void toggleShowHidden() {
+    showHidden = !showHidden;
+    construction.redraw();
+    syncPalette(commandMenu.lastCommand);
+    commandMenu.check(4001, showHidden != 0);
+}
+
+int colorOfCommand(int command) {
+    switch (command) {
+    case 7012: return 0;  // black
+    case 7015: return 1;  // blue
+    case 7016: return 2;  // pink
+    case 7013: return 3;  // green
+    case 7017: return 4;  // cyan
+    case 7014: return 5;  // brown
+    default: return -1;
+    }
+}
+
+void chooseColor() {
+    const int index = colorOfCommand(commandMenu.lastCommand);
+    if (index < 0) return;
+    currentColor = std::int16_t(index);
+    syncPalette(commandMenu.lastCommand);
+}
+
+void clearAllTracks() {
+    construction.clearTracks();
+    construction.redraw();
+}
+
+void zoomInCommand() { mainWindow.zoomIn(); }
+void zoomOutCommand() { mainWindow.zoomOut(); }
+void centreCommand() { mainWindow.centreView(); }
+
+void panCommand() {
+    switch (commandMenu.lastCommand) {
+    case 7004: mainWindow.panHorizontal(1); break;
+    case 7003: mainWindow.panHorizontal(0); break;
+    case 7001: mainWindow.panVertical(2); break;
+    case 7002: mainWindow.panVertical(3); break;
+    default: break;
+    }
+}
+
+void helpContents() { help.index(); }
+void helpOnHelpCommand() { help.helpOnHelp(); }
+
+void selectToolCommand() { selectTool(commandMenu.lastCommand); }

@@ -1,0 +1,123 @@
+#include "app/MainWindow.h"
+
+#include "app/Document.h"
+#include "app/FileCommands.h"
+#include "app/MyBitmapPS.h"
+#include "app/Profile.h"
+#include "app/Startup.h"
+#include "model/ObjectList.h"
+#include "ui/Help.h"
+#include "ui/Menu.h"
+#include "ui/MessageBox.h"
+#include "ui/ToolDialog.h"
+#include "ui/platform/PlatformWindow.h"
+#include "tools/Action.h"
+#include "tools/ToolManager.h"
+
+// Defined together so that they are created in this order at start-up: the
+// menu binds to the window, the help file names the window as its owner.
+MainWindow mainWindow;
+Menu commandMenu("MENU", mainWindow);
+Help help("vek.hlp", &mainWindow);
+
+
+MainWindow::MainWindow() : StandardWindow("", 400, 400) {}
+
+void MainWindow::create() {
+    title.assign(String(1));  // the message table exists only once the program runs
+    // The first size event can come while the platform window is being made.
+    window = this;
+    currentView = this;
+    StandardWindow::create();
+}
+
+void MainWindow::paint(PS& ps) {
+    if (!buffered || !offscreenPicture) return;
+    if (offscreenPicture->dirty) {
+        construction.drawAll(*offscreenPicture);
+        offscreenPicture->dirty = 0;
+    }
+    offscreenPicture->copyTo(ps, 0, 0);
+}
+
+void MainWindow::resized() { View::resized(); }
+
+void MainWindow::key(int, int, int) {}
+
+namespace {
+// Whether routeMouse hands the event to a tool, which may then have redrawn.
+bool reachesTool(int event) {
+    if (busy) return false;
+    if (!currentTool->dragMode) return event == MOUSE_LEFT_UP || event == MOUSE_RIGHT_DOWN;
+    switch (event) {
+    case MOUSE_LEFT_UP:
+    case MOUSE_LEFT_DOWN:
+    case MOUSE_RIGHT_UP:
+    case MOUSE_RIGHT_DOWN:
+    case MOUSE_MOVE: return true;
+    default: return false;
+    }
+}
+}  // namespace
+
+void MainWindow::mouse(int x, int y, int event) {
+    const bool shown = reachesTool(event);
+    routeMouse(event, x, y);
+    if (shown) showRedrawn();
+}
+
+void MainWindow::showRedrawn() {
+    if (handle) platform::flushWindow(handle);
+}
+
+bool MainWindow::canClose() { return closeQuery(); }
+
+void MainWindow::refresh() {
+    resized();
+    if (handle) platform::invalidate(handle);
+}
+
+void MainWindow::outerRect(int& x, int& y, int& w, int& h) const {
+    if (!handle) {
+        x = y = 0;
+        w = width;
+        h = height;
+        return;
+    }
+    platform::windowRect(handle, x, y, w, h);
+}
+
+bool MainWindow::closeQuery() {
+    if (construction.changed && construction.head) {
+        switch (askYesNoCancel(String(57), String(1), this)) {
+        case ANSWER_CANCEL: return false;
+        case ANSWER_YES:
+            // Closing after a failed or cancelled save would lose the construction.
+            if (!saveConstruction()) return false;
+            break;
+        default: break;
+        }
+    }
+    int x, y, w, h;
+    outerRect(x, y, w, h);
+    profile.writeNumber("window-x", x);
+    profile.writeNumber("window-y", y);
+    profile.writeNumber("window-w", w);
+    profile.writeNumber("window-h", h);
+    if (toolPalette && toolPalette->outerRect(x, y, w, h)) {
+        profile.writeNumber("dialog-x", x);
+        profile.writeNumber("dialog-y", y);
+    }
+    profile.writeText("printer", printerName);
+    help.quit();
+    return true;
+}
+
+void MainWindow::setTitle() {
+    String text(1);
+    text.append(" (");
+    text.append(fileName.fileName());
+    text.append(")");
+    title.assign(text);
+    if (handle) platform::setWindowTitle(handle, title);
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include "app/View.h"
+#include "ui/StandardWindow.h"
+
+class Cursor;
+class Help;
+class Menu;
+
+// The drawing area: the view onto the construction, the cursors the tools
+// show, and the question before the program closes. The current tool, the
+// busy flag and showHidden are shared with the tools and the model and live
+// beside them (tools/ToolManager.h, app/Document.h, model/ModelSettings.h).
+class MainWindow : public StandardWindow, public View {
+public:
+    MainWindow();
+
+    void create() override;
+    void paint(PS& ps) override;
+    void resized() override;
+    void key(int event, int character, int keyCode) override;
+    void mouse(int x, int y, int event) override;
+    bool canClose() override;
+    virtual void refresh();
+
+    // Asks to save a changed construction, then writes the settings. False
+    // keeps the program running: cancelled, or the save did not happen.
+    bool closeQuery();
+    // "Vektorbau (name)" with the file name without its directory.
+    void setTitle();
+    // The platform window's outer rectangle; the asked-for size before it exists.
+    // Puts what redraw drew on the screen, without asking for a paint.
+    void showRedrawn();
+    void outerRect(int& x, int& y, int& w, int& h) const;
+
+    Cursor* cursor1 = nullptr;
+    Cursor* cursor3 = nullptr;
+    Cursor* cursor2 = nullptr;
+};
+
+extern MainWindow mainWindow;
+// The menu bar and the command table.
+extern Menu commandMenu;
+extern Help help;

@@ -1,0 +1,151 @@
+#include "app/Startup.h"
+
+#include "app/AcceleratorTable.h"
+#include "app/CommandTable.h"
+#include "app/CursorResources.h"
+#include "app/DialogTemplates.h"
+#include "app/AppCommands.h"
+#include "app/Document.h"
+#include "app/FileCommands.h"
+#include "app/MainWindow.h"
+#include "app/MenuResource.h"
+#include "app/MyBitmapPS.h"
+#include "app/Profile.h"
+#include "app/ProgramIcon.h"
+#include "files/IO.h"
+#include "model/ModelSettings.h"
+#include "model/Object.h"
+#include "tools/ToolHost.h"
+#include "tools/ToolManager.h"
+#include "tools/ToolTable.h"
+#include "ui/Accelerators.h"
+#include "ui/Cursor.h"
+#include "ui/Help.h"
+#include "ui/Menu.h"
+#include "ui/Program.h"
+#include "ui/ToolDialog.h"
+#include "ui/platform/PlatformWindow.h"
+
+String printerName("", 64);
+
+namespace {
+
+// Macro commands that need a macro first.
+constexpr int macroCommandsOff[] = {5002, 5003, 5005, 7102, 7101};
+
+void cursorOf(int resource) {
+    switch (resource) {
+    case CURSOR_PEN: mainWindow.setCursor(mainWindow.cursor1); break;
+    case CURSOR_POINTING: mainWindow.setCursor(mainWindow.cursor2); break;
+    case CURSOR_GRABBING: mainWindow.setCursor(mainWindow.cursor3); break;
+    default: break;
+    }
+}
+
+void systemCursorOf(int kind) { mainWindow.setCursor(kind); }
+
+void promptOf(const char* text) {
+    if (toolPalette) toolPalette->setPrompt(text);
+}
+
+void syncOf(int command) {
+    if (toolPalette) toolPalette->sync(command);
+}
+
+void capture() { platform::setCapture(mainWindow.handle); }
+void release() { platform::releaseCapture(); }
+
+const char* describeObject(Object& o) { return o.io ? o.io->describe(o) : ""; }
+
+void connectHooks() {
+    toolHost = ToolHost{cursorOf, systemCursorOf, promptOf, syncOf, capture, release};
+    titleChanged = [] { mainWindow.setTitle(); };
+    beginNewConstruction = newConstruction;
+    modelHelp = &help;
+    objectDescription = describeObject;
+}
+
+void placeWindow() {
+    mainWindow.setClientSize(500, 300);
+    platform::moveWindow(mainWindow.handle, 20, 10);
+    int x, y, w, h;
+    mainWindow.outerRect(x, y, w, h);
+    x = profile.readNumber("window-x", x);
+    y = profile.readNumber("window-y", y);
+    w = profile.readNumber("window-w", w);
+    h = profile.readNumber("window-h", h);
+    platform::moveWindow(mainWindow.handle, x, y);
+    platform::resizeWindow(mainWindow.handle, w, h);
+    mainWindow.show();
+}
+
+void startView() {
+    mainWindow.xmin = -1.1;
+    mainWindow.xmax = 1.1;
+    mainWindow.ymin = -1.1;
+    mainWindow.ymax = 1.1;
+    currentTool = &noTool;
+    mainWindow.fitView();
+    mainWindow.setTitle();
+}
+
+void loadCursors() {
+    mainWindow.cursor1 = new Cursor(1);
+    mainWindow.cursor2 = new Cursor(2);
+    mainWindow.cursor3 = new Cursor(3);
+    mainWindow.setCursor(mainWindow.cursor1);
+}
+
+void makePalette() {
+    toolPalette = new ToolDialog(&mainWindow, &commandMenu);
+    toolPalette->create();
+    int x, y, w, h;
+    mainWindow.outerRect(x, y, w, h);
+    const int px = profile.readNumber("dialog-x", x - 10);
+    const int py = profile.readNumber("dialog-y", y + h + 10);
+    toolPalette->place(px, py);
+}
+
+}  // namespace
+
+void installResources() {
+    setMenuResources(&programMenus());
+    setAcceleratorTables(&programAccelerators());
+    setCursorResources(&programCursors());
+    setDialogTemplates(&programDialogs());
+    registerProgramIcon();
+}
+
+void startUp(int argc, String* argv) {
+    connectHooks();
+    placeWindow();
+    startView();
+    loadCursors();
+    commandMenu.attach();
+    mainWindow.buffered = 1;
+    makePalette();
+    installTool(pointTool);
+    buildCommandTable(commandMenu);
+    for (int command : macroCommandsOff) commandMenu.enable(command, false);
+    mainWindow.setMinSize(200, 200);
+    program.acceleratorWindow = mainWindow.handle;
+    program.accelerators = loadAccelerators(100);
+    platform::setFocus(mainWindow.handle);
+    showInformation();
+    if (argc > 1) loadAtStart(argv[1]);
+    printerName.assign(profile.readText("printer", ""));
+}
+
+void shutDown() {
+    delete offscreenPicture;
+    offscreenPicture = nullptr;
+    delete toolPalette;
+    toolPalette = nullptr;
+}
+
+int vekMain(int argc, String* argv) {
+    startUp(argc, argv);
+    program.run();
+    shutDown();
+    return 0;
+}
