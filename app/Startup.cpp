@@ -77,6 +77,14 @@ void placeWindow() {
     platform::moveWindow(mainWindow.handle, x, y);
     platform::resizeWindow(mainWindow.handle, w, h);
     mainWindow.show();
+    // Some systems tell the frame's size only once the window is shown; the
+    // window still has to end up exactly where it was left.
+    int nx, ny, nw, nh;
+    mainWindow.outerRect(nx, ny, nw, nh);
+    if (nx != x || ny != y || nw != w || nh != h) {
+        platform::moveWindow(mainWindow.handle, x, y);
+        platform::resizeWindow(mainWindow.handle, w, h);
+    }
 }
 
 void startView() {

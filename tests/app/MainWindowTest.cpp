@@ -1,0 +1,390 @@
+#include "app/AppCommands.h"
+#include "app/Profile.h"
+#include "model/Point.h"
+#include "model/Segment.h"
+#include "tests/app/ProgramFixture.h"
+#include "ui/DialogTemplate.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace platform;
+
+namespace {
+
+std::string title() { return mainWindow.title.c_str(); }
+
+// Whether anything but background lies within four pixels of (x, y).
+bool inkNear(int x, int y) {
+    const Color background = systemWindowColor;
+    for (int dy = -4; dy <= 4; ++dy)
+        for (int dx = -4; dx <= 4; ++dx)
+            if (offscreenPicture->pixel(x + dx, y + dy) != background) return true;
+    return false;
+}
+
+class MainWindowTest : public StartedProgram {
+protected:
+    void SetUp() override {
+        StartedProgram::SetUp();
+        char name[] = "/tmp/vek-main-XXXXXX";
+        dir = mkdtemp(name);
+        profile.writeNumber("window-x", -999);  // a sentinel: settings not written
+    }
+    void TearDown() override {
+        StartedProgram::TearDown();
+        fs::remove_all(dir);
+    }
+    static bool settingsWritten() { return profile.readNumber("window-x", -999) != -999; }
+    // A changed construction with two points and a segment.
+    static void someConstruction() {
+        Point* a = new Point(0, 0);
+        Point* b = new Point(1, 0);
+        new Segment(a, b);
+        construction.changed = 1;
+    }
+    fs::path dir;
+};
+
+TEST_F(MainWindowTest, TitleShowsTheFileNameWithoutItsDirectory) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "Vektorbau ()"},
+        {"/home/anna/Übungen/dreieck.vek", "Vektorbau (dreieck.vek)"},
+        {"C:\\VEK\\KREIS.VEK", "Vektorbau (KREIS.VEK)"},
+        {"A:LOT.VEK", "Vektorbau (LOT.VEK)"},
+        {"nur.vek", "Vektorbau (nur.vek)"},
+    };
+    for (const auto& [name, expected] : cases) {
+        fileName.assign(name);
+        mainWindow.setTitle();
+        EXPECT_EQ(title(), expected);
+    }
+}
+
+TEST_F(MainWindowTest, SavingUnderANameShowsItInTheTitle) {
+    someConstruction();
+    automation::answerNextFileDialog((dir / "viereck").string());
+    command(1004);
+    EXPECT_EQ(title(), "Vektorbau (viereck.vek)");
+    EXPECT_TRUE(fs::exists(dir / "viereck.vek"));
+}
+
+TEST_F(MainWindowTest, CloseQueryWithoutChangesWritesTheSettings) {
+    EXPECT_TRUE(mainWindow.closeQuery());
+    EXPECT_TRUE(automation::messageBoxes().empty());
+    int x, y, w, h;
+    windowRect(mainWindow.handle, x, y, w, h);
+    EXPECT_EQ(profile.readNumber("window-x", 0), x);
+    EXPECT_EQ(profile.readNumber("window-y", 0), y);
+    EXPECT_EQ(profile.readNumber("window-w", 0), w);
+    EXPECT_EQ(profile.readNumber("window-h", 0), h);
+    int px, py, pw, ph;
+    ASSERT_TRUE(toolPalette->outerRect(px, py, pw, ph));
+    EXPECT_EQ(profile.readNumber("dialog-x", 0), px);
+    EXPECT_EQ(profile.readNumber("dialog-y", 0), py);
+    EXPECT_STREQ(profile.readText("printer", "?").c_str(), printerName.c_str());
+
+    construction.changed = 1;  // changed, but nothing there to lose
+    profile.writeNumber("window-x", -999);
+    EXPECT_TRUE(mainWindow.closeQuery());
+    EXPECT_TRUE(automation::messageBoxes().empty());
+    EXPECT_TRUE(settingsWritten());
+}
+
+TEST_F(MainWindowTest, CloseQueryAnswers) {
+    struct Case {
+        const char* what;
+        Answer answer;
+        bool saveAs;       // no file name yet: the save-as dialog comes
+        bool cancelSaveAs;
+        const char* file;  // the file saved to, relative to dir
+        bool closes;
+        int warnings;
+    };
+    const Case cases[] = {
+        {"cancel", ANSWER_CANCEL, false, false, nullptr, false, 0},
+        {"no", ANSWER_NO, false, false, nullptr, true, 0},
+        {"yes, saved", ANSWER_YES, false, false, "ok.vek", true, 0},
+        {"yes, save-as cancelled", ANSWER_YES, true, true, nullptr, false, 0},
+        {"yes, save-as to a name", ANSWER_YES, true, false, "neu", true, 0},
+        {"yes, write failed", ANSWER_YES, false, false, "kein/ordner/x.vek", false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        construction.clear();
+        someConstruction();
+        profile.writeNumber("window-x", -999);
+        automation::reset();
+        automation::answerNextMessageBox(c.answer);
+        fileName.assign(c.file && !c.saveAs ? (dir / c.file).c_str() : "");
+        if (c.saveAs && c.cancelSaveAs) automation::cancelNextFileDialog();
+        if (c.saveAs && !c.cancelSaveAs) automation::answerNextFileDialog((dir / c.file).string());
+        for (int i = 0; i < c.warnings; ++i) automation::answerNextMessageBox(ANSWER_YES);
+
+        EXPECT_EQ(mainWindow.closeQuery(), c.closes);
+        ASSERT_FALSE(automation::messageBoxes().empty());
+        EXPECT_EQ(automation::messageBoxes()[0].kind, automation::BOX_YES_NO_CANCEL);
+        EXPECT_EQ(automation::messageBoxes()[0].text, "Konstruktion Speichern");
+        EXPECT_EQ(automation::messageBoxes()[0].caption, "Vektorbau");
+        EXPECT_EQ(settingsWritten(), c.closes);
+        EXPECT_EQ(construction.count(), 3);  // the question never loses the construction
+        if (!c.closes) {
+            EXPECT_EQ(construction.changed, 1);
+        }
+        EXPECT_EQ(automation::unexpectedCount(), 0);
+        EXPECT_EQ(automation::pendingAnswers(), 0);
+    }
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowQuitsOnlyWhenTheQueryAgrees) {
+    someConstruction();
+    automation::answerNextMessageBox(ANSWER_CANCEL);
+    sendMessage(mainWindow.handle, MSG_CLOSE, 0, 0);
+    EXPECT_FALSE(quitPending());
+
+    automation::answerNextMessageBox(ANSWER_NO);
+    sendMessage(mainWindow.handle, MSG_CLOSE, 0, 0);
+    ASSERT_TRUE(quitPending());
+    int code = -1;
+    EXPECT_FALSE(runOneMessage(code));  // takes the quit back out
+    EXPECT_EQ(code, 0);
+}
+
+TEST_F(MainWindowTest, ExitCommandEndsTheLoopAfterTheQuery) {
+    someConstruction();
+    automation::answerNextMessageBox(ANSWER_CANCEL);
+    command(1002);
+    EXPECT_FALSE(quitPending());
+    EXPECT_NE(offscreenPicture, nullptr);
+
+    automation::answerNextMessageBox(ANSWER_NO);
+    command(1002);
+    EXPECT_TRUE(quitPending());
+    EXPECT_EQ(offscreenPicture, nullptr);
+    int code = -1;
+    runOneMessage(code);
+    mainWindow.resized();  // a picture again for the tests that follow
+}
+
+TEST_F(MainWindowTest, NewConstructionAsksOnlyWhenChanged) {
+    someConstruction();
+    fileName.assign((dir / "alt.vek").c_str());
+    construction.comment.assign("Ein Kommentar");
+    currentColor = 3;
+
+    automation::answerNextMessageBox(ANSWER_CANCEL);
+    command(4005);
+    EXPECT_EQ(construction.count(), 3);
+
+    // Yes, but the save fails: the construction stays.
+    fileName.assign((dir / "fehlt" / "alt.vek").c_str());
+    automation::answerNextMessageBox(ANSWER_YES);
+    automation::answerNextMessageBox(ANSWER_YES);  // the write error
+    command(4005);
+    EXPECT_EQ(construction.count(), 3);
+    EXPECT_STREQ(construction.comment.c_str(), "Ein Kommentar");
+
+    automation::answerNextMessageBox(ANSWER_NO);
+    command(4005);
+    EXPECT_EQ(construction.count(), 0);
+    EXPECT_TRUE(fileName.empty());
+    EXPECT_EQ(title(), "Vektorbau ()");
+    EXPECT_TRUE(construction.comment.empty());
+    EXPECT_EQ(currentColor, 0);
+    Point* p = new Point(0, 0);
+    EXPECT_STREQ(p->name.c_str(), "Punkt_1");  // the counters start again
+
+    // Unchanged: no question, no settings written.
+    construction.changed = 0;
+    profile.writeNumber("window-x", -999);
+    automation::reset();
+    command(4005);
+    EXPECT_TRUE(automation::messageBoxes().empty());
+    EXPECT_FALSE(settingsWritten());
+    EXPECT_EQ(construction.count(), 0);
+}
+
+TEST_F(MainWindowTest, NewConstructionRestartsTheCurrentTool) {
+    command(2004);  // Gerade
+    Point* a = new Point(0, 0);
+    (void)a;
+    int x, y;
+    mainWindow.toDevice(0, 0, *offscreenPicture, x, y);
+    sendMessage(mainWindow.handle, MSG_LBUTTONDOWN, 0, makeLParam(x, y));
+    sendMessage(mainWindow.handle, MSG_LBUTTONUP, 0, makeLParam(x, y));
+    EXPECT_FALSE(currentTool->isIdle());
+    construction.changed = 0;
+    command(4005);
+    EXPECT_EQ(currentTool, &lineTool);
+    EXPECT_TRUE(currentTool->isIdle());
+}
+
+TEST_F(MainWindowTest, DeleteLastTakesTheInvisibleTailWithIt) {
+    Point* kept = new Point(0, 0);
+    for (int i = 0; i < 3; ++i) (new Point(i, 1))->hidden = 1;
+    new Point(5, 5);
+    command(4004);
+    ASSERT_EQ(construction.count(), 1);
+    EXPECT_EQ(construction.tail, kept);
+
+    // Shown hidden objects are visible: only the last one goes.
+    for (int i = 0; i < 3; ++i) (new Point(i, 1))->hidden = 1;
+    new Point(5, 5);
+    showHidden = 1;
+    command(4004);
+    EXPECT_EQ(construction.count(), 4);
+    showHidden = 0;
+
+    // A segment goes with its end point; then the tail is the hidden points.
+    construction.clear();
+    Point* a = new Point(0, 0);
+    Point* b = new Point(1, 0);
+    b->hidden = 1;
+    new Segment(a, b);
+    command(4004);
+    EXPECT_EQ(construction.count(), 1);
+    EXPECT_EQ(construction.tail, a);
+
+    command(4004);
+    command(4004);  // on an empty construction: nothing
+    EXPECT_EQ(construction.count(), 0);
+}
+
+TEST_F(MainWindowTest, PaintDrawsADirtyPictureAndOtherwiseOnlyCopies) {
+    int x, y;
+    new Point(0, 0);
+    mainWindow.toDevice(0, 0, *offscreenPicture, x, y);
+    offscreenPicture->clear();
+    offscreenPicture->dirty = 0;
+    sendMessage(mainWindow.handle, MSG_PAINT, 0, 0);
+    EXPECT_FALSE(inkNear(x, y));  // not dirty: not drawn
+
+    offscreenPicture->dirty = 1;
+    sendMessage(mainWindow.handle, MSG_PAINT, 0, 0);
+    EXPECT_EQ(offscreenPicture->dirty, 0);
+    EXPECT_TRUE(inkNear(x, y));
+}
+
+TEST_F(MainWindowTest, ResizingRefitsTheViewAndRenewsThePicture) {
+    int x, y, w, h;
+    windowRect(mainWindow.handle, x, y, w, h);
+    const double xmin = mainWindow.xmin, xmax = mainWindow.xmax;
+    const double centre = (mainWindow.ymin + mainWindow.ymax) / 2;
+    resizeWindow(mainWindow.handle, w + 100, h + 60);
+    processPendingMessages();
+    EXPECT_EQ(offscreenPicture->width, mainWindow.width);
+    EXPECT_EQ(offscreenPicture->height, mainWindow.height);
+    EXPECT_EQ(offscreenPicture->dirty, 1);  // the next paint draws it
+    EXPECT_DOUBLE_EQ(mainWindow.xmin, xmin);
+    EXPECT_DOUBLE_EQ(mainWindow.xmax, xmax);
+    EXPECT_NEAR((mainWindow.ymin + mainWindow.ymax) / 2, centre, 1e-12);
+    EXPECT_DOUBLE_EQ(mainWindow.pixelSize, (xmax - xmin) / mainWindow.width);
+    EXPECT_EQ(construction.changed, 1);
+    resizeWindow(mainWindow.handle, w, h);
+    processPendingMessages();
+}
+
+// A drag tool that writes down what reaches it.
+class FakeDrag : public Action {
+public:
+    FakeDrag() { dragMode = 1; }
+    void mouseEvent(int event, long, long) override { events.push_back(event); }
+    void activate() override { ++activations; }
+    void deactivate() override { ++deactivations; }
+    std::vector<int> events;
+    int activations = 0, deactivations = 0;
+};
+
+TEST_F(MainWindowTest, MouseReachesTheToolWithTheRightButtonRule) {
+    FakeDrag drag;
+    installTool(drag);
+    EXPECT_EQ(previousTool, &pointTool);
+    const LParam at = makeLParam(40, 30);
+    for (unsigned m : {MSG_LBUTTONDOWN, MSG_MOUSEMOVE, MSG_LBUTTONUP, MSG_MBUTTONDOWN, MSG_MBUTTONUP,
+                       MSG_LBUTTONDBLCLK, MSG_RBUTTONDOWN, MSG_MOUSEMOVE})
+        sendMessage(mainWindow.handle, m, 0, at);
+    EXPECT_EQ(drag.events, (std::vector<int>{1, 9, 0, 4, 9}));
+    EXPECT_EQ(currentTool, &drag);
+    sendMessage(mainWindow.handle, MSG_RBUTTONUP, 0, at);
+    EXPECT_EQ(drag.events.back(), 3);
+    EXPECT_EQ(currentTool, &pointTool);  // back, without deactivating the drag tool
+    EXPECT_EQ(drag.deactivations, 0);
+
+    // While a file is read the mouse does nothing.
+    installTool(drag);
+    drag.events.clear();
+    busy = 1;
+    sendMessage(mainWindow.handle, MSG_LBUTTONDOWN, 0, at);
+    sendMessage(mainWindow.handle, MSG_LBUTTONUP, 0, at);
+    busy = 0;
+    EXPECT_TRUE(drag.events.empty());
+    installTool(pointTool);
+}
+
+TEST_F(MainWindowTest, ClickToolsGetReleasesAndLendTheRightButtonToTheMoveTool) {
+    const LParam at = makeLParam(100, 80);
+    sendMessage(mainWindow.handle, MSG_LBUTTONDOWN, 0, at);
+    EXPECT_EQ(construction.count(), 0);
+    sendMessage(mainWindow.handle, MSG_LBUTTONUP, 0, at);
+    ASSERT_EQ(construction.count(), 1);  // the point tool made a point on the release
+
+    command(2002);  // Strecke
+    sendMessage(mainWindow.handle, MSG_RBUTTONDOWN, 0, at);
+    EXPECT_EQ(currentTool, &moveTool);
+    EXPECT_EQ(previousTool, &segmentTool);
+    sendMessage(mainWindow.handle, MSG_MOUSEMOVE, 0, makeLParam(140, 90));
+    sendMessage(mainWindow.handle, MSG_RBUTTONUP, 0, makeLParam(140, 90));
+    EXPECT_EQ(currentTool, &segmentTool);
+    double x, y;
+    mainWindow.toWorld(140, 90, x, y);
+    auto* p = static_cast<Point*>(construction.head);
+    EXPECT_NEAR(p->x, x, 1e-9);
+    EXPECT_NEAR(p->y, y, 1e-9);
+}
+
+TEST_F(MainWindowTest, StepCommandsRedrawWhateverToolIsCurrent) {
+    new Point(0, 0);
+    new Point(0.5, 0.5);
+    int x, y;
+    mainWindow.toDevice(0, 0, *offscreenPicture, x, y);
+    offscreenPicture->clear();
+    command(4008);
+    EXPECT_EQ(construction.steps, 0);  // not in step mode: no step
+    EXPECT_TRUE(inkNear(x, y));        // but drawn
+
+    command(4006);
+    EXPECT_EQ(currentTool, &stepTool);
+    EXPECT_EQ(construction.steps, 1);
+    command(4008);
+    EXPECT_EQ(construction.steps, 2);
+    command(4007);
+    EXPECT_EQ(construction.steps, 1);
+    command(2001);
+    EXPECT_EQ(construction.steps, 0);
+}
+
+TEST_F(MainWindowTest, InformationDialogHasOnlyOk) {
+    std::string caption;
+    bool help = true, ok = false;
+    automation::onNextDialog([&](Handle d) {
+        help = dialogControl(d, 998) != 0;
+        ok = dialogControl(d, 1) != 0;
+        user::click(d, 1);
+    });
+    command(105);
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(help);
+    const DialogTemplate* t = findDialogTemplate(115);
+    ASSERT_NE(t, nullptr);
+    EXPECT_STREQ(t->caption, "V.e.K.");
+    bool version = false;
+    for (const ControlTemplate& c : t->controls)
+        if (std::string(c.text).find("1.0 beta") != std::string::npos) version = true;
+    EXPECT_TRUE(version);
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#pragma once
+// The whole program started headless, as main starts it, without entering
+// the message loop. What start-up wires into the rest of the program is put
+// back when a suite ends, so the other tests find their usual world.
+#include "app/Document.h"
+#include "app/MainWindow.h"
+#include "app/MyBitmapPS.h"
+#include "app/Startup.h"
+#include "model/ModelSettings.h"
+#include "model/NameCounter.h"
+#include "model/ObjectList.h"
+#include "tools/ToolHost.h"
+#include "tools/ToolManager.h"
+#include "tools/ToolTable.h"
+#include "ui/Cursor.h"
+#include "ui/Help.h"
+#include "ui/Menu.h"
+#include "ui/Program.h"
+#include "ui/ToolDialog.h"
+#include "ui/platform/Automation.h"
+#include "ui/platform/PlatformDialog.h"
+#include "ui/platform/PlatformWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace programFixture {
+
+// What the information dialog saw when it opened.
+struct InformationSeen {
+    int shown = 0;
+    int objects = -1;
+    std::string fileName;
+    bool helpButton = true, okButton = false;
+};
+inline InformationSeen information;
+inline std::vector<std::string> words;
+
+inline int startOnly(int argc, String* argv) {
+    automation::onNextDialog([](platform::Handle d) {
+        ++information.shown;
+        information.objects = construction.count();
+        information.fileName = fileName.c_str();
+        information.helpButton = platform::dialogControl(d, 998) != 0;
+        information.okButton = platform::dialogControl(d, 1) != 0;
+        platform::user::click(d, 1);
+    });
+    startUp(argc, argv);
+    return 0;
+}
+
+struct Saved {
+    View* view;
+    ObjectDescriber description;
+    Help* help;
+};
+inline Saved saved;
+
+inline void forgetMenu() {
+    while (Menuentry* e = commandMenu.entries) {
+        commandMenu.entries = e->next;
+        delete e;
+    }
+}
+
+// Starts the program with these command-line words; warnings: the message
+// boxes start-up is expected to show.
+inline void startProgram(std::vector<std::string> args = {}, int warnings = 0) {
+    saved = {currentView, objectDescription, modelHelp};
+    automation::reset();
+    automation::setActive(true);
+    for (int i = 0; i < warnings; ++i) automation::answerNextMessageBox(ANSWER_YES);
+    information = InformationSeen{};
+    construction.clear();
+    construction.changed = 0;
+    fileName.assign("");
+    installResources();
+    windowObjectsStarted() = false;  // the window objects are created by the entry
+    args.insert(args.begin(), "vektorbau");
+    words = args;
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    frameworkMain(int(words.size()), argv.data(), startOnly);
+}
+
+inline void stopProgram() {
+    shutDown();
+    mainWindow.destroy();
+    for (Cursor** c : {&mainWindow.cursor1, &mainWindow.cursor2, &mainWindow.cursor3}) {
+        delete *c;
+        *c = nullptr;
+    }
+    mainWindow.buffered = 0;
+    forgetMenu();
+    help.helpFile.assign("vek.hlp");
+    program.accelerators = 0;
+    program.acceleratorWindow = 0;
+    construction.clear();
+    construction.changed = 0;
+    construction.steps = 0;
+    resetNameCounters();
+    fileName.assign("");
+    currentColor = 0;
+    showHidden = 0;
+    busy = 0;
+    resetToolHost();
+    resetToolState();
+    titleChanged = nullptr;
+    beginNewConstruction = clearConstruction;
+    currentView = saved.view;
+    objectDescription = saved.description;
+    modelHelp = saved.help;
+    windowObjectsStarted() = true;
+    automation::reset();
+}
+
+}  // namespace programFixture
+
+// One started program per suite.
+class StartedProgram : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { programFixture::startProgram(); }
+    static void TearDownTestSuite() { programFixture::stopProgram(); }
+    void SetUp() override {
+        automation::reset();
+        construction.clear();
+        construction.changed = 0;
+        construction.steps = 0;
+        resetNameCounters();
+        fileName.assign("");
+        showHidden = 0;
+        currentColor = 0;
+        busy = 0;
+        installTool(pointTool);
+    }
+    void TearDown() override {
+        EXPECT_EQ(automation::unexpectedCount(), 0);
+        EXPECT_EQ(automation::pendingAnswers(), 0);
+        automation::reset();
+    }
+    static void command(int number) { platform::sendMessage(mainWindow.handle, platform::MSG_COMMAND, number, 0); }
+};

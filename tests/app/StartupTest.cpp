@@ -1,0 +1,92 @@
+#include "app/Profile.h"
+#include "tests/app/ProgramFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace programFixture;
+
+namespace {
+
+std::string title() { return mainWindow.title.c_str(); }
+
+TEST(Startup, StartsInItsStatedState) {
+    profile.writeNumber("window-x", 40);
+    profile.writeNumber("window-y", 30);
+    profile.writeNumber("window-w", 560);
+    profile.writeNumber("window-h", 420);
+    profile.writeNumber("dialog-x", 90);
+    profile.writeNumber("dialog-y", 470);
+    profile.writeText("printer", "Laser im Flur");
+    startProgram();
+
+    int x, y, w, h;
+    platform::windowRect(mainWindow.handle, x, y, w, h);
+    EXPECT_EQ(x, 40);
+    EXPECT_EQ(y, 30);
+    EXPECT_EQ(w, 560);
+    EXPECT_EQ(h, 420);
+    ASSERT_NE(toolPalette, nullptr);
+    int px, py, pw, ph;
+    ASSERT_TRUE(toolPalette->outerRect(px, py, pw, ph));
+    EXPECT_EQ(px, 90);
+    EXPECT_EQ(py, 470);
+    EXPECT_STREQ(printerName.c_str(), "Laser im Flur");
+
+    EXPECT_EQ(title(), "Vektorbau ()");
+    EXPECT_EQ(currentTool, &pointTool);
+    EXPECT_EQ(previousTool, &noTool);
+    EXPECT_EQ(mainWindow.buffered, 1);
+    EXPECT_EQ(currentView, static_cast<View*>(&mainWindow));
+    ASSERT_NE(offscreenPicture, nullptr);
+    EXPECT_EQ(offscreenPicture->width, mainWindow.width);
+    EXPECT_EQ(offscreenPicture->height, mainWindow.height);
+    EXPECT_DOUBLE_EQ(mainWindow.xmin, -1.1);
+    EXPECT_DOUBLE_EQ(mainWindow.xmax, 1.1);
+    EXPECT_DOUBLE_EQ(mainWindow.pixelSize, 2.2 / mainWindow.width);
+    EXPECT_NEAR(mainWindow.ymax - mainWindow.ymin, 2.2 * mainWindow.height / mainWindow.width, 1e-12);
+    EXPECT_TRUE(platform::isWindowVisible(mainWindow.handle));
+    EXPECT_EQ(program.acceleratorWindow, mainWindow.handle);
+    EXPECT_NE(program.accelerators, 0u);
+    EXPECT_NE(mainWindow.cursor1, nullptr);
+    EXPECT_NE(mainWindow.cursor1->handle, 0u);
+    EXPECT_EQ(mainWindow.cursor, mainWindow.cursor1->handle);  // the point tool's pen
+    EXPECT_GE(mainWindow.minWidth, 200);
+    EXPECT_GE(mainWindow.minHeight, 200);
+
+    for (int command : {5002, 5003, 5005, 7102, 7101}) EXPECT_FALSE(commandMenu.isEnabled(command)) << command;
+    for (int command : {5001, 5006, 102, 2001, 4005, 105}) EXPECT_TRUE(commandMenu.isEnabled(command)) << command;
+
+    EXPECT_EQ(information.shown, 1);
+    EXPECT_TRUE(information.okButton);
+    EXPECT_FALSE(information.helpButton);
+    EXPECT_EQ(busy, 0);
+    EXPECT_EQ(automation::unexpectedCount(), 0);
+    stopProgram();
+}
+
+TEST(Startup, FileFromTheCommandLineComesAfterTheInformation) {
+    const std::string file = std::string(VEK_TEST_DATA) + "/cli-good.vek";
+    startProgram({file, "ignored-second-word"});
+    EXPECT_EQ(information.shown, 1);
+    EXPECT_EQ(information.objects, 0);  // nothing loaded while it was open
+    EXPECT_EQ(information.fileName, "");
+    EXPECT_GT(construction.count(), 0);
+    EXPECT_EQ(std::string(fileName.c_str()), file);
+    EXPECT_EQ(title(), "Vektorbau (cli-good.vek)");
+    EXPECT_EQ(busy, 0);
+    EXPECT_EQ(currentTool, &pointTool);
+    stopProgram();
+}
+
+TEST(Startup, UnreadableFileLeavesAnEmptyUntitledConstruction) {
+    startProgram({"/nonexistent/dir/gibt-es-nicht.vek"}, 1);
+    ASSERT_NE(automation::lastMessageBox(), nullptr);  // the reader said why
+    EXPECT_EQ(construction.count(), 0);
+    EXPECT_EQ(title(), "Vektorbau ()");
+    EXPECT_EQ(busy, 0);
+    stopProgram();
+}
+
+}  // namespace
