@@ -345,7 +345,6 @@ TEST_F(PropertyDialogTest, LineDialogForEachStraightKind) {
         });
         EXPECT_STREQ(l->name, old.c_str());
         EXPECT_EQ(l->hidden, 1);
-        l->setName(("x" + old).c_str());
     }
 }
 
