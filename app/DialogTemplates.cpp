@@ -11,8 +11,8 @@ const std::vector<DialogTemplate>& programDialogs() {
             {998, CTRL_BUTTON, "Hilfe", 164, 180, 66, 26},
         }},
         // The tool palette: modeless, beside the main window, no close box.
-        {106, "Werkzeuge", 672, 76, {
-            {1000, CTRL_STATIC, "", 6, 4, 660, 18},
+        {106, "Werkzeuge", 674, 78, {
+            {1000, CTRL_STATIC, "", 6, 4, 662, 18},
             // the tools
             {-1, CTRL_ICON, "Punkt", 7, 26, 24, 24},
             {101, CTRL_RADIO, "", 13, 52, 16, 16, STYLE_GROUP},
@@ -61,10 +61,10 @@ const std::vector<DialogTemplate>& programDialogs() {
             {141, CTRL_RADIO, "", 569, 52, 16, 16},
             {-1, CTRL_ICON, "Cyan", 589, 26, 24, 24},
             {140, CTRL_RADIO, "", 595, 52, 16, 16},
-            {119, CTRL_CHECKBOX, "", 624, 30, 16, 16},
-            {-1, CTRL_ICON, "Zeige versteckte Objekte", 642, 26, 24, 24},
-            {120, CTRL_BUTTON, "", 624, 54, 16, 16},
-            {-1, CTRL_ICON, "Lösche alle Ortslinien", 642, 50, 24, 24},
+            {119, CTRL_CHECKBOX, "", 626, 30, 16, 16},
+            {-1, CTRL_ICON, "Zeige versteckte Objekte", 646, 26, 24, 24},
+            {120, CTRL_BUTTON, "", 624, 52, 20, 20},
+            {-1, CTRL_ICON, "Lösche alle Ortslinien", 646, 50, 24, 24},
         }, false},
         // Property dialogs. The colour buttons 130, 114, 141, 115, 140, 145 are
         // the colour indices 0 to 5.
