@@ -545,8 +545,6 @@ struct Registrar {
 
 }  // namespace
 
-const char* colorSwatchName(int index) { return swatchNames[index >= 0 && index < COLOR_COUNT ? index : 0]; }
-
 bool paletteIconPixels(const char* name, std::uint32_t* argb) {
     for (const IconPicture& p : pictures) {
         if (std::strcmp(p.name, name) != 0) continue;

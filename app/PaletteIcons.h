@@ -5,8 +5,6 @@
 
 constexpr int PALETTE_ICON_SIZE = 24;
 
-// Names of the colour swatches by colour index (0 black .. 5 brown).
-const char* colorSwatchName(int index);
 // Turns one picture of the table into ARGB pixels; false for an unknown name.
 bool paletteIconPixels(const char* name, std::uint32_t* argb);
 void registerPaletteIcons();
