@@ -21,8 +21,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -59,6 +57,18 @@ void addLine(std::vector<FileLine>& lines, const std::string& raw, int number) {
         start = p;
     }
     lines.push_back({number, line.substr(start)});
+}
+
+// A folder opens as a stream but cannot be read; it counts as not openable.
+bool readWholeFile(const char* name, std::string& contents) {
+    std::FILE* f = std::fopen(name, "rb");
+    if (!f) return false;
+    char chunk[65536];
+    std::size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) contents.append(chunk, n);
+    bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
 }
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
@@ -134,14 +144,13 @@ LoadReport loadConstructionFile(const char* name, const Window* owner, bool quie
         report.result = LoadResult::Cancelled;
         return report;
     }
-    std::ifstream file(name, std::ios::binary);
-    if (!file) {
+    std::string contents;
+    if (!readWholeFile(name, contents)) {
         if (!quiet) warning(filled(40, name).c_str(), String(1), owner);
         LoadReport report;
         report.result = LoadResult::CannotOpen;
         return report;
     }
-    std::string contents((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     return readConstructionText(contents, owner, quiet);
 }
 

@@ -126,4 +126,9 @@ TEST_F(FileCommands, OpenAndLoadAtStart) {
     automation::answerNextMessageBox(ANSWER_YES);
     loadAtStart((dir / "fehlt.vek").c_str());
     EXPECT_EQ(automation::lastMessageBox()->text, "Konnte\n" + (dir / "fehlt.vek").string() + "\nnicht öffnen!");
+
+    // A folder is no construction file: reported, not a crash.
+    automation::answerNextMessageBox(ANSWER_YES);
+    loadAtStart(dir.c_str());
+    EXPECT_EQ(automation::lastMessageBox()->text, "Konnte\n" + dir.string() + "\nnicht öffnen!");
 }

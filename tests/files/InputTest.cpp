@@ -41,7 +41,8 @@ TEST(Input, TokenLimitCountsCharacters) {
     EXPECT_EQ(tokenAt(("\"" + umlauts + "\"(").c_str()), umlauts);
     const char* rest = nullptr;
     std::string longer = umlauts + "x";
-    EXPECT_EQ(tokenAt(("\"" + longer + "\"(").c_str(), &rest), umlauts);
+    std::string quoted = "\"" + longer + "\"(";
+    EXPECT_EQ(tokenAt(quoted.c_str(), &rest), umlauts);
     EXPECT_STREQ(rest, "x\"(");  // the rest stays and spoils the line
     EXPECT_TRUE(input().parseLine(("\"" + umlauts + "\"()=point(1,2);").c_str()));
     EXPECT_FALSE(input().parseLine(("\"" + longer + "\"()=point(1,2);").c_str()));

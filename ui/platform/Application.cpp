@@ -4,11 +4,11 @@
 #include <QByteArray>
 #include <QEventLoop>
 
-
 namespace platform {
 namespace {
-// Never destroyed: at exit Qt's own globals are gone before static objects
-// would tear the application down.
+// The application lives until the process ends and is never destroyed: at exit
+// the platform plug-in's and Qt's own statics go first, and windows still open
+// (the main window always is) would crash tearing down their backing stores.
 QApplication* app = nullptr;
 QByteArray exeDir;
 bool quitPosted = false;
@@ -31,6 +31,8 @@ void postQuit(int exitCode) {
     quitCode = exitCode;
     QApplication::postEvent(app, new QEvent(QEvent::User));  // wakes a waiting loop
 }
+
+bool quitPending() { return quitPosted; }
 
 bool runOneMessage(int& exitCode) {
     if (!quitPosted) QApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -60,11 +60,11 @@ inline int highWord(LParam l) { return std::int16_t(std::uint16_t((std::uint32_t
 
 // The program's virtual key numbers.
 enum VirtualKey : int {
-    VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17,
+    VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17, VK_MENU = 18,
     VK_ESCAPE = 27, VK_SPACE = 32, VK_PRIOR = 33, VK_NEXT = 34, VK_END = 35, VK_HOME = 36,
     VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40, VK_INSERT = 45, VK_DELETE = 46,
     // '0'..'9' are 48..57, 'A'..'Z' are 65..90
-    VK_ADD = 107, VK_SUBTRACT = 109,
+    VK_NUMPAD0 = 96, VK_MULTIPLY = 106, VK_ADD = 107, VK_SUBTRACT = 109, VK_DECIMAL = 110, VK_DIVIDE = 111,
     VK_F1 = 112, VK_F2, VK_F3, VK_F4, VK_F5, VK_F6, VK_F7, VK_F8, VK_F9, VK_F10, VK_F11, VK_F12,
     VK_OEM_PLUS = 187, VK_OEM_MINUS = 189,
 };
@@ -74,6 +74,7 @@ void initApplication(int& argc, char** argv);  // once, before anything else
 bool applicationReady();
 const char* executableDirectory();              // with a trailing '/'
 void postQuit(int exitCode);
+bool quitPending();  // a quit was posted and has not reached the loop yet
 // Waits for and delivers one message; false once "quit" arrived (exit code in exitCode).
 bool runOneMessage(int& exitCode);
 // Delivers what is pending without waiting (tests use it).

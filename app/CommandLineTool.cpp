@@ -1,0 +1,347 @@
+#include "app/CommandLineTool.h"
+
+#include "app/DialogTemplates.h"
+#include "app/MessageTable.h"
+#include "app/MyBitmapPS.h"
+#include "app/View.h"
+#include "files/ConstructionFile.h"
+#include "model/Angle.h"
+#include "model/Circle.h"
+#include "model/Circle3.h"
+#include "model/Circle3Circle.h"
+#include "model/DepLine.h"
+#include "model/Intersection.h"
+#include "model/Line.h"
+#include "model/Middle.h"
+#include "model/ModelSettings.h"
+#include "model/ObjectList.h"
+#include "model/OtherIntersection.h"
+#include "model/Parallel.h"
+#include "model/Point.h"
+#include "model/Pointon.h"
+#include "model/Ray.h"
+#include "model/Rectangular.h"
+#include "model/Segment.h"
+#include "ui/Messages.h"
+#include "ui/Window.h"
+#include "ui/platform/Automation.h"
+#include "ui/platform/Headless.h"
+#include "ui/platform/Platform.h"
+#include "ui/platform/PlatformImage.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <ios>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* versionText = "1.0 beta";
+constexpr int defaultWidth = 500;
+constexpr int defaultHeight = 300;
+constexpr int faultyLineDialog = 114;
+
+const char* const usageText =
+    "Aufruf:\n"
+    "  vektorbau [DATEI]\n"
+    "      startet das Programm und lädt DATEI.\n"
+    "  vektorbau --check DATEI...\n"
+    "      liest jede Datei wie das Programm und meldet je Datei \"ok\" oder den Fehler.\n"
+    "  vektorbau --dump DATEI\n"
+    "      gibt die Konstruktion aus: eine Zeile je Objekt, Felder durch Tabulatoren getrennt.\n"
+    "  vektorbau --export BILD.png [--size BxH] DATEI\n"
+    "      zeichnet die Konstruktion in ein PNG-Bild der Größe BxH (Vorgabe 500x300).\n"
+    "  vektorbau --help\n"
+    "      zeigt diese Hilfe.\n"
+    "  vektorbau --version\n"
+    "      zeigt die Version.\n"
+    "Rückgabewert: 0 alles gelesen, 1 eine Datei enthält eine fehlerhafte Zeile,\n"
+    "2 eine Datei ließ sich nicht öffnen oder schreiben, oder der Aufruf ist falsch.\n";
+
+enum Status { STATUS_OK = 0, STATUS_FAULTY_LINE = 1, STATUS_FAILED = 2 };
+
+enum class Mode { Help, Version, Check, Dump, Export, Bad };
+
+struct Request {
+    Mode mode = Mode::Bad;
+    std::vector<std::string> files;
+    std::string picture;
+    int width = defaultWidth;
+    int height = defaultHeight;
+};
+
+bool isOption(const char* word) { return std::strncmp(word, "--", 2) == 0; }
+
+// "WxH", both within what a drawing surface can address.
+bool parseSize(const char* text, int& width, int& height) {
+    const char* end = text + std::strlen(text);
+    auto [afterWidth, e1] = std::from_chars(text, end, width);
+    if (e1 != std::errc() || afterWidth == end || (*afterWidth != 'x' && *afterWidth != 'X')) return false;
+    auto [afterHeight, e2] = std::from_chars(afterWidth + 1, end, height);
+    if (e2 != std::errc() || afterHeight != end) return false;
+    return width > 0 && height > 0 && width <= 32767 && height <= 32767;
+}
+
+Request parseExport(int argc, char** argv) {
+    Request r;
+    if (argc < 3 || isOption(argv[2])) return r;
+    r.picture = argv[2];
+    bool sizeGiven = false;
+    for (int i = 3; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--size") == 0 && !sizeGiven && i + 1 < argc) {
+            if (!parseSize(argv[++i], r.width, r.height)) return Request{};
+            sizeGiven = true;
+        } else if (isOption(argv[i])) {
+            return Request{};
+        } else {
+            r.files.push_back(argv[i]);
+        }
+    }
+    r.mode = r.files.size() == 1 ? Mode::Export : Mode::Bad;
+    return r;
+}
+
+Request parse(int argc, char** argv) {
+    Request r;
+    if (argc < 2) return r;
+    const char* option = argv[1];
+    if (std::strcmp(option, "--export") == 0) return parseExport(argc, argv);
+    for (int i = 2; i < argc; ++i) {
+        if (isOption(argv[i])) return r;
+        r.files.push_back(argv[i]);
+    }
+    std::size_t n = r.files.size();
+    if (std::strcmp(option, "--help") == 0 && n == 0) r.mode = Mode::Help;
+    else if (std::strcmp(option, "--version") == 0 && n == 0) r.mode = Mode::Version;
+    else if (std::strcmp(option, "--check") == 0 && n >= 1) r.mode = Mode::Check;
+    else if (std::strcmp(option, "--dump") == 0 && n == 1) r.mode = Mode::Dump;
+    return r;
+}
+
+// A message box text on one line: its line breaks become blanks.
+std::string oneLine(std::string text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        out += text[i] == '\n' || text[i] == '\r' ? ' ' : text[i];
+    }
+    return out;
+}
+
+std::string filled(int message, const std::string& name) {
+    std::string text = messageText(message);
+    std::size_t at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, name);
+    return oneLine(text);
+}
+
+// The caption of the dialog that shows the line a load stopped at.
+std::string faultyLineText() {
+    for (const DialogTemplate& t : programDialogs())
+        if (t.id == faultyLineDialog)
+            for (const ControlTemplate& c : t.controls)
+                if (c.kind == CTRL_STATIC) return c.text;
+    return "";
+}
+
+// Reads a file as the program opens it. Message boxes that come up while
+// reading (a duplicate name) are answered by the automation layer, which
+// never waits; their texts go to err, after the file's name, in the order
+// they appeared.
+LoadReport load(const std::string& name, std::ostream& err) {
+    std::size_t before = automation::messageBoxes().size();
+    LoadReport report;
+    try {
+        report = loadConstructionFile(name.c_str(), nullptr, true);
+    } catch (const std::ios_base::failure&) {
+        // A folder opens as a stream but cannot be read: for a folder of
+        // files that is the usual slip, and it is no construction.
+        report.result = LoadResult::CannotOpen;
+    }
+    const auto& boxes = automation::messageBoxes();
+    for (std::size_t i = before; i < boxes.size(); ++i) err << name << ": " << oneLine(boxes[i].text) << '\n';
+    return report;
+}
+
+std::string faultyLineReport(const std::string& name, const LoadReport& report) {
+    return name + ":" + std::to_string(report.lineNumber) + ": " + faultyLineText() + " " + report.line;
+}
+
+// Dump and export report a failed load on err; the status tells how it ended.
+int reportLoad(const std::string& name, const LoadReport& report, std::ostream& err) {
+    switch (report.result) {
+    case LoadResult::Loaded:
+        return STATUS_OK;
+    case LoadResult::FaultyLine:
+        err << faultyLineReport(name, report) << '\n';
+        return STATUS_FAULTY_LINE;
+    case LoadResult::CannotOpen:
+    case LoadResult::Cancelled:
+        err << filled(40, name) << '\n';
+        return STATUS_FAILED;
+    }
+    return STATUS_FAILED;
+}
+
+// Points its view at the construction for the length of one run, so that
+// neither a window's view nor the previous file's view leaks in.
+class ViewScope {
+public:
+    explicit ViewScope(Window* window) : saved(currentView) {
+        view.window = window;
+        currentView = &view;
+        view.fitView();
+    }
+    ~ViewScope() { currentView = saved; }
+    ViewScope(const ViewScope&) = delete;
+    ViewScope& operator=(const ViewScope&) = delete;
+    View view;
+
+private:
+    View* saved;
+};
+
+int check(const Request& r, std::ostream& out, std::ostream& err) {
+    int status = STATUS_OK;
+    for (const std::string& name : r.files) {
+        ViewScope scope(nullptr);
+        LoadReport report = load(name, err);
+        switch (report.result) {
+        case LoadResult::Loaded:
+            out << name << ": ok (" << construction.count() << " objects)\n";
+            break;
+        case LoadResult::FaultyLine:
+            out << faultyLineReport(name, report) << '\n';
+            status = std::max<int>(status, STATUS_FAULTY_LINE);
+            break;
+        case LoadResult::CannotOpen:
+        case LoadResult::Cancelled:
+            out << name << ": " << filled(40, name) << '\n';
+            status = STATUS_FAILED;
+            break;
+        }
+    }
+    return status;
+}
+
+std::string number(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", v);
+    return text;
+}
+
+const char* nameOf(const Object* o) { return o ? o->name.c_str() : ""; }
+
+// The most derived class first: a DepLine is also a Line, a Circle3Circle a Circle.
+const char* className(Object* o) {
+    if (dynamic_cast<Circle3Circle*>(o)) return "Circle3Circle";
+    if (dynamic_cast<Circle*>(o)) return "Circle";
+    if (dynamic_cast<DepLine*>(o)) return "DepLine";
+    if (dynamic_cast<Line*>(o)) return "Line";
+    if (dynamic_cast<Ray*>(o)) return "Ray";
+    if (dynamic_cast<Segment*>(o)) return "Segment";
+    if (dynamic_cast<Point*>(o)) return "Point";
+    if (dynamic_cast<Middle*>(o)) return "Middle";
+    if (dynamic_cast<Intersection*>(o)) return "Intersection";
+    if (dynamic_cast<OtherIntersection*>(o)) return "OtherIntersection";
+    if (dynamic_cast<Parallel*>(o)) return "Parallel";
+    if (dynamic_cast<Rectangular*>(o)) return "Rectangular";
+    if (dynamic_cast<Pointon*>(o)) return "Pointon";
+    if (dynamic_cast<Circle3*>(o)) return "Circle3";
+    if (dynamic_cast<Angle*>(o)) return "Angle";
+    return "Object";
+}
+
+std::string dumpLine(Object* o) {
+    std::string line = std::string(o->name.c_str()) + '\t' + className(o) + '\t' + (o->valid ? '1' : '0') + '\t' +
+                       (o->hidden ? '1' : '0') + '\t' + colorKeyword(o->color);
+    auto add = [&line](const std::string& field) { line += '\t' + field; };
+    if (auto* p = dynamic_cast<Pointprim*>(o)) {
+        add(number(p->x));
+        add(number(p->y));
+    } else if (auto* l = dynamic_cast<Lineprim*>(o)) {
+        add(nameOf(l->p1));
+        add(nameOf(l->p2));
+        add(number(l->length));
+    } else if (auto* c = dynamic_cast<Circle*>(o)) {
+        add(nameOf(c->center));
+        add(number(c->r));
+    } else if (auto* a = dynamic_cast<Angle*>(o)) {
+        add(number(a->degrees()));
+    }
+    return line;
+}
+
+int dump(const Request& r, std::ostream& out, std::ostream& err) {
+    ViewScope scope(nullptr);
+    const std::string& name = r.files.front();
+    LoadReport report = load(name, err);
+    int status = reportLoad(name, report, err);
+    if (status == STATUS_FAILED) return status;
+    const View& v = scope.view;
+    out << "view\t" << number(v.xmin) << '\t' << number(v.xmax) << '\t' << number(v.ymin) << '\t'
+        << number(v.ymax) << '\t' << construction.count() << '\n';
+    for (Object* o = construction.head; o; o = o->next) out << dumpLine(o) << '\n';
+    return status;
+}
+
+// Drawn as the main window draws at this client size: the view fitted to the
+// window before the file's view line is read, then the whole construction
+// into an off-screen picture of the client size.
+int exportPicture(const Request& r, std::ostream& err) {
+    Window window;
+    window.width = std::int16_t(r.width);
+    window.height = std::int16_t(r.height);
+    ViewScope scope(&window);
+    const std::string& name = r.files.front();
+    LoadReport report = load(name, err);
+    int status = reportLoad(name, report, err);
+    if (status == STATUS_FAILED) return status;
+    MyBitmapPS picture(window);
+    construction.drawAll(picture);
+    if (!picture.hasDevice() || !platform::saveSurfacePng(picture.deviceContext, r.picture.c_str())) {
+        err << filled(41, r.picture) << '\n';
+        return STATUS_FAILED;
+    }
+    return status;
+}
+
+}  // namespace
+
+bool isCommandLineMode(int argc, char** argv) { return argc >= 2 && isOption(argv[1]); }
+
+int runCommandLineTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    Request r = parse(argc, argv);
+    switch (r.mode) {
+    case Mode::Help:
+        out << usageText;
+        return STATUS_OK;
+    case Mode::Version:
+        out << messageText(1) << ' ' << versionText << '\n';
+        return STATUS_OK;
+    case Mode::Check:
+        return check(r, out, err);
+    case Mode::Dump:
+        return dump(r, out, err);
+    case Mode::Export:
+        return exportPicture(r, err);
+    case Mode::Bad:
+        break;
+    }
+    err << usageText;
+    return STATUS_FAILED;
+}
+
+int runCommandLineTool(int argc, char** argv) {
+    platform::initHeadlessApplication(argv[0]);
+    setMessageTable(programMessages);
+    // Nothing asks a question: every message box is answered at once.
+    automation::setActive(true);
+    int status = runCommandLineTool(argc, argv, std::cout, std::cerr);
+    std::cout.flush();
+    return status;
+}

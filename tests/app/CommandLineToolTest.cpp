@@ -1,0 +1,312 @@
+#include "app/CommandLineTool.h"
+
+#include "app/Document.h"
+#include "app/View.h"
+#include "model/ObjectList.h"
+#include "ui/platform/Automation.h"
+#include "ui/platform/PlatformImage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string data = VEK_TEST_DATA;
+const std::string good = data + "/cli-good.vek";
+const std::string faulty = data + "/cli-faulty.vek";
+const std::string duplicate = data + "/cli-duplicate.vek";
+const std::string all = data + "/cli-all.vek";
+const std::string missing = data + "/cli-missing.vek";
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome run(std::initializer_list<std::string> words) {
+    std::vector<std::string> args{"vektorbau"};
+    args.insert(args.end(), words);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::ostringstream out, err;
+    int status = runCommandLineTool(int(args.size()), argv.data(), out, err);
+    return {status, out.str(), err.str()};
+}
+
+class CommandLineTool : public ::testing::Test {
+protected:
+    void SetUp() override {
+        automation::reset();
+        clearConstruction();
+        char name[] = "/tmp/vek-cli-XXXXXX";
+        dir = mkdtemp(name);
+    }
+    void TearDown() override {
+        clearConstruction();
+        fs::remove_all(dir);
+    }
+    fs::path dir;
+};
+
+TEST_F(CommandLineTool, OnlyAnOptionFirstSelectsTheTool) {
+    char prog[] = "vektorbau", file[] = "a.vek", check[] = "--check", platformOption[] = "-platform";
+    char* plain[] = {prog, file, nullptr};
+    char* tool[] = {prog, check, file, nullptr};
+    char* qtOption[] = {prog, platformOption, file, nullptr};
+    char* alone[] = {prog, nullptr};
+    EXPECT_FALSE(isCommandLineMode(2, plain));
+    EXPECT_TRUE(isCommandLineMode(3, tool));
+    EXPECT_FALSE(isCommandLineMode(3, qtOption));  // Qt's own options stay Qt's
+    EXPECT_FALSE(isCommandLineMode(1, alone));
+}
+
+TEST_F(CommandLineTool, HelpAndVersion) {
+    Outcome help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Aufruf:", 0), 0u);
+    for (const char* option : {"--check DATEI...", "--dump DATEI", "--export BILD.png [--size BxH] DATEI", "--version"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    EXPECT_EQ(help.err, "");
+
+    Outcome version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "Vektorbau 1.0 beta\n");
+}
+
+TEST_F(CommandLineTool, WrongCallsPrintTheUsageAndFail) {
+    const std::vector<std::vector<std::string>> calls = {
+        {"--frob", good},
+        {"--check"},
+        {"--check", good, "--dump"},
+        {"--dump"},
+        {"--dump", good, all},
+        {"--help", good},
+        {"--version", "--help"},
+        {"--export", "x.png"},
+        {"--export", good},
+        {"--export", "x.png", good, all},
+        {"--export", "x.png", "--size", "0x100", good},
+        {"--export", "x.png", "--size", "100x", good},
+        {"--export", "x.png", "--size", "100x100 ", good},
+        {"--export", "x.png", "--size", "40000x100", good},
+        {"--export", "x.png", "--size", "10x10", "--size", "20x20", good},
+        {"--export", "x.png", good, "--size"},
+    };
+    for (const auto& call : calls) {
+        std::vector<std::string> args{"vektorbau"};
+        args.insert(args.end(), call.begin(), call.end());
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        std::ostringstream out, err;
+        std::string shown = args[1] + (args.size() > 2 ? " " + args[2] : "");
+        EXPECT_EQ(runCommandLineTool(int(argv.size()), argv.data(), out, err), 2) << shown;
+        EXPECT_EQ(out.str(), "") << shown;
+        EXPECT_EQ(err.str().rfind("Aufruf:", 0), 0u) << shown;
+    }
+    EXPECT_FALSE(fs::exists("x.png"));
+}
+
+TEST_F(CommandLineTool, CheckReportsEveryFileAndTheWorstOutcome) {
+    Outcome ok = run({"--check", good});
+    EXPECT_EQ(ok.status, 0);
+    EXPECT_EQ(ok.out, good + ": ok (3 objects)\n");
+    EXPECT_EQ(ok.err, "");
+
+    Outcome bad = run({"--check", faulty, good});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.out, faulty + ":3: Diese Zeile der Datei ist fehlerhaft: \"g\"()=line(A,Q);\n" + good +
+                           ": ok (3 objects)\n");
+
+    Outcome gone = run({"--check", missing, faulty, good});
+    EXPECT_EQ(gone.status, 2);
+    EXPECT_EQ(gone.out, missing + ": Konnte " + missing + " nicht öffnen!\n" + faulty +
+                            ":3: Diese Zeile der Datei ist fehlerhaft: \"g\"()=line(A,Q);\n" + good +
+                            ": ok (3 objects)\n");
+    EXPECT_EQ(gone.err, "");
+
+    Outcome folder = run({"--check", data});
+    EXPECT_EQ(folder.status, 2);
+    EXPECT_EQ(folder.out, data + ": Konnte " + data + " nicht öffnen!\n");
+}
+
+TEST_F(CommandLineTool, MessageBoxesGoToStandardErrorWithoutWaiting) {
+    Outcome dup = run({"--check", duplicate});
+    EXPECT_EQ(dup.status, 1);
+    EXPECT_EQ(dup.err, duplicate + ": Der Name ist doppelt!\n");
+    EXPECT_EQ(dup.out, duplicate + ":2: Diese Zeile der Datei ist fehlerhaft: \"A\"()=point(1,1);\n");
+    EXPECT_EQ(automation::pendingAnswers(), 0);
+}
+
+TEST_F(CommandLineTool, DumpListsEveryObjectType) {
+    // Worked out by hand from the file: the view edges carry the reader's
+    // shift of 0.001; T lies ahead on g, U behind; P and Q are one unit from
+    // C along g and from B across it; O is (0, 5) pulled onto the circle;
+    // E is D + (C - A); w2 is atan(1/2); X meets two parallels.
+    const std::string expected =
+        "view\t-6.001\t5.999\t-5.999\t6.001\t23\n"
+        "A\tPoint\t1\t0\tblack\t0\t0\n"
+        "B\tPoint\t1\t0\tblue\t4\t0\n"
+        "C\tPoint\t1\t1\tblack\t0\t3\n"
+        "g\tLine\t1\t0\tblack\tA\tB\t4\n"
+        "r\tRay\t1\t0\tgreen\tA\tC\t3\n"
+        "s\tSegment\t1\t0\tblack\tB\tC\t5\n"
+        "k\tCircle\t1\t0\tblack\tA\t4\n"
+        "M\tMiddle\t1\t0\tblack\t2\t1.5\n"
+        "D\tPoint\t1\t0\tblack\t2\t-1\n"
+        "v\tLine\t1\t0\tblack\tM\tD\t2.5\n"
+        "S\tIntersection\t1\t0\tblack\t2\t0\n"
+        "T\tIntersection\t1\t0\tblack\t4\t0\n"
+        "U\tOtherIntersection\t1\t0\tblack\t-4\t0\n"
+        "P\tParallel\t1\t1\tblack\t1\t3\n"
+        "p\tDepLine\t1\t0\tblack\tP\tC\t1\n"
+        "Q\tRectangular\t1\t1\tblack\t4\t1\n"
+        "q\tDepLine\t1\t0\tblack\tQ\tB\t1\n"
+        "O\tPointon\t1\t0\tblack\t0\t4\n"
+        "E\tCircle3\t1\t1\tblack\t2\t2\n"
+        "c\tCircle3Circle\t1\t0\tpink\tD\t3\n"
+        "w\tAngle\t1\t0\tbrown\t90\n"
+        "w2\tAngle\t1\t0\tblack\t26.56505118\n"
+        "X\tIntersection\t0\t0\tblack\t0\t0\n";
+    Outcome dump = run({"--dump", all});
+    EXPECT_EQ(dump.status, 0);
+    EXPECT_EQ(dump.out, expected);
+    EXPECT_EQ(dump.err, "");
+}
+
+TEST_F(CommandLineTool, DumpOfAFaultyFileListsWhatWasRead) {
+    Outcome dump = run({"--dump", faulty});
+    EXPECT_EQ(dump.status, 1);
+    // No view line in the file: the start view, unfitted.
+    EXPECT_EQ(dump.out,
+              "view\t-1.1\t1.1\t-1.1\t1.1\t2\n"
+              "A\tPoint\t1\t0\tblack\t0\t0\n"
+              "B\tPoint\t1\t0\tblack\t1\t1\n");
+    EXPECT_EQ(dump.err, faulty + ":3: Diese Zeile der Datei ist fehlerhaft: \"g\"()=line(A,Q);\n");
+
+    Outcome gone = run({"--dump", missing});
+    EXPECT_EQ(gone.status, 2);
+    EXPECT_EQ(gone.out, "");
+    EXPECT_EQ(gone.err, "Konnte " + missing + " nicht öffnen!\n");
+}
+
+TEST_F(CommandLineTool, ToolLeavesTheCallersViewAlone) {
+    View* before = currentView;
+    run({"--dump", all});
+    run({"--export", (dir / "x.png").string(), good});
+    EXPECT_EQ(currentView, before);
+}
+
+constexpr std::uint32_t white = 0xFFFFFF, black = 0x000000, blue = 0xA00000;  // red in the low byte
+
+TEST_F(CommandLineTool, ExportDrawsWithTheFilesViewAtTheClientSize) {
+    // View -2.001..1.999 over 500 pixels, so 0.008 per pixel; the y range is
+    // refitted around 0.001: A (0, 0) falls on (250, 150), B (1, 0) on (375, 150).
+    std::string png = (dir / "good.png").string();
+    Outcome exported = run({"--export", png, good});
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(exported.out, "");
+    platform::Picture picture;
+    ASSERT_TRUE(platform::readPicture(png.c_str(), picture));
+    ASSERT_EQ(picture.width, 500);
+    ASSERT_EQ(picture.height, 300);
+    EXPECT_EQ(picture.at(10, 10), white);
+    EXPECT_EQ(picture.at(250, 100), white);
+    // The square mark of A: corners 4 pixels out, hollow inside.
+    EXPECT_EQ(picture.at(246, 146), black);
+    EXPECT_EQ(picture.at(254, 154), black);
+    EXPECT_EQ(picture.at(248, 148), white);
+    EXPECT_EQ(picture.at(245, 145), white);
+    // B's mark in its colour.
+    EXPECT_EQ(picture.at(371, 146), blue);
+    EXPECT_EQ(picture.at(379, 154), blue);
+    // The line g across the whole picture, one pixel thick.
+    for (int x : {0, 50, 150, 450, 499}) {
+        EXPECT_EQ(picture.at(x, 150), black) << x;
+        EXPECT_EQ(picture.at(x, 149), white) << x;
+        EXPECT_EQ(picture.at(x, 151), white) << x;
+    }
+}
+
+TEST_F(CommandLineTool, ExportAtAnotherSize) {
+    // 0.02 per pixel: A falls on (100, 50).
+    std::string png = (dir / "small.png").string();
+    ASSERT_EQ(run({"--export", png, "--size", "200x100", good}).status, 0);
+    platform::Picture picture;
+    ASSERT_TRUE(platform::readPicture(png.c_str(), picture));
+    EXPECT_EQ(picture.width, 200);
+    EXPECT_EQ(picture.height, 100);
+    EXPECT_EQ(picture.at(96, 46), black);
+    EXPECT_EQ(picture.at(104, 54), black);
+    EXPECT_EQ(picture.at(20, 50), black);
+    EXPECT_EQ(picture.at(20, 20), white);
+}
+
+TEST_F(CommandLineTool, ExportFailures) {
+    // A faulty line: what was read is drawn, the status tells.
+    std::string png = (dir / "faulty.png").string();
+    Outcome partly = run({"--export", png, faulty});
+    EXPECT_EQ(partly.status, 1);
+    EXPECT_TRUE(fs::exists(png));
+
+    Outcome gone = run({"--export", (dir / "gone.png").string(), missing});
+    EXPECT_EQ(gone.status, 2);
+    EXPECT_EQ(gone.err, "Konnte " + missing + " nicht öffnen!\n");
+    EXPECT_FALSE(fs::exists(dir / "gone.png"));
+
+    std::string unwritable = (dir / "no" / "such" / "x.png").string();
+    Outcome refused = run({"--export", unwritable, good});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "Schreibfehler auf " + unwritable + "\n");
+}
+
+// The built program itself, without a display and without being told the platform.
+struct Program {
+    int status;
+    std::string out;
+};
+
+Program runProgram(const std::string& arguments) {
+    fs::path exe = fs::read_symlink("/proc/self/exe").parent_path() / "vektorbau";
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" + exe.string() + "' " + arguments +
+                          " 2>/dev/null";
+    Program p{-1, ""};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return p;
+    char buffer[512];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) p.out.append(buffer, n);
+    int raw = pclose(pipe);
+    p.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return p;
+}
+
+TEST_F(CommandLineTool, TheProgramExitsWithTheStatusAndNeedsNoDisplay) {
+    const struct {
+        std::string arguments;
+        int status;
+    } cases[] = {
+        {"--check '" + good + "'", 0},
+        {"--check '" + good + "' '" + faulty + "'", 1},
+        {"--check '" + faulty + "' '" + missing + "'", 2},
+        {"--dump '" + all + "'", 0},
+        {"--export '" + (dir / "p.png").string() + "' --size 50x40 '" + good + "'", 0},
+        {"--version", 0},
+        {"--check", 2},
+        {"--nonsense", 2},
+    };
+    for (const auto& c : cases) EXPECT_EQ(runProgram(c.arguments).status, c.status) << c.arguments;
+    EXPECT_EQ(runProgram("--check '" + good + "'").out, good + ": ok (3 objects)\n");
+    EXPECT_TRUE(fs::exists(dir / "p.png"));
+}
+
+}  // namespace

@@ -1,0 +1,277 @@
+#include "model/Circle.h"
+#include "model/Intersection.h"
+#include "model/Line.h"
+#include "model/Middle.h"
+#include "model/OtherIntersection.h"
+#include "model/Segment.h"
+#include "model/Track.h"
+#include "tests/tools/ToolFixture.h"
+
+#include <cmath>
+
+namespace {
+
+using EditingTools = ToolTest;
+
+bool contains(Object* o) {
+    for (Object* p = construction.head; p; p = p->next)
+        if (p == o) return true;
+    return false;
+}
+
+TEST_F(EditingTools, DraggingAPointRecomputesItsDependantsAndLetsGo) {
+    auto* a = new Point(0, 0);
+    auto* b = new Point(2, 0);
+    auto* m = new Middle(a, b);
+    auto* circle = new Circle(a, m);                     // radius 1
+    auto* line = new Line(new Point(-4, 0.5), new Point(4, 0.5));
+    auto* x = new Intersection(line, circle);
+    ASSERT_TRUE(x->valid);
+    selectTool(3001);
+    at(TOOL_LEFT_DOWN, 2, 0);
+    EXPECT_TRUE(b->highlighted);
+    EXPECT_EQ(lastPrompt(), text(13));
+    EXPECT_EQ(hostLog.captures, 1);
+    EXPECT_FALSE(moveTool.isIdle());
+    at(TOOL_MOVE, 0.6, 0);  // radius 0.3: the circle leaves the line
+    EXPECT_NEAR(m->x, 0.3, 1e-12);
+    EXPECT_FALSE(x->valid);
+    EXPECT_EQ(lastCursor(), CURSOR_GRABBING);
+    at(TOOL_MOVE, 4, 0);  // radius 2: it meets the line again
+    EXPECT_TRUE(x->valid);
+    EXPECT_NEAR(std::hypot(x->x, x->y), 2, 1e-12);
+    at(TOOL_LEFT_UP, 4, 0);
+    EXPECT_FALSE(b->highlighted);
+    EXPECT_EQ(hostLog.releases, 1);
+    EXPECT_EQ(lastCursor(), CURSOR_POINTING);
+    EXPECT_EQ(lastPrompt(), text(14));
+    EXPECT_TRUE(moveTool.isIdle());
+    EXPECT_EQ(currentTool, &moveTool);
+    at(TOOL_MOVE, 1, 1);
+    EXPECT_DOUBLE_EQ(b->x, 4) << "nothing follows the pointer after the release";
+}
+
+TEST_F(EditingTools, ACrowdedPressAsksAndTheSecondPressDragsTheChosenPoint) {
+    auto* p = new Point(0, 0);
+    auto* q = new Point(0.04, 0);
+    selectTool(3001);
+    answerChoice(0);
+    at(TOOL_LEFT_DOWN, 0.02, 0);  // the dialog takes the matching release
+    EXPECT_EQ(moveTool.grabbed, p);
+    EXPECT_TRUE(p->highlighted);
+    EXPECT_EQ(moveTool.choseFromList, 1);
+    EXPECT_EQ(hostLog.captures, 0);
+    at(TOOL_MOVE, 1, 1);
+    EXPECT_DOUBLE_EQ(p->x, 0) << "a chosen point is not dragged before the next press";
+
+    at(TOOL_LEFT_DOWN, 0.02, 0);  // no dialog this time
+    EXPECT_EQ(hostLog.captures, 1);
+    at(TOOL_MOVE, 1, 1);
+    at(TOOL_LEFT_UP, 1, 1);
+    EXPECT_DOUBLE_EQ(p->x, 1);
+    EXPECT_DOUBLE_EQ(p->y, 1);
+    EXPECT_DOUBLE_EQ(q->x, 0.04);
+    EXPECT_FALSE(p->highlighted);
+    EXPECT_EQ(hostLog.releases, 1);
+}
+
+TEST_F(EditingTools, FixedPointsCannotBeGrabbed) {
+    auto* a = new Point(0, 0);
+    auto* b = new Point(2, 0);
+    auto* line = new Line(a, b);
+    a->kind &= ~KIND_MOVABLE;
+    selectTool(3001);
+    dragLeft(0, 0, 1, 1);
+    EXPECT_DOUBLE_EQ(a->x, 0);
+    EXPECT_EQ(hostLog.captures, 0);
+
+    selectTool(3002);
+    clickAt(1, 0);  // the line
+    ASSERT_EQ(moveonTool.dragMode, 1);
+    at(TOOL_LEFT_DOWN, 0, 0);
+    EXPECT_EQ(moveonTool.grabbed, nullptr);
+    (void)line;
+}
+
+TEST_F(EditingTools, MoveOnObjectSlidesAPointAlongTheChosenCircle) {
+    auto* centre = new Point(0, 0);
+    auto* through = new Point(2, 0);
+    auto* circle = new Circle(centre, through);
+    auto* c = new Point(1, 1);
+    auto* s = new Segment(c, centre);
+    selectTool(3002);
+    EXPECT_EQ(lastPrompt(), text(38));
+    clickAt(-2, 0);
+    EXPECT_TRUE(circle->highlighted);
+    EXPECT_EQ(moveonTool.dragMode, 1);
+    EXPECT_EQ(lastPrompt(), text(14));
+    at(TOOL_LEFT_DOWN, 1, 1);
+    EXPECT_EQ(moveonTool.grabbed, c);
+    EXPECT_NEAR(std::hypot(c->x, c->y), 2, 1e-12) << "the point jumps onto the circle";
+    EXPECT_EQ(lastPrompt(), text(13));
+    at(TOOL_MOVE, 0, -1);
+    EXPECT_NEAR(c->x, 0, 1e-12);
+    EXPECT_NEAR(c->y, -2, 1e-12);
+    EXPECT_NEAR(s->length, 2, 1e-12);
+    EXPECT_EQ(lastCursor(), CURSOR_GRABBING);
+    at(TOOL_LEFT_UP, 0, -1);
+    EXPECT_FALSE(circle->highlighted || c->highlighted);
+    EXPECT_EQ(moveonTool.dragMode, 0);
+    EXPECT_EQ(lastPrompt(), text(38));
+    EXPECT_EQ(lastCursor(), CURSOR_POINTING);
+    EXPECT_EQ(hostLog.captures, hostLog.releases);
+
+    // Not bound: the move tool takes it anywhere afterwards.
+    selectTool(3001);
+    dragLeft(0, -2, 1, 1);
+    EXPECT_DOUBLE_EQ(c->x, 1);
+}
+
+TEST_F(EditingTools, MoveOnObjectDoesNotGrabAPointTheObjectDependsOn) {
+    auto* a = new Point(0, 0);
+    auto* b = new Point(2, 1);
+    new Line(a, b);
+    selectTool(3002);
+    clickAt(1, 0.5);
+    ASSERT_EQ(moveonTool.dragMode, 1);
+    at(TOOL_LEFT_DOWN, 0, 0);
+    EXPECT_EQ(moveonTool.grabbed, nullptr);
+    at(TOOL_MOVE, 1, 2);
+    at(TOOL_LEFT_UP, 1, 2);
+    EXPECT_DOUBLE_EQ(a->x, 0);
+    EXPECT_DOUBLE_EQ(a->y, 0);
+    EXPECT_FALSE(a->highlighted);
+    EXPECT_EQ(moveonTool.dragMode, 1) << "still waiting for a point";
+    EXPECT_EQ(hostLog.captures, 0);
+}
+
+TEST_F(EditingTools, AKeyboardSwitchDuringADragLetsGoOfThePoint) {
+    auto* a = new Point(0, 0);
+    selectTool(3001);
+    at(TOOL_LEFT_DOWN, 0, 0);
+    at(TOOL_MOVE, 1, 0);
+    selectTool(2004);
+    EXPECT_EQ(hostLog.releases, 1);
+    EXPECT_FALSE(a->highlighted);
+    EXPECT_TRUE(moveTool.isIdle());
+    at(TOOL_LEFT_UP, 1, 0);
+    EXPECT_EQ(hostLog.releases, 1);
+
+    auto* circle = new Circle(a, new Point(2, 0));
+    auto* c = new Point(0, 1);
+    selectTool(3002);
+    clickAt(-1, 0);
+    at(TOOL_LEFT_DOWN, 0, 1);
+    resetTool();
+    EXPECT_FALSE(circle->highlighted || c->highlighted);
+    EXPECT_EQ(hostLog.captures, hostLog.releases);
+    EXPECT_EQ(moveonTool.dragMode, 0);
+    EXPECT_EQ(lastPrompt(), text(38));
+}
+
+TEST_F(EditingTools, HidingTogglesOneObjectOnly) {
+    auto* a = new Point(0, 0);
+    auto* m = new Middle(a, new Point(2, 2));
+    selectTool(3005);
+    clickAt(0, 0);
+    EXPECT_TRUE(a->hidden);
+    EXPECT_FALSE(m->hidden);
+    EXPECT_FALSE(m->isInvisible());
+    clickAt(0, 0);  // hidden objects cannot be picked while they are not shown
+    EXPECT_TRUE(a->hidden);
+    showHidden = 1;
+    clickAt(0, 0);
+    EXPECT_FALSE(a->hidden);
+    EXPECT_EQ(lastPrompt(), text(18));
+}
+
+TEST_F(EditingTools, DeletingTheSecondIntersectionPointRemovesTheWholeCompound) {
+    auto* a = new Point(0, 0);
+    auto* circle = new Circle(a, new Point(1, 0));
+    auto* line = new Line(new Point(-2, 0), new Point(2, 0));  // meets at (-1, 0) and (1, 0)
+    auto* x = new Intersection(circle, line);
+    ASSERT_NE(x->other, nullptr);
+    auto* other = x->other;
+    double ox = other->x;
+    auto* onFirst = new Segment(a, x);
+    auto* onSecond = new Segment(a, other);
+    int before = construction.count();
+    selectTool(3006);
+    EXPECT_EQ(lastCursor(), CURSOR_PEN);
+    Object* kept = line;
+    // The intersection points lie on the circle, the line and a point: pick the other one.
+    std::vector<std::string> offered;
+    automation::onNextDialog([&](platform::Handle h) {
+        for (int i = 0; i < platform::listCount(h, 100); ++i) offered.push_back(platform::listLine(h, 100, i));
+        for (int i = 0; i < int(offered.size()); ++i)
+            if (offered[i] == other->name.c_str()) platform::user::selectLine(h, 100, i);
+        platform::user::click(h, 1);
+    });
+    clickAt(ox, 0);
+    EXPECT_EQ(construction.count(), before - 4);
+    EXPECT_FALSE(contains(x) || contains(other) || contains(onFirst) || contains(onSecond));
+    EXPECT_TRUE(contains(kept) && contains(circle));
+}
+
+TEST_F(EditingTools, TheEditToolOpensTheDialogOfTheObjectsClass) {
+    auto* a = new Point(0, 0);
+    new Circle(a, new Point(2, 0));
+    selectTool(3004);
+    struct Case {
+        double x, y;
+        int dialog;
+    };
+    for (Case c : {Case{0, 0, 107}, Case{-2, 0, 109}}) {
+        int shown = 0;
+        bool highlightedMeanwhile = false;
+        automation::onNextDialog([&](platform::Handle h) {
+            shown = openDialogs()->templateId;
+            for (Object* o = construction.head; o; o = o->next) highlightedMeanwhile |= o->highlighted != 0;
+            platform::user::click(h, 2);
+        });
+        clickAt(c.x, c.y);
+        EXPECT_EQ(shown, c.dialog);
+        EXPECT_TRUE(highlightedMeanwhile);
+        for (Object* o = construction.head; o; o = o->next) EXPECT_FALSE(o->highlighted);
+    }
+    clickAt(4, 2);  // nothing there: no dialog
+}
+
+TEST_F(EditingTools, TheLocusToolTracesAPoint) {
+    auto* a = new Point(0, 0);
+    selectTool(3003);
+    clickAt(0, 0);
+    ASSERT_NE(a->track, nullptr);
+    EXPECT_TRUE(a->traced && a->highlighted);
+    EXPECT_EQ(a->track->count, 1);
+    selectTool(3001);
+    dragLeft(0, 0, 1, 0);
+    EXPECT_EQ(a->track->count, 2);
+    EXPECT_TRUE(a->highlighted) << "a traced point stays highlighted";
+}
+
+TEST_F(EditingTools, StepModeShowsOneObjectMoreEachClickUntilLeft) {
+    new Point(0, 0);
+    new Point(1, 0);
+    new Point(2, 0);
+    startStepMode();
+    EXPECT_EQ(currentTool, &stepTool);
+    EXPECT_EQ(construction.steps, 1);
+    EXPECT_EQ(lastPrompt(), text(85));
+    EXPECT_EQ(hostLog.systemCursors, std::vector<int>{SYSTEM_CURSOR_ICON});
+    clickAt(4, 2);
+    EXPECT_EQ(construction.steps, 2);
+    stepForward();
+    stepBack10();
+    EXPECT_EQ(construction.steps, 1);
+    at(TOOL_RIGHT_DOWN, 4, 2);
+    at(TOOL_RIGHT_UP, 4, 2);
+    EXPECT_EQ(currentTool, &stepTool);
+    EXPECT_EQ(construction.steps, 1);
+    selectTool(2001);
+    EXPECT_EQ(construction.steps, 0);
+    stepForward();
+    EXPECT_EQ(construction.steps, 0) << "the step commands only redraw in another tool";
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+
+class Object;
+
+// Mouse event codes as the window layer delivers them. Double clicks (2, 5, 8)
+// and the middle button (6, 7) never reach a tool.
+enum ToolEvent {
+    TOOL_LEFT_UP = 0,
+    TOOL_LEFT_DOWN = 1,
+    TOOL_RIGHT_UP = 3,
+    TOOL_RIGHT_DOWN = 4,
+    TOOL_MOVE = 9,
+};
+
+// A tool: a small state machine fed with mouse input in drawing-area pixels.
+// Click tools (dragMode 0) see only left releases as click; drag tools see
+// the raw events as mouseEvent.
+class Action {
+public:
+    Action() = default;
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
+    virtual ~Action() = default;
+
+    virtual void click(long /*x*/, long /*y*/) {}
+    virtual void mouseEvent(int /*event*/, long /*x*/, long /*y*/) {}
+    virtual void showPrompt() {}
+    virtual void activate();
+    virtual void deactivate() {}
+    virtual bool isIdle() { return true; }
+
+    std::int16_t dragMode = 0;
+
+protected:
+    static void toWorld(long x, long y, double& wx, double& wy);
+    // Traced points keep their highlight whatever a tool does.
+    static void highlight(Object* object);
+    static void unhighlight(Object* object);
+    static void prompt(int message);
+    static void setCursor(int cursor);
+    // Picks with the dialog for several candidates, highlighted objects included.
+    static bool pick(double wx, double wy, Object*& chosen, int kindMask);
+};
+
+// Kind masks the tools pick with.
+constexpr int PICK_POINTS = 1;
+constexpr int PICK_LINES = 4;
+constexpr int PICK_LINES_AND_CIRCLES = 12;
+constexpr int PICK_MOVABLE = 32;
+constexpr int PICK_ANY = 0;

@@ -1,0 +1,14 @@
+#include "tools/DeleteAction.h"
+
+#include "model/ObjectList.h"
+
+void DeleteAction::click(long x, long y) {
+    double wx, wy;
+    toWorld(x, y, wx, wy);
+    Object* chosen = nullptr;
+    if (!pick(wx, wy, chosen, PICK_ANY)) return;
+    construction.deleteWithDependants(chosen->owner());
+    construction.redraw();
+}
+
+void DeleteAction::showPrompt() { prompt(23); }

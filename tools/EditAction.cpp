@@ -1,0 +1,21 @@
+#include "tools/EditAction.h"
+
+#include "model/ObjectList.h"
+#include "tools/ToolHost.h"
+
+void EditAction::click(long x, long y) {
+    double wx, wy;
+    toWorld(x, y, wx, wy);
+    Object* chosen = nullptr;
+    if (!pick(wx, wy, chosen, PICK_ANY)) return;
+    highlight(chosen);
+    construction.redraw();
+    chosen->editProperties();
+    construction.recomputeDependants(chosen);
+    unhighlight(chosen);
+    construction.redraw();
+}
+
+void EditAction::showPrompt() { prompt(44); }
+
+void EditAction::activate() { setCursor(CURSOR_POINTING); }

@@ -1,0 +1,17 @@
+#include "tools/HideAction.h"
+
+#include "model/ObjectList.h"
+#include "tools/ToolHost.h"
+
+void HideAction::click(long x, long y) {
+    double wx, wy;
+    toWorld(x, y, wx, wy);
+    Object* chosen = nullptr;
+    if (!pick(wx, wy, chosen, PICK_ANY)) return;
+    chosen->hidden = !chosen->hidden;
+    construction.redraw();
+}
+
+void HideAction::showPrompt() { prompt(18); }
+
+void HideAction::activate() { setCursor(CURSOR_POINTING); }

@@ -1,0 +1,82 @@
+#include "tools/MoveAction.h"
+
+#include "model/ObjectList.h"
+#include "model/Pointprim.h"
+#include "tools/ToolHost.h"
+#include "tools/ToolTable.h"
+
+void MoveAction::mouseEvent(int event, long x, long y) {
+    if (!grabbed) choseFromList = 0;
+    double wx, wy;
+    switch (event) {
+    case TOOL_LEFT_DOWN:
+    case TOOL_RIGHT_DOWN:
+        toWorld(x, y, wx, wy);
+        press(wx, wy);
+        break;
+    case TOOL_MOVE:
+        if (!grabbed || choseFromList) return;
+        toWorld(x, y, wx, wy);
+        setCursor(CURSOR_GRABBING);
+        static_cast<Pointprim*>(grabbed)->setPosition(wx, wy);
+        construction.recomputeDependants(grabbed);
+        construction.redraw();
+        moved = 1;
+        break;
+    case TOOL_LEFT_UP:
+    case TOOL_RIGHT_UP:
+        release(event, x, y);
+        break;
+    default:
+        break;
+    }
+}
+
+void MoveAction::press(double wx, double wy) {
+    moved = 0;
+    if (choseFromList && grabbed) unhighlight(grabbed);
+    int n = construction.pickAt(wx, wy, grabbed, PICK_MOVABLE, !choseFromList, true);
+    if (n < 1) return;
+    highlight(grabbed);
+    construction.redraw();
+    prompt(13);
+    if (n == 1) {
+        toolHost.captureMouse();
+        captured = true;
+        choseFromList = 0;
+    } else {
+        // Chosen but not dragged: the next press on it drags it without asking,
+        // because the pick prefers the point already held.
+        choseFromList = 1;
+    }
+}
+
+void MoveAction::release(int event, long x, long y) {
+    if (choseFromList) return;
+    setCursor(CURSOR_POINTING);
+    if (grabbed) letGo();
+    if (!moved && event == TOOL_RIGHT_UP) editTool.click(x, y);
+    showPrompt();
+    grabbed = nullptr;
+}
+
+void MoveAction::letGo() {
+    if (captured) toolHost.releaseMouse();
+    captured = false;
+    unhighlight(grabbed);
+    construction.redraw();
+}
+
+void MoveAction::showPrompt() { prompt(14); }
+
+void MoveAction::activate() {
+    grabbed = nullptr;
+    setCursor(CURSOR_POINTING);
+}
+
+void MoveAction::deactivate() {
+    if (!grabbed) return;
+    letGo();
+    grabbed = nullptr;
+    choseFromList = 0;
+}

@@ -1,0 +1,3 @@
+#include "tools/NoAction.h"
+
+void NoAction::showPrompt() { prompt(4); }

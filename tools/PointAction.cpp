@@ -1,0 +1,13 @@
+#include "tools/PointAction.h"
+
+#include "model/ObjectList.h"
+#include "model/Point.h"
+
+void PointAction::click(long x, long y) {
+    double wx, wy;
+    toWorld(x, y, wx, wy);
+    new Point(wx, wy);
+    construction.redraw();
+}
+
+void PointAction::showPrompt() { prompt(6); }

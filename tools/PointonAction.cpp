@@ -1,0 +1,14 @@
+#include "tools/PointonAction.h"
+
+#include "model/ObjectList.h"
+#include "model/Pointon.h"
+
+void PointonAction::click(long x, long y) {
+    double wx, wy;
+    toWorld(x, y, wx, wy);
+    if (!pick(wx, wy, target, PICK_LINES_AND_CIRCLES)) return;
+    new Pointon(target, wx, wy);
+    construction.redraw();
+}
+
+void PointonAction::showPrompt() { prompt(87); }

@@ -1,0 +1,12 @@
+#pragma once
+#include "tools/Action.h"
+
+// Puts a point on a line or circle where the user clicks.
+class PointonAction : public Action {
+public:
+    void click(long x, long y) override;
+    void showPrompt() override;
+
+    // Kept between clicks, so a crowded place does not ask for it again.
+    Object* target = nullptr;
+};
