@@ -190,6 +190,9 @@ void ObjectList::drawAll(PS& ps) {
     int drawn = 0;
     for (Object* o = head; o; o = o->next) {
         if (steps > 0 && drawn >= steps) break;
+        // Drawing evicts the objects from the cache: fetch the next one while
+        // this one draws.
+        if (o->next) __builtin_prefetch(o->next);
         o->draw(ps);
         ++drawn;
     }

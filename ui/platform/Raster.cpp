@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace platform::raster {
 namespace {
@@ -59,42 +60,82 @@ void span(const Target& t, const Stroke& s, i64 X0, i64 Y0, i64 X1, i64 Y1) {
                         Y0 < t.y1 && Y1 >= t.y0 && Y1 < t.y1;
     if (!inside && !visibleRun(t, xMajor, dm, dn, sm, sn, M0, N0, ilo, ihi)) return;
     const i64 twoDm = 2 * dm, twoDn = 2 * dn;
-    // Most lines start inside the box: no division then.
-    i64 q = 0, r = dm;
-    if (ilo > 0) {
-        const i64 num = twoDn * ilo + dm;
-        q = num / twoDm;
-        r = num % twoDm;
-    }
-    const i64 m = M0 + sm * ilo, n = N0 + sn * q;
-    const i64 x = xMajor ? m : n, y = xMajor ? n : m;
-    std::uint32_t* const bits = t.bits;
-    std::ptrdiff_t idx = std::ptrdiff_t(y) * t.stride + std::ptrdiff_t(x);
     const std::ptrdiff_t stepM = xMajor ? std::ptrdiff_t(sm) : std::ptrdiff_t(sm) * t.stride;
     const std::ptrdiff_t stepN = xMajor ? std::ptrdiff_t(sn) * t.stride : std::ptrdiff_t(sn);
     const std::uint32_t c = s.argb;
+    // Pixel i of the line: its address and the error term that decides the
+    // next minor step. Most lines start inside the box: no division then.
+    auto locate = [&](i64 i, std::uint32_t*& p, i64& r) {
+        i64 q = 0;
+        r = dm;
+        if (i > 0) {
+            const i64 num = twoDn * i + dm;
+            q = num / twoDm;
+            r = num % twoDm;
+        }
+        const i64 m = M0 + sm * i, n = N0 + sn * q;
+        const i64 x = xMajor ? m : n, y = xMajor ? n : m;
+        p = t.bits + (std::ptrdiff_t(y) * t.stride + std::ptrdiff_t(x));
+    };
     i64 count = ihi - ilo + 1;
 
     if (s.style == 0) {
-        // Branch-free minor steps: their pattern defeats the branch predictor.
-        for (; count > 0; --count) {
-            bits[idx] = c;
+        if (dn == 0) {  // axis-parallel: no error term at all
+            std::uint32_t* p = t.bits + (std::ptrdiff_t(N0) * (xMajor ? t.stride : 1) +
+                                         std::ptrdiff_t(M0 + sm * ilo) * (xMajor ? 1 : t.stride));
+            if (xMajor) {
+                std::fill_n(sm > 0 ? p : p - (count - 1), count, c);
+            } else {
+                for (; count > 0; --count, p += stepM) *p = c;
+            }
+            return;
+        }
+        // One Bresenham step; the minor step is due when the error term reaches 2·dm.
+        auto step = [twoDn, twoDm, stepM, stepN](std::uint32_t*& p, i64& r) {
             r += twoDn;
             const bool minor = r >= twoDm;
             r -= minor ? twoDm : 0;
-            idx += stepM + (minor ? stepN : 0);
+            p += stepM + (minor ? stepN : 0);
+        };
+        // Long runs as two walkers over the two halves at once: each walker's
+        // error term is its own dependency chain, so they overlap in the CPU.
+        constexpr i64 longRun = 64;
+        if (count >= longRun) {
+            const i64 half = count / 2;
+            std::uint32_t *p0, *p1;
+            i64 r0, r1;
+            locate(ilo, p0, r0);
+            locate(ilo + half, p1, r1);
+            for (i64 k = half; k > 0; --k) {
+                *p0 = c;
+                *p1 = c;
+                step(p0, r0);
+                step(p1, r1);
+            }
+            if (count & 1) *p1 = c;  // the second half's last pixel
+            return;
+        }
+        std::uint32_t* p;
+        i64 r;
+        locate(ilo, p, r);
+        for (; count > 0; --count) {
+            *p = c;
+            step(p, r);
         }
         return;
     }
+    std::uint32_t* p;
+    i64 r;
+    locate(ilo, p, r);
     int period, on;
     patternOf(s.style, period, on);
     int phase = int(ilo % period);
     for (; count > 0; --count) {
-        if (phase < on) bits[idx] = c;
+        if (phase < on) *p = c;
         if (++phase == period) phase = 0;
-        idx += stepM;
+        p += stepM;
         r += twoDn;
-        if (r >= twoDm) { r -= twoDm; idx += stepN; }
+        if (r >= twoDm) { r -= twoDm; p += stepN; }
     }
 }
 
@@ -322,9 +363,18 @@ void fill(const Target& t, std::uint32_t argb, double x0, double y0, double x1, 
     y0 = std::max<double>(y0, t.y0); y1 = std::min<double>(y1, t.y1);
     if (!(x0 < x1) || !(y0 < y1)) return;
     const int l = int(x0), r = int(x1), top = int(y0), bottom = int(y1);
+    std::uint32_t* const first = t.bits + std::ptrdiff_t(top) * t.stride + l;
+    const std::size_t n = std::size_t(r - l);
+    // Clearing to white or black: four equal bytes, which memset stores in wide words.
+    const bool sameBytes = argb == (argb & 0xFFu) * 0x01010101u;
+    if (sameBytes && l == 0 && r == t.stride) {
+        std::memset(first, int(argb & 0xFFu), n * std::size_t(bottom - top) * 4);
+        return;
+    }
     for (int y = top; y < bottom; ++y) {
-        std::uint32_t* row = t.bits + std::ptrdiff_t(y) * t.stride;
-        std::fill(row + l, row + r, argb);
+        std::uint32_t* row = first + std::ptrdiff_t(y - top) * t.stride;
+        if (sameBytes) std::memset(row, int(argb & 0xFFu), n * 4);
+        else std::fill_n(row, n, argb);
     }
 }
 

@@ -1,0 +1,320 @@
+#include "app/DialogTemplates.h"
+#include "app/MenuResource.h"
+#include "app/PaletteIcons.h"
+#include "model/ModelSettings.h"
+#include "tests/ui/RecordingWindow.h"
+#include "ui/DialogTemplate.h"
+#include "ui/Menu.h"
+#include "ui/MenuTemplate.h"
+#include "ui/ToolDialog.h"
+#include "ui/platform/Automation.h"
+#include "ui/platform/PlatformDialog.h"
+#include "ui/platform/WindowRegistry.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <unistd.h>
+#include <set>
+#include <vector>
+
+using platform::Handle;
+namespace user = platform::user;
+
+namespace {
+
+std::vector<int> dispatched;
+Menu* testMenu = nullptr;
+
+// Stand-ins for the program's handlers: they do what the palette relies on.
+void toolOrColor() {
+    dispatched.push_back(testMenu->lastCommand);
+    if (toolPalette) toolPalette->sync(testMenu->lastCommand);
+}
+void toggleShowHidden() {
+    dispatched.push_back(testMenu->lastCommand);
+    showHidden = !showHidden;
+    testMenu->check(SHOW_HIDDEN_COMMAND, showHidden);
+    if (toolPalette) toolPalette->sync(SHOW_HIDDEN_COMMAND);
+}
+void clearLoci() { dispatched.push_back(testMenu->lastCommand); }
+
+class ToolDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        automation::reset();
+        automation::setActive(true);
+        setMenuResources(&programMenus());
+        window.create();
+        window.show();
+        menu.create();
+        menu.attach();
+        testMenu = &menu;
+        for (int c : toolCommands) menu.add(c, toolOrColor);
+        for (int c : colorCommands) menu.add(c, toolOrColor);
+        menu.add(SHOW_HIDDEN_COMMAND, toggleShowHidden);
+        menu.add(CLEAR_LOCI_COMMAND, clearLoci);
+        dispatched.clear();
+        showHidden = 0;
+    }
+    void TearDown() override {
+        toolPalette = nullptr;
+        testMenu = nullptr;
+        showHidden = 0;
+        EXPECT_EQ(automation::pendingAnswers(), 0);
+        automation::reset();
+        int code;
+        takeQuit(code);
+    }
+    // Opens the palette as start-up does.
+    void open() {
+        palette.create();
+        toolPalette = &palette;
+        ASSERT_NE(palette.handle, 0u);
+    }
+    // A user's click puts the keyboard into the palette first.
+    void clickInPalette(int control) {
+        detail()->activateWindow();
+        platform::setControlFocus(palette.handle, control);
+        user::click(palette.handle, control);
+        platform::processPendingMessages();
+    }
+    QWidget* detail() { return platform::detail::widget(palette.handle); }
+    std::vector<int> checkedOf(const int* controls, int count) {
+        std::vector<int> on;
+        for (int i = 0; i < count; ++i)
+            if (platform::isChecked(palette.handle, controls[i])) on.push_back(controls[i]);
+        return on;
+    }
+    std::vector<int> checkedTools() { return checkedOf(toolControls, TOOL_BUTTON_COUNT); }
+    std::vector<int> checkedColors() { return checkedOf(colorControls, COLOR_BUTTON_COUNT); }
+    bool focusInMainWindow() {
+        platform::processPendingMessages();
+        return platform::focusWindow() == window.handle;
+    }
+
+    RecordingWindow window{500, 300};
+    Menu menu{"MENU", window};
+    ToolDialog palette{&window, &menu};
+};
+
+TEST_F(ToolDialogTest, TemplateHasEveryButtonAndPicture) {
+    const DialogTemplate* t = findDialogTemplate(106);
+    ASSERT_NE(t, nullptr);
+    EXPECT_STREQ(t->caption, "Werkzeuge");
+    EXPECT_FALSE(t->closeBox);
+    std::set<int> radios, groupStarts;
+    std::uint32_t pixels[PALETTE_ICON_SIZE * PALETTE_ICON_SIZE];
+    int icons = 0;
+    for (const ControlTemplate& c : t->controls) {
+        EXPECT_LE(c.x + c.width, t->width) << c.id;
+        EXPECT_LE(c.y + c.height, t->height) << c.id;
+        if (c.kind == CTRL_ICON) {
+            ++icons;
+            EXPECT_TRUE(paletteIconPixels(c.text, pixels)) << c.text;
+        }
+        if (c.kind != CTRL_RADIO) continue;
+        radios.insert(c.id);
+        if (c.style & STYLE_GROUP) groupStarts.insert(c.id);
+    }
+    EXPECT_EQ(icons, TOOL_BUTTON_COUNT + COLOR_BUTTON_COUNT + 2);
+    std::set<int> expected(toolControls, toolControls + TOOL_BUTTON_COUNT);
+    expected.insert(colorControls, colorControls + COLOR_BUTTON_COUNT);
+    EXPECT_EQ(radios, expected);
+    EXPECT_EQ(groupStarts, (std::set<int>{101, 130}));
+}
+
+TEST_F(ToolDialogTest, OpensWithPointBlackAndEmptyPrompt) {
+    open();
+    EXPECT_TRUE(platform::dialogOpen(palette.handle));
+    EXPECT_EQ(checkedTools(), std::vector<int>{101});
+    EXPECT_EQ(checkedColors(), std::vector<int>{130});
+    EXPECT_FALSE(platform::isChecked(palette.handle, 119));
+    EXPECT_EQ(platform::controlText(palette.handle, 1000), "");
+    EXPECT_EQ(palette.actions.selected, 0);
+    EXPECT_EQ(palette.colors.selected, 0);
+    EXPECT_EQ(palette.owner, &window);
+    EXPECT_EQ(palette.templateId, 106);
+    EXPECT_TRUE(dispatched.empty());
+}
+
+// Every tool and colour command, from the menu, leaves exactly its button checked.
+TEST_F(ToolDialogTest, MenuCommandsBringThePaletteInStep) {
+    open();
+    for (int i = TOOL_BUTTON_COUNT - 1; i >= 0; --i) {
+        dispatched.clear();
+        detail()->activateWindow();
+        menu.dispatch(toolCommands[i]);
+        EXPECT_EQ(dispatched, std::vector<int>{toolCommands[i]});  // sync dispatches nothing
+        EXPECT_EQ(checkedTools(), std::vector<int>{toolControls[i]}) << toolCommands[i];
+        EXPECT_EQ(palette.actions.selected, i);
+        EXPECT_TRUE(focusInMainWindow()) << toolCommands[i];
+    }
+    for (int i = COLOR_BUTTON_COUNT - 1; i >= 0; --i) {
+        menu.dispatch(colorCommands[i]);
+        EXPECT_EQ(checkedColors(), std::vector<int>{colorControls[i]}) << colorCommands[i];
+        EXPECT_EQ(palette.colors.selected, i);
+    }
+    EXPECT_EQ(checkedTools(), std::vector<int>{101});  // the rows are apart
+    // Commands of neither row change nothing.
+    palette.sync(4711);
+    palette.sync(3007);
+    EXPECT_EQ(checkedTools(), std::vector<int>{101});
+    EXPECT_EQ(checkedColors(), std::vector<int>{130});
+}
+
+TEST_F(ToolDialogTest, CircleFromTheMenuMovesTheCheck) {
+    open();
+    menu.dispatch(2004);
+    EXPECT_EQ(checkedTools(), std::vector<int>{103});
+    detail()->activateWindow();
+    menu.dispatch(2005);
+    EXPECT_EQ(checkedTools(), std::vector<int>{105});
+    EXPECT_EQ(palette.actions.selected, 4);
+    EXPECT_TRUE(focusInMainWindow());
+}
+
+TEST_F(ToolDialogTest, PaletteButtonsGiveTheMenuCommands) {
+    open();
+    clickInPalette(145);  // brown
+    EXPECT_EQ(dispatched, std::vector<int>{7014});
+    EXPECT_EQ(checkedColors(), std::vector<int>{145});
+    EXPECT_EQ(palette.colors.selected, 2);
+    EXPECT_TRUE(focusInMainWindow());
+    clickInPalette(106);
+    EXPECT_EQ(dispatched, (std::vector<int>{7014, 2006}));
+    EXPECT_EQ(checkedTools(), std::vector<int>{106});
+    EXPECT_EQ(palette.actions.selected, 5);
+    EXPECT_TRUE(focusInMainWindow());
+    // The same as the menu's command: brown again from the menu changes nothing more.
+    menu.dispatch(7014);
+    EXPECT_EQ(checkedColors(), std::vector<int>{145});
+}
+
+TEST_F(ToolDialogTest, CheckedButtonClickedAgainDoesNothing) {
+    open();
+    clickInPalette(101);
+    clickInPalette(130);
+    EXPECT_TRUE(dispatched.empty());
+    EXPECT_EQ(checkedTools(), std::vector<int>{101});
+    EXPECT_EQ(checkedColors(), std::vector<int>{130});
+}
+
+TEST_F(ToolDialogTest, ShowHiddenBothWays) {
+    open();
+    menu.dispatch(SHOW_HIDDEN_COMMAND);
+    EXPECT_EQ(showHidden, 1);
+    EXPECT_TRUE(platform::isChecked(palette.handle, 119));
+    EXPECT_TRUE(menu.isChecked(SHOW_HIDDEN_COMMAND));
+    clickInPalette(119);
+    EXPECT_EQ(dispatched, (std::vector<int>{4001, 4001}));
+    EXPECT_EQ(showHidden, 0);
+    EXPECT_FALSE(platform::isChecked(palette.handle, 119));
+    EXPECT_FALSE(menu.isChecked(SHOW_HIDDEN_COMMAND));
+    EXPECT_TRUE(focusInMainWindow());
+    // The flag already agrees with the box: nothing to toggle.
+    showHidden = 1;
+    clickInPalette(119);
+    EXPECT_EQ(dispatched.size(), 2u);
+    EXPECT_EQ(showHidden, 1);
+    EXPECT_TRUE(focusInMainWindow());
+}
+
+TEST_F(ToolDialogTest, ClearLociButton) {
+    open();
+    clickInPalette(120);
+    clickInPalette(120);
+    EXPECT_EQ(dispatched, (std::vector<int>{3007, 3007}));
+    EXPECT_EQ(palette.tracks.clicks, 2);
+    EXPECT_TRUE(focusInMainWindow());
+}
+
+TEST_F(ToolDialogTest, PromptShowsTheLatestText) {
+    open();
+    palette.setPrompt("Gerade: Erster Punkt?");
+    palette.setPrompt("Gerade: Zweiter Punkt?");
+    EXPECT_EQ(platform::controlText(palette.handle, 1000), "Gerade: Zweiter Punkt?");
+    EXPECT_STREQ(palette.prompt.text, "Gerade: Zweiter Punkt?");
+    palette.setPrompt("Schnitt: Ein Objekt wählen – Kreis oder Gerade");
+    EXPECT_EQ(platform::controlText(palette.handle, 1000), "Schnitt: Ein Objekt wählen – Kreis oder Gerade");
+}
+
+TEST_F(ToolDialogTest, EscapeEnterAndCloseKeepThePaletteOpen) {
+    open();
+    detail()->activateWindow();
+    platform::setControlFocus(palette.handle, 105);
+    user::pressEscape(palette.handle);
+    user::pressEnter(palette.handle);
+    user::closeWindow(palette.handle);
+    platform::processPendingMessages();
+    EXPECT_TRUE(platform::dialogOpen(palette.handle));
+    EXPECT_EQ(openDialogs(), &palette);
+    EXPECT_TRUE(dispatched.empty());
+    EXPECT_TRUE(focusInMainWindow());
+    palette.setPrompt("noch da");
+    EXPECT_EQ(platform::controlText(palette.handle, 1000), "noch da");
+}
+
+TEST_F(ToolDialogTest, PlacedWithoutResizing) {
+    int x0, y0, w0, h0;
+    EXPECT_FALSE(palette.outerRect(x0, y0, w0, h0));
+    open();
+    ASSERT_TRUE(palette.outerRect(x0, y0, w0, h0));
+    palette.place(-40, 321);
+    int x, y, w, h;
+    ASSERT_TRUE(palette.outerRect(x, y, w, h));
+    EXPECT_EQ(x, -40);
+    EXPECT_EQ(y, 321);
+    EXPECT_EQ(w, w0);
+    EXPECT_EQ(h, h0);
+    EXPECT_GE(w, findDialogTemplate(106)->width);
+}
+
+TEST_F(ToolDialogTest, WithoutTemplateTheItemsStillFollow) {
+    const std::vector<DialogTemplate> none;
+    const std::vector<DialogTemplate>* saved = dialogTemplates();
+    setDialogTemplates(&none);
+    automation::answerNextMessageBox(ANSWER_YES);
+    palette.create();
+    setDialogTemplates(saved);
+    toolPalette = &palette;
+    EXPECT_EQ(palette.handle, 0u);
+    ASSERT_NE(automation::lastMessageBox(), nullptr);
+    EXPECT_EQ(automation::lastMessageBox()->kind, automation::BOX_WARNING);
+    menu.dispatch(2005);
+    menu.dispatch(7016);
+    menu.dispatch(SHOW_HIDDEN_COMMAND);
+    palette.setPrompt("Kreis: Mittelpunkt?");
+    EXPECT_EQ(palette.actions.selected, 4);
+    EXPECT_TRUE(palette.actions.buttons[4]->checked);
+    EXPECT_FALSE(palette.actions.buttons[0]->checked);
+    EXPECT_EQ(palette.colors.selected, 5);
+    EXPECT_TRUE(palette.showAll.checked);
+    EXPECT_STREQ(palette.prompt.text, "Kreis: Mittelpunkt?");
+    int x, y, w, h;
+    EXPECT_FALSE(palette.outerRect(x, y, w, h));
+    palette.place(10, 10);  // harmless
+}
+
+// For a person: VEK_SHOW_PALETTE=seconds with a real display shows the palette.
+TEST_F(ToolDialogTest, DISABLED_Show) {
+    open();
+    palette.place(20, 360);
+    platform::moveWindow(window.handle, 20, 10);
+    palette.setPrompt("Punkt: Wo soll der Punkt hin?");
+    menu.dispatch(2005);
+    menu.dispatch(7014);
+    menu.dispatch(SHOW_HIDDEN_COMMAND);
+    const char* seconds = std::getenv("VEK_SHOW_PALETTE");
+    const long until = seconds ? std::atol(seconds) * 1000 : 3000;
+    for (long t = 0; t < until; t += 20) {
+        platform::processPendingMessages();
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        usleep(20000);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include "ui/ToolDialog.h"
+
+#include "model/ModelSettings.h"
+#include "ui/Menu.h"
+#include "ui/Window.h"
+#include "ui/platform/PlatformDialog.h"
+#include "ui/platform/PlatformDialogFrame.h"
+#include "ui/platform/PlatformWindow.h"
+
+#include <vector>
+
+ToolDialog* toolPalette = nullptr;
+
+const int toolControls[TOOL_BUTTON_COUNT] = {101, 103, 102, 104, 105, 106, 107, 108, 109,
+                                             110, 111, 112, 113, 117, 118, 146, 116};
+const int toolCommands[TOOL_BUTTON_COUNT] = {2001, 2004, 2002, 2003, 2005, 2006, 3020, 3001, 3002,
+                                             3003, 2007, 2008, 2009, 3004, 3005, 7018, 2010};
+const int colorControls[COLOR_BUTTON_COUNT] = {130, 114, 145, 115, 140, 141};
+const int colorCommands[COLOR_BUTTON_COUNT] = {7012, 7015, 7014, 7013, 7017, 7016};
+
+namespace {
+
+enum { PALETTE_TEMPLATE = 106, PROMPT = 1000, SHOW_ALL = 119, TRACKS = 120 };
+
+std::vector<int> controls(const int* table, int count) { return std::vector<int>(table, table + count); }
+
+int indexOf(const int* table, int count, int command) {
+    for (int i = 0; i < count; ++i)
+        if (table[i] == command) return i;
+    return -1;
+}
+
+void dispatch(ToolDialog* palette, int command) {
+    if (palette->menu) palette->menu->dispatch(command);
+}
+
+}  // namespace
+
+ShowAllCheck::ShowAllCheck(ToolDialog* p) : CheckItem(SHOW_ALL, p, false), palette(p) {}
+
+void ShowAllCheck::changed() {
+    // The handler toggles the flag, so it runs only when the box disagrees with it.
+    if ((checked != 0) != (showHidden != 0)) dispatch(palette, SHOW_HIDDEN_COMMAND);
+    palette->focusOwner();
+}
+
+TracksButton::TracksButton(ToolDialog* p) : ButtonItem(TRACKS, p), palette(p) {}
+
+bool TracksButton::command(platform::Handle controlHandle, unsigned notification) {
+    const bool kept = ButtonItem::command(controlHandle, notification);
+    palette->focusOwner();
+    return kept;
+}
+
+void TracksButton::changed() { dispatch(palette, CLEAR_LOCI_COMMAND); }
+
+ActionChecks::ActionChecks(ToolDialog* p) : RadioItem(p, controls(toolControls, TOOL_BUTTON_COUNT), 0), palette(p) {}
+
+void ActionChecks::selectionChanged() {
+    dispatch(palette, toolCommands[selected]);
+    palette->focusOwner();
+}
+
+ColorChecks::ColorChecks(ToolDialog* p) : RadioItem(p, controls(colorControls, COLOR_BUTTON_COUNT), 0), palette(p) {}
+
+void ColorChecks::selectionChanged() {
+    dispatch(palette, colorCommands[selected]);
+    palette->focusOwner();
+}
+
+KeepOpen::KeepOpen(int control, ToolDialog* p) : Dialogitem(control, p), palette(p) {}
+
+bool KeepOpen::command(platform::Handle, unsigned) {
+    palette->focusOwner();
+    return true;
+}
+
+ToolDialog::ToolDialog(Window* o, Menu* m)
+    : Dialog(o, PALETTE_TEMPLATE),
+      prompt(PROMPT, this, ""),
+      showAll(this),
+      tracks(this),
+      actions(this),
+      colors(this),
+      menu(m),
+      keepOnEnter(1, this),
+      keepOnEscape(2, this) {}
+
+void ToolDialog::create() { Dialog::create(); }
+
+void ToolDialog::place(int x, int y) { platform::moveDialog(handle, x, y); }
+
+void ToolDialog::setPrompt(const char* text) { prompt.setText(text ? text : ""); }
+
+void ToolDialog::sync(int command) {
+    int i = indexOf(toolCommands, TOOL_BUTTON_COUNT, command);
+    if (i >= 0) {
+        if (i != actions.selected) actions.select(i);
+        focusOwner();
+        return;
+    }
+    i = indexOf(colorCommands, COLOR_BUTTON_COUNT, command);
+    if (i >= 0) {
+        if (i != colors.selected) colors.select(i);
+        focusOwner();
+        return;
+    }
+    if (command == SHOW_HIDDEN_COMMAND) {
+        showAll.set(showHidden != 0);
+        focusOwner();
+    }
+}
+
+bool ToolDialog::outerRect(int& x, int& y, int& w, int& h) const {
+    if (!handle || !platform::dialogOpen(handle)) return false;
+    platform::dialogRect(handle, x, y, w, h);
+    return true;
+}
+
+void ToolDialog::focusOwner() {
+    if (owner && owner->handle) platform::setFocus(owner->handle);
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The tool palette: a modeless dialog beside the main window with the prompt
+// line, the tool and colour buttons, the show-hidden box and the button that
+// clears the loci. What the user does here becomes the menu's command; what
+// the menu does is brought back here with sync.
+#include "ui/Dialog.h"
+#include "ui/Dialogitem.h"
+
+class Menu;
+class ToolDialog;
+
+class ShowAllCheck : public CheckItem {
+public:
+    ShowAllCheck(ToolDialog* palette);
+    void changed() override;
+    ToolDialog* palette;
+};
+
+class TracksButton : public ButtonItem {
+public:
+    TracksButton(ToolDialog* palette);
+    bool command(platform::Handle controlHandle, unsigned notification) override;
+    void changed() override;
+    ToolDialog* palette;
+};
+
+class ActionChecks : public RadioItem {
+public:
+    ActionChecks(ToolDialog* palette);
+    void selectionChanged() override;
+    ToolDialog* palette;
+};
+
+class ColorChecks : public RadioItem {
+public:
+    ColorChecks(ToolDialog* palette);
+    void selectionChanged() override;
+    ToolDialog* palette;
+};
+
+// Enter and Escape would end an ordinary dialog; the palette stays open.
+class KeepOpen : public Dialogitem {
+public:
+    KeepOpen(int control, ToolDialog* palette);
+    bool command(platform::Handle controlHandle, unsigned notification) override;
+    ToolDialog* palette;
+};
+
+class ToolDialog : public Dialog {
+public:
+    ToolDialog(Window* owner, Menu* menu);
+    void create() override;  // opens modelessly
+    void place(int x, int y);  // screen position; neither resized nor activated
+    void setPrompt(const char* text);
+    void sync(int command);
+    // The outer rectangle on the screen; false while the palette is not open.
+    bool outerRect(int& x, int& y, int& w, int& h) const;
+    void focusOwner();  // the keyboard goes back to the main window
+
+    TextItem prompt;
+    ShowAllCheck showAll;
+    TracksButton tracks;
+    ActionChecks actions;
+    ColorChecks colors;
+    Menu* menu;
+    KeepOpen keepOnEnter, keepOnEscape;
+};
+
+// Null until start-up has made it.
+extern ToolDialog* toolPalette;
+
+// The rows of the palette: control and command of each button, in index order.
+constexpr int TOOL_BUTTON_COUNT = 17;
+constexpr int COLOR_BUTTON_COUNT = 6;
+extern const int toolControls[TOOL_BUTTON_COUNT];
+extern const int toolCommands[TOOL_BUTTON_COUNT];
+extern const int colorControls[COLOR_BUTTON_COUNT];
+extern const int colorCommands[COLOR_BUTTON_COUNT];
+constexpr int SHOW_HIDDEN_COMMAND = 4001;
+constexpr int CLEAR_LOCI_COMMAND = 3007;
