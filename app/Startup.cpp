@@ -65,10 +65,10 @@ void connectHooks() {
     objectDescription = describeObject;
 }
 
-void placeWindow() {
+// Returns the outer rectangle it asked for.
+void placeFromSettings(int& x, int& y, int& w, int& h) {
     mainWindow.setClientSize(500, 300);
     platform::moveWindow(mainWindow.handle, 20, 10);
-    int x, y, w, h;
     mainWindow.outerRect(x, y, w, h);
     x = profile.readNumber("window-x", x);
     y = profile.readNumber("window-y", y);
@@ -76,15 +76,17 @@ void placeWindow() {
     h = profile.readNumber("window-h", h);
     platform::moveWindow(mainWindow.handle, x, y);
     platform::resizeWindow(mainWindow.handle, w, h);
+}
+
+void placeWindow() {
+    int x, y, w, h;
+    placeFromSettings(x, y, w, h);
     mainWindow.show();
-    // Some systems tell the frame's size only once the window is shown; the
-    // window still has to end up exactly where it was left.
+    // Some systems tell the frame's size only once the window is shown: then
+    // the same placement again, now that frame and client add up.
     int nx, ny, nw, nh;
     mainWindow.outerRect(nx, ny, nw, nh);
-    if (nx != x || ny != y || nw != w || nh != h) {
-        platform::moveWindow(mainWindow.handle, x, y);
-        platform::resizeWindow(mainWindow.handle, w, h);
-    }
+    if (nx != x || ny != y || nw != w || nh != h) placeFromSettings(x, y, w, h);
 }
 
 void startView() {

@@ -66,8 +66,13 @@ TEST_F(CommandTableTest, ToolCommandsSelectTheirToolsAndSyncThePalette) {
         command(entry.command);
         EXPECT_EQ(currentTool, entry.tool) << entry.command;
     }
+    for (int i = 0; i < TOOL_BUTTON_COUNT; ++i) {
+        command(toolCommands[i]);
+        EXPECT_EQ(toolPalette->actions.selected, i) << toolCommands[i];
+    }
+    Action* tool = currentTool;
     command(4100);  // Esc keeps the tool
-    EXPECT_EQ(currentTool, toolTable[TOOL_COUNT - 1].tool);
+    EXPECT_EQ(currentTool, tool);
 }
 
 TEST_F(CommandTableTest, KeysReachTheirCommands) {
@@ -111,6 +116,7 @@ TEST_F(CommandTableTest, ColourCommandsSetTheColourOfNewObjects) {
         command(number);
         EXPECT_EQ(currentColor, index) << number;
         EXPECT_EQ((new Point(0, 0))->color, index);
+        EXPECT_EQ(colorCommands[toolPalette->colors.selected], number);
     }
     EXPECT_EQ(old->color, 0);  // existing objects keep theirs
 }
@@ -119,6 +125,7 @@ TEST_F(CommandTableTest, ShowHiddenTogglesAndChecksItsItem) {
     command(4001);
     EXPECT_EQ(showHidden, 1);
     EXPECT_TRUE(commandMenu.isChecked(4001));
+    EXPECT_EQ(toolPalette->showAll.checked, 1);
     command(4001);
     EXPECT_EQ(showHidden, 0);
     EXPECT_FALSE(commandMenu.isChecked(4001));

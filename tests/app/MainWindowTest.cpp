@@ -210,8 +210,7 @@ TEST_F(MainWindowTest, NewConstructionAsksOnlyWhenChanged) {
 
 TEST_F(MainWindowTest, NewConstructionRestartsTheCurrentTool) {
     command(2004);  // Gerade
-    Point* a = new Point(0, 0);
-    (void)a;
+    new Point(0, 0);
     int x, y;
     mainWindow.toDevice(0, 0, *offscreenPicture, x, y);
     sendMessage(mainWindow.handle, MSG_LBUTTONDOWN, 0, makeLParam(x, y));
@@ -278,12 +277,13 @@ TEST_F(MainWindowTest, ResizingRefitsTheViewAndRenewsThePicture) {
     processPendingMessages();
     EXPECT_EQ(offscreenPicture->width, mainWindow.width);
     EXPECT_EQ(offscreenPicture->height, mainWindow.height);
-    EXPECT_EQ(offscreenPicture->dirty, 1);  // the next paint draws it
     EXPECT_DOUBLE_EQ(mainWindow.xmin, xmin);
     EXPECT_DOUBLE_EQ(mainWindow.xmax, xmax);
     EXPECT_NEAR((mainWindow.ymin + mainWindow.ymax) / 2, centre, 1e-12);
     EXPECT_DOUBLE_EQ(mainWindow.pixelSize, (xmax - xmin) / mainWindow.width);
     EXPECT_EQ(construction.changed, 1);
+    sendMessage(mainWindow.handle, MSG_PAINT, 0, 0);
+    EXPECT_EQ(offscreenPicture->dirty, 0);
     resizeWindow(mainWindow.handle, w, h);
     processPendingMessages();
 }

@@ -19,10 +19,13 @@
 #include "ui/ToolDialog.h"
 #include "ui/platform/Automation.h"
 #include "ui/platform/PlatformDialog.h"
+#include "ui/platform/PlatformProfile.h"
 #include "ui/platform/PlatformWindow.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -36,6 +39,18 @@ struct InformationSeen {
     bool helpButton = true, okButton = false;
 };
 inline InformationSeen information;
+inline std::string profilePath;
+
+// A settings file of the test's own, empty; never the user's.
+inline void freshProfile() {
+    if (!profilePath.empty()) std::remove(profilePath.c_str());
+    char name[] = "/tmp/vek-profile-XXXXXX";
+    const int fd = mkstemp(name);
+    if (fd >= 0) close(fd);
+    profilePath = name;
+    std::remove(name);
+    platform::setProfileFile(name);
+}
 inline std::vector<std::string> words;
 
 inline int startOnly(int argc, String* argv) {
@@ -115,6 +130,9 @@ inline void stopProgram() {
     modelHelp = saved.help;
     windowObjectsStarted() = true;
     automation::reset();
+    if (!profilePath.empty()) std::remove(profilePath.c_str());
+    profilePath.clear();
+    platform::setProfileFile("");
 }
 
 }  // namespace programFixture
@@ -122,7 +140,10 @@ inline void stopProgram() {
 // One started program per suite.
 class StartedProgram : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { programFixture::startProgram(); }
+    static void SetUpTestSuite() {
+        programFixture::freshProfile();
+        programFixture::startProgram();
+    }
     static void TearDownTestSuite() { programFixture::stopProgram(); }
     void SetUp() override {
         automation::reset();

@@ -12,6 +12,7 @@ namespace {
 std::string title() { return mainWindow.title.c_str(); }
 
 TEST(Startup, StartsInItsStatedState) {
+    freshProfile();
     profile.writeNumber("window-x", 40);
     profile.writeNumber("window-y", 30);
     profile.writeNumber("window-w", 560);
@@ -66,7 +67,24 @@ TEST(Startup, StartsInItsStatedState) {
     stopProgram();
 }
 
+TEST(Startup, WithoutSettingsTheWindowHasItsFirstSizeAndThePaletteLiesBelow) {
+    freshProfile();
+    startProgram();
+    EXPECT_EQ(mainWindow.width, 500);
+    EXPECT_EQ(mainWindow.height, 300);
+    int x, y, w, h, px, py, pw, ph;
+    platform::windowRect(mainWindow.handle, x, y, w, h);
+    EXPECT_EQ(x, 20);
+    EXPECT_EQ(y, 10);
+    ASSERT_TRUE(toolPalette->outerRect(px, py, pw, ph));
+    EXPECT_EQ(px, x - 10);
+    EXPECT_EQ(py, y + h + 10);
+    EXPECT_STREQ(printerName.c_str(), "");
+    stopProgram();
+}
+
 TEST(Startup, FileFromTheCommandLineComesAfterTheInformation) {
+    freshProfile();
     const std::string file = std::string(VEK_TEST_DATA) + "/cli-good.vek";
     startProgram({file, "ignored-second-word"});
     EXPECT_EQ(information.shown, 1);
@@ -81,6 +99,7 @@ TEST(Startup, FileFromTheCommandLineComesAfterTheInformation) {
 }
 
 TEST(Startup, UnreadableFileLeavesAnEmptyUntitledConstruction) {
+    freshProfile();
     startProgram({"/nonexistent/dir/gibt-es-nicht.vek"}, 1);
     ASSERT_NE(automation::lastMessageBox(), nullptr);  // the reader said why
     EXPECT_EQ(construction.count(), 0);
