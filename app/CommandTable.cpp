@@ -13,13 +13,6 @@ void notYet() {}
 void save() { saveConstruction(); }
 void saveAs() { saveConstructionAs(); }
 
-// What a handler redrew reaches the screen when it returns.
-template <MenuHandler handler>
-void shown() {
-    handler();
-    mainWindow.showRedrawn();
-}
-
 struct CommandEntry {
     int command;
     MenuHandler handler;
@@ -27,61 +20,61 @@ struct CommandEntry {
 
 // In the order of the menu.
 const CommandEntry commands[] = {
-    {4005, shown<newConstructionCommand>},
-    {1001, shown<openConstruction>},
-    {1003, shown<save>},
-    {1004, shown<saveAs>},
+    {4005, newConstructionCommand},
+    {1001, openConstruction},
+    {1003, save},
+    {1004, saveAs},
     {106, notYet},   // printer set-up
     {7203, notYet},  // print
-    {1002, shown<exitProgram>},
+    {1002, exitProgram},
 
-    {2001, shown<selectToolCommand>},
-    {2002, shown<selectToolCommand>},
-    {2003, shown<selectToolCommand>},
-    {2004, shown<selectToolCommand>},
-    {2005, shown<selectToolCommand>},
-    {2006, shown<selectToolCommand>},
-    {2007, shown<selectToolCommand>},
-    {2008, shown<selectToolCommand>},
-    {7018, shown<selectToolCommand>},
-    {2009, shown<selectToolCommand>},
-    {2010, shown<selectToolCommand>},
+    {2001, selectToolCommand},
+    {2002, selectToolCommand},
+    {2003, selectToolCommand},
+    {2004, selectToolCommand},
+    {2005, selectToolCommand},
+    {2006, selectToolCommand},
+    {2007, selectToolCommand},
+    {2008, selectToolCommand},
+    {7018, selectToolCommand},
+    {2009, selectToolCommand},
+    {2010, selectToolCommand},
 
-    {3020, shown<selectToolCommand>},
-    {3001, shown<selectToolCommand>},
-    {3002, shown<selectToolCommand>},
-    {3003, shown<selectToolCommand>},
-    {3004, shown<selectToolCommand>},
-    {3005, shown<selectToolCommand>},
-    {3007, shown<clearAllTracks>},
-    {2011, shown<clearAllTracks>},
-    {3006, shown<selectToolCommand>},
-    {4006, shown<startStepMode>},
-    {4008, shown<stepForward>},
-    {4007, shown<stepBack>},
-    {4009, shown<stepForward10>},
-    {4010, shown<stepBack10>},
+    {3020, selectToolCommand},
+    {3001, selectToolCommand},
+    {3002, selectToolCommand},
+    {3003, selectToolCommand},
+    {3004, selectToolCommand},
+    {3005, selectToolCommand},
+    {3007, clearAllTracks},
+    {2011, clearAllTracks},
+    {3006, selectToolCommand},
+    {4006, startStepMode},
+    {4008, stepForward},
+    {4007, stepBack},
+    {4009, stepForward10},
+    {4010, stepBack10},
 
-    {4001, shown<toggleShowHidden>},
+    {4001, toggleShowHidden},
     {4002, notYet},  // colour groups dialog
-    {4100, shown<resetTool>},
-    {7012, shown<chooseColor>},
-    {7015, shown<chooseColor>},
-    {7013, shown<chooseColor>},
-    {7014, shown<chooseColor>},
-    {7016, shown<chooseColor>},
-    {7017, shown<chooseColor>},
+    {4100, resetTool},
+    {7012, chooseColor},
+    {7015, chooseColor},
+    {7013, chooseColor},
+    {7014, chooseColor},
+    {7016, chooseColor},
+    {7017, chooseColor},
     {7010, notYet},  // grid on or off
     {7019, notYet},  // grid dialog
     {7011, notYet},  // comment dialog
-    {4004, shown<deleteLastObject>},
-    {7007, shown<zoomInCommand>},
-    {7008, shown<zoomOutCommand>},
-    {7004, shown<panCommand>},
-    {7003, shown<panCommand>},
-    {7001, shown<panCommand>},
-    {7002, shown<panCommand>},
-    {7009, shown<centreCommand>},
+    {4004, deleteLastObject},
+    {7007, zoomInCommand},
+    {7008, zoomOutCommand},
+    {7004, panCommand},
+    {7003, panCommand},
+    {7001, panCommand},
+    {7002, panCommand},
+    {7009, centreCommand},
 
     // Macros
     {5001, notYet},
@@ -93,9 +86,9 @@ const CommandEntry commands[] = {
     {7102, notYet},
     {7101, notYet},
 
-    {103, shown<helpContents>},
-    {104, shown<helpOnHelpCommand>},
-    {105, shown<showInformation>},
+    {103, helpContents},
+    {104, helpOnHelpCommand},
+    {105, showInformation},
 };
 
 }  // namespace

@@ -44,31 +44,7 @@ void MainWindow::resized() { View::resized(); }
 
 void MainWindow::key(int, int, int) {}
 
-namespace {
-// Whether routeMouse hands the event to a tool, which may then have redrawn.
-bool reachesTool(int event) {
-    if (busy) return false;
-    if (!currentTool->dragMode) return event == MOUSE_LEFT_UP || event == MOUSE_RIGHT_DOWN;
-    switch (event) {
-    case MOUSE_LEFT_UP:
-    case MOUSE_LEFT_DOWN:
-    case MOUSE_RIGHT_UP:
-    case MOUSE_RIGHT_DOWN:
-    case MOUSE_MOVE: return true;
-    default: return false;
-    }
-}
-}  // namespace
-
-void MainWindow::mouse(int x, int y, int event) {
-    const bool shown = reachesTool(event);
-    routeMouse(event, x, y);
-    if (shown) showRedrawn();
-}
-
-void MainWindow::showRedrawn() {
-    if (handle) platform::flushWindow(handle);
-}
+void MainWindow::mouse(int x, int y, int event) { routeMouse(event, x, y); }
 
 bool MainWindow::canClose() { return closeQuery(); }
 

@@ -29,7 +29,6 @@ public:
     void setTitle();
     // The platform window's outer rectangle; the asked-for size before it exists.
     // Puts what redraw drew on the screen, without asking for a paint.
-    void showRedrawn();
     void outerRect(int& x, int& y, int& w, int& h) const;
 
     Cursor* cursor1 = nullptr;

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QEventLoop>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace platform {
 namespace {
@@ -19,6 +21,10 @@ void initApplication(int& argc, char** argv) {
     if (app) return;
     app = new QApplication(argc, argv);
     app->setQuitOnLastWindowClosed(false);
+    // Qt's own texts (the file dialog's columns, context menus) in German too.
+    static QTranslator german;
+    if (german.load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&german);
     exeDir = QApplication::applicationDirPath().toUtf8() + "/";
 }
 

@@ -1,4 +1,5 @@
 #include "ui/platform/Surface.h"
+#include "ui/platform/PlatformWindow.h"
 
 #include "ui/PS.h"
 #include "ui/platform/Raster.h"
@@ -182,9 +183,9 @@ void closeSurface(Surface* s) {
     if (s->painter && !s->externalPainter) s->ownPainter.end();
     else if (s->painter) s->painter->setClipping(false);
     s->painter = nullptr;
-    if (s->repaint) {
-        if (QWidget* w = detail::widget(s->window)) w->update();
-    }
+    // What was drawn on the window's image goes to the screen as it is; a
+    // paint message would only make the program draw it again.
+    if (s->repaint) flushWindow(s->window);
     s->image = nullptr;
     s->device = nullptr;
     s->own = QImage();
