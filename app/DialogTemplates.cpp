@@ -1,5 +1,31 @@
 #include "app/DialogTemplates.h"
 
+namespace {
+
+// What every property dialog has: the description (102), the name (101), the
+// colour buttons for the indices 0 to 5, and OK, Abbruch, Hilfe at buttonsY.
+std::vector<ControlTemplate> propertyDialog(int buttonsY, std::vector<ControlTemplate> own) {
+    std::vector<ControlTemplate> controls = {
+        {102, CTRL_EDIT, "", 10, 10, 360, 24},
+        {-1, CTRL_STATIC, "Name:", 10, 46, 60, 20},
+        {101, CTRL_EDIT, "", 75, 44, 295, 24},
+        {-1, CTRL_GROUPBOX, "Farbe", 10, 78, 170, 150},
+        {130, CTRL_RADIO, "Schwarz", 20, 98, 150, 20, STYLE_GROUP},
+        {114, CTRL_RADIO, "Blau", 20, 119, 150, 20},
+        {141, CTRL_RADIO, "Pink", 20, 140, 150, 20},
+        {115, CTRL_RADIO, "Grün", 20, 161, 150, 20},
+        {140, CTRL_RADIO, "Cyan", 20, 182, 150, 20},
+        {145, CTRL_RADIO, "Braun", 20, 203, 150, 20},
+    };
+    controls.insert(controls.end(), own.begin(), own.end());
+    controls.push_back({1, CTRL_DEFAULT_BUTTON, "OK", 200, buttonsY, 52, 26});
+    controls.push_back({2, CTRL_BUTTON, "Abbruch", 259, buttonsY, 52, 26});
+    controls.push_back({998, CTRL_BUTTON, "Hilfe", 318, buttonsY, 52, 26});
+    return controls;
+}
+
+}  // namespace
+
 // One entry per dialog, the way a resource script reads. Positions in pixels.
 const std::vector<DialogTemplate>& programDialogs() {
     static const std::vector<DialogTemplate> table = {
@@ -66,19 +92,8 @@ const std::vector<DialogTemplate>& programDialogs() {
             {120, CTRL_BUTTON, "", 624, 52, 20, 20},
             {-1, CTRL_ICON, "Lösche alle Ortslinien", 646, 50, 24, 24},
         }, false},
-        // Property dialogs. The colour buttons 130, 114, 141, 115, 140, 145 are
-        // the colour indices 0 to 5.
-        {107, "Punkt", 380, 330, {
-            {102, CTRL_EDIT, "", 10, 10, 360, 24},
-            {-1, CTRL_STATIC, "Name:", 10, 46, 60, 20},
-            {101, CTRL_EDIT, "", 75, 44, 295, 24},
-            {-1, CTRL_GROUPBOX, "Farbe", 10, 78, 170, 150},
-            {130, CTRL_RADIO, "Schwarz", 20, 98, 150, 20, STYLE_GROUP},
-            {114, CTRL_RADIO, "Blau", 20, 119, 150, 20},
-            {141, CTRL_RADIO, "Rosa", 20, 140, 150, 20},
-            {115, CTRL_RADIO, "Grün", 20, 161, 150, 20},
-            {140, CTRL_RADIO, "Türkis", 20, 182, 150, 20},
-            {145, CTRL_RADIO, "Braun", 20, 203, 150, 20},
+        // Property dialogs.
+        {107, "Punkt", 380, 330, propertyDialog(296, {
             {-1, CTRL_GROUPBOX, "Symbol", 200, 78, 170, 108},
             {103, CTRL_RADIO, "Quadrat", 210, 98, 150, 20, STYLE_GROUP},
             {108, CTRL_RADIO, "Kreis", 210, 119, 150, 20},
@@ -91,67 +106,25 @@ const std::vector<DialogTemplate>& programDialogs() {
             {104, CTRL_EDIT, "", 30, 240, 150, 24},
             {-1, CTRL_STATIC, "y", 10, 270, 15, 20},
             {107, CTRL_EDIT, "", 30, 268, 150, 24},
-            {1, CTRL_DEFAULT_BUTTON, "OK", 200, 296, 52, 26},
-            {2, CTRL_BUTTON, "Abbruch", 259, 296, 52, 26},
-            {998, CTRL_BUTTON, "Hilfe", 318, 296, 52, 26},
-        }},
-        {108, "Gerade", 380, 280, {
-            {102, CTRL_EDIT, "", 10, 10, 360, 24},
-            {-1, CTRL_STATIC, "Name:", 10, 46, 60, 20},
-            {101, CTRL_EDIT, "", 75, 44, 295, 24},
-            {-1, CTRL_GROUPBOX, "Farbe", 10, 78, 170, 150},
-            {130, CTRL_RADIO, "Schwarz", 20, 98, 150, 20, STYLE_GROUP},
-            {114, CTRL_RADIO, "Blau", 20, 119, 150, 20},
-            {141, CTRL_RADIO, "Rosa", 20, 140, 150, 20},
-            {115, CTRL_RADIO, "Grün", 20, 161, 150, 20},
-            {140, CTRL_RADIO, "Türkis", 20, 182, 150, 20},
-            {145, CTRL_RADIO, "Braun", 20, 203, 150, 20},
+        })},
+        {108, "Gerade", 380, 280, propertyDialog(244, {
             {109, CTRL_CHECKBOX, "Versteckt", 200, 84, 170, 20},
             {110, CTRL_CHECKBOX, "Zeige Namen", 200, 105, 170, 20},
             {-1, CTRL_STATIC, "Länge", 200, 136, 170, 20},
             {104, CTRL_EDIT, "", 200, 156, 170, 24},
-            {1, CTRL_DEFAULT_BUTTON, "OK", 200, 244, 52, 26},
-            {2, CTRL_BUTTON, "Abbruch", 259, 244, 52, 26},
-            {998, CTRL_BUTTON, "Hilfe", 318, 244, 52, 26},
-        }},
-        {109, "Kreis", 380, 280, {
-            {102, CTRL_EDIT, "", 10, 10, 360, 24},
-            {-1, CTRL_STATIC, "Name:", 10, 46, 60, 20},
-            {101, CTRL_EDIT, "", 75, 44, 295, 24},
-            {-1, CTRL_GROUPBOX, "Farbe", 10, 78, 170, 150},
-            {130, CTRL_RADIO, "Schwarz", 20, 98, 150, 20, STYLE_GROUP},
-            {114, CTRL_RADIO, "Blau", 20, 119, 150, 20},
-            {141, CTRL_RADIO, "Rosa", 20, 140, 150, 20},
-            {115, CTRL_RADIO, "Grün", 20, 161, 150, 20},
-            {140, CTRL_RADIO, "Türkis", 20, 182, 150, 20},
-            {145, CTRL_RADIO, "Braun", 20, 203, 150, 20},
+        })},
+        {109, "Kreis", 380, 280, propertyDialog(244, {
             {109, CTRL_CHECKBOX, "Versteckt", 200, 84, 170, 20},
             {110, CTRL_CHECKBOX, "Zeige Namen", 200, 105, 170, 20},
             {103, CTRL_CHECKBOX, "Vollkreis", 200, 126, 170, 20},
             {-1, CTRL_STATIC, "Radius", 200, 156, 170, 20},
             {104, CTRL_EDIT, "", 200, 176, 170, 24},
-            {1, CTRL_DEFAULT_BUTTON, "OK", 200, 244, 52, 26},
-            {2, CTRL_BUTTON, "Abbruch", 259, 244, 52, 26},
-            {998, CTRL_BUTTON, "Hilfe", 318, 244, 52, 26},
-        }},
-        {110, "Winkel", 380, 280, {
-            {102, CTRL_EDIT, "", 10, 10, 360, 24},
-            {-1, CTRL_STATIC, "Name:", 10, 46, 60, 20},
-            {101, CTRL_EDIT, "", 75, 44, 295, 24},
-            {-1, CTRL_GROUPBOX, "Farbe", 10, 78, 170, 150},
-            {130, CTRL_RADIO, "Schwarz", 20, 98, 150, 20, STYLE_GROUP},
-            {114, CTRL_RADIO, "Blau", 20, 119, 150, 20},
-            {141, CTRL_RADIO, "Rosa", 20, 140, 150, 20},
-            {115, CTRL_RADIO, "Grün", 20, 161, 150, 20},
-            {140, CTRL_RADIO, "Türkis", 20, 182, 150, 20},
-            {145, CTRL_RADIO, "Braun", 20, 203, 150, 20},
+        })},
+        {110, "Winkel", 380, 280, propertyDialog(244, {
             {109, CTRL_CHECKBOX, "Hidden", 200, 84, 170, 20},
             {-1, CTRL_STATIC, "Winkel", 200, 116, 170, 20},
             {104, CTRL_EDIT, "", 200, 136, 170, 24},
-            {1, CTRL_DEFAULT_BUTTON, "OK", 200, 244, 52, 26},
-            {2, CTRL_BUTTON, "Abbruch", 259, 244, 52, 26},
-            {998, CTRL_BUTTON, "Hilfe", 318, 244, 52, 26},
-        }},
+        })},
         // Shows the line at which loading a construction stopped.
         {114, "Fehler beim Laden", 460, 130, {
             {-1, CTRL_STATIC, "Diese Zeile der Datei ist fehlerhaft:", 10, 10, 440, 20},
