@@ -299,22 +299,4 @@ TEST_F(ToolDialogTest, WithoutTemplateTheItemsStillFollow) {
     palette.place(10, 10);  // harmless
 }
 
-// For a person: VEK_SHOW_PALETTE=seconds with a real display shows the palette.
-TEST_F(ToolDialogTest, DISABLED_Show) {
-    open();
-    palette.place(20, 360);
-    platform::moveWindow(window.handle, 20, 10);
-    palette.setPrompt("Punkt: Wo soll der Punkt hin?");
-    menu.dispatch(2005);
-    menu.dispatch(7014);
-    menu.dispatch(SHOW_HIDDEN_COMMAND);
-    const char* seconds = std::getenv("VEK_SHOW_PALETTE");
-    const long until = seconds ? std::atol(seconds) * 1000 : 3000;
-    for (long t = 0; t < until; t += 20) {
-        platform::processPendingMessages();
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        usleep(20000);
-    }
-}
-
 }  // namespace
