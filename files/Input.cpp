@@ -101,7 +101,12 @@ bool Input::finishObject(Object& obj, int g) {
             if (!construction.nameTaken("???", &obj)) obj.setName("???");
             return false;
         }
-        obj.setName(group.items[0]);
+        // Assigned outright: a companion created with this object may still
+        // bear the name as its automatic one until its own group renames it.
+        std::string wanted(group.items[0].c_str());
+        for (char& c : wanted)
+            if (c == '"') c = '\'';
+        construction.rename(&obj, wanted.c_str());
     }
     const char* tokens[8];
     for (int i = 1; i < group.count; ++i) tokens[i - 1] = group.items[i];

@@ -279,3 +279,23 @@ TEST_F(ConstructionFile, TranslationModeMapsNames) {
     EXPECT_STREQ(chain->translate("X"), "Gerade_1");
     delete chain;
 }
+
+// The first group of a two-object line may bear the automatic name its
+// companion received on creation; the companion is renamed right after.
+TEST_F(ConstructionFile, FirstGroupMayTakeTheCompanionsAutomaticName) {
+    std::string body =
+        "\"A\"()=point(0,0);\n\"B\"()=point(1,0);\n\"k\"()=circle(\"A\",\"B\");\n"
+        "\"g\"()=line(\"A\",\"B\");\n"
+        "\"Schnitt_1\"(),\"X\"()=intersection(\"k\",\"g\");\n"
+        "\"Gerade_2\"(),\"p\"()=parallel(\"Schnitt_1\",\"g\");\n"
+        "\"h\"()=line(\"Schnitt_1\",\"X\");\n";
+    LoadReport r = load(head + body);
+    ASSERT_EQ(r.result, LoadResult::Loaded) << r.line;
+    auto* s = dynamic_cast<Intersection*>(construction.find("Schnitt_1"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_STREQ(s->other->name, "X");
+    auto* aux = construction.find("Gerade_2");
+    ASSERT_NE(aux, nullptr);
+    EXPECT_TRUE(aux->kind & KIND_AUXILIARY);
+    EXPECT_NE(construction.find("p", KIND_LINE), nullptr);
+}
