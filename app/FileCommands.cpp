@@ -21,9 +21,11 @@ FileSelector& saveConstructionSelector() {
 
 namespace {
 void afterOpen(const char* name, const LoadReport& report) {
-    // A load that stopped early must not take the file's name: the next
-    // save would overwrite the whole file with the part that was read.
-    if (report.result == LoadResult::Loaded) fileName.assign(name);
+    // A load that stopped at a faulty line must not take the file's name: the
+    // next save would overwrite the whole file with the part that was read.
+    // A file that could not be opened has nothing to lose, and naming a new
+    // file at start lets the first save create it.
+    if (report.result != LoadResult::FaultyLine) fileName.assign(name);
     if (showComment) showComment();
     if (titleChanged) titleChanged();
 }

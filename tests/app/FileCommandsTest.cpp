@@ -126,6 +126,7 @@ TEST_F(FileCommands, OpenAndLoadAtStart) {
     automation::answerNextMessageBox(ANSWER_YES);
     loadAtStart((dir / "fehlt.vek").c_str());
     EXPECT_EQ(automation::lastMessageBox()->text, "Konnte\n" + (dir / "fehlt.vek").string() + "\nnicht öffnen!");
+    EXPECT_EQ(std::string(fileName.c_str()), (dir / "fehlt.vek").string()) << "the first save creates it";
 
     // A folder is no construction file: reported, not a crash.
     automation::answerNextMessageBox(ANSWER_YES);

@@ -98,12 +98,12 @@ TEST(Startup, FileFromTheCommandLineComesAfterTheInformation) {
     stopProgram();
 }
 
-TEST(Startup, UnreadableFileLeavesAnEmptyUntitledConstruction) {
+TEST(Startup, UnreadableFileLeavesAnEmptyConstructionUnderThatName) {
     freshProfile();
     startProgram({"/nonexistent/dir/gibt-es-nicht.vek"}, 1);
     ASSERT_NE(automation::lastMessageBox(), nullptr);  // the reader said why
     EXPECT_EQ(construction.count(), 0);
-    EXPECT_EQ(title(), "Vektorbau ()");
+    EXPECT_EQ(title(), "Vektorbau (gibt-es-nicht.vek)");  // the first save creates it
     EXPECT_EQ(busy, 0);
     stopProgram();
 }
