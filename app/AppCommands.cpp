@@ -50,7 +50,10 @@ void deleteLastObject() {
     if (!construction.tail) return;
     construction.deleteWithDependants(construction.tail->owner());
     // What the user cannot see at the end would otherwise take one keystroke each.
-    while (construction.tail && construction.tail->owner()->isInvisible())
+    // A compound goes only when none of it is seen: a perpendicular is visible
+    // although its auxiliary point is hidden.
+    while (construction.tail && construction.tail->isInvisible() &&
+           construction.tail->owner()->isInvisible())
         construction.deleteWithDependants(construction.tail->owner());
     construction.redraw();
 }

@@ -1,5 +1,6 @@
 #include "app/AppCommands.h"
 #include "app/Profile.h"
+#include "model/Compounds.h"
 #include "model/Point.h"
 #include "model/Segment.h"
 #include "tests/app/ProgramFixture.h"
@@ -251,6 +252,15 @@ TEST_F(MainWindowTest, DeleteLastTakesTheInvisibleTailWithIt) {
     command(4004);
     command(4004);  // on an empty construction: nothing
     EXPECT_EQ(construction.count(), 0);
+
+    // A perpendicular is seen although its auxiliary point is hidden: it stays.
+    Point* c = new Point(0, 0);
+    Segment* s = new Segment(c, new Point(1, 0));
+    makeRectangular(new Point(0, 1), s);
+    new Point(5, 5);
+    command(4004);
+    EXPECT_EQ(construction.count(), 6);
+    EXPECT_FALSE(construction.tail->isInvisible());
 }
 
 TEST_F(MainWindowTest, PaintDrawsADirtyPictureAndOtherwiseOnlyCopies) {
