@@ -6,6 +6,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <clocale>
+
 namespace platform {
 namespace {
 // The application lives until the process ends and is never destroyed: at exit
@@ -21,6 +23,9 @@ void initApplication(int& argc, char** argv) {
     if (app) return;
     app = new QApplication(argc, argv);
     app->setQuitOnLastWindowClosed(false);
+    // QApplication takes the user's locale for the C library too; files and
+    // dialog fields print and scan numbers with a decimal point, never a comma.
+    std::setlocale(LC_NUMERIC, "C");
     // Qt's own texts (the file dialog's columns, context menus) in German too.
     static QTranslator german;
     if (german.load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
