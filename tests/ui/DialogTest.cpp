@@ -222,7 +222,7 @@ struct Lines : ListItem {
     void toControl() override {
         addString("Gerade_1");
         addString("Kreis_1");
-        addString("Ängste");
+        addString("Winkel_1");
         addString("Punkt_1");
     }
     bool doubleClicked() override {
