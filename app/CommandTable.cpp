@@ -1,6 +1,7 @@
 #include "app/CommandTable.h"
 
 #include "app/AppCommands.h"
+#include "app/CommentDialog.h"
 #include "app/FileCommands.h"
 #include "app/MainWindow.h"
 #include "tools/StepAction.h"
@@ -66,7 +67,7 @@ const CommandEntry commands[] = {
     {7017, chooseColor},
     {7010, notYet},  // grid on or off
     {7019, notYet},  // grid dialog
-    {7011, notYet},  // comment dialog
+    {7011, editComment},
     {4004, deleteLastObject},
     {7007, zoomInCommand},
     {7008, zoomOutCommand},

@@ -2,6 +2,7 @@
 
 #include "app/AcceleratorTable.h"
 #include "app/CommandTable.h"
+#include "app/CommentDialog.h"
 #include "app/CursorResources.h"
 #include "app/DialogTemplates.h"
 #include "app/AppCommands.h"
@@ -61,6 +62,7 @@ void connectHooks() {
     toolHost = ToolHost{cursorOf, systemCursorOf, promptOf, syncOf, capture, release};
     titleChanged = [] { mainWindow.setTitle(); };
     beginNewConstruction = newConstruction;
+    showComment = editComment;
     modelHelp = &help;
     objectDescription = describeObject;
 }

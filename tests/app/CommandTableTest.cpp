@@ -92,7 +92,10 @@ TEST_F(CommandTableTest, KeysReachTheirCommands) {
         {pressed(VK_UP), 7001}, {pressed(VK_DOWN), 7002}, {pressed(VK_F5, true), 5001},
         {pressed(VK_F10, true), 5006}, {pressed('P', true), 7203},
     };
-    for (const auto& [key, expected] : cases) EXPECT_EQ(press(key), expected) << expected;
+    for (const auto& [key, expected] : cases) {
+        if (expected == 7011) automation::onNextDialog([](platform::Handle h) { platform::user::click(h, 2); });
+        EXPECT_EQ(press(key), expected) << expected;
+    }
     command(4001);  // F8 showed the hidden objects
     command(2001);
 }

@@ -25,8 +25,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <unistd.h>
+#include <functional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace programFixture {
@@ -52,6 +53,8 @@ inline void freshProfile() {
     platform::setProfileFile(name);
 }
 inline std::vector<std::string> words;
+// A dialog start-up shows after the information (the comment of a loaded file).
+inline std::function<void(platform::Handle)> dialogAfterInformation;
 
 inline int startOnly(int argc, String* argv) {
     automation::onNextDialog([](platform::Handle d) {
@@ -62,6 +65,7 @@ inline int startOnly(int argc, String* argv) {
         information.okButton = platform::dialogControl(d, 1) != 0;
         platform::user::click(d, 1);
     });
+    if (dialogAfterInformation) automation::onNextDialog(dialogAfterInformation);
     startUp(argc, argv);
     return 0;
 }

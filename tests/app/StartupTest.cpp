@@ -1,5 +1,6 @@
 #include "app/Profile.h"
 #include "tests/app/ProgramFixture.h"
+#include "ui/Dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,18 @@ TEST(Startup, WithoutSettingsTheWindowHasItsFirstSizeAndThePaletteLiesBelow) {
 TEST(Startup, FileFromTheCommandLineComesAfterTheInformation) {
     freshProfile();
     const std::string file = std::string(VEK_TEST_DATA) + "/cli-good.vek";
+    int objectsWhenCommentShown = -1;
+    int commentTemplate = 0;
+    dialogAfterInformation = [&](platform::Handle d) {
+        objectsWhenCommentShown = construction.count();
+        commentTemplate = openDialogs() ? openDialogs()->templateId : 0;
+        platform::user::click(d, 1);
+    };
     startProgram({file, "ignored-second-word"});
+    dialogAfterInformation = nullptr;
+    EXPECT_GT(objectsWhenCommentShown, 0) << "the comment dialog follows the loaded file";
+    EXPECT_EQ(commentTemplate, 105);
+    EXPECT_EQ(automation::unexpectedCount(), 0);
     EXPECT_EQ(information.shown, 1);
     EXPECT_EQ(information.objects, 0);  // nothing loaded while it was open
     EXPECT_EQ(information.fileName, "");

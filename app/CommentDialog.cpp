@@ -1,0 +1,23 @@
+#include "app/CommentDialog.h"
+
+#include "app/View.h"
+#include "model/ModelSettings.h"
+#include "model/ObjectList.h"
+#include "ui/Dialog.h"
+#include "ui/Dialogitem.h"
+
+namespace {
+constexpr int commentDialog = 105;
+constexpr int commentHelp = 5;
+constexpr int commentLimit = 2048;
+}  // namespace
+
+void editComment() {
+    Dialog dialog(currentView->window, commentDialog, modelHelp, commentHelp);
+    MultilineItem text(101, &dialog, construction.comment, commentLimit);
+    dialog.focusItem = 1;
+    dialog.run();
+    if (dialog.result != 1 || text.text == construction.comment) return;
+    construction.comment.assign(text.text);
+    construction.changed = 1;
+}
