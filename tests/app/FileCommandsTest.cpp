@@ -30,8 +30,6 @@ class FileCommands : public ::testing::Test {
 protected:
     void SetUp() override {
         automation::reset();
-        savedShowComment = showComment;
-        showComment = nullptr;  // the comment dialog has tests of its own
         clearConstruction();
         char name[] = "/tmp/vek-cmd-XXXXXX";
         dir = mkdtemp(name);
@@ -41,10 +39,8 @@ protected:
         automation::reset();
         clearConstruction();
         fs::remove_all(dir);
-        showComment = savedShowComment;
     }
     fs::path dir;
-    void (*savedShowComment)() = nullptr;
 };
 
 }  // namespace

@@ -105,6 +105,18 @@ inline void startProgram(std::vector<std::string> args = {}, int warnings = 0) {
     frameworkMain(int(words.size()), argv.data(), startOnly);
 }
 
+// An empty, unchanged construction with the start-up settings.
+inline void resetDocument() {
+    construction.clear();
+    construction.changed = 0;
+    construction.steps = 0;
+    resetNameCounters();
+    fileName.assign("");
+    currentColor = 0;
+    showHidden = 0;
+    busy = 0;
+}
+
 inline void stopProgram() {
     shutDown();
     mainWindow.destroy();
@@ -117,17 +129,11 @@ inline void stopProgram() {
     help.helpFile.assign("vek.hlp");
     program.accelerators = 0;
     program.acceleratorWindow = 0;
-    construction.clear();
-    construction.changed = 0;
-    construction.steps = 0;
-    resetNameCounters();
-    fileName.assign("");
-    currentColor = 0;
-    showHidden = 0;
-    busy = 0;
+    resetDocument();
     resetToolHost();
     resetToolState();
     titleChanged = nullptr;
+    showComment = nullptr;
     beginNewConstruction = clearConstruction;
     currentView = saved.view;
     objectDescription = saved.description;
@@ -151,14 +157,7 @@ protected:
     static void TearDownTestSuite() { programFixture::stopProgram(); }
     void SetUp() override {
         automation::reset();
-        construction.clear();
-        construction.changed = 0;
-        construction.steps = 0;
-        resetNameCounters();
-        fileName.assign("");
-        showHidden = 0;
-        currentColor = 0;
-        busy = 0;
+        programFixture::resetDocument();
         installTool(pointTool);
     }
     void TearDown() override {
