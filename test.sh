@@ -3,6 +3,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/scripts/deps.sh"
+"$here/scripts/check-layers.sh"
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 

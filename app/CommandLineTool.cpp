@@ -3,7 +3,7 @@
 #include "app/DialogTemplates.h"
 #include "app/MessageTable.h"
 #include "app/MyBitmapPS.h"
-#include "app/View.h"
+#include "model/View.h"
 #include "files/ConstructionFile.h"
 #include "model/Angle.h"
 #include "model/Circle.h"
@@ -132,12 +132,7 @@ std::string oneLine(std::string text) {
     return out;
 }
 
-std::string filled(int message, const std::string& name) {
-    std::string text = messageText(message);
-    std::size_t at = text.find("%s");
-    if (at != std::string::npos) text.replace(at, 2, name);
-    return oneLine(text);
-}
+std::string filled(int message, const std::string& name) { return oneLine(messageWith(message, name.c_str())); }
 
 // The caption of the dialog that shows the line a load stopped at.
 std::string faultyLineText() {
@@ -156,7 +151,7 @@ LoadReport load(const std::string& name, std::ostream& err) {
     std::size_t before = automation::messageBoxes().size();
     LoadReport report;
     try {
-        report = loadConstructionFile(name.c_str(), nullptr, true);
+        report = loadConstructionFile(name.c_str());
     } catch (const std::ios_base::failure&) {
         // A folder opens as a stream but cannot be read: for a folder of
         // files that is the usual slip, and it is no construction.

@@ -1,6 +1,6 @@
 #include "app/CommentDialog.h"
 
-#include "app/View.h"
+#include "model/View.h"
 #include "model/ModelSettings.h"
 #include "model/ObjectList.h"
 #include "ui/Dialog.h"

@@ -7,8 +7,6 @@
 
 // The file the construction was last loaded from or saved to.
 extern String fileName;
-// 1 while a construction or macro file is read: mouse input is ignored.
-extern std::int16_t busy;
 
 // Set by the main window: shows the file name in the title.
 extern void (*titleChanged)();

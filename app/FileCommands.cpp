@@ -1,9 +1,17 @@
 #include "app/FileCommands.h"
 
 #include "app/Document.h"
-#include "app/View.h"
 #include "files/ConstructionFile.h"
+#include "model/ModelSettings.h"
+#include "model/ObjectList.h"
+#include "model/View.h"
+#include "tools/ToolManager.h"
+#include "ui/Dialog.h"
+#include "ui/Dialogitem.h"
 #include "ui/FileSelector.h"
+#include "ui/MessageBox.h"
+#include "ui/Messages.h"
+#include "ui/String.h"
 
 #include <cstring>
 
@@ -20,6 +28,44 @@ FileSelector& saveConstructionSelector() {
 }
 
 namespace {
+
+constexpr int FAILED_LINE_DIALOG = 114;
+constexpr int FAILED_LINE_HELP = 7;
+
+void showFailedLine(const std::string& line) {
+    Dialog dialog(currentView->window, FAILED_LINE_DIALOG, modelHelp, FAILED_LINE_HELP);
+    StringItem text(102, &dialog, line.c_str());
+    text.setReadOnly();
+    dialog.run();
+}
+
+void fileWarning(int message, const char* name) {
+    warning(messageWith(message, name).c_str(), String(1), currentView->window);
+}
+
+// A new construction (asking about the old one), then the file, then what
+// went wrong on the screen.
+LoadReport openFile(const char* name) {
+    LoadReport report;
+    if (!beginNewConstruction() || construction.head) {
+        report.result = LoadResult::Cancelled;
+        return report;
+    }
+    report = loadConstructionFile(name);
+    if (report.result == LoadResult::CannotOpen) fileWarning(40, name);
+    if (report.result == LoadResult::FaultyLine) showFailedLine(report.line);
+    return report;
+}
+
+bool writeFile(const char* name) {
+    switch (saveConstructionFile(name)) {
+    case platform::SaveResult::Saved: return true;
+    case platform::SaveResult::CannotOpen: fileWarning(40, name); return false;
+    case platform::SaveResult::WriteFailed: fileWarning(41, name); return false;
+    }
+    return false;
+}
+
 void afterOpen(const char* name, const LoadReport& report) {
     // A load that stopped at a faulty line must not take the file's name: the
     // next save would overwrite the whole file with the part that was read.
@@ -35,7 +81,7 @@ void openConstruction() {
     busy = 1;
     String name = openConstructionSelector().select();
     if (!name.empty()) {
-        LoadReport report = loadConstructionFile(name, currentView->window);
+        LoadReport report = openFile(name);
         if (report.result != LoadResult::Cancelled) afterOpen(name, report);
     }
     busy = 0;
@@ -44,14 +90,14 @@ void openConstruction() {
 void loadAtStart(const char* name) {
     busy = 1;
     String kept(name);  // the load clears fileName, which may be the argument
-    LoadReport report = loadConstructionFile(kept, currentView->window);
+    LoadReport report = openFile(kept);
     afterOpen(kept, report);
     busy = 0;
 }
 
 bool saveConstruction() {
     if (fileName.empty()) return saveConstructionAs();
-    return saveConstructionFile(fileName, currentView->window);
+    return writeFile(fileName);
 }
 
 bool saveConstructionAs() {
@@ -59,7 +105,7 @@ bool saveConstructionAs() {
     if (name.empty()) return false;
     if (*name.extension() == 0) name.append(".vek");
     fileName.assign(name);
-    bool saved = saveConstructionFile(fileName, currentView->window);
+    bool saved = writeFile(fileName);
     if (titleChanged) titleChanged();
     return saved;
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/View.h"
+#include "model/View.h"
 #include "ui/StandardWindow.h"
 
 class Cursor;
@@ -9,7 +9,7 @@ class Menu;
 // The drawing area: the view onto the construction, the cursors the tools
 // show, and the question before the program closes. The current tool, the
 // busy flag and showHidden are shared with the tools and the model and live
-// beside them (tools/ToolManager.h, app/Document.h, model/ModelSettings.h).
+// beside them (tools/ToolManager.h and model/ModelSettings.h).
 class MainWindow : public StandardWindow, public View {
 public:
     MainWindow();

@@ -1,3 +1,38 @@
 #include "app/MyBitmapPS.h"
 
+#include "app/Grid.h"
+#include "model/PictureHooks.h"
+#include "model/View.h"
+#include "ui/Window.h"
+
 MyBitmapPS* offscreenPicture = nullptr;
+
+namespace {
+
+PS* currentPicture() { return offscreenPicture; }
+
+// The picture goes to the window of the view it was drawn for.
+void showPicture() {
+    View* view = currentView;
+    if (!offscreenPicture || !view->window || !view->window->handle) return;
+    WindowPS ps(*view->window);
+    offscreenPicture->copyTo(ps, 0, 0);
+}
+
+void renewPicture(View& view) {
+    delete offscreenPicture;
+    offscreenPicture = nullptr;
+    if (!view.window) return;
+    offscreenPicture = new MyBitmapPS(*view.window);
+    offscreenPicture->clear();
+    if (view.buffered) offscreenPicture->dirty = 1;
+}
+
+// Installed while the program starts, like the other registries, so that
+// every construction this program draws lands in the one picture.
+[[maybe_unused]] const bool installed = [] {
+    pictureHooks = PictureHooks{currentPicture, drawGrid, showPicture, renewPicture};
+    return true;
+}();
+
+}  // namespace

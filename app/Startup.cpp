@@ -109,7 +109,7 @@ void loadCursors() {
 }
 
 void makePalette() {
-    toolPalette = new ToolDialog(&mainWindow, &commandMenu);
+    toolPalette = new ToolDialog(&mainWindow, &commandMenu, &showHidden);
     toolPalette->create();
     int x, y, w, h;
     mainWindow.outerRect(x, y, w, h);

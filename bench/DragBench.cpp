@@ -3,7 +3,7 @@
 // picture. Recomputation and drawing are also timed on their own.
 #include "bench/BenchConstructions.h"
 #include "app/MyBitmapPS.h"
-#include "app/View.h"
+#include "model/View.h"
 #include "model/Circle.h"
 #include "model/Compounds.h"
 #include "model/DepLine.h"

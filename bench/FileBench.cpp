@@ -30,7 +30,7 @@ void BM_Save(benchmark::State& state) {
     buildBenchConstruction(int(state.range(0)), BenchShape(state.range(1)));
     std::string file = tempName();
     for (auto _ : state)
-        if (!saveConstructionFile(file.c_str(), nullptr)) state.SkipWithError("save failed");
+        if (saveConstructionFile(file.c_str()) != platform::SaveResult::Saved) state.SkipWithError("save failed");
     report(state, construction.count());
     std::remove(file.c_str());
 }
@@ -38,10 +38,10 @@ void BM_Save(benchmark::State& state) {
 void BM_Load(benchmark::State& state) {
     buildBenchConstruction(int(state.range(0)), BenchShape(state.range(1)));
     std::string file = tempName();
-    saveConstructionFile(file.c_str(), nullptr);
+    saveConstructionFile(file.c_str());
     int objects = construction.count();
     for (auto _ : state) {
-        LoadReport r = loadConstructionFile(file.c_str(), nullptr, true);
+        LoadReport r = loadConstructionFile(file.c_str());
         if (r.result != LoadResult::Loaded || construction.count() != objects) state.SkipWithError("load failed");
     }
     report(state, objects);

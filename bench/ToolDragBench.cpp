@@ -2,7 +2,7 @@
 // through the mouse routing, each moving the point, recomputing everything
 // that follows it and redrawing the off-screen picture.
 #include "app/MyBitmapPS.h"
-#include "app/View.h"
+#include "model/View.h"
 #include "bench/BenchConstructions.h"
 #include "model/ObjectList.h"
 #include "model/Point.h"

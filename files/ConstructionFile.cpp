@@ -1,22 +1,15 @@
 #include "files/ConstructionFile.h"
 
-#include "app/MyBitmapPS.h"
-#include "app/View.h"
-#include "app/Document.h"
 #include "files/CommentBlock.h"
 #include "files/IO.h"
 #include "files/Input.h"
 #include "files/Strings.h"
 #include "files/TextDecoding.h"
 #include "model/ModelSettings.h"
+#include "model/NameCounter.h"
 #include "model/Object.h"
 #include "model/ObjectList.h"
-#include "ui/Dialog.h"
-#include "ui/Dialogitem.h"
-#include "ui/MessageBox.h"
-#include "ui/Messages.h"
-#include "ui/Window.h"
-#include "ui/platform/PlatformFile.h"
+#include "model/View.h"
 
 #include <cmath>
 #include <cstdio>
@@ -26,16 +19,6 @@ namespace {
 
 constexpr int maxLineCharacters = 509;
 constexpr std::size_t commentRoom = 2048 - 4;
-constexpr int failedLineDialog = 114;
-constexpr int failedLineHelp = 7;
-
-std::string filled(int message, const char* name) {
-    std::string text = messageText(message);
-    std::size_t at = text.find("%s");
-    if (at != std::string::npos) text.replace(at, 2, name);
-    return text;
-}
-
 void appendWithCrLf(std::string& out, const char* text) {
     for (const char* p = text; *p; ++p) {
         if (*p == '\n') out += '\r';
@@ -81,15 +64,7 @@ void readViewLine(const std::string& line) {
     currentView->setView(a - 0.001, b - 0.001, c + 0.001, d + 0.001);
 }
 
-void showFailedLine(const std::string& line, const Window* owner) {
-    Dialog dialog(const_cast<Window*>(owner), failedLineDialog, modelHelp, failedLineHelp);
-    StringItem text(102, &dialog, line.c_str());
-    text.setReadOnly();
-    dialog.run();
-}
-
 void finishLoad() {
-    if (offscreenPicture) offscreenPicture->dirty = 1;
     construction.redraw();
     construction.changed = 0;
 }
@@ -123,38 +98,31 @@ std::string constructionText() {
     return out;
 }
 
-bool saveConstructionFile(const char* name, const Window* owner) {
-    switch (platform::writeFileAtomically(name, constructionText())) {
-    case platform::SaveResult::Saved:
-        construction.changed = 0;
-        return true;
-    case platform::SaveResult::CannotOpen:
-        warning(filled(40, name).c_str(), String(1), owner);
-        return false;
-    case platform::SaveResult::WriteFailed:
-        warning(filled(41, name).c_str(), String(1), owner);
-        return false;
-    }
-    return false;
+platform::SaveResult saveConstructionFile(const char* name) {
+    platform::SaveResult result = platform::writeFileAtomically(name, constructionText());
+    if (result == platform::SaveResult::Saved) construction.changed = 0;
+    return result;
 }
 
-LoadReport loadConstructionFile(const char* name, const Window* owner, bool quiet) {
-    if (!beginNewConstruction() || construction.head) {
-        LoadReport report;
-        report.result = LoadResult::Cancelled;
-        return report;
-    }
+void beginEmptyConstruction() {
+    construction.clear();
+    currentColor = 0;
+    resetNameCounters();
+    construction.comment.assign("");
+}
+
+LoadReport loadConstructionFile(const char* name) {
+    beginEmptyConstruction();
+    LoadReport report;
     std::string contents;
     if (!readWholeFile(name, contents)) {
-        if (!quiet) warning(filled(40, name).c_str(), String(1), owner);
-        LoadReport report;
         report.result = LoadResult::CannotOpen;
         return report;
     }
-    return readConstructionText(contents, owner, quiet);
+    return readConstructionText(contents);
 }
 
-LoadReport readConstructionText(const std::string& contents, const Window* owner, bool quiet) {
+LoadReport readConstructionText(const std::string& contents) {
     LoadReport report;
     std::vector<FileLine> lines;
     splitLines(contents, lines);
@@ -182,7 +150,6 @@ LoadReport readConstructionText(const std::string& contents, const Window* owner
             report.result = LoadResult::FaultyLine;
             report.lineNumber = lines[i].number;
             report.line = line;
-            if (!quiet) showFailedLine(line, owner);
             break;
         }
     }

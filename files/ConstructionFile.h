@@ -1,12 +1,14 @@
 #pragma once
+// Reading and writing construction files. This layer reports what happened;
+// the file commands tell the user.
+#include "ui/platform/PlatformFile.h"
+
 #include <string>
 #include <vector>
 
-struct Window;
-
-// Writes the construction; shows message 40 or 41 on failure. The old file
-// stays whole when writing fails.
-bool saveConstructionFile(const char* fileName, const Window* owner);
+// Writes the construction; the old file stays whole when writing fails.
+// A construction written whole is no longer changed.
+platform::SaveResult saveConstructionFile(const char* fileName);
 
 enum class LoadResult { Loaded, Cancelled, CannotOpen, FaultyLine };
 struct LoadReport {
@@ -15,13 +17,15 @@ struct LoadReport {
     std::string line;       // the faulty line
 };
 
-// Reads a construction file into a new construction. Messages and the
-// faulty-line dialog go to the user unless quiet is set (then only the report tells).
-LoadReport loadConstructionFile(const char* fileName, const Window* owner, bool quiet = false);
+// An empty construction with the start's colour, names and comment.
+void beginEmptyConstruction();
+
+// Reads a construction file into a new construction.
+LoadReport loadConstructionFile(const char* fileName);
 
 // Reads file contents into the construction as it stands (the loader has
 // begun a new construction before).
-LoadReport readConstructionText(const std::string& contents, const Window* owner, bool quiet);
+LoadReport readConstructionText(const std::string& contents);
 
 // The text the writer produces for the current construction (CR LF lines).
 std::string constructionText();

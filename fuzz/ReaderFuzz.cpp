@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkList();
     // The whole text as a construction file.
     clearConstruction();
-    readConstructionText(text, nullptr, true);
+    readConstructionText(text);
     checkList();
     constructionText();
     clearConstruction();

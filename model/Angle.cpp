@@ -2,7 +2,7 @@
 
 #include "files/IO.h"
 
-#include "app/View.h"
+#include "model/View.h"
 #include "model/NameCounter.h"
 #include "model/Pointprim.h"
 #include "model/PropertyDialog.h"

@@ -1,6 +1,6 @@
 #include "model/Line.h"
 
-#include "app/View.h"
+#include "model/View.h"
 #include "model/NameCounter.h"
 
 Line::Line(Pointprim* a, Pointprim* b) : Lineprim(a, b) { autoName(PREFIX_LINE, lineCounter); }

@@ -1,10 +1,9 @@
 #include "model/ObjectList.h"
 
-#include "app/Grid.h"
-#include "app/MyBitmapPS.h"
-#include "app/View.h"
 #include "model/ModelSettings.h"
 #include "model/ObjectsItem.h"
+#include "model/PictureHooks.h"
+#include "model/View.h"
 #include "ui/Dialog.h"
 
 ObjectList construction;
@@ -186,7 +185,7 @@ void ObjectList::clearTracks() {
 
 void ObjectList::drawAll(PS& ps) {
     ps.clear();
-    drawGrid(ps);
+    if (pictureHooks.background) pictureHooks.background(ps);
     int drawn = 0;
     for (Object* o = head; o; o = o->next) {
         if (steps > 0 && drawn >= steps) break;
@@ -199,9 +198,10 @@ void ObjectList::drawAll(PS& ps) {
 }
 
 void ObjectList::redraw() {
-    if (!offscreenPicture) return;
-    drawAll(*offscreenPicture);
-    currentView->showPicture();
+    PS* picture = pictureHooks.picture ? pictureHooks.picture() : nullptr;
+    if (!picture) return;
+    drawAll(*picture);
+    if (pictureHooks.show) pictureHooks.show();
 }
 
 void ObjectList::step(int n) {

@@ -2,7 +2,7 @@
 
 #include "files/IO.h"
 
-#include "app/View.h"
+#include "model/View.h"
 #include "model/ObjectList.h"
 #include "model/PropertyDialog.h"
 #include "model/Track.h"

@@ -1,6 +1,6 @@
 #include "model/PropertyDialog.h"
 
-#include "app/View.h"
+#include "model/View.h"
 #include "model/ModelSettings.h"
 #include "model/Object.h"
 #include "ui/MessageBox.h"

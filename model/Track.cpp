@@ -1,6 +1,6 @@
 #include "model/Track.h"
 
-#include "app/View.h"
+#include "model/View.h"
 
 void Track::draw(PS& ps) const {
     if (count < 2) return;

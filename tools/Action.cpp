@@ -1,7 +1,7 @@
 #include "tools/Action.h"
 
-#include "app/View.h"
 #include "model/ObjectList.h"
+#include "model/View.h"
 #include "tools/ToolHost.h"
 #include "ui/Messages.h"
 

@@ -1,11 +1,11 @@
 #include "tools/ToolManager.h"
 
-#include "app/Document.h"
 #include "tools/ToolHost.h"
 #include "tools/ToolTable.h"
 
 Action* currentTool = &noTool;
 Action* previousTool = nullptr;
+std::int16_t busy = 0;
 
 void installTool(Action& tool) {
     previousTool = currentTool;

@@ -1,12 +1,16 @@
 #pragma once
 // Which tool is current, switching between tools, and the routing of the
 // drawing area's mouse events to the current tool.
+#include <cstdint>
+
 class Action;
 
 // Never null: the inert tool until start-up installs the point tool.
 extern Action* currentTool;
 // The tool before the current one; null until the first switch.
 extern Action* previousTool;
+// 1 while a construction or macro file is read: mouse input is ignored.
+extern std::int16_t busy;
 
 // The handler of the tool commands; an unknown command does nothing.
 // Selecting the current tool again restarts it.

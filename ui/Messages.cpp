@@ -14,3 +14,10 @@ const char* messageText(int number) {
         if (e->number == number) return e->text;
     return "???";
 }
+
+std::string messageWith(int number, const char* name) {
+    std::string text = messageText(number);
+    std::size_t at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, name ? name : "");
+    return text;
+}

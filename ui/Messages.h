@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 // The user-visible texts by number. The table is ascending and ends with
 // number 0; the application installs its table at start-up.
@@ -12,3 +13,5 @@ void setMessageTable(const MessageEntry* table);
 const MessageEntry* messageTable();
 // The text of a number, or "???" when the table has none.
 const char* messageText(int number);
+// The text of a number with its "%s" replaced by what it names (a file, an object).
+std::string messageWith(int number, const char* name);

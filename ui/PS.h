@@ -1,32 +1,11 @@
 #pragma once
 // Drawing surfaces in device pixels (y grows downwards). A surface knows
 // nothing of world coordinates; the view converts before calling.
+#include "ui/platform/Surface.h"
+
 #include <cstdint>
 
 struct Window;
-namespace platform {
-struct Surface;
-// A pen is plain data: the surface draws with whichever one it is lent.
-struct PenData {
-    int style;
-    int width;
-    std::uint32_t color;
-};
-}  // namespace platform
-
-// RGB with red in the low byte.
-using Color = std::uint32_t;
-constexpr Color rgb(int r, int g, int b) {
-    return Color(r & 0xFF) | (Color(g & 0xFF) << 8) | (Color(b & 0xFF) << 16);
-}
-constexpr int redOf(Color c) { return int(c & 0xFF); }
-constexpr int greenOf(Color c) { return int((c >> 8) & 0xFF); }
-constexpr int blueOf(Color c) { return int((c >> 16) & 0xFF); }
-
-constexpr Color systemWindowColor = rgb(255, 255, 255);
-constexpr Color systemWindowTextColor = rgb(0, 0, 0);
-
-enum PenStyle { PEN_SOLID = 0, PEN_DASH = 1, PEN_DOT = 2 };
 
 // An owned platform pen, lent to line operations.
 class Pen {

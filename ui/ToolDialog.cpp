@@ -1,6 +1,5 @@
 #include "ui/ToolDialog.h"
 
-#include "model/ModelSettings.h"
 #include "ui/Menu.h"
 #include "ui/Window.h"
 #include "ui/platform/PlatformDialog.h"
@@ -40,7 +39,7 @@ ShowAllCheck::ShowAllCheck(ToolDialog* p) : CheckItem(SHOW_ALL, p, false), palet
 
 void ShowAllCheck::changed() {
     // The handler toggles the flag, so it runs only when the box disagrees with it.
-    if ((checked != 0) != (showHidden != 0)) dispatch(palette, SHOW_HIDDEN_COMMAND);
+    if ((checked != 0) != palette->showingHidden()) dispatch(palette, SHOW_HIDDEN_COMMAND);
     palette->focusOwner();
 }
 
@@ -75,7 +74,7 @@ bool KeepOpen::command(platform::Handle, unsigned) {
     return true;
 }
 
-ToolDialog::ToolDialog(Window* o, Menu* m)
+ToolDialog::ToolDialog(Window* o, Menu* m, const std::int16_t* shown)
     : Dialog(o, PALETTE_TEMPLATE),
       prompt(PROMPT, this, ""),
       showAll(this),
@@ -83,6 +82,7 @@ ToolDialog::ToolDialog(Window* o, Menu* m)
       actions(this),
       colors(this),
       menu(m),
+      hiddenShown(shown),
       keepOnEnter(1, this),
       keepOnEscape(2, this) {}
 
@@ -106,7 +106,7 @@ void ToolDialog::sync(int command) {
         return;
     }
     if (command == SHOW_HIDDEN_COMMAND) {
-        showAll.set(showHidden != 0);
+        showAll.set(showingHidden());
         focusOwner();
     }
 }

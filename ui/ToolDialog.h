@@ -6,6 +6,8 @@
 #include "ui/Dialog.h"
 #include "ui/Dialogitem.h"
 
+#include <cstdint>
+
 class Menu;
 class ToolDialog;
 
@@ -48,7 +50,8 @@ public:
 
 class ToolDialog : public Dialog {
 public:
-    ToolDialog(Window* owner, Menu* menu);
+    // hiddenShown: the flag the show-hidden box mirrors, owned by the program.
+    ToolDialog(Window* owner, Menu* menu, const std::int16_t* hiddenShown = nullptr);
     void create() override;  // opens modelessly
     void place(int x, int y);  // screen position; neither resized nor activated
     void setPrompt(const char* text);
@@ -63,6 +66,8 @@ public:
     ActionChecks actions;
     ColorChecks colors;
     Menu* menu;
+    const std::int16_t* hiddenShown;
+    bool showingHidden() const { return hiddenShown && *hiddenShown; }
     KeepOpen keepOnEnter, keepOnEscape;
 };
 

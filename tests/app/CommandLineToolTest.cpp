@@ -1,7 +1,7 @@
 #include "app/CommandLineTool.h"
 
 #include "app/Document.h"
-#include "app/View.h"
+#include "model/View.h"
 #include "model/ObjectList.h"
 #include "ui/platform/Automation.h"
 #include "ui/platform/PlatformImage.h"

@@ -1,8 +1,9 @@
 #include "app/Document.h"
 #include "app/FileCommands.h"
-#include "app/View.h"
+#include "model/View.h"
 #include "model/ObjectList.h"
 #include "model/Point.h"
+#include "tools/ToolManager.h"
 #include "ui/platform/Automation.h"
 #include "ui/platform/PlatformDialog.h"
 

@@ -1,5 +1,5 @@
 #include "app/Document.h"
-#include "app/View.h"
+#include "model/View.h"
 #include "files/ConstructionFile.h"
 #include "files/IO.h"
 #include "files/Input.h"
@@ -64,7 +64,7 @@ protected:
     LoadReport load(const std::string& text) {
         fs::path f = dir / "in.vek";
         writeFile(f, text);
-        return loadConstructionFile(f.c_str(), nullptr, true);
+        return loadConstructionFile(f.c_str());
     }
     fs::path dir;
 };
@@ -145,10 +145,10 @@ TEST_F(ConstructionFile, WritesTheExpectedLines) {
 TEST_F(ConstructionFile, RoundTripIsByteExact) {
     buildEverything();
     fs::path first = dir / "first.vek";
-    ASSERT_TRUE(saveConstructionFile(first.c_str(), nullptr));
+    ASSERT_EQ(saveConstructionFile(first.c_str()), platform::SaveResult::Saved);
     EXPECT_EQ(construction.changed, 0);
     std::string written = readFile(first);
-    LoadReport r = loadConstructionFile(first.c_str(), nullptr, true);
+    LoadReport r = loadConstructionFile(first.c_str());
     ASSERT_EQ(r.result, LoadResult::Loaded) << r.line;
     // The reader shifts the view by 0.001; undo it to compare the rest.
     currentView->xmin += 0.001;
@@ -254,9 +254,9 @@ TEST_F(ConstructionFile, CommentParagraphsRoundTrip) {
     para.pop_back();
     construction.comment.assign((para + "\r\n\r\nb").c_str());
     fs::path f = dir / "c.vek";
-    ASSERT_TRUE(saveConstructionFile(f.c_str(), nullptr));
+    ASSERT_EQ(saveConstructionFile(f.c_str()), platform::SaveResult::Saved);
     std::string saved = construction.comment.c_str();
-    ASSERT_EQ(loadConstructionFile(f.c_str(), nullptr, true).result, LoadResult::Loaded);
+    ASSERT_EQ(loadConstructionFile(f.c_str()).result, LoadResult::Loaded);
     EXPECT_EQ(std::string(construction.comment.c_str()), saved);
 }
 

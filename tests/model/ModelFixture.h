@@ -1,5 +1,5 @@
 #pragma once
-#include "app/View.h"
+#include "model/View.h"
 #include "model/ModelSettings.h"
 #include "model/NameCounter.h"
 #include "model/ObjectList.h"

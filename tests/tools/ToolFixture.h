@@ -1,6 +1,6 @@
 #pragma once
 #include "app/Document.h"
-#include "app/View.h"
+#include "model/View.h"
 #include "model/ModelSettings.h"
 #include "model/NameCounter.h"
 #include "model/ObjectList.h"

@@ -98,7 +98,7 @@ protected:
 
     RecordingWindow window{500, 300};
     Menu menu{"MENU", window};
-    ToolDialog palette{&window, &menu};
+    ToolDialog palette{&window, &menu, &showHidden};
 };
 
 TEST_F(ToolDialogTest, TemplateHasEveryButtonAndPicture) {

@@ -6,8 +6,8 @@
 // message box and file dialog takes the next queued answer of its kind. One
 // that finds no answer is cancelled at once and counted in unexpectedCount():
 // nothing ever waits for a person.
-#include "ui/MessageBox.h"
 #include "ui/platform/Platform.h"
+#include "ui/platform/PlatformCommon.h"
 #include "ui/platform/PlatformDialog.h"
 
 #include <functional>

@@ -4,6 +4,9 @@
 
 #include <string>
 
+// What the user answered a question with.
+enum Answer { ANSWER_YES = 6, ANSWER_NO = 7, ANSWER_CANCEL = 2 };
+
 namespace platform {
 
 enum MessageBoxStyle { MB_WARNING_OK, MB_YES_NO, MB_YES_NO_CANCEL };

@@ -1,6 +1,5 @@
 #include "ui/platform/PlatformDialog.h"
 
-#include "ui/DialogTemplate.h"
 #include "ui/platform/Automation.h"
 #include "ui/platform/WindowRegistry.h"
 

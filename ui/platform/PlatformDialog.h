@@ -6,8 +6,44 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
-struct DialogTemplate;
+// A dialog as data: a number, a caption, a size and controls with numbers,
+// kinds, texts and positions in pixels.
+enum ControlKind {
+    CTRL_STATIC,          // text
+    CTRL_EDIT,            // one-line edit field
+    CTRL_MULTILINE,       // multi-line edit field
+    CTRL_CHECKBOX,
+    CTRL_RADIO,
+    CTRL_BUTTON,
+    CTRL_DEFAULT_BUTTON,  // pressed by Enter
+    CTRL_LISTBOX,
+    CTRL_GROUPBOX,
+    CTRL_ICON,            // text names the icon
+};
+
+enum ControlStyle : unsigned {
+    STYLE_GROUP = 0x1,     // starts a group of radio buttons
+    STYLE_SORTED = 0x2,    // list box sorts its lines
+    STYLE_CENTERED = 0x4,  // static text centred
+};
+
+struct ControlTemplate {
+    int id;
+    ControlKind kind;
+    const char* text;
+    int x, y, width, height;
+    unsigned style = 0;
+};
+
+struct DialogTemplate {
+    int id;
+    const char* caption;
+    int width, height;
+    std::vector<ControlTemplate> controls;
+    bool closeBox = true;  // the palette has none
+};
 
 namespace platform {
 

@@ -1,7 +1,6 @@
 #include "ui/platform/Surface.h"
 #include "ui/platform/PlatformWindow.h"
 
-#include "ui/PS.h"
 #include "ui/platform/Raster.h"
 #include "ui/platform/WindowRegistry.h"
 

@@ -31,10 +31,8 @@ public:
     void centreView();
     virtual bool panHorizontal(int code);
     virtual bool panVertical(int code);
-    // The window changed size: refit and make a new off-screen picture.
+    // The window changed size: refit, and the shell renews its picture.
     void resized();
-    // Copies the off-screen picture to the window, when both exist.
-    void showPicture();
 
     int clientWidth() const;
     int clientHeight() const;

@@ -1,7 +1,7 @@
-#include "app/View.h"
+#include "model/View.h"
 
-#include "app/MyBitmapPS.h"
 #include "model/ObjectList.h"
+#include "model/PictureHooks.h"
 #include "ui/Window.h"
 
 #include <algorithm>
@@ -136,18 +136,6 @@ bool View::panVertical(int code) {
 
 void View::resized() {
     fitView();
-    delete offscreenPicture;
-    offscreenPicture = nullptr;
-    if (window) {
-        offscreenPicture = new MyBitmapPS(*window);
-        offscreenPicture->clear();
-        if (buffered) offscreenPicture->dirty = 1;
-    }
+    if (pictureHooks.renew) pictureHooks.renew(*this);
     construction.changed = 1;
-}
-
-void View::showPicture() {
-    if (!offscreenPicture || !window || !window->handle) return;
-    WindowPS ps(*window);
-    offscreenPicture->copyTo(ps, 0, 0);
 }

@@ -1,0 +1,3 @@
+#include "model/PictureHooks.h"
+
+constinit PictureHooks pictureHooks;
