@@ -85,6 +85,7 @@ void buildEverything() {
     c->style = STYLE_CIRCLE;
     auto* g = new Line(a, b);
     g->showName = 1;
+    g->color = 1;
     auto* k = new Circle(a, b);
     k->full = 0;
     k->color = 5;
@@ -127,7 +128,7 @@ TEST_F(ConstructionFile, WritesTheExpectedLines) {
         "\"A\"()=point(-0.5,0.1);\r\n",
         "\"B\"(color:blue,symbol:cross,fixed)=point(0.4,-0.2);\r\n",
         "\"Punkt_3\"(showname,symbol:circle)=point(0.123457,1e-07);\r\n",
-        "\"Gerade_1\"(showname)=line(\"A\",\"B\");\r\n",
+        "\"Gerade_1\"(color:blue,showname)=line(\"A\",\"B\");\r\n",
         "\"Kreis_1\"(color:brown,uncomplete)=circle(\"A\",\"B\");\r\n",
         "\"Strahl_1\"()=ray(\"A\",\"Punkt_3\");\r\n",
         "\"Strecke_1\"(hidden)=segment(\"B\",\"Punkt_3\");\r\n",
@@ -193,6 +194,8 @@ TEST_F(ConstructionFile, ReaderCases) {
         {"\"A\"(symbol:cross,fixed)=point(1,2);\n", true, 1},
         {"\"A\"(a,b,c,d,e,f,g,h)=point(1,2);\n", false, 0},
         {"\"A\"()=point(1,2);\n\"B\"()=point(2,2);\n\"k\"()=circle(\"A\",\"B\");\n\"S\"()=intersection(\"k\",\"k\");\n", false, 3},  // one group takes lines only
+        {"\"A\"()=point(0,0);\n\"B\"()=point(1,0);\n\"C\"()=point(0,1);\n\"g\"()=line(\"A\",\"B\");\n\"h\"()=line(\"A\",\"C\");\n"
+         "\"S1\"(),\"S2\"()=intersection(\"g\",\"h\");\n", false, 6},  // two lines have no second point for the second group
     };
     for (const Case& c : cases) {
         LoadReport r = load(head + c.body);

@@ -4,13 +4,16 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 using platform::SaveResult;
@@ -30,7 +33,10 @@ struct TempDir {
         char name[] = "/tmp/vek-save-XXXXXX";
         path = mkdtemp(name);
     }
-    ~TempDir() { fs::remove_all(path); }
+    ~TempDir() {
+        std::error_code ignored;  // a file system that would not unmount stays
+        fs::remove_all(path, ignored);
+    }
 };
 
 // Lets writes beyond a size fail with EFBIG instead of killing the process.
@@ -49,6 +55,53 @@ struct FileSizeLimit {
         std::signal(SIGXFSZ, oldHandler);
     }
 };
+
+// A file system of its own on an empty folder, unmounted again at the end.
+struct Mount {
+    fs::path at;
+    bool mounted;
+    Mount(const std::string& what, const fs::path& where) : at(where) {
+        fs::create_directory(at);
+        mounted = std::system(("mount " + what + " " + at.string() + " >/dev/null 2>&1").c_str()) == 0;
+    }
+    ~Mount() {
+        if (mounted) std::system(("umount " + at.string() + " >/dev/null 2>&1").c_str());
+    }
+};
+
+// Writes until the file system refuses even a single byte more.
+void fillUp(const fs::path& file) {
+    int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    std::vector<char> block(1 << 16, 'f');
+    for (std::size_t n = block.size(); n > 0; n /= 2)
+        while (write(fd, block.data(), n) == ssize_t(n)) {}
+    fsync(fd);
+    close(fd);
+}
+
+int regularFiles(const fs::path& dir) {
+    int files = 0;
+    for (auto& e : fs::directory_iterator(dir)) files += e.is_regular_file() && e.path().filename() != "fill";
+    return files;
+}
+
+// Where a save into a full or failing disk goes wrong first.
+enum FailingStep {
+    AT_WRITE,  // the new text does not fit
+    AT_FLUSH,  // a small save sits in the write buffer until the flush finds the disk full
+    AT_SYNC,   // the file system takes it into the page cache; the storage beneath, full, fails the sync
+};
+
+struct DiskCase {
+    const char* name;
+    FailingStep step;
+    std::size_t oldSize, newSize;
+};
+
+void PrintTo(const DiskCase& c, std::ostream* out) { *out << c.name; }
+
+class FullDisk : public ::testing::TestWithParam<DiskCase> {};
 }  // namespace
 
 TEST(SaveFile, ReplacesContent) {
@@ -77,22 +130,52 @@ TEST(SaveFile, FailedWriteKeepsTheOldFile) {
     EXPECT_EQ(files, 1) << "no temporary file left behind";
 }
 
-TEST(SaveFile, FullFileSystemKeepsTheOldFile) {
-    // A real full file system needs a tiny tmpfs, which only root can mount.
-    if (geteuid() != 0) GTEST_SKIP() << "needs root to mount a tmpfs";
+TEST_P(FullDisk, KeepsTheOldFileAndLeavesNoTemporaryFile) {
+    const DiskCase& c = GetParam();
+    // A real full disk needs file systems of their own, which only root can mount.
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to mount a file system";
     TempDir dir;
-    std::string cmd = "mount -t tmpfs -o size=64k tmpfs " + dir.path.string() + " 2>/dev/null";
-    if (std::system(cmd.c_str()) != 0) GTEST_SKIP() << "cannot mount a tmpfs here";
-    fs::path f = dir.path / "a.vek";
-    const std::string old(30000, 'o');
+    const fs::path store = dir.path / "store", disk = dir.path / "disk";
+    std::optional<Mount> backing, mounted;  // the disk is unmounted before what holds it
+    if (c.step != AT_SYNC) {
+        mounted.emplace("-t tmpfs -o size=64k tmpfs", disk);
+        if (!mounted->mounted) GTEST_SKIP() << "cannot mount a tmpfs here";
+    } else {
+        // An ext4 image larger than the tmpfs that holds it: the file system sees
+        // room that the storage beneath no longer has. One block is one page, and
+        // nothing zeroes (and so frees) parts of the image behind the test's back.
+        backing.emplace("-t tmpfs -o size=1m tmpfs", store);
+        if (!backing->mounted) GTEST_SKIP() << "cannot mount a tmpfs here";
+        const std::string image = (store / "disk.img").string();
+        const std::string mkfs = "truncate -s 8M " + image +
+                                 " && PATH=\"$PATH:/usr/sbin:/sbin\" mkfs.ext4 -q -F -b 4096 -O ^has_journal"
+                                 " -E lazy_itable_init=0,lazy_journal_init=0,nodiscard " +
+                                 image + " >/dev/null 2>&1";
+        if (std::system(mkfs.c_str()) != 0) GTEST_SKIP() << "cannot make an ext4 file system (mkfs.ext4)";
+        mounted.emplace("-o loop,noinit_itable " + image, disk);
+        if (!mounted->mounted) GTEST_SKIP() << "cannot mount an ext4 image on a loop device here";
+    }
+    const fs::path f = disk / "a.vek";
+    const std::string old(c.oldSize, 'o');
     SaveResult first = writeFileAtomically(f.c_str(), old);
-    SaveResult second = writeFileAtomically(f.c_str(), std::string(60000, 'n'));
+    if (c.step == AT_FLUSH) fillUp(disk / "fill");
+    if (c.step == AT_SYNC) fillUp(store / "fill");
+    SaveResult second = writeFileAtomically(f.c_str(), std::string(c.newSize, 'n'));
     std::string after = contents(f);
-    std::system(("umount " + dir.path.string()).c_str());
+    int files = regularFiles(disk);
+    mounted.reset();
+    backing.reset();
     EXPECT_EQ(first, SaveResult::Saved);
     EXPECT_EQ(second, SaveResult::WriteFailed);
     EXPECT_EQ(after, old);
+    EXPECT_EQ(files, 1) << "no temporary file left behind";
 }
+
+INSTANTIATE_TEST_SUITE_P(SaveFile, FullDisk,
+                         ::testing::Values(DiskCase{"WriteFails", AT_WRITE, 30000, 60000},
+                                           DiskCase{"FlushFails", AT_FLUSH, 1000, 100},
+                                           DiskCase{"SyncFails", AT_SYNC, 1000, 100}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveFile, SymlinkStaysALinkAndModeIsKept) {
     TempDir dir;

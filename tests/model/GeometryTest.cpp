@@ -48,6 +48,9 @@ TEST_F(LineIntersection, Table) {
         {"ray behind its start", RAY, {0, 0, 1, 0}, LINE, {-2, -1, -2, 1}, false, -2, 0},
         {"ray start within 1e-10", RAY, {0.5e-10, 0, 1, 0}, LINE, {0, -1, 0, 1}, true, 0, 0},
         {"ray ahead", RAY, {0, 0, 1, 0}, LINE, {5, -1, 5, 1}, true, 5, 0},
+        {"line beyond a segment's end", LINE, {3, -1, 3, 1}, SEGMENT, {0, 0, 1, 0}, false, 3, 0},
+        {"line behind a ray's start", LINE, {-2, -1, -2, 1}, RAY, {0, 0, 1, 0}, false, -2, 0},
+        {"line crossing a segment", LINE, {0.5, -1, 0.5, 1}, SEGMENT, {0, 0, 1, 0}, true, 0.5, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -187,6 +190,24 @@ TEST_F(ConstructedPoints, PointonAtCentreOfItsCircleStays) {
     EXPECT_EQ(on->x, 0);
     auto* on2 = new Pointon(k, 0, 3);
     EXPECT_NEAR(on2->y, 1, eps);
+}
+
+TEST_F(ConstructedPoints, PointonALineWhosePointsMeetIsNotValidUntilTheyPart) {
+    auto* a = new Point(0, 0);
+    auto* b = new Point(2, 0);
+    auto* l = new Line(a, b);
+    auto* on = new Pointon(l, 1, 0);
+    auto* m = new Middle(on, new Point(1, 2));
+    b->setPosition(0, 0);
+    construction.recomputeDependants(b);
+    EXPECT_FALSE(l->valid);
+    EXPECT_FALSE(on->valid);
+    EXPECT_FALSE(m->valid);
+    b->setPosition(2, 2);
+    construction.recomputeDependants(b);
+    EXPECT_TRUE(on->valid);
+    EXPECT_TRUE(m->valid);
+    EXPECT_NEAR(on->x, on->y, eps) << "back on the line";
 }
 
 TEST_F(ConstructedPoints, LineThroughCoincidingIntersectionUsesTwin) {

@@ -368,9 +368,11 @@ TEST(AngleSize, QuadrantsAndDegenerate) {
         {0, 1, 1, 0, true, 270},
         {1, 0, 2, 0, true, 0},
         {1, 0, -1, 0, true, 180},
-        {0, 0, 0, 1, false, 0},
+        {0, 0, 0, 1, false, 0},  // the right point on the vertex
+        {1, 0, 0, 0, false, 0},  // the left point on the vertex
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rx << "," << c.ry << " " << c.lx << "," << c.ly);
         construction.clear();
         auto* ang = new Angle(new Point(c.rx, c.ry), new Point(0, 0), new Point(c.lx, c.ly));
         EXPECT_EQ(ang->valid, c.valid);

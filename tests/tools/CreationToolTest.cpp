@@ -213,7 +213,7 @@ TEST_F(CreationTools, IntersectionsOfTwoCirclesGiveTwoPointsOfTwoLinesOne) {
     EXPECT_EQ(lastCursor(), CURSOR_POINTING) << "the intersection tool keeps its cursor";
 }
 
-TEST_F(CreationTools, TheThreePointCircleTakesOnePointThrice) {
+TEST_F(CreationTools, TheThreePointCircleTakesOnePointThriceOrThreeApart) {
     auto* a = new Point(0, 0);
     selectTool(2006);
     for (int prompt : {35, 36}) {
@@ -232,6 +232,16 @@ TEST_F(CreationTools, TheThreePointCircleTakesOnePointThrice) {
     EXPECT_EQ(circle->center, a);
     EXPECT_FALSE(a->highlighted);
     EXPECT_EQ(lastPrompt(), text(34));
+
+    // From three points apart none stays highlighted either.
+    auto* b = new Point(2, 0);
+    auto* c = new Point(2, 1);
+    clickAt(0, 0);
+    clickAt(2, 0);
+    clickAt(2, 1);
+    ASSERT_NE(dynamic_cast<Circle3Circle*>(last()), nullptr);
+    EXPECT_DOUBLE_EQ(static_cast<Circle3Circle*>(last())->r, 1);  // from b to c
+    EXPECT_FALSE(a->highlighted || b->highlighted || c->highlighted);
 }
 
 TEST_F(CreationTools, AnglePicksThreePointsAndEscDropsThemAll) {
@@ -250,6 +260,12 @@ TEST_F(CreationTools, AnglePicksThreePointsAndEscDropsThemAll) {
     clickAt(0, 0);
     EXPECT_EQ(lastPrompt(), text(55));
     EXPECT_TRUE(r->highlighted && v->highlighted);
+    resetTool();
+    EXPECT_FALSE(r->highlighted || v->highlighted);
+    EXPECT_EQ(lastPrompt(), text(53));
+
+    clickAt(2, 0);
+    clickAt(0, 0);
     clickAt(0, 2);
     auto* angle = dynamic_cast<Angle*>(last());
     ASSERT_NE(angle, nullptr);

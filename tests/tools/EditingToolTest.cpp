@@ -237,6 +237,23 @@ TEST_F(EditingTools, TheEditToolOpensTheDialogOfTheObjectsClass) {
     clickAt(4, 2);  // nothing there: no dialog
 }
 
+TEST_F(EditingTools, ANewPlaceFromThePointDialogMovesTheDependants) {
+    auto* a = new Point(0, 0);
+    auto* m = new Middle(a, new Point(2, 2));
+    construction.changed = 0;
+    selectTool(3004);
+    automation::onNextDialog([](platform::Handle h) {
+        platform::user::typeText(h, 104, "-2");
+        platform::user::click(h, 1);
+    });
+    clickAt(0, 0);
+    EXPECT_DOUBLE_EQ(a->x, -2);
+    EXPECT_DOUBLE_EQ(m->x, 0);
+    EXPECT_DOUBLE_EQ(m->y, 1);
+    EXPECT_EQ(construction.changed, 1);
+    EXPECT_FALSE(a->highlighted);
+}
+
 TEST_F(EditingTools, TheLocusToolTracesAPoint) {
     auto* a = new Point(0, 0);
     selectTool(3003);

@@ -224,6 +224,14 @@ TEST_F(Switching, AfterTheMenuMoveToolARightReleaseReturnsToTheToolBefore) {
     at(TOOL_RIGHT_UP, 0, 0);
     EXPECT_EQ(currentTool, &circleTool);
     EXPECT_EQ(lastPrompt(), text(11));
+
+    // Esc restarts the move tool, which thereby becomes the tool to return to.
+    selectTool(3001);
+    resetTool();
+    at(TOOL_RIGHT_DOWN, 0, 0);
+    at(TOOL_RIGHT_UP, 0, 0);
+    EXPECT_EQ(currentTool, &moveTool);
+    EXPECT_EQ(lastPrompt(), text(14));
 }
 
 }  // namespace

@@ -17,8 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <unistd.h>
 #include <set>
+#include <utility>
 #include <vector>
 
 using platform::Handle;
@@ -143,19 +145,31 @@ TEST_F(ToolDialogTest, OpensWithPointBlackAndEmptyPrompt) {
 
 // Every tool and colour command, from the menu, leaves exactly its button checked.
 TEST_F(ToolDialogTest, MenuCommandsBringThePaletteInStep) {
+    // Command and control of each button in the row's order, written out so
+    // that a wrong entry in the program's tables shows here.
+    const std::pair<int, int> tools[] = {
+        {2001, 101}, {2004, 103}, {2002, 102}, {2003, 104}, {2005, 105}, {2006, 106},
+        {3020, 107}, {3001, 108}, {3002, 109}, {3003, 110}, {2007, 111}, {2008, 112},
+        {2009, 113}, {3004, 117}, {3005, 118}, {7018, 146}, {2010, 116},
+    };
+    const std::pair<int, int> colors[] = {{7012, 130}, {7015, 114}, {7014, 145},
+                                          {7013, 115}, {7017, 140}, {7016, 141}};
+    static_assert(std::size(tools) == TOOL_BUTTON_COUNT && std::size(colors) == COLOR_BUTTON_COUNT);
     open();
     for (int i = TOOL_BUTTON_COUNT - 1; i >= 0; --i) {
+        const auto [command, control] = tools[i];
         dispatched.clear();
         detail()->activateWindow();
-        menu.dispatch(toolCommands[i]);
-        EXPECT_EQ(dispatched, std::vector<int>{toolCommands[i]});  // sync dispatches nothing
-        EXPECT_EQ(checkedTools(), std::vector<int>{toolControls[i]}) << toolCommands[i];
+        menu.dispatch(command);
+        EXPECT_EQ(dispatched, std::vector<int>{command});  // sync dispatches nothing
+        EXPECT_EQ(checkedTools(), std::vector<int>{control}) << command;
         EXPECT_EQ(palette.actions.selected, i);
-        EXPECT_TRUE(focusInMainWindow()) << toolCommands[i];
+        EXPECT_TRUE(focusInMainWindow()) << command;
     }
     for (int i = COLOR_BUTTON_COUNT - 1; i >= 0; --i) {
-        menu.dispatch(colorCommands[i]);
-        EXPECT_EQ(checkedColors(), std::vector<int>{colorControls[i]}) << colorCommands[i];
+        const auto [command, control] = colors[i];
+        menu.dispatch(command);
+        EXPECT_EQ(checkedColors(), std::vector<int>{control}) << command;
         EXPECT_EQ(palette.colors.selected, i);
     }
     EXPECT_EQ(checkedTools(), std::vector<int>{101});  // the rows are apart

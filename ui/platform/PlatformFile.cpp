@@ -4,6 +4,8 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <unistd.h>
+
 namespace platform {
 
 SaveResult writeFileAtomically(const char* path, const std::string& data) {
@@ -13,9 +15,11 @@ SaveResult writeFileAtomically(const char* path, const std::string& data) {
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly)) return SaveResult::CannotOpen;
     // On a full disk a commit can still succeed with a short file unless every
-    // step is checked before it.
+    // step is checked before it. The commit syncs too but ignores a failed sync,
+    // which is how storage that runs out beneath the file system reports.
     const qint64 size = qint64(data.size());
-    if (file.write(data.data(), size) != size || !file.flush() || file.error() != QFileDevice::NoError) {
+    if (file.write(data.data(), size) != size || !file.flush() || fsync(file.handle()) != 0 ||
+        file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         file.commit();
         return SaveResult::WriteFailed;
