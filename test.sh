@@ -10,6 +10,7 @@ jobs=$(nproc)
 cmake -S "$here" -B "$here/build" -G Ninja >/dev/null
 cmake --build "$here/build" -j "$jobs"
 (cd "$here/build" && ctest --output-on-failure)
+"$here/scripts/install-check.sh" "$here/build"
 
 # A second pass under the sanitizers catches what the plain run misses.
 if [ "${VEK_SKIP_SANITIZE:-0}" != 1 ]; then

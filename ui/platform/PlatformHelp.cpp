@@ -3,6 +3,8 @@
 #include "ui/platform/WindowRegistry.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
@@ -23,6 +25,14 @@ std::map<Handle, HelpView>& views() {
 
 }  // namespace
 
+std::string locateHelpFile(const std::string& file, const std::string& programFolder) {
+    const QString given = QString::fromStdString(file);
+    if (QFileInfo::exists(given)) return file;
+    const QString installed = QDir(QString::fromStdString(programFolder))
+                                  .filePath(QStringLiteral(VEK_DATA_FROM_BIN "/") + QFileInfo(given).fileName());
+    return QFileInfo::exists(installed) ? QDir::cleanPath(installed).toStdString() : file;
+}
+
 void openHelp(Handle owner, const char* file, const char* anchor) {
     HelpView& view = views()[owner];
     if (!view.browser) {
@@ -31,10 +41,10 @@ void openHelp(Handle owner, const char* file, const char* anchor) {
         view.browser->setOpenLinks(true);
         view.browser->resize(560, 460);
     }
-    view.file = file;
+    view.file = QByteArray::fromStdString(locateHelpFile(file, executableDirectory()));
     view.anchor = anchor;
     view.browser->show();
-    QUrl url = QUrl::fromLocalFile(QString::fromUtf8(file));
+    QUrl url = QUrl::fromLocalFile(QString::fromUtf8(view.file));
     url.setFragment(QString::fromUtf8(anchor));
     view.browser->setSource(url, QTextDocument::HtmlResource);
     view.browser->setWindowTitle(view.browser->documentTitle());

@@ -2,6 +2,8 @@
 // The help window: one HTML file shown at an anchor, one window per owner.
 #include "ui/platform/Platform.h"
 
+#include <string>
+
 namespace platform {
 
 void openHelp(Handle owner, const char* file, const char* anchor);
@@ -9,5 +11,10 @@ void closeHelp(Handle owner);
 bool helpOpen(Handle owner);
 const char* helpAnchor(Handle owner);  // the anchor last shown, "" when closed
 const char* helpFile(Handle owner);    // the file shown, "" when closed
+
+// The build folder holds the help file beside the program; an installed program
+// keeps it in its data folder. The file as given when it exists, else the file
+// of that name in the data folder seen from programFolder, else as given.
+std::string locateHelpFile(const std::string& file, const std::string& programFolder);
 
 }  // namespace platform
