@@ -46,6 +46,7 @@ void MacroRunAction::showPrompt() {
 void MacroRunAction::activate() {
     currentParameter = macro ? macro->parameters : nullptr;
     discardTranslations();
+    chosen.clear();
     setCursor(CURSOR_POINTING);
 }
 
@@ -54,12 +55,14 @@ void MacroRunAction::deactivate() {
     construction.clearHighlights();
     construction.redraw();
     discardTranslations();
+    chosen.clear();
 }
 
 void MacroRunAction::restart() {
     currentParameter = macro ? macro->parameters : nullptr;
     discardTranslations();
-    construction.clearHighlights();
+    for (Object* o : chosen) unhighlight(o);
+    chosen.clear();
     construction.redraw();
     showPrompt();
 }
@@ -83,6 +86,7 @@ void MacroRunAction::click(long x, long y) {
 
 void MacroRunAction::choose(Object* object) {
     highlight(object);
+    chosen.push_back(object);
     construction.redraw();
     auto* node = new TranslationList(object->name, currentParameter->name);
     if (translations) translations->append(node); else translations = node;
@@ -115,9 +119,8 @@ bool MacroRunAction::replay() {
 void MacroRunAction::forget(Macro* deleted) {
     if (macro != deleted) return;
     macro = nullptr;
-    currentParameter = nullptr;
-    discardTranslations();
     if (currentTool == this) restart();
+    currentParameter = nullptr;
 }
 
 Macro* chooseMacro() {

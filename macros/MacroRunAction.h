@@ -1,6 +1,8 @@
 #pragma once
 #include "tools/Action.h"
 
+#include <vector>
+
 class Macro;
 class Object;
 class ParameterList;
@@ -32,6 +34,9 @@ public:
 
 private:
     void discardTranslations();
+    // What this application has highlighted: restarting after a replay
+    // un-highlights these instead of walking the whole construction.
+    std::vector<Object*> chosen;
 };
 
 extern MacroRunAction macroRunTool;

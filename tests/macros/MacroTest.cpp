@@ -1,4 +1,5 @@
 #include "files/IO.h"
+#include "files/TranslationList.h"
 #include "macros/Macro.h"
 #include "macros/MacroDefineAction.h"
 #include "macros/MacroList.h"
@@ -397,6 +398,127 @@ TEST_F(Macros, TheNameIsAskedUntilGivenAndAnExistingMacroIsReplacedOnlyOnYes) {
     define({a, b}, {{ab, 0, 0}}, "S");
     EXPECT_EQ(macroList->command, 10003);  // never given twice
     EXPECT_TRUE(macroCommandsEnabled());
+}
+
+// A macro put together by hand, as a macro file may bring it.
+Macro* macroOf(const char* name, std::vector<std::pair<const char*, int>> parameters,
+               std::vector<const char*> steps) {
+    auto* m = new Macro(name, takeMacroCommand());
+    for (auto [local, kind] : parameters) m->appendParameter(new ParameterList(nullptr, "Punkt?", local, kind));
+    for (const char* s : steps) m->appendStep(s);
+    macroDefineTool.addMacro(m);
+    return m;
+}
+
+TEST_F(Macros, AFailingStepStopsTheReplayAndKeepsWhatWasBuilt) {
+    macroOf("Kaputt", {{"A", KIND_POINT}, {"B", KIND_POINT}},
+            {"\"S\"()=segment(\"A\",\"B\");\n", "\"L\"()=line(\"A\",\"Z\");\n",
+             "\"M\"()=middle(\"A\",\"B\");\n"});
+    macroOf("Ohne", {}, {"\"P\"(color:pink)=point(0.25,0.5);\n"});
+    Point* c = new Point(-0.5, 0);
+    Point* d = new Point(0.5, 0);
+
+    command(10000);
+    clickAt(c);
+    automation::answerNextMessageBox(ANSWER_YES);
+    clickAt(d);
+    expectWarning(81);
+    ASSERT_EQ(construction.count(), 3);
+    auto* s = dynamic_cast<Segment*>(construction.tail);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->p1 == c && s->p2 == d);
+    EXPECT_EQ(prompt(), "Kaputt : Punkt?");  // ready again
+    EXPECT_EQ(highlightedCount(), 0);
+    EXPECT_EQ(activeTranslation(), nullptr);
+
+    // Nothing to ask for: each click applies it.
+    command(10001);
+    EXPECT_EQ(prompt(), "Ohne : ");
+    clickAt(0.9, 0.9);
+    clickAt(-0.9, 0.9);
+    ASSERT_EQ(construction.count(), 5);
+    auto* p = dynamic_cast<Point*>(construction.tail);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->x, 0.25);
+    EXPECT_EQ(p->color, 2);
+    EXPECT_NE(p->name, construction.tail->prev->name);
+}
+
+TEST_F(Macros, ARightDragDropsThePicksAndTheToolStartsAgain) {
+    Point* a = new Point(-0.6, 0);
+    Point* b = new Point(0.6, 0);
+    Point* f = new Point(0, 0.5);
+    command(5001);
+    parameter(a);
+    parameter(b);
+    command(5002);
+    at(TOOL_RIGHT_DOWN, f->x, f->y);
+    at(TOOL_MOVE, 0.1, 0.6);
+    at(TOOL_RIGHT_UP, 0.1, 0.6);
+    EXPECT_NEAR(f->x, 0.1, 0.01);
+    EXPECT_EQ(currentTool, &macroDefineTool);
+    EXPECT_EQ(macroDefineTool.state, 1);
+    EXPECT_EQ(macroDefineTool.parameters, nullptr);
+    EXPECT_EQ(prompt(), text(60));
+    EXPECT_FALSE(commandMenu.isEnabled(5002));
+
+    macroOf("Strecke", {{"A", KIND_POINT}, {"B", KIND_POINT}}, {"\"S\"()=segment(\"A\",\"B\");\n"});
+    command(10000);
+    clickAt(a);
+    EXPECT_EQ(highlightedCount(), 1);
+    at(TOOL_RIGHT_DOWN, f->x, f->y);
+    at(TOOL_MOVE, 0.2, 0.6);
+    at(TOOL_RIGHT_UP, 0.2, 0.6);
+    EXPECT_EQ(currentTool, &macroRunTool);
+    EXPECT_EQ(highlightedCount(), 0);
+    EXPECT_EQ(macroRunTool.translations, nullptr);
+    clickAt(b);  // the first parameter again
+    clickAt(a);
+    auto* s = dynamic_cast<Segment*>(construction.tail);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->p1 == b && s->p2 == a);
+}
+
+TEST_F(Macros, TheChoiceOffersTheNewestFirstWithTheOldestSelected) {
+    command(7102);  // no macro: nothing happens
+    EXPECT_EQ(currentTool, &pointTool);
+    EXPECT_EQ(chooseMacro(), nullptr);
+    for (const char* name : {"Erstes", "Zweites", "Drittes"}) macroOf(name, {{"A", KIND_POINT}}, {});
+
+    std::vector<std::string> offered;
+    Seen seen;
+    automation::onNextDialog([&](Handle h) {
+        seen = {openDialogs()->templateId, openDialogs()->helpContext, ""};
+        for (int i = 0; i < listCount(h, 101); ++i) offered.push_back(listLine(h, 101, i));
+        EXPECT_EQ(listSelection(h, 101), 2);
+        user::click(h, 1);
+    });
+    command(7102);
+    EXPECT_EQ(seen.templateId, 104);
+    EXPECT_EQ(seen.helpContext, 4);
+    EXPECT_EQ(offered, (std::vector<std::string>{"Drittes", "Zweites", "Erstes"}));
+    EXPECT_EQ(currentTool, &macroRunTool);
+    EXPECT_EQ(macroRunTool.macro->name, "Erstes");
+    EXPECT_EQ(prompt(), "Erstes : Punkt?");
+
+    automation::onNextDialog([](Handle h) { user::doubleClickLine(h, 101, 1); });
+    command(7102);
+    EXPECT_EQ(macroRunTool.macro->name, "Zweites");
+
+    command(2004);
+    command(2002);
+    automation::onNextDialog([](Handle h) { user::click(h, 2); });
+    command(7102);  // cancelled: back to the tool before the segment tool
+    EXPECT_EQ(currentTool, &lineTool);
+    EXPECT_EQ(prompt(), text(8));
+
+    command(10002);
+    EXPECT_EQ(macroRunTool.macro->name, "Drittes");
+    macroDefineTool.removeMacro(macroRunTool.macro);  // gone while in use
+    EXPECT_EQ(macroRunTool.macro, nullptr);
+    EXPECT_EQ(prompt(), "???");
+    clickAt(0, 0);
+    EXPECT_EQ(construction.count(), 0);
 }
 
 }  // namespace
