@@ -92,11 +92,7 @@ void MacroDefineAction::click(long x, long y) {
     Object* object = nullptr;
     // Picked objects are highlighted and so cannot be picked twice.
     if (construction.pickAt(wx, wy, object, PICK_PARAMETERS, true, false) == 0 || !object) return;
-    if (state == 1) {
-        takeParameter(object);
-    } else if (!takeTarget(object)) {
-        return;
-    }
+    if (state == 1) takeParameter(object); else takeTarget(object);
 }
 
 void MacroDefineAction::takeParameter(Object* object) {
@@ -112,17 +108,16 @@ void MacroDefineAction::takeParameter(Object* object) {
     construction.redraw();
 }
 
-bool MacroDefineAction::takeTarget(Object* object) {
+void MacroDefineAction::takeTarget(Object* object) {
     if (isParameter(object)) {
         warn(messageText(68));
-        return false;
+        return;
     }
-    if (!checkTarget(object)) return false;
+    if (!checkTarget(object)) return;
     append(targets, new ParameterList(object));
     enableCommand(COMMAND_DEFINE_MACRO, true);
     highlight(object);
     construction.redraw();
-    return true;
 }
 
 bool MacroDefineAction::isConstructible(Object* object) {

@@ -42,7 +42,7 @@ private:
     void unhighlightLists();
     void append(ParameterList*& list, ParameterList* node);
     void takeParameter(Object* object);
-    bool takeTarget(Object* object);
+    void takeTarget(Object* object);
 };
 
 extern MacroDefineAction macroDefineTool;
