@@ -4,6 +4,8 @@
 #include "app/CommentDialog.h"
 #include "app/FileCommands.h"
 #include "app/MainWindow.h"
+#include "macros/MacroDefineAction.h"
+#include "macros/MacroRunAction.h"
 #include "tools/StepAction.h"
 #include "tools/ToolManager.h"
 #include "ui/Menu.h"
@@ -78,13 +80,13 @@ const CommandEntry commands[] = {
     {7009, centreCommand},
 
     // Macros
-    {5001, notYet},
-    {5002, notYet},
-    {5003, notYet},
+    {5001, setParametersCommand},
+    {5002, setTargetsCommand},
+    {5003, defineMacroCommand},
     {5005, notYet},
     {5006, notYet},
     {102, notYet},
-    {7102, notYet},
+    {7102, callMacroCommand},
     {7101, notYet},
 
     {103, helpContents},

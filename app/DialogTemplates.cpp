@@ -36,6 +36,29 @@ const std::vector<DialogTemplate>& programDialogs() {
             {2, CTRL_BUTTON, "Abbruch", 87, 180, 66, 26},
             {998, CTRL_BUTTON, "Hilfe", 164, 180, 66, 26},
         }},
+        // The prompt of a macro parameter.
+        {102, "Parameter", 320, 110, {
+            {-1, CTRL_STATIC, "Prompt für diesen Parameter", 10, 10, 300, 20},
+            {101, CTRL_EDIT, "", 10, 34, 300, 24},
+            {1, CTRL_DEFAULT_BUTTON, "OK", 94, 74, 66, 26},
+            {2, CTRL_BUTTON, "Abbruch", 169, 74, 66, 26},
+            {998, CTRL_BUTTON, "Hilfe", 244, 74, 66, 26},
+        }},
+        // The name of a new macro.
+        {103, "Makro", 320, 110, {
+            {-1, CTRL_STATIC, "Makroname", 10, 10, 300, 20},
+            {101, CTRL_EDIT, "", 10, 34, 300, 24},
+            {1, CTRL_DEFAULT_BUTTON, "OK", 94, 74, 66, 26},
+            {2, CTRL_BUTTON, "Abbruch", 169, 74, 66, 26},
+            {998, CTRL_BUTTON, "Hilfe", 244, 74, 66, 26},
+        }},
+        // The choice of a macro.
+        {104, "Makros", 240, 220, {
+            {101, CTRL_LISTBOX, "", 10, 10, 220, 160},
+            {1, CTRL_DEFAULT_BUTTON, "OK", 10, 180, 66, 26},
+            {2, CTRL_BUTTON, "Abbruch", 87, 180, 66, 26},
+            {998, CTRL_BUTTON, "Hilfe", 164, 180, 66, 26},
+        }},
         // The tool palette: modeless, beside the main window, no close box.
         {106, "Werkzeuge", 674, 78, {
             {1000, CTRL_STATIC, "", 6, 4, 662, 18},

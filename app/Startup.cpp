@@ -14,6 +14,7 @@
 #include "app/Profile.h"
 #include "app/ProgramIcon.h"
 #include "files/IO.h"
+#include "macros/MacroList.h"
 #include "model/ModelSettings.h"
 #include "model/Object.h"
 #include "tools/ToolHost.h"
@@ -32,7 +33,7 @@ String printerName("", 64);
 namespace {
 
 // Macro commands that need a macro first.
-constexpr int macroCommandsOff[] = {5002, 5003, 5005, 7102, 7101};
+constexpr int macroCommandsOff[] = {5002, 5003, 5005, 102, 7102, 7101};
 
 void cursorOf(int resource) {
     switch (resource) {
@@ -65,6 +66,7 @@ void connectHooks() {
     showComment = editComment;
     modelHelp = &help;
     objectDescription = describeObject;
+    macroMenu = &commandMenu;
 }
 
 // Returns the outer rectangle it asked for.
@@ -149,6 +151,8 @@ void startUp(int argc, String* argv) {
 }
 
 void shutDown() {
+    resetMacros();
+    macroMenu = nullptr;
     delete offscreenPicture;
     offscreenPicture = nullptr;
     delete toolPalette;

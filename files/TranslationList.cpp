@@ -15,16 +15,33 @@ TranslationList::~TranslationList() {
     }
 }
 
+TranslationList::Index& TranslationList::index() const {
+    if (!chainIndex) {
+        chainIndex = std::make_unique<Index>();
+        const TranslationList* t = this;
+        for (; t; t = t->next) {
+            chainIndex->add(t);
+            if (!t->next) break;
+        }
+        chainIndex->last = const_cast<TranslationList*>(t);
+    }
+    return *chainIndex;
+}
+
 void TranslationList::append(TranslationList* node) {
-    TranslationList* t = this;
-    while (t->next) t = t->next;
-    t->next = node;
+    Index& chain = index();
+    chain.last->next = node;
+    // The appended node may bring a chain of its own.
+    for (TranslationList* t = node; t; t = t->next) {
+        chain.add(t);
+        chain.last = t;
+    }
 }
 
 const char* TranslationList::translate(const char* local) const {
-    for (const TranslationList* t = this; t; t = t->next)
-        if (t->localName == local) return t->realName;
-    return nullptr;
+    const Index& chain = index();
+    auto it = chain.first.find(std::string_view(local));
+    return it == chain.first.end() ? nullptr : it->second->realName.c_str();
 }
 
 namespace {

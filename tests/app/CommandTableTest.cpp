@@ -107,6 +107,8 @@ TEST_F(CommandTableTest, DisabledMacroItemsKeepTheirKeysQuiet) {
     for (const auto& [key, number] : off) {
         EXPECT_EQ(press(key), 0) << number;
         commandMenu.enable(number, true);
+        // Without parameters these two only warn.
+        if (number == 5002 || number == 5003) automation::answerNextMessageBox(ANSWER_YES);
         EXPECT_EQ(press(key), number);
         commandMenu.enable(number, false);
     }

@@ -57,8 +57,8 @@ TEST(Startup, StartsInItsStatedState) {
     EXPECT_GE(mainWindow.minWidth, 200);
     EXPECT_GE(mainWindow.minHeight, 200);
 
-    for (int command : {5002, 5003, 5005, 7102, 7101}) EXPECT_FALSE(commandMenu.isEnabled(command)) << command;
-    for (int command : {5001, 5006, 102, 2001, 4005, 105}) EXPECT_TRUE(commandMenu.isEnabled(command)) << command;
+    for (int command : {5002, 5003, 5005, 102, 7102, 7101}) EXPECT_FALSE(commandMenu.isEnabled(command)) << command;
+    for (int command : {5001, 5006, 2001, 4005, 105}) EXPECT_TRUE(commandMenu.isEnabled(command)) << command;
 
     EXPECT_EQ(information.shown, 1);
     EXPECT_TRUE(information.okButton);

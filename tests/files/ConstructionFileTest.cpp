@@ -280,6 +280,8 @@ TEST_F(ConstructionFile, TranslationModeMapsNames) {
     EXPECT_EQ(line->p2, q);
     EXPECT_STREQ(line->name, "Gerade_1");  // keeps its automatic name
     EXPECT_STREQ(chain->translate("X"), "Gerade_1");
+    chain->append(new TranslationList("Q2", "P"));  // the first node of a name counts
+    EXPECT_STREQ(chain->translate("P"), p->name);
     delete chain;
 }
 

@@ -1,0 +1,268 @@
+#include "macros/MacroDefineAction.h"
+
+#include "files/IO.h"
+#include "macros/Macro.h"
+#include "macros/MacroList.h"
+#include "macros/MacroRunAction.h"
+#include "model/ModelSettings.h"
+#include "model/Object.h"
+#include "model/ObjectList.h"
+#include "model/View.h"
+#include "tools/ToolHost.h"
+#include "tools/ToolManager.h"
+#include "ui/Dialog.h"
+#include "ui/Dialogitem.h"
+#include "ui/Menu.h"
+#include "ui/MessageBox.h"
+#include "ui/Messages.h"
+
+#include <vector>
+
+MacroDefineAction macroDefineTool;
+
+namespace {
+
+constexpr int PICK_PARAMETERS = KIND_POINT | KIND_LINE | KIND_CIRCLE;
+// Enabled exactly while a macro exists.
+constexpr int commandsOfMacros[] = {COMMAND_CALL_MACRO, COMMAND_SAVE_MACRO, COMMAND_DELETE_MACRO,
+                                    COMMAND_MACRO_COMMENT};
+
+void enableCommand(int command, bool on) {
+    if (macroMenu) macroMenu->enable(command, on);
+}
+
+void warn(const char* text) { warning(text, messageText(1), currentView ? currentView->window : nullptr); }
+
+int defaultPrompt(const Object* object) {
+    if (object->kind & KIND_CIRCLE) return 65;
+    if (object->kind & KIND_LINE) return 64;
+    return 63;
+}
+
+}  // namespace
+
+MacroDefineAction::~MacroDefineAction() { discardLists(); }
+
+bool MacroDefineAction::isParameter(const Object* object) const {
+    for (const ParameterList* p = parameters; p; p = p->next)
+        if (p->object == object) return true;
+    return false;
+}
+
+void MacroDefineAction::discardLists() {
+    delete parameters;
+    delete targets;
+    parameters = targets = nullptr;
+}
+
+void MacroDefineAction::unhighlightLists() {
+    for (ParameterList* list : {parameters, targets})
+        for (ParameterList* p = list; p; p = p->next) unhighlight(p->object);
+    construction.redraw();
+}
+
+void MacroDefineAction::append(ParameterList*& list, ParameterList* node) {
+    ParameterList** link = &list;
+    while (*link) link = &(*link)->next;
+    *link = node;
+}
+
+void MacroDefineAction::activate() {
+    discardLists();
+    state = 1;
+    setCursor(CURSOR_POINTING);
+    enableCommand(COMMAND_SET_TARGETS, false);
+    enableCommand(COMMAND_DEFINE_MACRO, false);
+}
+
+void MacroDefineAction::deactivate() {
+    unhighlightLists();
+    discardLists();
+    state = 0;
+    enableCommand(COMMAND_SET_TARGETS, false);
+    enableCommand(COMMAND_DEFINE_MACRO, false);
+}
+
+void MacroDefineAction::showPrompt() { prompt(state == 2 ? 61 : 60); }
+
+void MacroDefineAction::click(long x, long y) {
+    if (state == 0) return;
+    double wx, wy;
+    toWorld(x, y, wx, wy);
+    Object* object = nullptr;
+    // Picked objects are highlighted and so cannot be picked twice.
+    if (construction.pickAt(wx, wy, object, PICK_PARAMETERS, true, false) == 0 || !object) return;
+    if (state == 1) takeParameter(object); else takeTarget(object);
+}
+
+void MacroDefineAction::takeParameter(Object* object) {
+    Dialog dialog(currentView->window, DIALOG_PARAMETER, modelHelp, HELP_PARAMETER);
+    StringItem prompt(101, &dialog, messageText(defaultPrompt(object)));
+    dialog.focusItem = 101;
+    dialog.run();
+    if (dialog.result != 1) return;
+    const char* text = prompt.text.length() ? prompt.text.c_str() : messageText(69);
+    append(parameters, new ParameterList(object, text));
+    enableCommand(COMMAND_SET_TARGETS, true);
+    highlight(object);
+    construction.redraw();
+}
+
+void MacroDefineAction::takeTarget(Object* object) {
+    if (isParameter(object)) {
+        warn(messageText(68));
+        return;
+    }
+    if (!checkTarget(object)) return;
+    append(targets, new ParameterList(object));
+    enableCommand(COMMAND_DEFINE_MACRO, true);
+    highlight(object);
+    construction.redraw();
+}
+
+bool MacroDefineAction::isConstructible(Object* object) {
+    // Depth first over the parents; a deep chain of dependants must not
+    // exhaust the stack, so the walk keeps its own.
+    struct Frame {
+        Object* parents[3];
+        int count, at;
+    };
+    if (object->marked) return true;
+    std::vector<Frame> stack;
+    auto enter = [&stack](Object* o) -> bool {
+        o->marked = 1;
+        Frame f{};
+        f.count = o->getParents(f.parents);
+        if (f.count == 0) return false;  // free, and not a parameter
+        stack.push_back(f);
+        return true;
+    };
+    if (!enter(object)) return false;
+    while (!stack.empty()) {
+        Frame& top = stack.back();
+        if (top.at == top.count) {
+            stack.pop_back();
+            continue;
+        }
+        Object* parent = top.parents[top.at++];
+        if (parent->marked) continue;
+        if (!enter(parent)) return false;
+    }
+    return true;
+}
+
+bool MacroDefineAction::checkTarget(Object* object) {
+    construction.clearMarks();
+    for (ParameterList* p = parameters; p; p = p->next) p->object->marked = 1;
+    if (isConstructible(object)) return true;
+    warn(messageWith(67, object->name).c_str());
+    return false;
+}
+
+bool MacroDefineAction::checkTargets() {
+    construction.clearMarks();
+    for (ParameterList* p = parameters; p; p = p->next) p->object->marked = 1;
+    for (ParameterList* t = targets; t; t = t->next) {
+        if (!isConstructible(t->object)) {
+            warn(messageWith(67, t->object->name).c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+Macro* MacroDefineAction::findMacro(const char* name) {
+    for (Macro* m = macroList; m; m = m->next)
+        if (m->name == name) return m;
+    return nullptr;
+}
+
+void MacroDefineAction::defineMacro(const char* name) {
+    if (Macro* old = findMacro(name)) {
+        if (askYesNo(messageWith(72, name).c_str(), messageText(1), currentView->window) != ANSWER_YES) return;
+        removeMacro(old);
+    }
+    auto* macro = new Macro(name, takeMacroCommand());
+    // The marks are those of the checkTargets just before.
+    for (Object* o = construction.head; o; o = o->next) {
+        if (!o->marked || isParameter(o) || !o->io) continue;
+        const char* text = o->io->write(*o);
+        if (*text) macro->appendStep(text);
+    }
+    for (ParameterList* p = parameters; p; p = p->next) {
+        p->kind = p->object->kind;
+        p->name.assign(p->object->name);
+    }
+    macro->appendParameter(parameters);
+    parameters = nullptr;
+    deactivate();
+    activate();
+    showPrompt();
+    addMacro(macro);
+}
+
+void MacroDefineAction::addMacro(Macro* macro) {
+    macro->next = macroList;
+    if (macroList) macroList->prevLink = &macro->next;
+    macro->prevLink = &macroList;
+    macroList = macro;
+    if (macroMenu) macroMenu->append(MACROS_POPUP, macro->command, macro->name, applyMacroItem);
+    for (int command : commandsOfMacros) enableCommand(command, true);
+}
+
+void MacroDefineAction::removeMacro(Macro* macro) {
+    *macro->prevLink = macro->next;
+    if (macro->next) macro->next->prevLink = macro->prevLink;
+    if (macroMenu) macroMenu->remove(MACROS_POPUP, macro->command);
+    if (!macroList)
+        for (int command : commandsOfMacros) enableCommand(command, false);
+    // The run tool must not go on with a macro that is gone.
+    macroRunTool.forget(macro);
+    delete macro;
+}
+
+void MacroDefineAction::setParameters() {
+    if (state == 2) deactivate();
+    installTool(*this);
+}
+
+void MacroDefineAction::setTargets() {
+    if (state == 2) {
+        unhighlightLists();
+        delete targets;
+        targets = nullptr;
+        enableCommand(COMMAND_DEFINE_MACRO, false);
+        return;
+    }
+    if (state != 0 && parameters) {
+        unhighlightLists();
+        state = 2;
+        showPrompt();
+        return;
+    }
+    warn(messageText(62));
+    activate();
+}
+
+void MacroDefineAction::define() {
+    if (state != 2 || !parameters || !targets) {
+        warn(messageText(66));
+        return;
+    }
+    Dialog dialog(currentView->window, DIALOG_MACRO_NAME, modelHelp, HELP_MACRO_NAME);
+    StringItem name(101, &dialog, "");
+    dialog.focusItem = 101;
+    for (;;) {
+        dialog.run();
+        if (dialog.result != 1 || !checkTargets()) return;
+        if (name.text.length()) break;
+        warn(messageText(70));
+    }
+    defineMacro(name.text);
+    enableCommand(COMMAND_SET_TARGETS, false);
+    enableCommand(COMMAND_DEFINE_MACRO, false);
+}
+
+void setParametersCommand() { macroDefineTool.setParameters(); }
+void setTargetsCommand() { macroDefineTool.setTargets(); }
+void defineMacroCommand() { macroDefineTool.define(); }

@@ -1,0 +1,53 @@
+#pragma once
+#include "tools/Action.h"
+
+#include <cstdint>
+
+class Macro;
+class ParameterList;
+
+// Records a macro: first the parameters (each with its prompt), then the
+// targets; the name then turns the part of the construction the targets
+// need into a macro.
+class MacroDefineAction : public Action {
+public:
+    ~MacroDefineAction() override;
+    void click(long x, long y) override;
+    void showPrompt() override;
+    void activate() override;
+    void deactivate() override;
+
+    // Whether the object can be built from the marked objects; marks what it walks.
+    bool isConstructible(Object* object);
+    // Both say so with message 67 when a target cannot be built from the parameters.
+    bool checkTarget(Object* object);
+    bool checkTargets();
+    void defineMacro(const char* name);
+    void addMacro(Macro* macro);
+    void removeMacro(Macro* macro);
+    Macro* findMacro(const char* name);
+
+    // The three commands.
+    void setParameters();
+    void setTargets();
+    void define();
+
+    ParameterList* parameters = nullptr;
+    ParameterList* targets = nullptr;
+    std::int16_t state = 0;  // 0 inactive, 1 picking parameters, 2 picking targets
+
+private:
+    bool isParameter(const Object* object) const;
+    void discardLists();
+    void unhighlightLists();
+    void append(ParameterList*& list, ParameterList* node);
+    void takeParameter(Object* object);
+    void takeTarget(Object* object);
+};
+
+extern MacroDefineAction macroDefineTool;
+
+// The handlers of 5001, 5002 and 5003.
+void setParametersCommand();
+void setTargetsCommand();
+void defineMacroCommand();

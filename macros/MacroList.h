@@ -1,0 +1,41 @@
+#pragma once
+// The macros of this run, newest first, and where their menu items go.
+#include <cstdint>
+
+class Macro;
+class Menu;
+
+// The newest macro; the list owns its macros.
+extern Macro* macroList;
+// The command number the next macro takes. Numbers are never given twice in
+// a run, not even after their macro was deleted or refused.
+extern std::int32_t nextMacroCommand;
+constexpr std::int32_t FIRST_MACRO_COMMAND = 10000;
+std::int16_t takeMacroCommand();
+
+// The menu bar that holds the macros' items and the macro commands; set by
+// the application at start-up. Null: the macros live without a menu.
+extern Menu* macroMenu;
+
+// Dialogs and help contexts of the macros.
+enum MacroDialog { DIALOG_PARAMETER = 102, DIALOG_MACRO_NAME = 103, DIALOG_MACROS = 104 };
+enum MacroHelpContext { HELP_PARAMETER = 2, HELP_MACRO_NAME = 3, HELP_MACROS = 4 };
+
+// Commands of the macro menus.
+enum MacroCommand {
+    COMMAND_SET_PARAMETERS = 5001,
+    COMMAND_SET_TARGETS = 5002,
+    COMMAND_DEFINE_MACRO = 5003,
+    COMMAND_SAVE_MACRO = 5005,
+    COMMAND_DELETE_MACRO = 102,
+    COMMAND_CALL_MACRO = 7102,
+    COMMAND_MACRO_COMMENT = 7101,
+};
+// The popup "&Makros", counted from 0, that lists the macros.
+constexpr int MACROS_POPUP = 5;
+
+Macro* macroAt(int position);           // in list order; null past the end
+Macro* macroOfCommand(int command);     // null when no macro has it
+// Deletes every macro with its menu item; numbering starts again at 10000.
+// The end of a run, and tests.
+void resetMacros();

@@ -1,0 +1,524 @@
+#include "files/IO.h"
+#include "files/TranslationList.h"
+#include "macros/Macro.h"
+#include "macros/MacroDefineAction.h"
+#include "macros/MacroList.h"
+#include "macros/MacroRunAction.h"
+#include "model/Circle.h"
+#include "model/Intersection.h"
+#include "model/Line.h"
+#include "model/Middle.h"
+#include "model/OtherIntersection.h"
+#include "model/Point.h"
+#include "model/Segment.h"
+#include "tests/app/ProgramFixture.h"
+#include "ui/Messages.h"
+#include "ui/platform/PlatformMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+// What a dialog showed when it opened.
+struct Seen {
+    int templateId = 0;
+    int helpContext = 0;
+    std::string text;  // of control 101
+};
+
+class Macros : public StartedProgram {
+protected:
+    void SetUp() override {
+        StartedProgram::SetUp();
+        resetMacros();
+        macroRunTool.macro = nullptr;
+    }
+    void TearDown() override {
+        installTool(pointTool);  // while the tools' picks still exist
+        resetMacros();
+        StartedProgram::TearDown();
+    }
+
+    static void at(int event, double x, double y) {
+        const View& v = mainWindow;
+        const long px = std::lround((x - v.xmin) * v.clientWidth() / (v.xmax - v.xmin));
+        const long py = std::lround((v.ymax - y) * v.clientHeight() / (v.ymax - v.ymin));
+        routeMouse(event, int(px), int(py));
+    }
+    static void clickAt(double x, double y) { at(TOOL_LEFT_UP, x, y); }
+    static void clickAt(const Pointprim* p) { clickAt(p->x, p->y); }
+    static std::string prompt() { return toolPalette->prompt.text.c_str(); }
+    static std::string text(int message) { return messageText(message); }
+
+    // Answers the next dialog: types text into 101 (unless null) and presses button.
+    static void answer(const char* typed, int button = 1, Seen* seen = nullptr) {
+        automation::onNextDialog([=](Handle h) {
+            if (seen) *seen = {openDialogs()->templateId, openDialogs()->helpContext, controlText(h, 101)};
+            if (typed) user::typeText(h, 101, typed);
+            user::click(h, button);
+        });
+    }
+    // The objects pickAt would offer there.
+    static int candidates(double x, double y, int mask) {
+        int n = 0;
+        for (Object* o = construction.head; o; o = o->next)
+            n += (o->kind & mask) && o->valid && !o->isInvisible() && !o->highlighted &&
+                 o->distance(x, y) < 4 * currentView->pixelSize;
+        return n;
+    }
+    // Where several objects lie under the mouse, the choice takes the wanted one.
+    static void chooseIfSeveral(const Object* wanted, double x, double y) {
+        if (candidates(x, y, 13) < 2) return;
+        const std::string name = wanted->name.c_str();
+        automation::onNextDialog([name](Handle h) {
+            for (int i = 0; i < listCount(h, 100); ++i)
+                if (listLine(h, 100, i) == name) user::selectLine(h, 100, i);
+            user::click(h, 1);
+        });
+    }
+    // Picks a parameter at (x, y), keeping the proposed prompt unless one is typed.
+    static void parameter(const Object* o, double x, double y, const char* typed = nullptr, int button = 1,
+                          Seen* seen = nullptr) {
+        chooseIfSeveral(o, x, y);
+        answer(typed, button, seen);
+        clickAt(x, y);
+    }
+    static void parameter(const Pointprim* p, const char* typed = nullptr) { parameter(p, p->x, p->y, typed); }
+    static void target(const Object* o, double x, double y) {
+        chooseIfSeveral(o, x, y);
+        clickAt(x, y);
+    }
+    static void expectWarning(int message, const char* name = nullptr) {
+        const automation::MessageBoxRecord* box = automation::lastMessageBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text, name ? messageWith(message, name) : text(message));
+        EXPECT_EQ(box->caption, text(1));
+    }
+    struct Target {
+        const Object* object;
+        double x, y;
+    };
+    // Points as parameters, then the targets, then the name.
+    static void define(const std::vector<const Pointprim*>& parameters, const std::vector<Target>& targets,
+                       const char* name) {
+        command(5001);
+        for (const Pointprim* p : parameters) parameter(p);
+        command(5002);
+        for (const Target& t : targets) target(t.object, t.x, t.y);
+        answer(name);
+        command(5003);
+    }
+    static std::vector<int> macroItems() {
+        std::vector<int> items;
+        const Handle popup = menuPopup(commandMenu.handle, MACROS_POPUP);
+        for (int i = 0; i < menuItemCount(popup); ++i)
+            if (menuItemKind(popup, i) == ENTRY_ITEM && menuItemCommand(popup, i) >= FIRST_MACRO_COMMAND)
+                items.push_back(menuItemCommand(popup, i));
+        return items;
+    }
+    static bool macroCommandsEnabled() {
+        int on = 0;
+        for (int c : {7102, 5005, 102, 7101}) on += commandMenu.isEnabled(c);
+        EXPECT_TRUE(on == 0 || on == 4) << on;
+        return on == 4;
+    }
+    static int highlightedCount() {
+        int n = 0;
+        for (Object* o = construction.head; o; o = o->next) n += o->highlighted;
+        return n;
+    }
+};
+
+TEST_F(Macros, ParameterPromptsProposeTheKindAndCanBeCancelled) {
+    Point* e = new Point(-0.8, -0.8);
+    Line* l = new Line(new Point(-0.5, 0.6), new Point(0.5, 0.6));
+    Point* c = new Point(0, -0.4);
+    Circle* k = new Circle(c, new Point(0.3, -0.4));
+    command(5001);
+    EXPECT_EQ(currentTool, &macroDefineTool);
+    EXPECT_EQ(prompt(), text(60));
+    EXPECT_FALSE(commandMenu.isEnabled(5002));
+
+    struct Case {
+        const Object* object;
+        double x, y;
+        const char* typed;
+        int button;
+        int proposed;
+        const char* kept;  // null: not taken
+    } cases[] = {
+        {e, -0.8, -0.8, nullptr, 2, 63, nullptr},  // cancelled
+        {e, -0.8, -0.8, nullptr, 1, 63, "Wählen Sie einen Punkt!"},
+        {l, 0, 0.6, "Die Gerade", 1, 64, "Die Gerade"},
+        {k, 0, -0.1, "", 1, 65, "Kein Prompt."},
+    };
+    std::vector<std::string> kept;
+    for (const Case& t : cases) {
+        Seen seen;
+        parameter(t.object, t.x, t.y, t.typed, t.button, &seen);
+        EXPECT_EQ(seen.templateId, 102);
+        EXPECT_EQ(seen.helpContext, 2);
+        EXPECT_EQ(seen.text, text(t.proposed));
+        if (t.kept) kept.push_back(t.kept);
+        std::vector<std::string> prompts;
+        for (ParameterList* p = macroDefineTool.parameters; p; p = p->next) prompts.push_back(p->prompt.c_str());
+        EXPECT_EQ(prompts, kept);
+        EXPECT_EQ(commandMenu.isEnabled(5002), !kept.empty());
+        EXPECT_EQ(highlightedCount(), int(kept.size()));
+    }
+    clickAt(e);  // already a parameter: highlighted, so not offered again
+    EXPECT_EQ(macroDefineTool.parameters->next->next->next, nullptr);
+}
+
+TEST_F(Macros, SegmentMacroRecordsOneStepAndIsAppliedToAnyTwoPoints) {
+    Point* a = new Point(-0.8, 0.5);
+    Point* b = new Point(0.8, 0.5);
+    Segment* ab = new Segment(a, b);
+    new Middle(a, b);  // depends on the parameters, but no target needs it
+    const std::string line = ab->io->write(*ab);
+    EXPECT_FALSE(macroCommandsEnabled());
+
+    command(5001);
+    parameter(a);
+    parameter(b, "Zweiter Punkt?");
+    command(5002);
+    EXPECT_EQ(prompt(), text(61));
+    EXPECT_EQ(highlightedCount(), 0);  // the parameters stay, unlit
+    EXPECT_FALSE(commandMenu.isEnabled(5003));
+    target(ab, -0.4, 0.5);
+    EXPECT_TRUE(commandMenu.isEnabled(5003));
+    Seen seen;
+    answer("Strecke AB", 1, &seen);
+    command(5003);
+    EXPECT_EQ(seen.templateId, 103);
+    EXPECT_EQ(seen.helpContext, 3);
+    EXPECT_EQ(seen.text, "");
+
+    ASSERT_NE(macroList, nullptr);
+    Macro* m = macroList;
+    EXPECT_EQ(m->name, "Strecke AB");
+    EXPECT_EQ(m->command, 10000);
+    EXPECT_EQ(m->comment, "");
+    EXPECT_EQ(m->stepCount(), 1);
+    EXPECT_EQ(std::string(m->steps->text.c_str()), line);
+    ASSERT_EQ(m->parameterCount(), 2);
+    EXPECT_EQ(m->parameters->name, a->name.c_str());
+    EXPECT_EQ(m->parameters->kind, a->kind);
+    EXPECT_EQ(m->parameters->next->prompt, "Zweiter Punkt?");
+    // Ready for the next definition, and the macro is in its menu.
+    EXPECT_EQ(currentTool, &macroDefineTool);
+    EXPECT_EQ(macroDefineTool.state, 1);
+    EXPECT_EQ(macroDefineTool.parameters, nullptr);
+    EXPECT_EQ(macroDefineTool.targets, nullptr);
+    EXPECT_EQ(prompt(), text(60));
+    EXPECT_EQ(highlightedCount(), 0);
+    EXPECT_FALSE(commandMenu.isEnabled(5002) || commandMenu.isEnabled(5003));
+    EXPECT_EQ(macroItems(), std::vector<int>{10000});
+    const Handle popup = menuPopup(commandMenu.handle, MACROS_POPUP);
+    EXPECT_STREQ(menuItemText(popup, menuItemCount(popup) - 1), "Strecke AB");
+    EXPECT_TRUE(macroCommandsEnabled());
+
+    Point* c = new Point(-0.6, -0.5);
+    Point* d = new Point(0.6, -0.5);
+    const int before = construction.count();
+    command(10000);
+    EXPECT_EQ(currentTool, &macroRunTool);
+    EXPECT_EQ(prompt(), "Strecke AB : Wählen Sie einen Punkt!");
+    clickAt(c);
+    EXPECT_EQ(prompt(), "Strecke AB : Zweiter Punkt?");
+    EXPECT_EQ(highlightedCount(), 1);
+    clickAt(d);
+    ASSERT_EQ(construction.count(), before + 1);
+    auto* cd = dynamic_cast<Segment*>(construction.tail);
+    ASSERT_NE(cd, nullptr);
+    EXPECT_EQ(cd->name, "Strecke_2");
+    EXPECT_EQ(cd->p1, c);
+    EXPECT_EQ(cd->p2, d);
+    EXPECT_EQ(prompt(), "Strecke AB : Wählen Sie einen Punkt!");
+    EXPECT_EQ(highlightedCount(), 0);
+
+    // Again, the other way round, and then one point for both parameters.
+    clickAt(d);
+    clickAt(c);
+    clickAt(c);
+    clickAt(c);
+    ASSERT_EQ(construction.count(), before + 3);
+    auto* dc = static_cast<Segment*>(construction.tail->prev);
+    auto* cc = static_cast<Segment*>(construction.tail);
+    EXPECT_EQ(dc->name, "Strecke_3");
+    EXPECT_TRUE(dc->p1 == d && dc->p2 == c);
+    EXPECT_EQ(cc->name, "Strecke_4");
+    EXPECT_TRUE(cc->p1 == c && cc->p2 == c);
+    EXPECT_EQ(automation::messageBoxes().size(), 0u);
+}
+
+TEST_F(Macros, EveryNeededStepIsRecordedInOrderWithItsOptionsAndReplayedSo) {
+    Point* a = new Point(-0.5, 0);
+    Point* b = new Point(0.5, 0);
+    Circle* ca = new Circle(a, b);
+    Circle* cb = new Circle(b, a);
+    ca->hidden = 1;
+    cb->color = 1;  // blue
+    auto* i = new Intersection(ca, cb);
+    i->hidden = 1;
+    i->other->hidden = 1;
+    Line* chord = new Line(i, i->other);
+    chord->hidden = 1;
+    Line* base = new Line(a, b);
+    base->hidden = 1;
+    new Point(0.9, 0.9);  // not needed
+    auto* m = new Intersection(chord, base);
+    std::vector<std::string> lines;
+    for (Object* o : std::initializer_list<Object*>{ca, cb, i, chord, base, m}) lines.push_back(o->io->write(*o));
+
+    define({a, b}, {{m, 0, 0}}, "Mitte");
+    ASSERT_NE(macroList, nullptr);
+    std::vector<std::string> steps;
+    for (ConstructionStep* s = macroList->steps; s; s = s->next) steps.push_back(s->text.c_str());
+    EXPECT_EQ(steps, lines);
+
+    currentColor = 3;  // green
+    Point* c = new Point(-0.2, 0.6);
+    Point* d = new Point(0.6, 0.2);
+    Object* last = construction.tail;
+    command(10000);
+    clickAt(c);
+    clickAt(d);
+    std::vector<Object*> made;
+    for (Object* o = last->next; o; o = o->next) made.push_back(o);
+    ASSERT_EQ(made.size(), 7u);  // with the twin of the circles' intersection
+    struct Expected {
+        std::int16_t hidden;
+        int color;
+    } expected[] = {{1, 3}, {0, 1}, {1, 3}, {1, 3}, {1, 3}, {1, 3}, {0, 3}};
+    for (std::size_t k = 0; k < made.size(); ++k) {
+        EXPECT_EQ(made[k]->hidden, expected[k].hidden) << k;
+        EXPECT_EQ(made[k]->color, expected[k].color) << k;
+    }
+    EXPECT_EQ(static_cast<Circle*>(made[0])->center, c);
+    EXPECT_NE(made[0]->name, ca->name);
+    auto* mid = dynamic_cast<Intersection*>(made.back());
+    ASSERT_NE(mid, nullptr);
+    EXPECT_TRUE(mid->valid);
+    EXPECT_NEAR(mid->x, 0.2, 1e-9);
+    EXPECT_NEAR(mid->y, 0.4, 1e-9);
+}
+
+TEST_F(Macros, TargetsThatCannotBeTakenAreRefused) {
+    Point* a = new Point(-0.6, 0);
+    Point* b = new Point(0.6, 0);
+    Point* free = new Point(0, 0.6);
+    Segment* toFree = new Segment(a, free);
+    Segment* ab = new Segment(a, b);
+    command(5001);
+    parameter(a);
+    automation::answerNextMessageBox(ANSWER_YES);
+    command(5003);  // no targets yet
+    expectWarning(66);
+    parameter(b);
+    command(5002);
+
+    automation::answerNextMessageBox(ANSWER_YES);
+    target(toFree, -0.3, 0.3);
+    expectWarning(67, toFree->name);
+    automation::answerNextMessageBox(ANSWER_YES);
+    target(a, a->x, a->y);
+    expectWarning(68);
+    EXPECT_EQ(macroDefineTool.targets, nullptr);
+    EXPECT_FALSE(commandMenu.isEnabled(5003));
+
+    target(ab, 0.3, 0);
+    EXPECT_NE(macroDefineTool.targets, nullptr);
+    EXPECT_EQ(highlightedCount(), 1);
+    command(5002);  // again: the targets are dropped, the choice starts over
+    EXPECT_EQ(macroDefineTool.state, 2);
+    EXPECT_EQ(macroDefineTool.targets, nullptr);
+    EXPECT_NE(macroDefineTool.parameters, nullptr);
+    EXPECT_EQ(highlightedCount(), 0);
+    EXPECT_FALSE(commandMenu.isEnabled(5003));
+    EXPECT_EQ(automation::messageBoxes().size(), 3u);
+}
+
+TEST_F(Macros, TheNameIsAskedUntilGivenAndAnExistingMacroIsReplacedOnlyOnYes) {
+    Point* a = new Point(-0.6, 0);
+    Point* b = new Point(0.6, 0);
+    Segment* ab = new Segment(a, b);
+    command(5001);
+    parameter(a);
+    parameter(b);
+    command(5002);
+    target(ab, 0, 0);
+    Seen again;
+    answer("");
+    automation::answerNextMessageBox(ANSWER_YES);
+    answer("S", 1, &again);
+    command(5003);
+    expectWarning(70);
+    EXPECT_EQ(again.templateId, 103);
+    ASSERT_NE(macroList, nullptr);
+    EXPECT_EQ(macroList->name, "S");
+
+    define({a, b}, {{ab, 0, 0}}, nullptr);  // the name is not typed ...
+    automation::reset();
+    answer(nullptr, 2);                     // ... and then cancelled
+    command(5003);
+    EXPECT_EQ(macroList->next, nullptr);
+    EXPECT_EQ(macroDefineTool.state, 2);
+
+    automation::answerNextMessageBox(ANSWER_NO);
+    answer("S");
+    command(5003);
+    expectWarning(72, "S");
+    EXPECT_EQ(macroList->command, 10000);  // the old one stays, none is made
+    EXPECT_EQ(macroList->next, nullptr);
+    EXPECT_EQ(macroDefineTool.state, 2);   // the definition is kept
+    EXPECT_NE(macroDefineTool.targets, nullptr);
+    EXPECT_FALSE(commandMenu.isEnabled(5002) || commandMenu.isEnabled(5003));
+
+    automation::answerNextMessageBox(ANSWER_YES);
+    answer("S");
+    command(5003);
+    EXPECT_EQ(macroList->command, 10001);
+    EXPECT_EQ(macroList->next, nullptr);
+    EXPECT_EQ(macroItems(), std::vector<int>{10001});
+    EXPECT_FALSE(commandMenu.dispatch(10000));
+
+    define({a, b}, {{ab, 0, 0}}, "T");
+    EXPECT_EQ(macroList->command, 10002);
+    macroDefineTool.removeMacro(macroList->next);
+    macroDefineTool.removeMacro(macroList);
+    EXPECT_FALSE(macroCommandsEnabled());
+    EXPECT_EQ(macroItems(), std::vector<int>{});
+    define({a, b}, {{ab, 0, 0}}, "S");
+    EXPECT_EQ(macroList->command, 10003);  // never given twice
+    EXPECT_TRUE(macroCommandsEnabled());
+}
+
+// A macro put together by hand, as a macro file may bring it.
+Macro* macroOf(const char* name, std::vector<std::pair<const char*, int>> parameters,
+               std::vector<const char*> steps) {
+    auto* m = new Macro(name, takeMacroCommand());
+    for (auto [local, kind] : parameters) m->appendParameter(new ParameterList(nullptr, "Punkt?", local, kind));
+    for (const char* s : steps) m->appendStep(s);
+    macroDefineTool.addMacro(m);
+    return m;
+}
+
+TEST_F(Macros, AFailingStepStopsTheReplayAndKeepsWhatWasBuilt) {
+    macroOf("Kaputt", {{"A", KIND_POINT}, {"B", KIND_POINT}},
+            {"\"S\"()=segment(\"A\",\"B\");\n", "\"L\"()=line(\"A\",\"Z\");\n",
+             "\"M\"()=middle(\"A\",\"B\");\n"});
+    macroOf("Ohne", {}, {"\"P\"(color:pink)=point(0.25,0.5);\n"});
+    Point* c = new Point(-0.5, 0);
+    Point* d = new Point(0.5, 0);
+
+    command(10000);
+    clickAt(c);
+    automation::answerNextMessageBox(ANSWER_YES);
+    clickAt(d);
+    expectWarning(81);
+    ASSERT_EQ(construction.count(), 3);
+    auto* s = dynamic_cast<Segment*>(construction.tail);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->p1 == c && s->p2 == d);
+    EXPECT_EQ(prompt(), "Kaputt : Punkt?");  // ready again
+    EXPECT_EQ(highlightedCount(), 0);
+    EXPECT_EQ(activeTranslation(), nullptr);
+
+    // Nothing to ask for: each click applies it.
+    command(10001);
+    EXPECT_EQ(prompt(), "Ohne : ");
+    clickAt(0.9, 0.9);
+    clickAt(-0.9, 0.9);
+    ASSERT_EQ(construction.count(), 5);
+    auto* p = dynamic_cast<Point*>(construction.tail);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->x, 0.25);
+    EXPECT_EQ(p->color, 2);
+    EXPECT_NE(p->name, construction.tail->prev->name);
+}
+
+TEST_F(Macros, ARightDragDropsThePicksAndTheToolStartsAgain) {
+    Point* a = new Point(-0.6, 0);
+    Point* b = new Point(0.6, 0);
+    Point* f = new Point(0, 0.5);
+    command(5001);
+    parameter(a);
+    parameter(b);
+    command(5002);
+    at(TOOL_RIGHT_DOWN, f->x, f->y);
+    at(TOOL_MOVE, 0.1, 0.6);
+    at(TOOL_RIGHT_UP, 0.1, 0.6);
+    EXPECT_NEAR(f->x, 0.1, 0.01);
+    EXPECT_EQ(currentTool, &macroDefineTool);
+    EXPECT_EQ(macroDefineTool.state, 1);
+    EXPECT_EQ(macroDefineTool.parameters, nullptr);
+    EXPECT_EQ(prompt(), text(60));
+    EXPECT_FALSE(commandMenu.isEnabled(5002));
+
+    macroOf("Strecke", {{"A", KIND_POINT}, {"B", KIND_POINT}}, {"\"S\"()=segment(\"A\",\"B\");\n"});
+    command(10000);
+    clickAt(a);
+    EXPECT_EQ(highlightedCount(), 1);
+    at(TOOL_RIGHT_DOWN, f->x, f->y);
+    at(TOOL_MOVE, 0.2, 0.6);
+    at(TOOL_RIGHT_UP, 0.2, 0.6);
+    EXPECT_EQ(currentTool, &macroRunTool);
+    EXPECT_EQ(highlightedCount(), 0);
+    EXPECT_EQ(macroRunTool.translations, nullptr);
+    clickAt(b);  // the first parameter again
+    clickAt(a);
+    auto* s = dynamic_cast<Segment*>(construction.tail);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->p1 == b && s->p2 == a);
+}
+
+TEST_F(Macros, TheChoiceOffersTheNewestFirstWithTheOldestSelected) {
+    command(7102);  // no macro: nothing happens
+    EXPECT_EQ(currentTool, &pointTool);
+    EXPECT_EQ(chooseMacro(), nullptr);
+    for (const char* name : {"Erstes", "Zweites", "Drittes"}) macroOf(name, {{"A", KIND_POINT}}, {});
+
+    std::vector<std::string> offered;
+    Seen seen;
+    automation::onNextDialog([&](Handle h) {
+        seen = {openDialogs()->templateId, openDialogs()->helpContext, ""};
+        for (int i = 0; i < listCount(h, 101); ++i) offered.push_back(listLine(h, 101, i));
+        EXPECT_EQ(listSelection(h, 101), 2);
+        user::click(h, 1);
+    });
+    command(7102);
+    EXPECT_EQ(seen.templateId, 104);
+    EXPECT_EQ(seen.helpContext, 4);
+    EXPECT_EQ(offered, (std::vector<std::string>{"Drittes", "Zweites", "Erstes"}));
+    EXPECT_EQ(currentTool, &macroRunTool);
+    EXPECT_EQ(macroRunTool.macro->name, "Erstes");
+    EXPECT_EQ(prompt(), "Erstes : Punkt?");
+
+    automation::onNextDialog([](Handle h) { user::doubleClickLine(h, 101, 1); });
+    command(7102);
+    EXPECT_EQ(macroRunTool.macro->name, "Zweites");
+
+    command(2004);
+    command(2002);
+    automation::onNextDialog([](Handle h) { user::click(h, 2); });
+    command(7102);  // cancelled: back to the tool before the segment tool
+    EXPECT_EQ(currentTool, &lineTool);
+    EXPECT_EQ(prompt(), text(8));
+
+    command(10002);
+    EXPECT_EQ(macroRunTool.macro->name, "Drittes");
+    macroDefineTool.removeMacro(macroRunTool.macro);  // gone while in use
+    EXPECT_EQ(macroRunTool.macro, nullptr);
+    EXPECT_EQ(prompt(), "???");
+    clickAt(0, 0);
+    EXPECT_EQ(construction.count(), 0);
+}
+
+}  // namespace
