@@ -6,6 +6,8 @@
 #include "tests/app/ProgramFixture.h"
 #include "ui/DialogTemplate.h"
 
+#include <QApplication>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -395,6 +397,20 @@ TEST_F(MainWindowTest, InformationDialogHasOnlyOk) {
     for (const ControlTemplate& c : t->controls)
         if (std::string(c.text).find("1.0 beta") != std::string::npos) version = true;
     EXPECT_TRUE(version);
+}
+
+TEST_F(MainWindowTest, ModalDialogsGiveTheKeysBackToTheMainWindow) {
+    ASSERT_NE(toolPalette, nullptr);
+    // the user clicked into the palette
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == "Werkzeuge") w->activateWindow();
+    setControlFocus(toolPalette->handle, 119);
+    QApplication::processEvents();
+    ASSERT_EQ(focusWindow(), toolPalette->handle);
+    automation::onNextDialog([](Handle d) { user::click(d, 2); });
+    command(7019);
+    QApplication::processEvents();
+    EXPECT_EQ(focusWindow(), mainWindow.handle);
 }
 
 }  // namespace

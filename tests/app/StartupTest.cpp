@@ -2,6 +2,7 @@
 #include "tests/app/ProgramFixture.h"
 #include "ui/Dialog.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -107,6 +108,8 @@ TEST(Startup, FileFromTheCommandLineComesAfterTheInformation) {
     EXPECT_EQ(title(), "Vektorbau (cli-good.vek)");
     EXPECT_EQ(busy, 0);
     EXPECT_EQ(currentTool, &pointTool);
+    QApplication::processEvents();  // activation arrives as an event
+    EXPECT_EQ(platform::focusWindow(), mainWindow.handle) << "keys work at once after the start-up dialogs";
     stopProgram();
 }
 

@@ -281,6 +281,20 @@ QWidget* clientWidget(Handle window) {
     TopWindow* w = top(window);
     return w ? w->client : nullptr;
 }
+ModalFocus::ModalFocus(QWidget* owner)
+    : target(owner ? owner->window() : QApplication::activeWindow()) {}
+
+ModalFocus::~ModalFocus() {
+    if (!target || !target->isVisible()) return;
+    if (auto* w = dynamic_cast<TopWindow*>(target.data())) {
+        w->activateWindow();
+        w->client->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    target->activateWindow();
+    if (QWidget* f = target->focusWidget()) f->setFocus(Qt::OtherFocusReason);
+}
+
 }  // namespace detail
 
 void setKeyFilter(KeyFilter filter) { keyFilter = filter; }
