@@ -5,6 +5,7 @@
 #include "model/Segment.h"
 #include "tests/app/ProgramFixture.h"
 #include "ui/DialogTemplate.h"
+#include "ui/platform/PlatformHelp.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -411,6 +412,25 @@ TEST_F(MainWindowTest, ModalDialogsGiveTheKeysBackToTheMainWindow) {
     command(7019);
     QApplication::processEvents();
     EXPECT_EQ(focusWindow(), mainWindow.handle);
+}
+
+TEST_F(MainWindowTest, HelpFromAModalDialogCanBeUsedWhileItIsOpen) {
+    bool open = false, blocked = true;
+    std::string anchor;
+    automation::onNextDialog([&](Handle d) {
+        user::click(d, 998);
+        QApplication::processEvents();
+        open = helpOpen(mainWindow.handle);
+        blocked = helpBlocked(mainWindow.handle);
+        anchor = helpAnchor(mainWindow.handle);
+        user::click(d, 2);
+    });
+    command(7011);
+    EXPECT_TRUE(open);
+    EXPECT_EQ(anchor, "context-5");
+    EXPECT_FALSE(blocked);
+    EXPECT_TRUE(helpOpen(mainWindow.handle)) << "the help outlives the dialog";
+    help.quit();
 }
 
 }  // namespace

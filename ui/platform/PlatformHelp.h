@@ -9,5 +9,6 @@ void closeHelp(Handle owner);
 bool helpOpen(Handle owner);
 const char* helpAnchor(Handle owner);  // the anchor last shown, "" when closed
 const char* helpFile(Handle owner);    // the file shown, "" when closed
+bool helpBlocked(Handle owner);        // a modal dialog keeps the user out of it
 
 }  // namespace platform
