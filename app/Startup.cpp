@@ -121,6 +121,7 @@ void makePalette() {
 }  // namespace
 
 void installResources() {
+    program.className.assign(profile.section);  // the program's one name, "KORVEX"
     setMenuResources(&programMenus());
     setAcceleratorTables(&programAccelerators());
     setCursorResources(&programCursors());

@@ -50,6 +50,9 @@ TEST(Startup, StartsInItsStatedState) {
     EXPECT_DOUBLE_EQ(mainWindow.pixelSize, 2.2 / mainWindow.width);
     EXPECT_NEAR(mainWindow.ymax - mainWindow.ymin, 2.2 * mainWindow.height / mainWindow.width, 1e-12);
     EXPECT_TRUE(platform::isWindowVisible(mainWindow.handle));
+    EXPECT_STREQ(program.className.c_str(), "KORVEX");
+    EXPECT_EQ(platform::windowClassName(mainWindow.handle), "KORVEX");
+    EXPECT_TRUE(platform::windowShowsIcon(mainWindow.handle, "100")) << "the program icon";
     EXPECT_EQ(program.acceleratorWindow, mainWindow.handle);
     EXPECT_NE(program.accelerators, 0u);
     EXPECT_NE(mainWindow.cursor1, nullptr);

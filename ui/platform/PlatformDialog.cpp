@@ -457,6 +457,8 @@ std::string listLine(Handle dialog, int control, int index) {
     return list->item(index)->text().toStdString();
 }
 
+QImage detail::namedIcon(const QString& name) { return icons().value(name); }
+
 void registerDialogIcon(const char* name, const std::uint32_t* argb, int width, int height) {
     QImage image(width, height, QImage::Format_ARGB32);
     for (int y = 0; y < height; ++y)

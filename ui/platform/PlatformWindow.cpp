@@ -6,12 +6,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 
 #include <algorithm>
@@ -164,6 +166,7 @@ public:
     Handle handle = 0;
     WindowProc procedure;
     ClientArea* client;
+    std::string className;
 
 protected:
     bool event(QEvent* e) override {
@@ -301,13 +304,20 @@ void setKeyFilter(KeyFilter filter) { keyFilter = filter; }
 
 void registerWindowClass(const char* className, WindowProc procedure, int iconId) {
     classes()[className] = {procedure, iconId};
+    // The window system knows the program's windows by the application's
+    // name (WM_CLASS on X11); the first window takes it from here.
+    if (className && *className) QCoreApplication::setApplicationName(QString::fromUtf8(className));
 }
 
 Handle createWindow(const char* className, const char* title, std::uint32_t style, int x, int y,
                     int width, int height, Handle parent) {
     auto it = classes().find(className ? className : "");
     WindowProc procedure = it == classes().end() ? nullptr : it->second.procedure;
+    const int iconId = it == classes().end() ? 0 : it->second.iconId;
     auto* w = new TopWindow(procedure, detail::widget(parent));
+    w->className = className ? className : "";
+    const QImage icon = iconId ? detail::namedIcon(QString::number(iconId)) : QImage();
+    if (!icon.isNull()) w->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     Qt::WindowFlags flags = Qt::Window | Qt::WindowCloseButtonHint;
     if (style & STYLE_CAPTION) flags |= Qt::WindowTitleHint;
     if (style & STYLE_SYSMENU) flags |= Qt::WindowSystemMenuHint;
@@ -333,6 +343,19 @@ void destroyWindow(Handle window) {
 }
 
 bool isWindow(Handle window) { return top(window) != nullptr; }
+
+std::string windowClassName(Handle window) {
+    TopWindow* w = top(window);
+    return w ? w->className : std::string();
+}
+
+bool windowShowsIcon(Handle window, const char* iconName) {
+    TopWindow* w = top(window);
+    const QImage wanted = detail::namedIcon(QString::fromUtf8(iconName ? iconName : ""));
+    if (!w || wanted.isNull() || w->windowIcon().isNull()) return false;
+    const QImage shown = w->windowIcon().pixmap(wanted.size()).toImage().convertToFormat(wanted.format());
+    return shown == wanted;
+}
 
 LParam sendMessage(Handle window, unsigned message, WParam wParam, LParam lParam) {
     TopWindow* w = top(window);

@@ -3,6 +3,7 @@
 #include "ui/platform/Platform.h"
 
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -46,6 +47,10 @@ Handle createWindow(const char* className, const char* title, std::uint32_t styl
                     int x, int y, int width, int height, Handle parent);
 void destroyWindow(Handle window);  // delivers destroy first
 bool isWindow(Handle window);
+// The class a window was made of, and whether its frame shows the icon
+// registered under that name (the class's icon resource number).
+std::string windowClassName(Handle window);
+bool windowShowsIcon(Handle window, const char* iconName);
 
 LParam sendMessage(Handle window, unsigned message, WParam wParam, LParam lParam);
 void postMessage(Handle window, unsigned message, WParam wParam, LParam lParam);

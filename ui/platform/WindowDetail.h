@@ -2,6 +2,7 @@
 // Inside the back end only: what the window, cursor and menu parts share.
 #include "ui/platform/Platform.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
@@ -13,6 +14,9 @@ QMainWindow* topWindow(Handle window);  // null when the handle is no window of 
 QWidget* clientWidget(Handle window);
 // The widget whose cursor setCursor changes: the client area the pointer was last over.
 void setCursorTarget(QWidget* widget);
+
+// An icon registered under this name (dialog icons, the program icon); null when none.
+QImage namedIcon(const QString& name);
 
 // Held around a modal loop: afterwards the keyboard focus goes back to the
 // window the dialog was opened over (or the one active before), so keys work
