@@ -13,6 +13,7 @@
 #include "app/MyBitmapPS.h"
 #include "app/Profile.h"
 #include "app/ProgramIcon.h"
+#include "app/ScreenPlacement.h"
 #include "files/IO.h"
 #include "model/ModelSettings.h"
 #include "model/Object.h"
@@ -76,6 +77,7 @@ void placeFromSettings(int& x, int& y, int& w, int& h) {
     y = profile.readNumber("window-y", y);
     w = profile.readNumber("window-w", w);
     h = profile.readNumber("window-h", h);
+    keepOnScreen(x, y, w, h);
     platform::moveWindow(mainWindow.handle, x, y);
     platform::resizeWindow(mainWindow.handle, w, h);
 }
@@ -113,8 +115,10 @@ void makePalette() {
     toolPalette->create();
     int x, y, w, h;
     mainWindow.outerRect(x, y, w, h);
-    const int px = profile.readNumber("dialog-x", x - 10);
-    const int py = profile.readNumber("dialog-y", y + h + 10);
+    int px = profile.readNumber("dialog-x", x - 10);
+    int py = profile.readNumber("dialog-y", y + h + 10);
+    int ignored, pw = 0, ph = 0;
+    if (toolPalette->outerRect(ignored, ignored, pw, ph)) keepOnScreen(px, py, pw, ph);
     toolPalette->place(px, py);
 }
 

@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace programFixture;
 
@@ -86,6 +89,33 @@ TEST(Startup, WithoutSettingsTheWindowHasItsFirstSizeAndThePaletteLiesBelow) {
     EXPECT_EQ(py, y + h + 10);
     EXPECT_STREQ(printerName.c_str(), "");
     stopProgram();
+}
+
+TEST(Startup, PlacesFromTheSettingsOffTheScreenComeBackOnIt) {
+    const std::vector<platform::ScreenArea> screens = platform::screenAreas();
+    ASSERT_FALSE(screens.empty());
+    const platform::ScreenArea& s = screens.front();
+    auto seen = [&](int x, int y, int w, int h) {
+        return std::min(x + w, s.x + s.width) - std::max(x, s.x) >= 50 &&
+               std::min(y + h, s.y + s.height) - std::max(y, s.y) >= 50;
+    };
+    for (auto [wx, dx] : {std::pair{32767, -2000}, std::pair{-2000, 32767}}) {
+        freshProfile();
+        profile.writeNumber("window-x", wx);
+        profile.writeNumber("window-y", wx);
+        profile.writeNumber("dialog-x", dx);
+        profile.writeNumber("dialog-y", dx);
+        startProgram();
+        int x, y, w, h, px, py, pw, ph;
+        platform::windowRect(mainWindow.handle, x, y, w, h);
+        ASSERT_TRUE(toolPalette->outerRect(px, py, pw, ph));
+        EXPECT_TRUE(seen(x, y, w, h)) << x << "," << y;
+        EXPECT_TRUE(seen(px, py, pw, ph)) << px << "," << py;
+        ASSERT_TRUE(mainWindow.closeQuery());  // writes where they are now
+        EXPECT_EQ(profile.readNumber("window-x", -1), x);
+        EXPECT_EQ(profile.readNumber("dialog-y", -1), py);
+        stopProgram();
+    }
 }
 
 TEST(Startup, FileFromTheCommandLineComesAfterTheInformation) {

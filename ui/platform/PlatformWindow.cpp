@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QScreen>
 
 #include <algorithm>
 #include <map>
@@ -343,6 +344,18 @@ void destroyWindow(Handle window) {
 }
 
 bool isWindow(Handle window) { return top(window) != nullptr; }
+
+std::vector<ScreenArea> screenAreas() {
+    std::vector<ScreenArea> areas;
+    QList<QScreen*> screens = QGuiApplication::screens();
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary) screens.removeAll(primary), screens.prepend(primary);
+    for (QScreen* s : screens) {
+        const QRect r = s->availableGeometry();
+        areas.push_back({r.x(), r.y(), r.width(), r.height()});
+    }
+    return areas;
+}
 
 std::string windowClassName(Handle window) {
     TopWindow* w = top(window);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -47,6 +48,12 @@ Handle createWindow(const char* className, const char* title, std::uint32_t styl
                     int x, int y, int width, int height, Handle parent);
 void destroyWindow(Handle window);  // delivers destroy first
 bool isWindow(Handle window);
+// The parts of the screens windows may use (without panels), the primary first.
+struct ScreenArea {
+    int x, y, width, height;
+};
+std::vector<ScreenArea> screenAreas();
+
 // The class a window was made of, and whether its frame shows the icon
 // registered under that name (the class's icon resource number).
 std::string windowClassName(Handle window);
