@@ -49,6 +49,7 @@ void belongToModalDialog(QTextBrowser* browser) {
     window->setTransientParent(modal->windowHandle());
     if (shown) browser->show();
 }
+
 std::map<Handle, HelpView>& views() {
     static std::map<Handle, HelpView> map;
     return map;

@@ -285,6 +285,7 @@ QWidget* clientWidget(Handle window) {
     TopWindow* w = top(window);
     return w ? w->client : nullptr;
 }
+
 ModalFocus::ModalFocus(QWidget* owner)
     : target(owner ? owner->window() : QApplication::activeWindow()) {}
 
