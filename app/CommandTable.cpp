@@ -1,8 +1,10 @@
 #include "app/CommandTable.h"
 
 #include "app/AppCommands.h"
+#include "app/ColorToggle.h"
 #include "app/CommentDialog.h"
 #include "app/FileCommands.h"
+#include "app/Grid.h"
 #include "app/MainWindow.h"
 #include "macros/MacroDefineAction.h"
 #include "macros/MacroRunAction.h"
@@ -59,7 +61,7 @@ const CommandEntry commands[] = {
     {4010, stepBack10},
 
     {4001, toggleShowHidden},
-    {4002, notYet},  // colour groups dialog
+    {4002, colorGroupsDialog},
     {4100, resetTool},
     {7012, chooseColor},
     {7015, chooseColor},
@@ -67,8 +69,8 @@ const CommandEntry commands[] = {
     {7014, chooseColor},
     {7016, chooseColor},
     {7017, chooseColor},
-    {7010, notYet},  // grid on or off
-    {7019, notYet},  // grid dialog
+    {7010, toggleGrid},
+    {7019, gridDialog},
     {7011, editComment},
     {4004, deleteLastObject},
     {7007, zoomInCommand},

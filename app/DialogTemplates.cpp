@@ -148,6 +148,36 @@ const std::vector<DialogTemplate>& programDialogs() {
             {-1, CTRL_STATIC, "Winkel", 200, 116, 170, 20},
             {104, CTRL_EDIT, "", 200, 136, 170, 24},
         })},
+        // Which colour groups are shown: a box under each colour.
+        {111, "Zeige Objektgruppen", 270, 140, {
+            {-1, CTRL_STATIC, "Farben", 10, 8, 250, 20},
+            {-1, CTRL_ICON, "Schwarz", 17, 32, 24, 24},
+            {130, CTRL_CHECKBOX, "", 21, 60, 16, 16},
+            {-1, CTRL_ICON, "Blau", 59, 32, 24, 24},
+            {114, CTRL_CHECKBOX, "", 63, 60, 16, 16},
+            {-1, CTRL_ICON, "Pink", 101, 32, 24, 24},
+            {141, CTRL_CHECKBOX, "", 105, 60, 16, 16},
+            {-1, CTRL_ICON, "Grün", 143, 32, 24, 24},
+            {115, CTRL_CHECKBOX, "", 147, 60, 16, 16},
+            {-1, CTRL_ICON, "Cyan", 185, 32, 24, 24},
+            {140, CTRL_CHECKBOX, "", 189, 60, 16, 16},
+            {-1, CTRL_ICON, "Braun", 227, 32, 24, 24},
+            {145, CTRL_CHECKBOX, "", 231, 60, 16, 16},
+            {1, CTRL_DEFAULT_BUTTON, "OK", 38, 100, 60, 26},
+            {2, CTRL_BUTTON, "Abbruch", 105, 100, 60, 26},
+            {998, CTRL_BUTTON, "Hilfe", 172, 100, 60, 26},
+        }},
+        // The grid's spacings and the axes.
+        {112, "Gittereinstellung", 300, 150, {
+            {-1, CTRL_STATIC, "Abstand", 10, 12, 120, 20},
+            {101, CTRL_EDIT, "", 140, 10, 150, 24},
+            {-1, CTRL_STATIC, "Feiner Abstand", 10, 42, 120, 20},
+            {102, CTRL_EDIT, "", 140, 40, 150, 24},
+            {103, CTRL_CHECKBOX, "Zeige Axen", 10, 74, 280, 20},
+            {1, CTRL_DEFAULT_BUTTON, "OK", 76, 112, 66, 26},
+            {2, CTRL_BUTTON, "Abbruch", 150, 112, 66, 26},
+            {998, CTRL_BUTTON, "Hilfe", 224, 112, 66, 26},
+        }},
         // The construction's comment.
         {105, "Kommentar zur Konstruktion", 420, 300, {
             {101, CTRL_MULTILINE, "", 10, 10, 400, 240},

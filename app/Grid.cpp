@@ -1,7 +1,139 @@
 #include "app/Grid.h"
 
+#include "app/MainWindow.h"
+#include "model/ObjectList.h"
+#include "model/View.h"
+#include "ui/Dialog.h"
+#include "ui/Dialogitem.h"
+#include "ui/Help.h"
+#include "ui/Menu.h"
 #include "ui/PS.h"
 
-// The grid settings and their drawing are still to come; until then the
-// construction stands on a plain background.
-void drawGrid(PS&) {}
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+std::int16_t gridShown = 0;
+std::int16_t showAxes = 1;
+double gridSpacing = 1.0;
+double fineGridSpacing = 0.1;
+
+namespace {
+
+constexpr Color gridGrey = rgb(100, 100, 100);
+constexpr int GRID_DIALOG = 112;
+constexpr int GRID_HELP = 1;
+constexpr double MIN_FINE_SPACING = 0.0001;
+
+int budgetFor(int extent) { return std::max(GRID_LINE_BUDGET, extent / GRID_MIN_STEP + 2); }
+
+// Calls line(device position) for the multiples of step within [lo, hi] that
+// land on the surface. The candidates start at the multiple at or below lo and
+// go by index, so no rounding piles up; at most budget of them are looked at.
+template <class DeviceOf, class Line>
+void gridLines(double lo, double hi, double step, int extent, DeviceOf deviceOf, Line line) {
+    if (!(step > 0) || !std::isfinite(step)) return;
+    const double first = std::floor(lo / step);
+    const double last = std::ceil(hi / step);
+    if (!std::isfinite(first) || !std::isfinite(last)) return;
+    const double slack = step * 1e-6;  // a line on the edge stays in despite rounding
+    const double count = std::min(last - first + 1, double(budgetFor(extent)));
+    for (double i = 0; i < count; ++i) {
+        const double s = (first + i) * step;
+        if (s < lo - slack || s > hi + slack) continue;
+        const double d = deviceOf(s);
+        if (d >= 0 && d < extent) line(int(d));
+    }
+}
+
+void verticalLines(PS& ps, const View& v, double step, Pen* dotted) {
+    auto deviceOf = [&](double x) {
+        double X, Y;
+        v.toDevice(x, 0, ps, X, Y);
+        return X;
+    };
+    gridLines(v.xmin, v.xmax, step, ps.width, deviceOf, [&](int X) {
+        ps.moveTo(X, 0);
+        if (dotted) ps.lineTo(X, ps.height - 1, *dotted);
+        else ps.lineTo(X, ps.height - 1);
+    });
+}
+
+void horizontalLines(PS& ps, const View& v, double step, Pen* dotted) {
+    auto deviceOf = [&](double y) {
+        double X, Y;
+        v.toDevice(0, y, ps, X, Y);
+        return Y;
+    };
+    gridLines(v.ymin, v.ymax, step, ps.height, deviceOf, [&](int Y) {
+        ps.moveTo(0, Y);
+        if (dotted) ps.lineTo(ps.width - 1, Y, *dotted);
+        else ps.lineTo(ps.width - 1, Y);
+    });
+}
+
+void axes(PS& ps, const View& v) {
+    int X0, Y0;
+    v.toDevice(0, 0, ps, X0, Y0);
+    if (v.xmin <= 0 && 0 <= v.xmax)
+        for (int X = X0 - 1; X <= X0 + 1; ++X) {
+            ps.moveTo(X, 0);
+            ps.lineTo(X, ps.height - 1);
+        }
+    if (v.ymin <= 0 && 0 <= v.ymax)
+        for (int Y = Y0 - 1; Y <= Y0 + 1; ++Y) {
+            ps.moveTo(0, Y);
+            ps.lineTo(ps.width - 1, Y);
+        }
+}
+
+// A field that holds no number counts as none at all, so the repairs take it.
+double fieldValue(const DoubleItem& item) {
+    double v;
+    return std::sscanf(item.buffer, "%lg", &v) == 1 ? item.value : NAN;
+}
+
+}  // namespace
+
+void drawGrid(PS& ps) {
+    if (!gridShown) return;
+    const View& v = *currentView;
+    ps.setColor(gridGrey);
+    Pen dotted(PEN_DOT, 1, gridGrey);
+    if (showAxes) axes(ps, v);
+
+    double fineStep, unused;
+    v.toDevice(v.xmin + fineGridSpacing, 0, ps, fineStep, unused);
+    if (!(fineStep >= GRID_MIN_STEP)) return;
+
+    verticalLines(ps, v, fineGridSpacing, &dotted);
+    horizontalLines(ps, v, fineGridSpacing, &dotted);
+    ps.setColor(gridGrey);
+    verticalLines(ps, v, gridSpacing, nullptr);
+    horizontalLines(ps, v, gridSpacing, nullptr);
+}
+
+void repairGridSpacing(double& spacing, double& fine) {
+    if (!(fine >= MIN_FINE_SPACING)) fine = MIN_FINE_SPACING;
+    if (!(spacing > fine)) spacing = fine * 10;
+}
+
+void toggleGrid() {
+    gridShown = !gridShown;
+    construction.redraw();
+    commandMenu.check(7010, gridShown != 0);
+}
+
+void gridDialog() {
+    Dialog dialog(&mainWindow, GRID_DIALOG, &help, GRID_HELP);
+    DoubleItem spacing(101, &dialog, gridSpacing);
+    DoubleItem fine(102, &dialog, fineGridSpacing);
+    CheckItem axesBox(103, &dialog, showAxes != 0);
+    dialog.run();
+    if (dialog.result != 1) return;
+    gridSpacing = fieldValue(spacing);
+    fineGridSpacing = fieldValue(fine);
+    repairGridSpacing(gridSpacing, fineGridSpacing);
+    showAxes = axesBox.checked;
+    if (gridShown) construction.redraw();
+}

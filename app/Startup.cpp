@@ -13,6 +13,7 @@
 #include "app/MyBitmapPS.h"
 #include "app/Profile.h"
 #include "app/ProgramIcon.h"
+#include "app/ScreenPlacement.h"
 #include "files/IO.h"
 #include "macros/MacroList.h"
 #include "model/ModelSettings.h"
@@ -78,6 +79,7 @@ void placeFromSettings(int& x, int& y, int& w, int& h) {
     y = profile.readNumber("window-y", y);
     w = profile.readNumber("window-w", w);
     h = profile.readNumber("window-h", h);
+    keepOnScreen(x, y, w, h);
     platform::moveWindow(mainWindow.handle, x, y);
     platform::resizeWindow(mainWindow.handle, w, h);
 }
@@ -115,14 +117,17 @@ void makePalette() {
     toolPalette->create();
     int x, y, w, h;
     mainWindow.outerRect(x, y, w, h);
-    const int px = profile.readNumber("dialog-x", x - 10);
-    const int py = profile.readNumber("dialog-y", y + h + 10);
+    int px = profile.readNumber("dialog-x", x - 10);
+    int py = profile.readNumber("dialog-y", y + h + 10);
+    int ignored, pw = 0, ph = 0;
+    if (toolPalette->outerRect(ignored, ignored, pw, ph)) keepOnScreen(px, py, pw, ph);
     toolPalette->place(px, py);
 }
 
 }  // namespace
 
 void installResources() {
+    program.className.assign(profile.section);  // the program's one name, "KORVEX"
     setMenuResources(&programMenus());
     setAcceleratorTables(&programAccelerators());
     setCursorResources(&programCursors());

@@ -16,12 +16,16 @@ int saturate(double v) {
     return int(std::clamp(v, -1e9, 1e9));
 }
 
-bool sane(double lo, double hi) {
-    double c = (lo + hi) / 2;
-    double w = hi - lo;
-    return std::isfinite(lo) && std::isfinite(hi) && std::isfinite(w) &&
-           w >= VIEW_MIN_RELATIVE_WIDTH * std::max(1.0, std::fabs(c)) && w <= VIEW_MAX_WIDTH;
+bool finiteRange(double lo, double hi) {
+    return std::isfinite(lo) && std::isfinite(hi) && std::isfinite(hi - lo);
 }
+
+bool tooNarrow(double lo, double hi) {
+    const double c = (lo + hi) / 2;
+    return hi - lo < VIEW_MIN_RELATIVE_WIDTH * std::max(1.0, std::fabs(c));
+}
+
+bool tooWide(double lo, double hi) { return hi - lo > VIEW_MAX_WIDTH; }
 }  // namespace
 
 View* currentView = &startView;
@@ -71,7 +75,9 @@ void View::setView(double newXmin, double newXmax, double newYmin, double newYma
 
 bool View::zoomIn() {
     double c = (xmin + xmax) / 2, h = (xmax - xmin) / 2;
-    if (!sane(c - h / ZOOM, c + h / ZOOM)) return false;
+    // Only a step further beyond the bounds is refused: a file may have set a
+    // view outside them, and zooming back toward them must stay possible.
+    if (!finiteRange(c - h / ZOOM, c + h / ZOOM) || tooNarrow(c - h / ZOOM, c + h / ZOOM)) return false;
     centreX = c;
     xmin = c - h / ZOOM;
     xmax = c + h / ZOOM;
@@ -82,7 +88,7 @@ bool View::zoomIn() {
 
 bool View::zoomOut() {
     double c = (xmin + xmax) / 2, h = (xmax - xmin) / 2;
-    if (!sane(c - h * ZOOM, c + h * ZOOM)) return false;
+    if (!finiteRange(c - h * ZOOM, c + h * ZOOM) || tooWide(c - h * ZOOM, c + h * ZOOM)) return false;
     centreX = c;
     xmin = c - h * ZOOM;
     xmax = c + h * ZOOM;

@@ -5,7 +5,10 @@
 #include "model/Segment.h"
 #include "tests/app/ProgramFixture.h"
 #include "ui/DialogTemplate.h"
+#include "ui/platform/PlatformHelp.h"
 
+#include <QApplication>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -395,6 +398,39 @@ TEST_F(MainWindowTest, InformationDialogHasOnlyOk) {
     for (const ControlTemplate& c : t->controls)
         if (std::string(c.text).find("1.0 beta") != std::string::npos) version = true;
     EXPECT_TRUE(version);
+}
+
+TEST_F(MainWindowTest, ModalDialogsGiveTheKeysBackToTheMainWindow) {
+    ASSERT_NE(toolPalette, nullptr);
+    // the user clicked into the palette
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == "Werkzeuge") w->activateWindow();
+    setControlFocus(toolPalette->handle, 119);
+    QApplication::processEvents();
+    ASSERT_EQ(focusWindow(), toolPalette->handle);
+    automation::onNextDialog([](Handle d) { user::click(d, 2); });
+    command(7019);
+    QApplication::processEvents();
+    EXPECT_EQ(focusWindow(), mainWindow.handle);
+}
+
+TEST_F(MainWindowTest, HelpFromAModalDialogCanBeUsedWhileItIsOpen) {
+    bool open = false, blocked = true;
+    std::string anchor;
+    automation::onNextDialog([&](Handle d) {
+        user::click(d, 998);
+        QApplication::processEvents();
+        open = helpOpen(mainWindow.handle);
+        blocked = helpBlocked(mainWindow.handle);
+        anchor = helpAnchor(mainWindow.handle);
+        user::click(d, 2);
+    });
+    command(7011);
+    EXPECT_TRUE(open);
+    EXPECT_EQ(anchor, "context-5");
+    EXPECT_FALSE(blocked);
+    EXPECT_TRUE(helpOpen(mainWindow.handle)) << "the help outlives the dialog";
+    help.quit();
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 #include "tests/app/ProgramFixture.h"
 #include "ui/Dialog.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace programFixture;
 
@@ -49,6 +53,9 @@ TEST(Startup, StartsInItsStatedState) {
     EXPECT_DOUBLE_EQ(mainWindow.pixelSize, 2.2 / mainWindow.width);
     EXPECT_NEAR(mainWindow.ymax - mainWindow.ymin, 2.2 * mainWindow.height / mainWindow.width, 1e-12);
     EXPECT_TRUE(platform::isWindowVisible(mainWindow.handle));
+    EXPECT_STREQ(program.className.c_str(), "KORVEX");
+    EXPECT_EQ(platform::windowClassName(mainWindow.handle), "KORVEX");
+    EXPECT_TRUE(platform::windowShowsIcon(mainWindow.handle, "100")) << "the program icon";
     EXPECT_EQ(program.acceleratorWindow, mainWindow.handle);
     EXPECT_NE(program.accelerators, 0u);
     EXPECT_NE(mainWindow.cursor1, nullptr);
@@ -84,6 +91,33 @@ TEST(Startup, WithoutSettingsTheWindowHasItsFirstSizeAndThePaletteLiesBelow) {
     stopProgram();
 }
 
+TEST(Startup, PlacesFromTheSettingsOffTheScreenComeBackOnIt) {
+    const std::vector<platform::ScreenArea> screens = platform::screenAreas();
+    ASSERT_FALSE(screens.empty());
+    const platform::ScreenArea& s = screens.front();
+    auto seen = [&](int x, int y, int w, int h) {
+        return std::min(x + w, s.x + s.width) - std::max(x, s.x) >= 50 &&
+               std::min(y + h, s.y + s.height) - std::max(y, s.y) >= 50;
+    };
+    for (auto [wx, dx] : {std::pair{32767, -2000}, std::pair{-2000, 32767}}) {
+        freshProfile();
+        profile.writeNumber("window-x", wx);
+        profile.writeNumber("window-y", wx);
+        profile.writeNumber("dialog-x", dx);
+        profile.writeNumber("dialog-y", dx);
+        startProgram();
+        int x, y, w, h, px, py, pw, ph;
+        platform::windowRect(mainWindow.handle, x, y, w, h);
+        ASSERT_TRUE(toolPalette->outerRect(px, py, pw, ph));
+        EXPECT_TRUE(seen(x, y, w, h)) << x << "," << y;
+        EXPECT_TRUE(seen(px, py, pw, ph)) << px << "," << py;
+        ASSERT_TRUE(mainWindow.closeQuery());  // writes where they are now
+        EXPECT_EQ(profile.readNumber("window-x", -1), x);
+        EXPECT_EQ(profile.readNumber("dialog-y", -1), py);
+        stopProgram();
+    }
+}
+
 TEST(Startup, FileFromTheCommandLineComesAfterTheInformation) {
     freshProfile();
     const std::string file = std::string(VEK_TEST_DATA) + "/cli-good.vek";
@@ -107,6 +141,8 @@ TEST(Startup, FileFromTheCommandLineComesAfterTheInformation) {
     EXPECT_EQ(title(), "Vektorbau (cli-good.vek)");
     EXPECT_EQ(busy, 0);
     EXPECT_EQ(currentTool, &pointTool);
+    QApplication::processEvents();  // activation arrives as an event
+    EXPECT_EQ(platform::focusWindow(), mainWindow.handle) << "keys work at once after the start-up dialogs";
     stopProgram();
 }
 

@@ -84,6 +84,26 @@ TEST_F(ViewNumbers, ZoomingWithoutEndStaysSane) {
     EXPECT_GT(view.pixelSize, 0);
 }
 
+TEST_F(ViewNumbers, AViewBeyondTheZoomBoundsCanZoomBack) {
+    // as a file may set them: far wider or narrower than zooming would go
+    view.setView(-1e13, 1e13, -1, 1);
+    EXPECT_FALSE(view.zoomOut());
+    EXPECT_DOUBLE_EQ(view.xmax, 1e13);
+    EXPECT_TRUE(view.zoomIn());
+    EXPECT_DOUBLE_EQ(view.xmax, 1e13 / 1.2);
+    int steps = 0;
+    while (view.xmax - view.xmin > VIEW_MAX_WIDTH && view.zoomIn()) ++steps;
+    EXPECT_LE(view.xmax - view.xmin, VIEW_MAX_WIDTH);
+
+    view.setView(-1e-12, 1e-12, -1, 1);
+    EXPECT_FALSE(view.zoomIn());
+    EXPECT_DOUBLE_EQ(view.xmax, 1e-12);
+    EXPECT_TRUE(view.zoomOut());
+    EXPECT_DOUBLE_EQ(view.xmax, 1.2e-12);
+    while (view.xmax - view.xmin < VIEW_MIN_RELATIVE_WIDTH && view.zoomOut()) ++steps;
+    EXPECT_GE(view.xmax - view.xmin, VIEW_MIN_RELATIVE_WIDTH);
+}
+
 TEST_F(ViewNumbers, SetViewAndResize) {
     view.setView(0, 10, 0, 1);
     EXPECT_DOUBLE_EQ(view.xmax, 10);

@@ -1,6 +1,7 @@
 #include "ui/platform/PlatformCommon.h"
 
 #include "ui/platform/Automation.h"
+#include "ui/platform/WindowDetail.h"
 #include "ui/platform/WindowRegistry.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@ namespace platform {
 namespace {
 
 int showMessageBox(MessageBoxStyle style, const QString& text, const QString& caption, QWidget* parent) {
+    detail::ModalFocus focus(parent);
     QMessageBox box(parent);
     box.setWindowTitle(caption);
     box.setText(text);
@@ -132,6 +134,7 @@ bool fileDialog(const FileDialogRequest& r, std::string& chosen) {
         }
         return false;
     }
+    detail::ModalFocus focus(detail::widget(r.owner));
     FileChooser chooser(r, detail::widget(r.owner));
     if (chooser.exec() != QDialog::Accepted) return false;
     chosen = chooser.chosen.toStdString();

@@ -1,6 +1,7 @@
 #include "ui/platform/PlatformDialog.h"
 
 #include "ui/platform/Automation.h"
+#include "ui/platform/WindowDetail.h"
 #include "ui/platform/WindowRegistry.h"
 
 #include <QApplication>
@@ -288,6 +289,7 @@ TemplateDialog* build(const DialogTemplate& t, Handle owner, DialogProc proc, bo
 }  // namespace
 
 int runDialog(const DialogTemplate& t, Handle owner, DialogProc proc) {
+    detail::ModalFocus focus(detail::widget(owner));
     TemplateDialog* d = build(t, owner, proc, true);
     const Handle h = d->handle;
     int result = d->result();
@@ -454,6 +456,8 @@ std::string listLine(Handle dialog, int control, int index) {
     if (!list || index < 0 || index >= list->count()) return {};
     return list->item(index)->text().toStdString();
 }
+
+QImage detail::namedIcon(const QString& name) { return icons().value(name); }
 
 void registerDialogIcon(const char* name, const std::uint32_t* argb, int width, int height) {
     QImage image(width, height, QImage::Format_ARGB32);

@@ -2,22 +2,56 @@
 
 #include "ui/platform/WindowRegistry.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QWindow>
 
 #include <map>
 
 namespace platform {
 namespace {
 
+// Remembers whether a modal dialog keeps the user out of the viewer.
+class BlockWatch : public QObject {
+public:
+    using QObject::QObject;
+    bool blocked = false;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::WindowBlocked) blocked = true;
+        if (e->type() == QEvent::WindowUnblocked) blocked = false;
+        return QObject::eventFilter(o, e);
+    }
+};
+
 struct HelpView {
     QPointer<QTextBrowser> browser;
+    QPointer<BlockWatch> watch;
     QByteArray file, anchor;
 };
+
+// A modal dialog blocks every window but its own: help asked for from inside
+// one becomes the dialog's, so that it can be scrolled and closed while the
+// dialog waits. Once the dialog is gone it stands on its own again.
+void belongToModalDialog(QTextBrowser* browser) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->windowHandle()) return;
+    browser->winId();  // makes the platform window
+    QWindow* window = browser->windowHandle();
+    if (!window || window->transientParent() == modal->windowHandle()) return;
+    const bool shown = browser->isVisible();
+    if (shown) browser->hide();  // the blocked state is settled when a window is shown
+    window->setTransientParent(modal->windowHandle());
+    if (shown) browser->show();
+}
+
 std::map<Handle, HelpView>& views() {
     static std::map<Handle, HelpView> map;
     return map;
@@ -40,7 +74,10 @@ void openHelp(Handle owner, const char* file, const char* anchor) {
         view.browser->setAttribute(Qt::WA_DeleteOnClose);
         view.browser->setOpenLinks(true);
         view.browser->resize(560, 460);
+        view.watch = new BlockWatch(view.browser);
+        view.browser->installEventFilter(view.watch);
     }
+    belongToModalDialog(view.browser);
     view.file = QByteArray::fromStdString(locateHelpFile(file, executableDirectory()));
     view.anchor = anchor;
     view.browser->show();
@@ -67,6 +104,11 @@ bool helpOpen(Handle owner) {
 const char* helpAnchor(Handle owner) {
     auto it = views().find(owner);
     return helpOpen(owner) ? it->second.anchor.constData() : "";
+}
+
+bool helpBlocked(Handle owner) {
+    auto it = views().find(owner);
+    return helpOpen(owner) && it->second.watch && it->second.watch->blocked;
 }
 
 const char* helpFile(Handle owner) {

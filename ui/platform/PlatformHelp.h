@@ -11,6 +11,7 @@ void closeHelp(Handle owner);
 bool helpOpen(Handle owner);
 const char* helpAnchor(Handle owner);  // the anchor last shown, "" when closed
 const char* helpFile(Handle owner);    // the file shown, "" when closed
+bool helpBlocked(Handle owner);        // a modal dialog keeps the user out of it
 
 // The build folder holds the help file beside the program; an installed program
 // keeps it in its data folder. The file as given when it exists, else the file

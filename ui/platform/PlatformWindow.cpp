@@ -6,13 +6,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
+#include <QScreen>
 
 #include <algorithm>
 #include <map>
@@ -164,6 +167,7 @@ public:
     Handle handle = 0;
     WindowProc procedure;
     ClientArea* client;
+    std::string className;
 
 protected:
     bool event(QEvent* e) override {
@@ -281,19 +285,41 @@ QWidget* clientWidget(Handle window) {
     TopWindow* w = top(window);
     return w ? w->client : nullptr;
 }
+
+ModalFocus::ModalFocus(QWidget* owner)
+    : target(owner ? owner->window() : QApplication::activeWindow()) {}
+
+ModalFocus::~ModalFocus() {
+    if (!target || !target->isVisible()) return;
+    if (auto* w = dynamic_cast<TopWindow*>(target.data())) {
+        w->activateWindow();
+        w->client->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    target->activateWindow();
+    if (QWidget* f = target->focusWidget()) f->setFocus(Qt::OtherFocusReason);
+}
+
 }  // namespace detail
 
 void setKeyFilter(KeyFilter filter) { keyFilter = filter; }
 
 void registerWindowClass(const char* className, WindowProc procedure, int iconId) {
     classes()[className] = {procedure, iconId};
+    // The window system knows the program's windows by the application's
+    // name (WM_CLASS on X11); the first window takes it from here.
+    if (className && *className) QCoreApplication::setApplicationName(QString::fromUtf8(className));
 }
 
 Handle createWindow(const char* className, const char* title, std::uint32_t style, int x, int y,
                     int width, int height, Handle parent) {
     auto it = classes().find(className ? className : "");
     WindowProc procedure = it == classes().end() ? nullptr : it->second.procedure;
+    const int iconId = it == classes().end() ? 0 : it->second.iconId;
     auto* w = new TopWindow(procedure, detail::widget(parent));
+    w->className = className ? className : "";
+    const QImage icon = iconId ? detail::namedIcon(QString::number(iconId)) : QImage();
+    if (!icon.isNull()) w->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     Qt::WindowFlags flags = Qt::Window | Qt::WindowCloseButtonHint;
     if (style & STYLE_CAPTION) flags |= Qt::WindowTitleHint;
     if (style & STYLE_SYSMENU) flags |= Qt::WindowSystemMenuHint;
@@ -319,6 +345,31 @@ void destroyWindow(Handle window) {
 }
 
 bool isWindow(Handle window) { return top(window) != nullptr; }
+
+std::vector<ScreenArea> screenAreas() {
+    std::vector<ScreenArea> areas;
+    QList<QScreen*> screens = QGuiApplication::screens();
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary) screens.removeAll(primary), screens.prepend(primary);
+    for (QScreen* s : screens) {
+        const QRect r = s->availableGeometry();
+        areas.push_back({r.x(), r.y(), r.width(), r.height()});
+    }
+    return areas;
+}
+
+std::string windowClassName(Handle window) {
+    TopWindow* w = top(window);
+    return w ? w->className : std::string();
+}
+
+bool windowShowsIcon(Handle window, const char* iconName) {
+    TopWindow* w = top(window);
+    const QImage wanted = detail::namedIcon(QString::fromUtf8(iconName ? iconName : ""));
+    if (!w || wanted.isNull() || w->windowIcon().isNull()) return false;
+    const QImage shown = w->windowIcon().pixmap(wanted.size()).toImage().convertToFormat(wanted.format());
+    return shown == wanted;
+}
 
 LParam sendMessage(Handle window, unsigned message, WParam wParam, LParam lParam) {
     TopWindow* w = top(window);

@@ -3,6 +3,8 @@
 #include "ui/platform/Platform.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace platform {
 
@@ -46,6 +48,16 @@ Handle createWindow(const char* className, const char* title, std::uint32_t styl
                     int x, int y, int width, int height, Handle parent);
 void destroyWindow(Handle window);  // delivers destroy first
 bool isWindow(Handle window);
+// The parts of the screens windows may use (without panels), the primary first.
+struct ScreenArea {
+    int x, y, width, height;
+};
+std::vector<ScreenArea> screenAreas();
+
+// The class a window was made of, and whether its frame shows the icon
+// registered under that name (the class's icon resource number).
+std::string windowClassName(Handle window);
+bool windowShowsIcon(Handle window, const char* iconName);
 
 LParam sendMessage(Handle window, unsigned message, WParam wParam, LParam lParam);
 void postMessage(Handle window, unsigned message, WParam wParam, LParam lParam);

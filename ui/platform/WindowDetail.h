@@ -2,7 +2,10 @@
 // Inside the back end only: what the window, cursor and menu parts share.
 #include "ui/platform/Platform.h"
 
-class QWidget;
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
 class QMainWindow;
 
 namespace platform::detail {
@@ -11,5 +14,23 @@ QMainWindow* topWindow(Handle window);  // null when the handle is no window of 
 QWidget* clientWidget(Handle window);
 // The widget whose cursor setCursor changes: the client area the pointer was last over.
 void setCursorTarget(QWidget* widget);
+
+// An icon registered under this name (dialog icons, the program icon); null when none.
+QImage namedIcon(const QString& name);
+
+// Held around a modal loop: afterwards the keyboard focus goes back to the
+// window the dialog was opened over (or the one active before), so keys work
+// again without a click. With no window manager nobody else does this, and
+// the focus would fall to the root window.
+class ModalFocus {
+public:
+    explicit ModalFocus(QWidget* owner);
+    ~ModalFocus();
+    ModalFocus(const ModalFocus&) = delete;
+    ModalFocus& operator=(const ModalFocus&) = delete;
+
+private:
+    QPointer<QWidget> target;
+};
 
 }  // namespace platform::detail

@@ -1,0 +1,28 @@
+#include "app/ColorToggle.h"
+
+#include "app/MainWindow.h"
+#include "model/ModelSettings.h"
+#include "model/ObjectList.h"
+#include "ui/Dialog.h"
+#include "ui/Help.h"
+
+namespace {
+constexpr int COLOR_GROUPS_DIALOG = 111;
+constexpr int COLOR_GROUPS_HELP = 6;
+}  // namespace
+
+ColorToggle::ColorToggle(int control, Dialog* dialog, int index)
+    : CheckItem(control, dialog, colorShown[index] != 0), colorIndex(std::int16_t(index)) {}
+
+void ColorToggle::changed() {
+    colorShown[colorIndex] = checked;
+    construction.redraw();
+}
+
+void colorGroupsDialog() {
+    Dialog dialog(&mainWindow, COLOR_GROUPS_DIALOG, &help, COLOR_GROUPS_HELP);
+    // Each toggle acts the moment it is clicked, so how the dialog ends does not matter.
+    ColorToggle black(130, &dialog, 0), blue(114, &dialog, 1), pink(141, &dialog, 2);
+    ColorToggle green(115, &dialog, 3), cyan(140, &dialog, 4), brown(145, &dialog, 5);
+    dialog.run();
+}

@@ -1,0 +1,162 @@
+// The grid and colour-group commands in the started program, their dialogs
+// answered through the automation hook.
+#include "app/Grid.h"
+#include "model/Point.h"
+#include "tests/app/ProgramFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr Color grey = rgb(100, 100, 100);
+
+class DisplayOptions : public StartedProgram {
+protected:
+    void SetUp() override {
+        StartedProgram::SetUp();
+        gridShown = 0;
+        showAxes = 1;
+        gridSpacing = 1.0;
+        fineGridSpacing = 0.1;
+        for (auto& c : colorShown) c = 1;
+        mainWindow.centreView();
+    }
+    void TearDown() override {
+        gridShown = 0;
+        commandMenu.check(7010, false);
+        showAxes = 1;
+        gridSpacing = 1.0;
+        fineGridSpacing = 0.1;
+        for (auto& c : colorShown) c = 1;
+        StartedProgram::TearDown();
+    }
+    // The picture's pixel at the device position of a world point.
+    Color pixelAt(double x, double y) {
+        int X, Y;
+        mainWindow.toDevice(x, y, *offscreenPicture, X, Y);
+        return offscreenPicture->pixel(X, Y);
+    }
+    // Anything drawn within the point mark's reach of a world point.
+    bool inkAround(double x, double y) {
+        int X, Y;
+        mainWindow.toDevice(x, y, *offscreenPicture, X, Y);
+        for (int dy = -5; dy <= 5; ++dy)
+            for (int dx = -5; dx <= 5; ++dx)
+                if (offscreenPicture->pixel(X + dx, Y + dy) != systemWindowColor) return true;
+        return false;
+    }
+    // Runs the grid dialog with these field texts and the button.
+    void gridDialogWith(const char* spacing, const char* fine, int button, bool toggleAxes = false) {
+        automation::onNextDialog([=](platform::Handle d) {
+            platform::user::typeText(d, 101, spacing);
+            platform::user::typeText(d, 102, fine);
+            if (toggleAxes) platform::user::click(d, 103);
+            platform::user::click(d, button);
+        });
+        command(7019);
+    }
+};
+
+TEST_F(DisplayOptions, GridCommandTogglesTheGridAndItsCheckMark) {
+    EXPECT_EQ(pixelAt(0, 0.33), systemWindowColor);
+    command(7010);
+    EXPECT_EQ(gridShown, 1);
+    EXPECT_TRUE(commandMenu.isChecked(7010));
+    EXPECT_EQ(pixelAt(0, 0.33), grey);  // on the y axis
+    command(7010);
+    EXPECT_EQ(gridShown, 0);
+    EXPECT_FALSE(commandMenu.isChecked(7010));
+    EXPECT_EQ(pixelAt(0, 0.33), systemWindowColor);
+}
+
+TEST_F(DisplayOptions, GridDialogShowsTheValuesAndRepairsThem) {
+    struct Case {
+        const char *spacing, *fine;
+        double wantSpacing, wantFine;
+    };
+    const Case cases[] = {
+        {"0", "0", 0.001, 0.0001},
+        {"0.5", "1", 10, 1},
+        {"1", "abc", 1, 0.0001},
+        {"abc", "0.2", 2, 0.2},
+        {"2", "0.5", 2, 0.5},
+        {"0.00001", "0.00005", 0.001, 0.0001},
+        {"-3", "nan", 0.001, 0.0001},
+    };
+    for (const Case& c : cases) {
+        gridSpacing = 1.0;
+        fineGridSpacing = 0.1;
+        gridDialogWith(c.spacing, c.fine, 1);
+        EXPECT_DOUBLE_EQ(gridSpacing, c.wantSpacing) << c.spacing << " / " << c.fine;
+        EXPECT_DOUBLE_EQ(fineGridSpacing, c.wantFine) << c.spacing << " / " << c.fine;
+    }
+    gridSpacing = 2;
+    fineGridSpacing = 0.5;
+    std::string shown[3];
+    automation::onNextDialog([&](platform::Handle d) {
+        shown[0] = platform::controlText(d, 101);
+        shown[1] = platform::controlText(d, 102);
+        shown[2] = platform::isChecked(d, 103) ? "an" : "aus";
+        platform::user::click(d, 2);
+    });
+    command(7019);
+    EXPECT_EQ(shown[0], "2");
+    EXPECT_EQ(shown[1], "0.5");
+    EXPECT_EQ(shown[2], "an");
+}
+
+TEST_F(DisplayOptions, GridDialogCancelChangesNothingAndOkTakesTheAxes) {
+    gridDialogWith("5", "0.5", 2, true);
+    EXPECT_EQ(gridSpacing, 1.0);
+    EXPECT_EQ(fineGridSpacing, 0.1);
+    EXPECT_EQ(showAxes, 1);
+    command(7010);
+    gridDialogWith("1", "0.1", 1, true);
+    EXPECT_EQ(showAxes, 0);
+    int X, Y;
+    mainWindow.toDevice(0, 0.33, *offscreenPicture, X, Y);
+    EXPECT_EQ(offscreenPicture->pixel(X, Y), grey);  // the grid line at 0 stays
+    EXPECT_EQ(offscreenPicture->pixel(X + 1, Y), systemWindowColor);  // redrawn without the axes
+}
+
+TEST_F(DisplayOptions, ColourGroupOffHidesAndUnpicksAtOnce) {
+    Point* blue = new Point(0.3, 0.2);
+    blue->color = 1;
+    Point* black = new Point(-0.3, 0.2);
+    construction.redraw();
+    ASSERT_TRUE(inkAround(0.3, 0.2));
+
+    bool boxesShown[6] = {};
+    bool whileOpen = true;
+    automation::onNextDialog([&](platform::Handle d) {
+        const int controls[6] = {130, 114, 141, 115, 140, 145};
+        for (int i = 0; i < 6; ++i) boxesShown[i] = platform::isChecked(d, controls[i]);
+        platform::user::click(d, 114);  // blue off
+        whileOpen = inkAround(0.3, 0.2);
+        platform::user::click(d, 2);  // Abbruch keeps it
+    });
+    command(4002);
+    for (bool shown : boxesShown) EXPECT_TRUE(shown);
+    EXPECT_FALSE(whileOpen);
+    EXPECT_EQ(colorShown[1], 0);
+    EXPECT_FALSE(inkAround(0.3, 0.2));
+    EXPECT_TRUE(inkAround(-0.3, 0.2));
+    Object* picked = nullptr;
+    EXPECT_EQ(construction.pickAt(0.3, 0.2, picked, 0, false, true), 0);
+    EXPECT_EQ(construction.pickAt(-0.3, 0.2, picked, 0, false, true), 1);
+    EXPECT_EQ(picked, black);
+
+    automation::onNextDialog([&](platform::Handle d) {
+        EXPECT_FALSE(platform::isChecked(d, 114));
+        platform::user::click(d, 114);
+        platform::user::click(d, 1);
+    });
+    command(4002);
+    EXPECT_EQ(colorShown[1], 1);
+    EXPECT_TRUE(inkAround(0.3, 0.2));
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// The grid on a known view: -2..2 in both directions on 256 x 256 pixels, so
+// world x lands on column (x + 2) * 64 and world y on row (2 - y) * 64.
+#include "app/Grid.h"
+#include "model/View.h"
+#include "ui/PS.h"
+#include "ui/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr Color grey = rgb(100, 100, 100);
+
+class GridDrawing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved = currentView;
+        gridShown = 1;
+        showAxes = 1;
+        gridSpacing = 1.0;
+        fineGridSpacing = 0.1;
+        look(-2, 2, 256);
+    }
+    void TearDown() override {
+        picture.reset();
+        currentView = saved;
+        gridShown = 0;
+        showAxes = 1;
+        gridSpacing = 1.0;
+        fineGridSpacing = 0.1;
+    }
+    void look(double lo, double hi, int size, int height = 256) {
+        window.width = std::int16_t(size);
+        window.height = std::int16_t(height);
+        view.window = &window;
+        const double half = (hi - lo) / size * height / 2;
+        view.setView(lo, hi, -half + (lo + hi) / 2, half + (lo + hi) / 2);
+        currentView = &view;
+        picture = std::make_unique<BitmapPS>(window);
+        picture->clear();
+        drawGrid(*picture);
+    }
+    bool ink(int x, int y) const { return picture->pixel(x, y) != systemWindowColor; }
+    int inkInColumn(int x) const {
+        int n = 0;
+        for (int y = 0; y < picture->height - 1; ++y) n += ink(x, y);
+        return n;
+    }
+    int inkInRow(int y) const {
+        int n = 0;
+        for (int x = 0; x < picture->width - 1; ++x) n += ink(x, y);
+        return n;
+    }
+    bool solidColumn(int x) const { return inkInColumn(x) == picture->height - 1; }
+    bool lineRow(int y) const { return inkInRow(y) > picture->width / 3; }
+    bool lineColumn(int x) const { return inkInColumn(x) > picture->height / 3; }
+
+    View* saved = nullptr;
+    Window window;
+    View view;
+    std::unique_ptr<BitmapPS> picture;
+};
+
+TEST_F(GridDrawing, AxesAreThreePixelsWideThroughTheOrigin) {
+    for (int x : {127, 128, 129}) EXPECT_TRUE(solidColumn(x)) << x;
+    for (int y : {127, 128, 129}) EXPECT_EQ(inkInRow(y), 255) << y;
+    // beside the axes only the crossing horizontal lines leave ink
+    for (int x : {126, 130})
+        for (int y = 0; y < 255; ++y)
+            if (ink(x, y)) EXPECT_TRUE(lineRow(y)) << x << "," << y;
+    EXPECT_EQ(picture->pixel(128, 10), grey);
+}
+
+TEST_F(GridDrawing, FineLinesDottedAndSpacingLinesSolid) {
+    // x = 0.1 on column 134: dotted, grey
+    const int dotted = inkInColumn(134);
+    EXPECT_GT(dotted, 40);
+    EXPECT_LT(dotted, 200);
+    for (int y = 0; y < 255; ++y)
+        if (ink(134, y)) EXPECT_EQ(picture->pixel(134, y), grey);
+    // the solid lines at -1 and 1 (and the axis at 0)
+    EXPECT_TRUE(solidColumn(64));
+    EXPECT_TRUE(solidColumn(192));
+    EXPECT_EQ(inkInRow(64), 255);
+    EXPECT_EQ(inkInRow(192), 255);
+    // every tenth lies on the grid, nothing between
+    for (int k = -19; k <= 19; ++k) EXPECT_TRUE(lineColumn(int((k * 0.1 + 2) * 64))) << k;
+    EXPECT_FALSE(lineColumn(131));  // between two lines: crossings only
+}
+
+TEST_F(GridDrawing, ZoomedOutOnlyTheAxesStay) {
+    look(-200, 200, 256);  // a fine step is well under three pixels
+    for (int x = 0; x < 255; ++x)
+        for (int y = 0; y < 255; ++y)
+            if (ink(x, y)) EXPECT_TRUE((x >= 127 && x <= 129) || (y >= 127 && y <= 129)) << x << "," << y;
+    EXPECT_TRUE(solidColumn(128));
+}
+
+TEST_F(GridDrawing, NoLineOutsideTheView) {
+    // x = 0 lies just left of the view; truncated it would fall on column 0
+    window.width = window.height = 256;
+    view.window = &window;
+    view.setView(0.01, 4.01, 0.01, 4.01);
+    picture->clear();
+    drawGrid(*picture);
+    EXPECT_FALSE(lineColumn(0));
+    EXPECT_TRUE(lineRow(0));  // y = 4 lies just inside the top edge
+    EXPECT_TRUE(lineColumn(5));  // x = 0.1
+}
+
+TEST_F(GridDrawing, DenseGridReachesTheFarEdgeOfAWideSurface) {
+    // 300 fine steps of four pixels: far more lines than 100 candidates reach
+    look(0, 30, 1200, 100);
+    EXPECT_TRUE(lineColumn(1196));
+    EXPECT_TRUE(lineColumn(4));
+}
+
+TEST_F(GridDrawing, OffOrWithoutAxes) {
+    gridShown = 0;
+    look(-2, 2, 256);
+    EXPECT_EQ(inkInColumn(128) + inkInColumn(134), 0);
+    gridShown = 1;
+    showAxes = 0;
+    look(-200, 200, 256);
+    EXPECT_EQ(inkInColumn(128) + inkInRow(128), 0);
+}
+
+}  // namespace
