@@ -5,6 +5,7 @@
 #include "app/MyBitmapPS.h"
 #include "app/Profile.h"
 #include "app/Startup.h"
+#include "files/TextDecoding.h"
 #include "model/ObjectList.h"
 #include "ui/Help.h"
 #include "ui/Menu.h"
@@ -92,7 +93,8 @@ bool MainWindow::closeQuery() {
 void MainWindow::setTitle() {
     String text(1);
     text.append(" (");
-    text.append(fileName.fileName());
+    // Texts are UTF-8; a name from an 8-bit disk is shown in its code page.
+    text.append(decodeLine(fileName.fileName()).c_str());
     text.append(")");
     title.assign(text);
     if (handle) platform::setWindowTitle(handle, title);

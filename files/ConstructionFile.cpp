@@ -11,6 +11,7 @@
 #include "model/ObjectList.h"
 #include "model/View.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -43,8 +44,9 @@ void addLine(std::vector<FileLine>& lines, const std::string& raw, int number) {
 }
 
 // A folder opens as a stream but cannot be read; it counts as not openable.
-bool readWholeFile(const char* name, std::string& contents) {
+bool readWholeFile(const char* name, std::string& contents, bool& absent) {
     std::FILE* f = std::fopen(name, "rb");
+    absent = !f && errno == ENOENT;
     if (!f) return false;
     char chunk[65536];
     std::size_t n;
@@ -115,7 +117,7 @@ LoadReport loadConstructionFile(const char* name) {
     beginEmptyConstruction();
     LoadReport report;
     std::string contents;
-    if (!readWholeFile(name, contents)) {
+    if (!readWholeFile(name, contents, report.absent)) {
         report.result = LoadResult::CannotOpen;
         return report;
     }

@@ -58,6 +58,7 @@ TEST_F(MainWindowTest, TitleShowsTheFileNameWithoutItsDirectory) {
         {"C:\\VEK\\KREIS.VEK", "Vektorbau (KREIS.VEK)"},
         {"A:LOT.VEK", "Vektorbau (LOT.VEK)"},
         {"nur.vek", "Vektorbau (nur.vek)"},
+        {"/alt/\xe4hnlich.vek", "Vektorbau (ähnlich.vek)"},  // a Latin-1 name from an old disk
     };
     for (const auto& [name, expected] : cases) {
         fileName.assign(name);

@@ -3,6 +3,7 @@
 #include "ui/platform/WindowRegistry.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
@@ -34,7 +35,7 @@ void openHelp(Handle owner, const char* file, const char* anchor) {
     view.file = file;
     view.anchor = anchor;
     view.browser->show();
-    QUrl url = QUrl::fromLocalFile(QString::fromUtf8(file));
+    QUrl url = QUrl::fromLocalFile(QFile::decodeName(file));
     url.setFragment(QString::fromUtf8(anchor));
     view.browser->setSource(url, QTextDocument::HtmlResource);
     view.browser->setWindowTitle(view.browser->documentTitle());
