@@ -65,7 +65,8 @@ void MainWindow::outerRect(int& x, int& y, int& w, int& h) const {
 }
 
 bool MainWindow::closeQuery() {
-    if (construction.changed && construction.head) {
+    // A comment alone is work too: the question comes for it as for objects.
+    if (construction.changed && (construction.head || !construction.comment.empty())) {
         switch (askYesNoCancel(String(57), String(1), this)) {
         case ANSWER_CANCEL: return false;
         case ANSWER_YES:
