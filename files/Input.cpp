@@ -101,8 +101,8 @@ bool Input::finishObject(Object& obj, int g) {
             if (!construction.nameTaken("???", &obj)) obj.setName("???");
             return false;
         }
-        // Assigned outright: a companion created with this object may still
-        // bear the name as its automatic one until its own group renames it.
+        // Assigned outright: a companion created with this object may bear
+        // the name as its automatic one; its reader renames it right after.
         std::string wanted(group.items[0].c_str());
         for (char& c : wanted)
             if (c == '"') c = '\'';
