@@ -27,18 +27,20 @@ void appendWithCrLf(std::string& out, const char* text) {
     }
 }
 
-// A line of more than 509 characters goes on as the next line.
+// A line of more than 509 characters goes on as the next line. One pass, so
+// that a huge line costs no more than its length.
 void addLine(std::vector<FileLine>& lines, const std::string& raw, int number) {
     std::string line = decodeLine(raw);
     std::size_t start = 0;
-    while (characterCount(line.c_str() + start) > maxLineCharacters) {
-        std::size_t p = start;
-        for (int n = 0; n < maxLineCharacters; ++n) {
-            ++p;
-            while (p < line.size() && (static_cast<unsigned char>(line[p]) & 0xC0) == 0x80) ++p;
+    int characters = 0;
+    for (std::size_t p = 0; p < line.size(); ++p) {
+        if ((static_cast<unsigned char>(line[p]) & 0xC0) == 0x80) continue;
+        if (characters == maxLineCharacters) {
+            lines.push_back({number, line.substr(start, p - start)});
+            start = p;
+            characters = 0;
         }
-        lines.push_back({number, line.substr(start, p - start)});
-        start = p;
+        ++characters;
     }
     lines.push_back({number, line.substr(start)});
 }
