@@ -16,12 +16,16 @@ int saturate(double v) {
     return int(std::clamp(v, -1e9, 1e9));
 }
 
-bool sane(double lo, double hi) {
-    double c = (lo + hi) / 2;
+// Edges a picture can be drawn between: a finite width that the edges'
+// magnitude does not swallow. The comparison also refuses NaN.
+bool usable(double lo, double hi) {
+    double c = lo / 2 + hi / 2;
     double w = hi - lo;
     return std::isfinite(lo) && std::isfinite(hi) && std::isfinite(w) &&
-           w >= VIEW_MIN_RELATIVE_WIDTH * std::max(1.0, std::fabs(c)) && w <= VIEW_MAX_WIDTH;
+           w >= VIEW_MIN_RELATIVE_WIDTH * std::max(1.0, std::fabs(c));
 }
+
+bool sane(double lo, double hi) { return usable(lo, hi) && hi - lo <= VIEW_MAX_WIDTH; }
 }  // namespace
 
 View* currentView = &startView;
@@ -59,9 +63,9 @@ void View::fitView() {
 }
 
 void View::setView(double newXmin, double newXmax, double newYmin, double newYmax) {
-    // The comparisons also refuse NaN; infinite edges would poison every mapping.
-    if (!(newXmin + 1e-15 <= newXmax) || !(newYmin + 1e-15 <= newYmax)) return;
-    if (!std::isfinite(newXmax - newXmin) || !std::isfinite(newYmax - newYmin)) return;
+    // An empty or inverted rectangle, or one too narrow for its magnitude,
+    // would make a blank picture on which every click lands on one spot.
+    if (!usable(newXmin, newXmax) || !usable(newYmin, newYmax)) return;
     xmin = newXmin;
     xmax = newXmax;
     ymin = newYmin;

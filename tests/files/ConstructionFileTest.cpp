@@ -167,6 +167,24 @@ TEST_F(ConstructionFile, ViewIsShifted) {
     EXPECT_DOUBLE_EQ(currentView->ymax, 1.001);
 }
 
+TEST_F(ConstructionFile, AnEmptyViewIsIgnored) {
+    const char* views[] = {
+        "window(20,20,0,1);",
+        "window(3e9,3e9,0,1);",
+        "window(1e20,1e20,1e20,1e20);",
+        "window(0,1,7,7);",                // no height
+        "window(1e15,1.00000000000001e15,0,1);",  // a width the magnitude swallows
+    };
+    for (const char* view : views) {
+        currentView->xmin = -1.1;
+        currentView->xmax = 1.1;
+        ASSERT_EQ(load(std::string(view) + "\r\n\"A\"()=point(1,2);\r\n").result, LoadResult::Loaded) << view;
+        EXPECT_DOUBLE_EQ(currentView->xmin, -1.1) << view;
+        EXPECT_DOUBLE_EQ(currentView->xmax, 1.1) << view;
+        EXPECT_EQ(constructionText().rfind("window(-1.1,1.1,", 0), 0u) << view << ": saved again";
+    }
+}
+
 TEST_F(ConstructionFile, ReaderCases) {
     struct Case {
         const char* body;  // lines after the view line and the comment block
