@@ -23,7 +23,7 @@ bool Lineprim::takePoints(const Pointprim* a, const Pointprim* b) {
     y2 = b->y;
     dx = x2 - x1;
     dy = y2 - y1;
-    length = std::sqrt(dx * dx + dy * dy);
+    length = std::hypot(dx, dy);  // squares would overflow long before the length
     if (!(length >= 1e-10) || !std::isfinite(length)) return false;
     dx /= length;
     dy /= length;
