@@ -8,6 +8,8 @@
 
 #include <string>
 
+static_assert(maxTokenCharacters == MAX_NAME_CHARACTERS, "every name the dialogs take must read back");
+
 Input::Input() : keyword("", 4 * maxTokenCharacters) {}
 
 Input& input() {
