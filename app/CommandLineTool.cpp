@@ -149,7 +149,13 @@ std::string faultyLineText() {
 // never waits; their texts go to err, after the file's name, in the order
 // they appeared.
 LoadReport load(const std::string& name, std::ostream& err) {
-    std::size_t before = automation::messageBoxes().size();
+    struct BoxesToErr {
+        BoxesToErr(const std::string& name, std::ostream& err) {
+            automation::onEveryMessageBox(
+                [&](const automation::MessageBoxRecord& box) { err << name << ": " << oneLine(box.text) << '\n'; });
+        }
+        ~BoxesToErr() { automation::onEveryMessageBox(nullptr); }
+    } boxes(name, err);
     LoadReport report;
     try {
         report = loadConstructionFile(name.c_str());
@@ -158,8 +164,6 @@ LoadReport load(const std::string& name, std::ostream& err) {
         // files that is the usual slip, and it is no construction.
         report.result = LoadResult::CannotOpen;
     }
-    const auto& boxes = automation::messageBoxes();
-    for (std::size_t i = before; i < boxes.size(); ++i) err << name << ": " << oneLine(boxes[i].text) << '\n';
     return report;
 }
 
