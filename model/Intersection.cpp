@@ -3,6 +3,7 @@
 #include "files/IO.h"
 
 #include "model/Circle.h"
+#include "model/Length.h"
 #include "model/Lineprim.h"
 #include "model/NameCounter.h"
 #include "model/OtherIntersection.h"
@@ -84,7 +85,7 @@ void Intersection::intersectCircle(const Circle& k, const Object& o) {
     } else {
         const auto& c2 = static_cast<const Circle&>(o);
         double s = c2.r;
-        double d = std::hypot(c2.cx - k.cx, c2.cy - k.cy);
+        double d = lengthOf(c2.cx - k.cx, c2.cy - k.cy);
         double excess = std::max({d - (r + s), r - (d + s), s - (d + r)});
         double tolerance = TOUCH_TOLERANCE * std::max(r, s);
         if (d < 1e-10 || !(excess <= tolerance)) {
