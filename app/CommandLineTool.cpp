@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ios>
 #include <iostream>
@@ -148,7 +149,13 @@ std::string faultyLineText() {
 // never waits; their texts go to err, after the file's name, in the order
 // they appeared.
 LoadReport load(const std::string& name, std::ostream& err) {
-    std::size_t before = automation::messageBoxes().size();
+    struct BoxesToErr {
+        BoxesToErr(const std::string& name, std::ostream& err) {
+            automation::onEveryMessageBox(
+                [&](const automation::MessageBoxRecord& box) { err << name << ": " << oneLine(box.text) << '\n'; });
+        }
+        ~BoxesToErr() { automation::onEveryMessageBox(nullptr); }
+    } boxes(name, err);
     LoadReport report;
     try {
         report = loadConstructionFile(name.c_str());
@@ -157,8 +164,6 @@ LoadReport load(const std::string& name, std::ostream& err) {
         // files that is the usual slip, and it is no construction.
         report.result = LoadResult::CannotOpen;
     }
-    const auto& boxes = automation::messageBoxes();
-    for (std::size_t i = before; i < boxes.size(); ++i) err << name << ": " << oneLine(boxes[i].text) << '\n';
     return report;
 }
 
@@ -223,13 +228,42 @@ int check(const Request& r, std::ostream& out, std::ostream& err) {
     return status;
 }
 
+// As few digits as read back to the very same double (17 at most), so that
+// a script sees the program's own values.
 std::string number(double v) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.10g", v);
+    for (int digits = 15; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, v);
+        if (std::strtod(text, nullptr) == v || v != v) break;
+    }
     return text;
 }
 
-const char* nameOf(const Object* o) { return o ? o->name.c_str() : ""; }
+// A tab or line break in a name would shift the columns: such characters and
+// the backslash are written as escapes.
+std::string escaped(const char* name) {
+    std::string out;
+    for (const char* p = name; *p; ++p) {
+        unsigned char c = static_cast<unsigned char>(*p);
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        default:
+            if (c < 0x20 || c == 0x7F) {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "\\x%02x", c);
+                out += hex;
+            } else {
+                out += char(c);
+            }
+        }
+    }
+    return out;
+}
+
+std::string nameOf(const Object* o) { return o ? escaped(o->name.c_str()) : ""; }
 
 // The most derived class first: a DepLine is also a Line, a Circle3Circle a Circle.
 const char* className(Object* o) {
@@ -252,7 +286,7 @@ const char* className(Object* o) {
 }
 
 std::string dumpLine(Object* o) {
-    std::string line = std::string(o->name.c_str()) + '\t' + className(o) + '\t' + (o->valid ? '1' : '0') + '\t' +
+    std::string line = nameOf(o) + '\t' + className(o) + '\t' + (o->valid ? '1' : '0') + '\t' +
                        (o->hidden ? '1' : '0') + '\t' + colorKeyword(o->color);
     auto add = [&line](const std::string& field) { line += '\t' + field; };
     if (auto* p = dynamic_cast<Pointprim*>(o)) {

@@ -2,6 +2,7 @@
 
 #include "app/Document.h"
 #include "files/ConstructionFile.h"
+#include "files/TextDecoding.h"
 #include "model/ModelSettings.h"
 #include "model/ObjectList.h"
 #include "model/View.h"
@@ -40,7 +41,7 @@ void showFailedLine(const std::string& line) {
 }
 
 void fileWarning(int message, const char* name) {
-    warning(messageWith(message, name).c_str(), String(1), currentView->window);
+    warning(messageWith(message, decodeLine(name).c_str()).c_str(), String(1), currentView->window);
 }
 
 // A new construction (asking about the old one), then the file, then what
@@ -67,11 +68,13 @@ bool writeFile(const char* name) {
 }
 
 void afterOpen(const char* name, const LoadReport& report) {
-    // A load that stopped at a faulty line must not take the file's name: the
-    // next save would overwrite the whole file with the part that was read.
-    // A file that could not be opened has nothing to lose, and naming a new
-    // file at start lets the first save create it.
-    if (report.result != LoadResult::FaultyLine) fileName.assign(name);
+    // A load that stopped at a faulty line, or a file that is there but could
+    // not be read, must not give the construction its name: the next save
+    // would overwrite the file with what was read, or with nothing. A name
+    // with no file behind it lets the first save create it.
+    bool takesName = report.result == LoadResult::Loaded ||
+                     (report.result == LoadResult::CannotOpen && report.absent);
+    if (takesName) fileName.assign(name);
     if (showComment) showComment();
     if (titleChanged) titleChanged();
 }

@@ -5,6 +5,7 @@
 #include "app/MyBitmapPS.h"
 #include "app/Profile.h"
 #include "app/Startup.h"
+#include "files/TextDecoding.h"
 #include "model/ObjectList.h"
 #include "ui/Help.h"
 #include "ui/Menu.h"
@@ -64,7 +65,8 @@ void MainWindow::outerRect(int& x, int& y, int& w, int& h) const {
 }
 
 bool MainWindow::closeQuery() {
-    if (construction.changed && construction.head) {
+    // A comment alone is work too: the question comes for it as for objects.
+    if (construction.changed && (construction.head || !construction.comment.empty())) {
         switch (askYesNoCancel(String(57), String(1), this)) {
         case ANSWER_CANCEL: return false;
         case ANSWER_YES:
@@ -92,7 +94,8 @@ bool MainWindow::closeQuery() {
 void MainWindow::setTitle() {
     String text(1);
     text.append(" (");
-    text.append(fileName.fileName());
+    // Texts are UTF-8; a name from an 8-bit disk is shown in its code page.
+    text.append(decodeLine(fileName.fileName()).c_str());
     text.append(")");
     title.assign(text);
     if (handle) platform::setWindowTitle(handle, title);

@@ -89,5 +89,6 @@ const MessageEntry programMessages[] = {
     {87, "Punkt auf Objekt: Objekt?"},
     {96, "Kein Drucker aktiv!"},
     {98, "Wirklich nach\n%s\ndrucken?"},
+    {160, "Der Name ist zu lang oder enthält Steuerzeichen!"},
     {0, nullptr},
 };

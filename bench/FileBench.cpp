@@ -55,6 +55,26 @@ void sizes(benchmark::internal::Benchmark* b) {
     b->ArgNames({"n", "mixed"})->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 }
 
+// A file of one huge line (a damaged file, or no construction at all) is cut
+// into pieces of 509 characters and refused at the first; it must take time
+// in proportion to its length: 10 MB well under a second.
+void BM_LoadOneLongLine(benchmark::State& state) {
+    const std::size_t bytes = std::size_t(state.range(0)) << 20;
+    std::string text = "\"" + std::string(bytes, 'n') + "\"()=point(1,2);";
+    std::string file = tempName();
+    if (std::FILE* f = std::fopen(file.c_str(), "wb")) {
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+    for (auto _ : state)
+        if (loadConstructionFile(file.c_str()).result != LoadResult::FaultyLine) state.SkipWithError("not refused");
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
+    state.SetComplexityN(state.range(0));
+    std::remove(file.c_str());
+    clearConstruction();
+}
+BENCHMARK(BM_LoadOneLongLine)->ArgName("MB")->Arg(1)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
 BENCHMARK(BM_Save)->Apply(sizes);
 BENCHMARK(BM_Load)->Apply(sizes);
 

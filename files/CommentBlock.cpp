@@ -1,5 +1,21 @@
 #include "files/CommentBlock.h"
 
+namespace {
+// A line beginning with "*/" would end the block early and hide every object
+// behind it; a leading blank keeps it inside and changes only white space.
+std::string guardBlockEnd(const std::string& wrapped) {
+    std::string out;
+    out.reserve(wrapped.size());
+    bool lineStart = true;
+    for (std::size_t i = 0; i < wrapped.size(); ++i) {
+        if (lineStart && wrapped.compare(i, 2, "*/") == 0) out += ' ';
+        out += wrapped[i];
+        lineStart = wrapped[i] == '\n';
+    }
+    return out;
+}
+}  // namespace
+
 std::string wrapComment(const char* c) {
     std::string out;
     int column = 0;
@@ -21,7 +37,7 @@ std::string wrapComment(const char* c) {
         }
     }
     if (column > 0) out += '\n';
-    return out;
+    return guardBlockEnd(out);
 }
 
 void CommentReader::append(const std::string& s) {

@@ -11,6 +11,7 @@
 #include "model/ObjectList.h"
 #include "model/View.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -26,25 +27,28 @@ void appendWithCrLf(std::string& out, const char* text) {
     }
 }
 
-// A line of more than 509 characters goes on as the next line.
+// A line of more than 509 characters goes on as the next line. One pass, so
+// that a huge line costs no more than its length.
 void addLine(std::vector<FileLine>& lines, const std::string& raw, int number) {
     std::string line = decodeLine(raw);
     std::size_t start = 0;
-    while (characterCount(line.c_str() + start) > maxLineCharacters) {
-        std::size_t p = start;
-        for (int n = 0; n < maxLineCharacters; ++n) {
-            ++p;
-            while (p < line.size() && (static_cast<unsigned char>(line[p]) & 0xC0) == 0x80) ++p;
+    int characters = 0;
+    for (std::size_t p = 0; p < line.size(); ++p) {
+        if ((static_cast<unsigned char>(line[p]) & 0xC0) == 0x80) continue;
+        if (characters == maxLineCharacters) {
+            lines.push_back({number, line.substr(start, p - start)});
+            start = p;
+            characters = 0;
         }
-        lines.push_back({number, line.substr(start, p - start)});
-        start = p;
+        ++characters;
     }
     lines.push_back({number, line.substr(start)});
 }
 
 // A folder opens as a stream but cannot be read; it counts as not openable.
-bool readWholeFile(const char* name, std::string& contents) {
+bool readWholeFile(const char* name, std::string& contents, bool& absent) {
     std::FILE* f = std::fopen(name, "rb");
+    absent = !f && errno == ENOENT;
     if (!f) return false;
     char chunk[65536];
     std::size_t n;
@@ -115,7 +119,7 @@ LoadReport loadConstructionFile(const char* name) {
     beginEmptyConstruction();
     LoadReport report;
     std::string contents;
-    if (!readWholeFile(name, contents)) {
+    if (!readWholeFile(name, contents, report.absent)) {
         report.result = LoadResult::CannotOpen;
         return report;
     }

@@ -15,6 +15,7 @@ struct LoadReport {
     LoadResult result = LoadResult::Loaded;
     int lineNumber = 0;     // of the faulty line, counted from 1
     std::string line;       // the faulty line
+    bool absent = false;    // CannotOpen: there is no file of that name yet
 };
 
 // An empty construction with the start's colour, names and comment.

@@ -10,6 +10,7 @@
 #include "model/Line.h"
 #include "model/Middle.h"
 #include "model/ModelSettings.h"
+#include "model/NameCounter.h"
 #include "model/OtherIntersection.h"
 #include "model/Parallel.h"
 #include "model/Point.h"
@@ -109,6 +110,15 @@ bool shape(Input& in, int groups, int parameters) {
     return in.groupCount == groups && in.parameters.count == parameters;
 }
 
+// The first group may take the automatic name its companion received on
+// creation. The companion then gets a new one of its family at once, so that
+// no two objects share a name even when the rest of the line is refused.
+bool finishPair(Input& in, Object& first, Object& companion, int prefix, NameCounter& counter) {
+    bool ok = in.finishObject(first, 0);
+    if (companion.name == first.name) companion.autoName(prefix, counter);
+    return ok && in.finishObject(companion, 1);
+}
+
 class PointIO : public IO {
 public:
     PointIO() : IO("point") {}
@@ -183,7 +193,7 @@ public:
         auto* s = new Intersection(a, b);
         if (in.groupCount == 1) return in.finishObject(*s, 0);
         if (!s->other) return false;
-        return in.finishObject(*s, 0) && in.finishObject(*s->other, 1);
+        return finishPair(in, *s, *s->other, PREFIX_INTERSECTION, intersectionCounter);
     }
 };
 
@@ -211,7 +221,7 @@ public:
         auto* aux = new T(point, line);
         auto* dep = new DepLine(aux, point);
         aux->depLine = dep;
-        return in.finishObject(*aux, 0) && in.finishObject(*dep, 1);
+        return finishPair(in, *aux, *dep, PREFIX_LINE, lineCounter);
     }
 };
 
@@ -262,7 +272,7 @@ public:
         auto* c3 = new Circle3(center, from, to);
         auto* circle = new Circle3Circle(center, c3);
         c3->circle = circle;
-        return in.finishObject(*c3, 0) && in.finishObject(*circle, 1);
+        return finishPair(in, *c3, *circle, PREFIX_CIRCLE, circleCounter);
     }
 };
 

@@ -8,6 +8,8 @@
 
 #include <string>
 
+static_assert(maxTokenCharacters == MAX_NAME_CHARACTERS, "every name the dialogs take must read back");
+
 Input::Input() : keyword("", 4 * maxTokenCharacters) {}
 
 Input& input() {
@@ -101,8 +103,8 @@ bool Input::finishObject(Object& obj, int g) {
             if (!construction.nameTaken("???", &obj)) obj.setName("???");
             return false;
         }
-        // Assigned outright: a companion created with this object may still
-        // bear the name as its automatic one until its own group renames it.
+        // Assigned outright: a companion created with this object may bear
+        // the name as its automatic one; its reader renames it right after.
         std::string wanted(group.items[0].c_str());
         for (char& c : wanted)
             if (c == '"') c = '\'';

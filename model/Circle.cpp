@@ -2,6 +2,7 @@
 
 #include "files/IO.h"
 
+#include "model/Length.h"
 #include "model/View.h"
 #include "model/NameCounter.h"
 #include "model/Pointprim.h"
@@ -23,7 +24,7 @@ bool Circle::takePoints(const Pointprim* c, const Pointprim* p) {
     cy = c->y;
     px = p->x;
     py = p->y;
-    r = std::sqrt((px - cx) * (px - cx) + (py - cy) * (py - cy));
+    r = lengthOf(px - cx, py - cy);
     return r >= 1e-10 && std::isfinite(r);
 }
 
@@ -46,12 +47,12 @@ std::int16_t Circle::getParents(Object** out) {
 }
 
 double Circle::distance(double x, double y) {
-    return std::fabs(std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)) - r);
+    return std::fabs(lengthOf(x - cx, y - cy) - r);
 }
 
 bool Circle::project(double& x, double& y) {
     double ddx = x - center->x, ddy = y - center->y;
-    double d = std::sqrt(ddx * ddx + ddy * ddy);
+    double d = lengthOf(ddx, ddy);
     if (d < 1e-10) return false;
     x = center->x + r * ddx / d;
     y = center->y + r * ddy / d;

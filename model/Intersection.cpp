@@ -3,10 +3,12 @@
 #include "files/IO.h"
 
 #include "model/Circle.h"
+#include "model/Length.h"
 #include "model/Lineprim.h"
 #include "model/NameCounter.h"
 #include "model/OtherIntersection.h"
 
+#include <algorithm>
 #include <cmath>
 
 Intersection::Intersection(Object* a, Object* b) : Pointprim(0, 0), first(a), second(b) {
@@ -59,32 +61,45 @@ void Intersection::intersectLines(const Lineprim& l1, const Lineprim& l2) {
     valid = l1.contains(nx, ny) && l2.contains(nx, ny);
 }
 
+namespace {
+// Rounding misses an exact touch by a few units of the last place, as often
+// as not to the outside. Within this share of the radius a line or circle
+// touches; only beyond it does the intersection fail.
+constexpr double TOUCH_TOLERANCE = 1e-12;
+}  // namespace
+
 void Intersection::intersectCircle(const Circle& k, const Object& o) {
     double r = k.r, ux, uy, a;
+    bool touching;
     if (o.kind & KIND_LINE) {
         const auto& line = static_cast<const Lineprim&>(o);
         a = (k.cx - line.x1) * line.dy - (k.cy - line.y1) * line.dx;
-        if (std::fabs(a) > r) {
+        double excess = std::fabs(a) - r, tolerance = TOUCH_TOLERANCE * r;
+        if (!(excess <= tolerance)) {
             setBothInvalid();
             return;
         }
+        touching = excess >= -tolerance;
         ux = -line.dy;
         uy = line.dx;
     } else {
         const auto& c2 = static_cast<const Circle&>(o);
         double s = c2.r;
-        double d = std::sqrt((c2.cx - k.cx) * (c2.cx - k.cx) + (c2.cy - k.cy) * (c2.cy - k.cy));
-        if (d < 1e-10 || d > r + s || r > d + s || s > d + r) {
+        double d = lengthOf(c2.cx - k.cx, c2.cy - k.cy);
+        double excess = std::max({d - (r + s), r - (d + s), s - (d + r)});
+        double tolerance = TOUCH_TOLERANCE * std::max(r, s);
+        if (d < 1e-10 || !(excess <= tolerance)) {
             setBothInvalid();
             return;
         }
+        touching = excess >= -tolerance;
         ux = (c2.cx - k.cx) / d;
         uy = (c2.cy - k.cy) / d;
         a = (r * r - s * s + d * d) / (2 * d);
     }
     double mx = k.cx + a * ux, my = k.cy + a * uy;
     double hh = r * r - a * a;
-    double h = hh > 0 ? std::sqrt(hh) : 0;
+    double h = touching || !(hh > 0) ? 0 : std::sqrt(hh);
     double px = mx + h * uy, py = my - h * ux;
     double qx = mx - h * uy, qy = my + h * ux;
     setComputedPosition(px, py);

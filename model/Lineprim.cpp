@@ -2,6 +2,7 @@
 
 #include "files/IO.h"
 
+#include "model/Length.h"
 #include "model/View.h"
 #include "model/Pointprim.h"
 #include "model/PropertyDialog.h"
@@ -23,7 +24,7 @@ bool Lineprim::takePoints(const Pointprim* a, const Pointprim* b) {
     y2 = b->y;
     dx = x2 - x1;
     dy = y2 - y1;
-    length = std::sqrt(dx * dx + dy * dy);
+    length = lengthOf(dx, dy);
     if (!(length >= 1e-10) || !std::isfinite(length)) return false;
     dx /= length;
     dy /= length;

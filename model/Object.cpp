@@ -75,6 +75,15 @@ bool Object::applyOptions(const char* const* tokens, int count) {
     return true;
 }
 
+bool nameFitsFile(const char* name) {
+    int characters = 0;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p; ++p) {
+        if (*p < 0x20 || *p == 0x7F) return false;
+        if ((*p & 0xC0) != 0x80) ++characters;
+    }
+    return characters <= MAX_NAME_CHARACTERS;
+}
+
 void appendOption(String& line, const char* token) {
     int n = line.length();
     if (n > 0 && line.c_str()[n - 1] != '(') line.append(",");

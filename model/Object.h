@@ -8,6 +8,12 @@
 class IO;
 struct NameCounter;
 
+// The longest name a construction file can carry back (in characters).
+constexpr int MAX_NAME_CHARACTERS = 63;
+// Whether a construction file can carry the name: not too long, and no line
+// break or other control character that would cut its line.
+bool nameFitsFile(const char* name);
+
 constexpr std::int16_t KIND_POINT = 0x01;
 constexpr std::int16_t KIND_FREE = 0x02;
 constexpr std::int16_t KIND_LINE = 0x04;

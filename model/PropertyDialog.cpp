@@ -7,6 +7,7 @@
 #include "ui/Messages.h"
 
 namespace {
+constexpr int NAME_NOT_IN_FILE = 160;  // message
 const char* describe(Object& o) { return objectDescription ? objectDescription(o) : ""; }
 int shownColor(int color) { return color >= 0 && color < COLOR_COUNT ? color : 0; }
 }  // namespace
@@ -18,7 +19,7 @@ PropertyDialog::PropertyDialog(int templateId, Object& o, bool withShowName)
     : dialog(currentView->window, templateId, modelHelp, HELP_PROPERTIES),
       object(o),
       description(102, &dialog, describe(o)),
-      name(101, &dialog, o.name),
+      name(101, &dialog, o.name, MAX_NAME_CHARACTERS),
       colors(&dialog, o.color),
       hidden(109, &dialog, o.hidden != 0) {
     description.setReadOnly();
@@ -31,6 +32,12 @@ bool PropertyDialog::run() {
 }
 
 void PropertyDialog::applyName() {
+    if (name.text == object.name) return;
+    // A name the file cannot carry would stop every later load at its line.
+    if (!nameFitsFile(name.text)) {
+        warning(messageText(NAME_NOT_IN_FILE), messageText(1), currentView->window);
+        return;
+    }
     if (!object.setName(name.text)) warning(messageText(48), messageText(1), currentView->window);
 }
 

@@ -20,12 +20,17 @@ bool finiteRange(double lo, double hi) {
     return std::isfinite(lo) && std::isfinite(hi) && std::isfinite(hi - lo);
 }
 
+// Halved before adding, so that edges near the largest double do not overflow.
 bool tooNarrow(double lo, double hi) {
-    const double c = (lo + hi) / 2;
-    return hi - lo < VIEW_MIN_RELATIVE_WIDTH * std::max(1.0, std::fabs(c));
+    const double c = lo / 2 + hi / 2;
+    return !(hi - lo >= VIEW_MIN_RELATIVE_WIDTH * std::max(1.0, std::fabs(c)));
 }
 
 bool tooWide(double lo, double hi) { return hi - lo > VIEW_MAX_WIDTH; }
+
+// Edges a picture can be drawn between: a finite width that the edges'
+// magnitude does not swallow. Also refuses NaN and inverted edges.
+bool usable(double lo, double hi) { return finiteRange(lo, hi) && !tooNarrow(lo, hi); }
 }  // namespace
 
 View* currentView = &startView;
@@ -63,9 +68,9 @@ void View::fitView() {
 }
 
 void View::setView(double newXmin, double newXmax, double newYmin, double newYmax) {
-    // The comparisons also refuse NaN; infinite edges would poison every mapping.
-    if (!(newXmin + 1e-15 <= newXmax) || !(newYmin + 1e-15 <= newYmax)) return;
-    if (!std::isfinite(newXmax - newXmin) || !std::isfinite(newYmax - newYmin)) return;
+    // An empty or inverted rectangle, or one too narrow for its magnitude,
+    // would make a blank picture on which every click lands on one spot.
+    if (!usable(newXmin, newXmax) || !usable(newYmin, newYmax)) return;
     xmin = newXmin;
     xmax = newXmax;
     ymin = newYmin;

@@ -88,10 +88,11 @@ void TextItem::setText(const char* t) {
     platform::setControlText(handleOf(this), control, text);
 }
 
-StringItem::StringItem(int c, Dialog* d, const char* t) : Dialogitem(c, d), text(t) {}
+StringItem::StringItem(int c, Dialog* d, const char* t, int l) : Dialogitem(c, d), text(t), limit(std::int16_t(l)) {}
 
 void StringItem::toControl() {
     platform::setControlText(handleOf(this), control, text);
+    if (limit > 0) platform::setTextLimit(handleOf(this), control, limit);
     if (readOnly) platform::setControlReadOnly(handleOf(this), control, true);
 }
 

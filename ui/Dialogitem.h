@@ -69,10 +69,11 @@ public:
 
 class StringItem : public Dialogitem {
 public:
-    StringItem(int control, Dialog* dialog, const char* text = "");
+    StringItem(int control, Dialog* dialog, const char* text = "", int limit = 0);
     void toControl() override;
     void fromControl() override;
     String text;
+    std::int16_t limit;  // characters the field takes; 0: no limit of its own
 };
 
 class MultilineItem : public Dialogitem {

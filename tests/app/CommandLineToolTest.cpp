@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <sstream>
 #include <string>
@@ -176,12 +179,31 @@ TEST_F(CommandLineTool, DumpListsEveryObjectType) {
         "E\tCircle3\t1\t1\tblack\t2\t2\n"
         "c\tCircle3Circle\t1\t0\tpink\tD\t3\n"
         "w\tAngle\t1\t0\tbrown\t90\n"
-        "w2\tAngle\t1\t0\tblack\t26.56505118\n"
+        "w2\tAngle\t1\t0\tblack\t26.565051177077976\n"
         "X\tIntersection\t0\t0\tblack\t0\t0\n";
     Outcome dump = run({"--dump", all});
     EXPECT_EQ(dump.status, 0);
     EXPECT_EQ(dump.out, expected);
     EXPECT_EQ(dump.err, "");
+}
+
+TEST_F(CommandLineTool, DumpKeepsEveryDigitAndItsColumns) {
+    fs::path f = dir / "genau.vek";
+    std::ofstream(f) << "\"A\"()=point(0.30000000000000004,1e-300);\n"
+                        "\"Tab\tund\\Strich\"()=point(0.1,2);\n"
+                        "\"g\"()=line(\"A\",\"Tab\tund\\Strich\");\n";
+    Outcome dump = run({"--dump", f.string()});
+    EXPECT_EQ(dump.status, 0);
+    std::istringstream lines(dump.out);
+    std::string line, view, a, tab, g;
+    std::getline(lines, view);
+    std::getline(lines, a);
+    std::getline(lines, tab);
+    std::getline(lines, g);
+    EXPECT_EQ(a, "A\tPoint\t1\t0\tblack\t0.30000000000000004\t1e-300");
+    EXPECT_EQ(tab, "Tab\\tund\\\\Strich\tPoint\t1\t0\tblack\t0.1\t2");
+    EXPECT_EQ(std::count(g.begin(), g.end(), '\t'), 7) << g;
+    EXPECT_EQ(std::stod(g.substr(g.rfind('\t') + 1)), std::hypot(0.1 - 0.30000000000000004, 2 - 1e-300));
 }
 
 TEST_F(CommandLineTool, DumpOfAFaultyFileListsWhatWasRead) {

@@ -3,13 +3,18 @@
 #include "model/View.h"
 #include "model/ObjectList.h"
 #include "model/Point.h"
+#include "tests/files/Unprivileged.h"
 #include "tools/ToolManager.h"
 #include "ui/platform/Automation.h"
 #include "ui/platform/PlatformDialog.h"
+#include "ui/platform/PlatformFile.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <iostream>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -133,4 +138,69 @@ TEST_F(FileCommands, OpenAndLoadAtStart) {
     automation::answerNextMessageBox(ANSWER_YES);
     loadAtStart(dir.c_str());
     EXPECT_EQ(automation::lastMessageBox()->text, "Konnte\n" + dir.string() + "\nnicht öffnen!");
+}
+
+TEST_F(FileCommands, ANameThatIsNotUtf8IsSavedUnderItsOwnBytes) {
+    fs::path f = dir / "\xe4hnlich.vek";  // Latin-1, as on an old disk
+    std::ofstream(f) << "window(-1,1,-1,1);\n/*\n*/\n\"A\"()=point(1,2);\n";
+    loadAtStart(f.c_str());
+    ASSERT_EQ(construction.count(), 1);
+    new Point(3, 4);
+    EXPECT_TRUE(saveConstruction());
+    EXPECT_NE(readFile(f).find("()=point(3,4);"), std::string::npos);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no file of another name";
+
+    automation::answerNextMessageBox(ANSWER_YES);
+    loadAtStart((dir / "\xfc.vek").c_str());
+    EXPECT_EQ(automation::lastMessageBox()->text, "Konnte\n" + dir.string() + "/ü.vek\nnicht öffnen!");
+}
+
+TEST_F(FileCommands, AFileThatCannotBeReadKeepsItsContentsFromTheNextSave) {
+    fs::path f = dir / "geheim.vek";
+    const std::string old = "window(-1,1,-1,1);\n/*\n*/\n\"A\"()=point(1,2);\n";
+    std::ofstream(f) << old;
+    chmod(f.c_str(), 0);
+    chmod(dir.c_str(), 0755);
+    auto outcome = unprivileged::run([&] {
+        automation::answerNextMessageBox(ANSWER_YES);
+        loadAtStart(f.c_str());
+        bool reported = automation::lastMessageBox() &&
+                        automation::lastMessageBox()->text == "Konnte\n" + f.string() + "\nnicht öffnen!";
+        bool nameless = fileName.empty();
+        automation::cancelNextFileDialog();
+        saveConstruction();  // Ctrl+S: asks for a name instead of writing over the file
+        bool asked = automation::fileDialogs().size() == 1;
+        if (!reported || !nameless || !asked)
+            std::cerr << "reported " << reported << ", nameless " << nameless << ", asked " << asked << '\n';
+        return reported && nameless && asked && automation::unexpectedCount() == 0;
+    });
+    if (outcome == unprivileged::NOT_POSSIBLE) GTEST_SKIP() << "cannot become an unprivileged user here";
+    EXPECT_EQ(outcome, unprivileged::PASSED);
+    chmod(f.c_str(), 0644);
+    EXPECT_EQ(readFile(f), old);
+}
+
+namespace {
+int failingSync(int) {
+    errno = EIO;
+    return -1;
+}
+}  // namespace
+
+TEST_F(FileCommands, AFailedFinalSyncIsAWriteError) {
+    fs::path f = dir / "alt.vek";
+    new Point(1, 2);
+    fileName.assign(f.c_str());
+    ASSERT_TRUE(saveConstruction());
+    const std::string old = readFile(f);
+    new Point(3, 4);
+    platform::SyncFunction sync = platform::setSyncFunction(failingSync);
+    automation::answerNextMessageBox(ANSWER_YES);
+    bool saved = saveConstruction();
+    platform::setSyncFunction(sync);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(automation::lastMessageBox()->text, "Schreibfehler auf\n" + f.string());
+    EXPECT_EQ(readFile(f), old);
+    EXPECT_EQ(construction.changed, 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }

@@ -61,6 +61,7 @@ TEST_F(MainWindowTest, TitleShowsTheFileNameWithoutItsDirectory) {
         {"C:\\VEK\\KREIS.VEK", "Vektorbau (KREIS.VEK)"},
         {"A:LOT.VEK", "Vektorbau (LOT.VEK)"},
         {"nur.vek", "Vektorbau (nur.vek)"},
+        {"/alt/\xe4hnlich.vek", "Vektorbau (ähnlich.vek)"},  // a Latin-1 name from an old disk
     };
     for (const auto& [name, expected] : cases) {
         fileName.assign(name);
@@ -210,6 +211,28 @@ TEST_F(MainWindowTest, NewConstructionAsksOnlyWhenChanged) {
     EXPECT_TRUE(automation::messageBoxes().empty());
     EXPECT_FALSE(settingsWritten());
     EXPECT_EQ(construction.count(), 0);
+}
+
+TEST_F(MainWindowTest, ACommentWithoutObjectsIsNotDroppedWithoutAQuestion) {
+    automation::onNextDialog([](Handle d) {
+        user::typeText(d, 101, "Nur eine Notiz");
+        user::click(d, 1);
+    });
+    command(7011);
+    ASSERT_EQ(construction.changed, 1);
+    ASSERT_EQ(construction.head, nullptr);
+
+    automation::answerNextMessageBox(ANSWER_CANCEL);
+    EXPECT_FALSE(mainWindow.closeQuery());
+    automation::answerNextMessageBox(ANSWER_CANCEL);
+    command(4005);
+    EXPECT_STREQ(construction.comment.c_str(), "Nur eine Notiz");
+    ASSERT_EQ(automation::messageBoxes().size(), 2u);
+    EXPECT_EQ(automation::messageBoxes()[1].text, "Konstruktion Speichern");
+
+    automation::answerNextMessageBox(ANSWER_NO);
+    command(4005);
+    EXPECT_TRUE(construction.comment.empty());
 }
 
 TEST_F(MainWindowTest, NewConstructionRestartsTheCurrentTool) {

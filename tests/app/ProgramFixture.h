@@ -110,6 +110,7 @@ inline void resetDocument() {
     construction.clear();
     construction.changed = 0;
     construction.steps = 0;
+    construction.comment.assign("");
     resetNameCounters();
     fileName.assign("");
     currentColor = 0;

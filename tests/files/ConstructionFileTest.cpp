@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -167,6 +168,24 @@ TEST_F(ConstructionFile, ViewIsShifted) {
     EXPECT_DOUBLE_EQ(currentView->ymax, 1.001);
 }
 
+TEST_F(ConstructionFile, AnEmptyViewIsIgnored) {
+    const char* views[] = {
+        "window(20,20,0,1);",
+        "window(3e9,3e9,0,1);",
+        "window(1e20,1e20,1e20,1e20);",
+        "window(0,1,7,7);",                // no height
+        "window(1e15,1.00000000000001e15,0,1);",  // a width the magnitude swallows
+    };
+    for (const char* view : views) {
+        currentView->xmin = -1.1;
+        currentView->xmax = 1.1;
+        ASSERT_EQ(load(std::string(view) + "\r\n\"A\"()=point(1,2);\r\n").result, LoadResult::Loaded) << view;
+        EXPECT_DOUBLE_EQ(currentView->xmin, -1.1) << view;
+        EXPECT_DOUBLE_EQ(currentView->xmax, 1.1) << view;
+        EXPECT_EQ(constructionText().rfind("window(-1.1,1.1,", 0), 0u) << view << ": saved again";
+    }
+}
+
 TEST_F(ConstructionFile, ReaderCases) {
     struct Case {
         const char* body;  // lines after the view line and the comment block
@@ -303,4 +322,62 @@ TEST_F(ConstructionFile, FirstGroupMayTakeTheCompanionsAutomaticName) {
     ASSERT_NE(aux, nullptr);
     EXPECT_TRUE(aux->kind & KIND_AUXILIARY);
     EXPECT_NE(construction.find("p", KIND_LINE), nullptr);
+}
+
+// Every name once: a comparison that ignores runs of white space.
+namespace {
+std::string squeezed(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        bool blank = c == ' ' || c == '\r' || c == '\n';
+        if (blank && (out.empty() || out.back() == ' ')) continue;
+        out += blank ? ' ' : c;
+    }
+    if (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+}  // namespace
+
+TEST_F(ConstructionFile, ACommentNeverEndsItsBlockEarly) {
+    std::string wrapped(61, 'x');
+    const std::string comments[] = {
+        "*/ Ende der Notiz",
+        "Erster Absatz.\r\n*/ zweiter",
+        wrapped + " */ nach dem Umbruch",
+        "*/",
+    };
+    for (const std::string& comment : comments) {
+        clearConstruction();
+        new Point(1, 2);
+        construction.comment.assign(comment.c_str());
+        fs::path f = dir / "notiz.vek";
+        ASSERT_EQ(saveConstructionFile(f.c_str()), platform::SaveResult::Saved);
+        LoadReport r = loadConstructionFile(f.c_str());
+        EXPECT_EQ(r.result, LoadResult::Loaded) << comment << ": stopped at " << r.line;
+        EXPECT_EQ(construction.count(), 1) << comment;
+        EXPECT_EQ(squeezed(construction.comment.c_str()), squeezed(comment)) << comment;
+    }
+}
+
+// A companion that bears the name its first group takes is renamed at once,
+// whether or not the rest of the line can be read.
+TEST_F(ConstructionFile, ARefusedFirstGroupLeavesNoTwoObjectsOfOneName) {
+    const std::string before = "\"A\"()=point(0,0);\n\"B\"()=point(1,0);\n\"k\"()=circle(\"A\",\"B\");\n"
+                               "\"g\"()=line(\"A\",\"B\");\n";
+    const char* lines[] = {
+        "\"Gerade_2\"(bogus),\"p\"()=parallel(\"A\",\"g\");\n",
+        "\"Schnitt_1\"(bad),\"X\"()=intersection(\"k\",\"g\");\n",
+        "\"Kreis_2\"(bad),\"c\"()=circle3(\"A\",\"A\",\"B\");\n",
+    };
+    for (const char* line : lines) {
+        LoadReport r = load(head + before + line);
+        EXPECT_EQ(r.result, LoadResult::FaultyLine) << line;
+        std::set<std::string> names;
+        for (Object* o = construction.head; o; o = o->next)
+            EXPECT_TRUE(names.insert(o->name.c_str()).second) << line << ": " << o->name.c_str() << " twice";
+        // What is left saves into a file that reads back whole.
+        std::string text = constructionText();
+        clearConstruction();
+        EXPECT_EQ(readConstructionText(text).result, LoadResult::Loaded) << line;
+    }
 }

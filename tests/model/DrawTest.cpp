@@ -287,3 +287,12 @@ TEST_F(DrawTest, NameStandsOnTheLeftOfTheDirection) {
 }
 
 }  // namespace
+
+TEST_F(DrawTest, ALineThroughAFarPointIsValidAndDrawn) {
+    // Its squared length would overflow; its length does not.
+    auto* g = new Line(new Point(0.5, 49.5), new Point(2e154, 49.5));
+    ASSERT_TRUE(g->valid);
+    EXPECT_DOUBLE_EQ(g->length, 2e154);
+    redraw(*g);
+    EXPECT_EQ(inkedPixels(), row(50, 0, 99));
+}

@@ -294,3 +294,41 @@ TEST_F(ConstructedPoints, DistanceAndProjection) {
     EXPECT_DOUBLE_EQ(y, 2);
     EXPECT_DOUBLE_EQ(k.distance(0, 5), 3);
 }
+
+// Tangents as a teacher builds them, from coordinates that binary fractions
+// cannot hold: the perpendicular to a radius at the circle's point, and a
+// circle through the centre and the point of another.
+TEST_F(CircleIntersection, TangentsTouch) {
+    const double coordinates[][4] = {
+        {0.1, 0.2, 0.7, 0.3}, {-1.3, 0.7, 2.9, -0.1}, {0.3, 0.3, 0.1, 0.9}, {12.7, -3.3, 4.1, 8.9},
+        {1e-3, 7e-3, 3e-3, 1.1e-2}, {0.6, 0.7, 0.2, 0.1}, {-0.35, 0.45, 1.15, -0.85}, {5.5, 6.6, 7.7, 8.8},
+    };
+    for (const auto& c : coordinates) {
+        SCOPED_TRACE(testing::Message() << c[0] << "," << c[1] << " " << c[2] << "," << c[3]);
+        construction.clear();
+        auto* m = new Point(c[0], c[1]);
+        auto* p = new Point(c[2], c[3]);
+        auto* k = new Circle(m, p);
+        DepLine* tangent = makeRectangular(p, new Line(m, p));
+        auto* inner = new Circle(new Middle(m, p), m);
+        for (Object* touching : {static_cast<Object*>(tangent), static_cast<Object*>(inner)}) {
+            auto* s = new Intersection(k, touching);
+            ASSERT_TRUE(s->valid);
+            ASSERT_TRUE(s->other->valid);
+            EXPECT_NEAR(s->x, p->x, 1e-9 * k->r);
+            EXPECT_NEAR(s->y, p->y, 1e-9 * k->r);
+            EXPECT_EQ(s->x, s->other->x);
+            EXPECT_EQ(s->y, s->other->y);
+        }
+    }
+}
+
+TEST_F(CircleIntersection, BeyondTheTouchNothingChanges) {
+    // Just outside the tolerance a line misses, just inside it cuts twice.
+    auto* k = new Circle(new Point(0, 0), new Point(1, 0));
+    auto* out = new Intersection(k, new Line(new Point(-2, 1 + 1e-9), new Point(2, 1 + 1e-9)));
+    EXPECT_FALSE(out->valid);
+    auto* in = new Intersection(k, new Line(new Point(-2, 1 - 1e-9), new Point(2, 1 - 1e-9)));
+    ASSERT_TRUE(in->valid);
+    EXPECT_NEAR(in->x - in->other->x, 2 * std::sqrt(2e-9), 1e-10);
+}

@@ -476,3 +476,39 @@ TEST_F(ChoiceTest, NoDialogForOneCandidateOrAKeptChoice) {
 }
 
 }  // namespace
+
+TEST_F(PropertyDialogTest, ANameTheFileCannotCarryIsRefused) {
+    const std::string longest(MAX_NAME_CHARACTERS, 'x');
+    struct Case {
+        std::string typed;
+        std::string name;  // afterwards
+        bool refused;
+    };
+    const Case cases[] = {
+        {longest + "y", longest, false},  // the field takes no more
+        {"Zeile\nzwei", "Punkt_1", true},
+        {"mit\tTab", "Punkt_1", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        construction.clear();
+        resetNameCounters();
+        automation::reset();
+        auto* p = new Point(0, 0);
+        if (c.refused) automation::answerNextMessageBox(ANSWER_YES);
+        edit(*p, [&](Handle h) {
+            user::typeText(h, 101, c.typed.c_str());
+            user::click(h, 1);
+        });
+        EXPECT_EQ(std::string(p->name.c_str()), c.name);
+        ASSERT_EQ(automation::messageBoxes().size(), c.refused ? 1u : 0u);
+        if (c.refused)
+            EXPECT_EQ(automation::lastMessageBox()->text, "Der Name ist zu lang oder enthält Steuerzeichen!");
+    }
+    std::string umlauts;
+    for (int i = 0; i < MAX_NAME_CHARACTERS; ++i) umlauts += "ä";
+    EXPECT_TRUE(nameFitsFile(umlauts.c_str())) << "characters, not bytes";
+    EXPECT_FALSE(nameFitsFile((umlauts + "ä").c_str()));
+    EXPECT_FALSE(nameFitsFile("a\rb"));
+}
+

@@ -78,7 +78,7 @@ TEST_F(ViewNumbers, ZoomingWithoutEndStaysSane) {
     EXPECT_TRUE(std::isfinite(view.ymax - view.ymin));
     EXPECT_LE(view.xmax - view.xmin, VIEW_MAX_WIDTH);
     // Far from the origin the closest zoom still keeps the edges apart.
-    view.setView(1e15, 1e15 + 10, 0, 1);
+    view.setView(1e15, 1e15 + 1e7, 0, 1);
     while (view.zoomIn()) {}
     EXPECT_GT(view.xmax, view.xmin);
     EXPECT_GT(view.pixelSize, 0);

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -68,6 +69,21 @@ TEST_F(MessageBoxTest, WarningIsRecordedWithTextAndCaption) {
     EXPECT_EQ(automation::lastMessageBox()->text, "Der Name ist doppelt!");
     EXPECT_EQ(automation::unexpectedCount(), 1);
     EXPECT_EQ(automation::pendingAnswers(), 0);
+}
+
+TEST_F(MessageBoxTest, TheRecordKeepsOnlyTheLatestBoxes) {
+    std::vector<std::string> seen;
+    automation::onEveryMessageBox([&](const automation::MessageBoxRecord& box) { seen.push_back(box.text); });
+    const int shown = 10 * int(automation::RECORD_LIMIT);
+    for (int i = 0; i < shown; ++i) {
+        automation::answerNextMessageBox(ANSWER_YES);
+        warning(std::to_string(i).c_str(), "Vektorbau");
+    }
+    automation::onEveryMessageBox(nullptr);
+    EXPECT_EQ(automation::messageBoxes().size(), automation::RECORD_LIMIT);
+    EXPECT_EQ(automation::messageBoxes().front().text, std::to_string(shown - int(automation::RECORD_LIMIT)));
+    EXPECT_EQ(automation::lastMessageBox()->text, std::to_string(shown - 1));
+    EXPECT_EQ(seen.size(), std::size_t(shown)) << "the observer sees every box";
 }
 
 // The real boxes, answered by pressing one of their buttons.

@@ -13,14 +13,21 @@ struct State {
     std::deque<std::function<void(platform::Handle)>> dialogHandlers;
     std::deque<Answer> boxAnswers;
     std::deque<detail::FileAnswer> fileAnswers;
-    std::vector<MessageBoxRecord> boxes;
-    std::vector<FileDialogRecord> files;
+    std::deque<MessageBoxRecord> boxes;
+    std::deque<FileDialogRecord> files;
+    std::function<void(const MessageBoxRecord&)> boxObserver;
     int unexpected = 0;
 };
 
 State& state() {
     static State s;
     return s;
+}
+
+template <class Record>
+void keep(std::deque<Record>& records, Record record) {
+    if (records.size() == RECORD_LIMIT) records.pop_front();
+    records.push_back(std::move(record));
 }
 
 }  // namespace
@@ -48,12 +55,15 @@ void onNextDialog(std::function<void(platform::Handle)> handler) {
 }
 
 void answerNextMessageBox(Answer answer) { state().boxAnswers.push_back(answer); }
-const std::vector<MessageBoxRecord>& messageBoxes() { return state().boxes; }
+const std::deque<MessageBoxRecord>& messageBoxes() { return state().boxes; }
+void onEveryMessageBox(std::function<void(const MessageBoxRecord&)> observer) {
+    state().boxObserver = std::move(observer);
+}
 const MessageBoxRecord* lastMessageBox() { return state().boxes.empty() ? nullptr : &state().boxes.back(); }
 
 void answerNextFileDialog(const std::string& typedName) { state().fileAnswers.push_back({false, typedName}); }
 void cancelNextFileDialog() { state().fileAnswers.push_back({true, {}}); }
-const std::vector<FileDialogRecord>& fileDialogs() { return state().files; }
+const std::deque<FileDialogRecord>& fileDialogs() { return state().files; }
 const FileDialogRecord* lastFileDialog() { return state().files.empty() ? nullptr : &state().files.back(); }
 
 int unexpectedCount() { return state().unexpected; }
@@ -81,7 +91,8 @@ void modalDialogStarted(platform::Handle dialog) {
 
 int messageBoxAnswer(MessageBoxKind kind, const char* text, const char* caption) {
     State& s = state();
-    s.boxes.push_back({kind, text ? text : "", caption ? caption : ""});
+    keep(s.boxes, {kind, text ? text : "", caption ? caption : ""});
+    if (s.boxObserver) s.boxObserver(s.boxes.back());
     std::optional<Answer> answer;
     if (!s.boxAnswers.empty()) {
         answer = s.boxAnswers.front();
@@ -100,7 +111,7 @@ int messageBoxAnswer(MessageBoxKind kind, const char* text, const char* caption)
     return ANSWER_CANCEL;
 }
 
-void fileDialogStarted(const FileDialogRecord& record) { state().files.push_back(record); }
+void fileDialogStarted(const FileDialogRecord& record) { keep(state().files, record); }
 
 bool nextFileAnswer(FileAnswer& answer) {
     State& s = state();

@@ -10,9 +10,10 @@
 #include "ui/platform/PlatformCommon.h"
 #include "ui/platform/PlatformDialog.h"
 
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace automation {
 
@@ -34,10 +35,16 @@ struct MessageBoxRecord {
     std::string text;
     std::string caption;
 };
+// The records keep the latest boxes and file dialogs only, so that a long
+// run (a fuzz target, the command-line tool) does not grow without end.
+constexpr std::size_t RECORD_LIMIT = 100;
+
 // A warning takes any answer as OK. Unanswered: OK, No or Cancel.
 void answerNextMessageBox(Answer answer);
-const std::vector<MessageBoxRecord>& messageBoxes();  // every box shown, oldest first
-const MessageBoxRecord* lastMessageBox();             // null when none
+const std::deque<MessageBoxRecord>& messageBoxes();  // the latest boxes shown, oldest first
+const MessageBoxRecord* lastMessageBox();            // null when none
+// Called with every box as it is shown, for as long as it is set (null: none).
+void onEveryMessageBox(std::function<void(const MessageBoxRecord&)> observer);
 
 struct FileDialogRecord {
     std::string title;
@@ -51,7 +58,7 @@ struct FileDialogRecord {
 // open for the next queued answer.
 void answerNextFileDialog(const std::string& typedName);
 void cancelNextFileDialog();
-const std::vector<FileDialogRecord>& fileDialogs();
+const std::deque<FileDialogRecord>& fileDialogs();  // the latest, oldest first
 const FileDialogRecord* lastFileDialog();
 
 int unexpectedCount();

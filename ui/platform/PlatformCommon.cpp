@@ -5,6 +5,7 @@
 #include "ui/platform/WindowRegistry.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -43,8 +44,12 @@ int showMessageBox(MessageBoxStyle style, const QString& text, const QString& ca
     return MB_RESULT_CANCEL;
 }
 
+// File names go in and out in the platform's own file-name encoding.
+QString decodedName(const std::string& name) { return QFile::decodeName(QByteArray::fromStdString(name)); }
+std::string encodedName(const QString& name) { return QFile::encodeName(name).toStdString(); }
+
 QString nativeDirectory(const FileDialogRequest& r) {
-    return r.initialDirectory.empty() ? QDir::currentPath() : QString::fromStdString(r.initialDirectory);
+    return r.initialDirectory.empty() ? QDir::currentPath() : decodedName(r.initialDirectory);
 }
 
 // The rules of both file dialogs for a typed or picked name; true when it is taken.
@@ -127,8 +132,8 @@ bool fileDialog(const FileDialogRequest& r, std::string& chosen) {
         while (automation::detail::nextFileAnswer(answer)) {
             if (answer.cancel) return false;
             QString full;
-            if (acceptName(r, QString::fromStdString(answer.name), full)) {
-                chosen = full.toStdString();
+            if (acceptName(r, decodedName(answer.name), full)) {
+                chosen = encodedName(full);
                 return true;
             }
         }
@@ -137,7 +142,7 @@ bool fileDialog(const FileDialogRequest& r, std::string& chosen) {
     detail::ModalFocus focus(detail::widget(r.owner));
     FileChooser chooser(r, detail::widget(r.owner));
     if (chooser.exec() != QDialog::Accepted) return false;
-    chosen = chooser.chosen.toStdString();
+    chosen = encodedName(chooser.chosen);
     return true;
 }
 

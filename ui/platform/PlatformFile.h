@@ -6,8 +6,16 @@ namespace platform {
 enum class SaveResult { Saved, CannotOpen, WriteFailed };
 
 // Writes data to a temporary file beside path and replaces path only when
-// everything was written, so a failed save leaves the old file whole.
-// A symbolic link stays a link (its target is replaced) and the mode is kept.
+// everything was written and reached the disk, so a failed save leaves the
+// old file whole. A symbolic link stays a link (its target is replaced) and
+// the mode is kept. In a folder that takes no new files, a file that may be
+// written is overwritten in place, as a plain save would.
+// The name is taken byte for byte, as the file system spells it.
 SaveResult writeFileAtomically(const char* path, const std::string& data);
+
+// The last step before a file is taken as written: hands the data to the
+// disk. Tests put in one that fails as a failing disk does (-1 with errno).
+using SyncFunction = int (*)(int fd);
+SyncFunction setSyncFunction(SyncFunction sync);  // returns the one it replaces
 
 }  // namespace platform

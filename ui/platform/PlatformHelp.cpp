@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTextBrowser>
@@ -81,7 +82,7 @@ void openHelp(Handle owner, const char* file, const char* anchor) {
     view.file = QByteArray::fromStdString(locateHelpFile(file, executableDirectory()));
     view.anchor = anchor;
     view.browser->show();
-    QUrl url = QUrl::fromLocalFile(QString::fromUtf8(view.file));
+    QUrl url = QUrl::fromLocalFile(QFile::decodeName(view.file));
     url.setFragment(QString::fromUtf8(anchor));
     view.browser->setSource(url, QTextDocument::HtmlResource);
     view.browser->setWindowTitle(view.browser->documentTitle());

@@ -2,6 +2,7 @@
 
 #include "ui/platform/Surface.h"
 
+#include <QFile>
 #include <QImage>
 #include <QString>
 
@@ -9,12 +10,12 @@ namespace platform {
 
 bool saveSurfacePng(Surface* surface, const char* fileName) {
     QImage* image = surface ? surfaceImage(surface) : nullptr;
-    return image && !image->isNull() && image->save(QString::fromUtf8(fileName), "PNG");
+    return image && !image->isNull() && image->save(QFile::decodeName(fileName), "PNG");
 }
 
 bool readPicture(const char* fileName, Picture& picture) {
     QImage image;
-    if (!image.load(QString::fromUtf8(fileName))) return false;
+    if (!image.load(QFile::decodeName(fileName))) return false;
     image = image.convertToFormat(QImage::Format_RGB32);
     picture.width = image.width();
     picture.height = image.height();
