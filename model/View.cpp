@@ -28,9 +28,16 @@ bool tooNarrow(double lo, double hi) {
 
 bool tooWide(double lo, double hi) { return hi - lo > VIEW_MAX_WIDTH; }
 
-// Edges a picture can be drawn between: a finite width that the edges'
-// magnitude does not swallow. Also refuses NaN and inverted edges.
-bool usable(double lo, double hi) { return finiteRange(lo, hi) && !tooNarrow(lo, hi); }
+// Edges a picture can be drawn between: a finite, positive width that the
+// edges' magnitude does not swallow. Looser than the zoom bounds, so that a
+// file may set a view beyond them and zooming brings it back. Also refuses
+// NaN and inverted edges.
+bool usable(double lo, double hi) {
+    constexpr double SMALLEST_RELATIVE_WIDTH = 1e-12;
+    const double w = hi - lo;
+    return finiteRange(lo, hi) && w > 0 &&
+           w >= SMALLEST_RELATIVE_WIDTH * std::max(std::fabs(lo), std::fabs(hi));
+}
 }  // namespace
 
 View* currentView = &startView;
