@@ -4,6 +4,7 @@
 #include "app/CommentDialog.h"
 #include "app/FileCommands.h"
 #include "app/MainWindow.h"
+#include "app/PrintCommands.h"
 #include "tools/StepAction.h"
 #include "tools/ToolManager.h"
 #include "ui/Menu.h"
@@ -25,8 +26,8 @@ const CommandEntry commands[] = {
     {1001, openConstruction},
     {1003, save},
     {1004, saveAs},
-    {106, notYet},   // printer set-up
-    {7203, notYet},  // print
+    {106, printerSetupCommand},
+    {7203, printCommand},
     {1002, exitProgram},
 
     {2001, selectToolCommand},
