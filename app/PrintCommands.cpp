@@ -62,6 +62,7 @@ void printPicture(PrinterPS& ps, const PrintLayout& l, int clientWidth) {
 void printCommentPages(PrinterPS& ps, const PrintLayout& l, int W, int H) {
     const double readable = commentPoints / pointsPerInch * ps.resolution() / platform::textPixelSize();
     ps.setTextScale(std::max(ps.pixelScale, readable));
+    ps.resetColors();  // the objects' last colour is not the comment's
     const int m = l.margin;
     int y = l.height + 2 * m;
     if (l.tall) {
