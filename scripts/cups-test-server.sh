@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # A print server of the tests' own, started from nothing and stopped again.
 #
-#   cups-test-server.sh start        starts it; prints KEY=VALUE lines:
+#   cups-test-server.sh start [PID]  starts it; prints KEY=VALUE lines:
 #                                    DIR, CUPS_SERVER (its socket), QUEUE (a PDF
 #                                    printer, the server's default), OUT (where
 #                                    that queue writes its PDFs), REFUSING (a
 #                                    queue that takes no jobs)
 #   cups-test-server.sh stop DIR     stops it and removes all it made
+#
+# Given the PID of the process that uses the server, the server also stops
+# by itself once that process is gone (a test run that crashed).
 #
 # The scheduler runs with its own configuration, spool, state and log under a
 # fresh temporary folder and listens only on a socket there; no network port.
@@ -100,6 +103,13 @@ EOF
   lpadmin -p Abgewiesen -E -v "cups-pdf:/$name" -P "$ppd" 2>/dev/null
   cupsreject -r "Testdrucker nimmt nichts an" Abgewiesen
 
+  local owner="${1:-}"
+  if [ -n "$owner" ]; then
+    # Its own output closed, so that nobody reading ours waits for it.
+    (while kill -0 "$owner" 2>/dev/null && [ -d "$dir" ]; do sleep 1; done; stop "$dir") \
+      >/dev/null 2>&1 </dev/null &
+  fi
+
   echo "DIR=$dir"
   echo "CUPS_SERVER=$dir/cups.sock"
   echo "QUEUE=Vektorbau_PDF"
@@ -125,7 +135,7 @@ stop() {
 }
 
 case "${1:-}" in
-  start) start ;;
+  start) start "${2:-}" ;;
   stop) stop "${2:-}" ;;
   *) echo "usage: $0 start | stop DIR" >&2; exit 2 ;;
 esac

@@ -3,6 +3,7 @@
 #include "ui/Window.h"
 #include "ui/platform/Surface.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -27,8 +28,10 @@ void PrinterPS::createDevice() {
     if (!printer) return;
     int w, h;
     platform::printerPageSize(printer, w, h);
-    width = std::int16_t(w);
-    height = std::int16_t(h);
+    // A custom sheet of more than a metre and a third would not fit the
+    // surface's coordinates: it is drawn on its first part.
+    width = std::int16_t(std::min(w, 32767));
+    height = std::int16_t(std::min(h, 32767));
     lineWidth = std::max(1, int(std::lround(lineWidthMillimetres / 25.4 * resolution())));
 }
 

@@ -123,6 +123,20 @@ struct Sheet {
     }
 };
 
+// How many device units wide the ink is along the row uy around ux: the page
+// seen at the paper's own resolution, one row of it.
+int inkAcross(const fs::path& pdf, int ux, int uy) {
+    const fs::path base = pdf.parent_path() / "row";
+    run("pdftoppm -q -png -r " + std::to_string(paperResolution) + " -x " + std::to_string(ux - 40) + " -y " +
+        std::to_string(uy) + " -W 80 -H 1 -singlefile " + shellQuoted(pdf) + " " + shellQuoted(base));
+    platform::Picture row;
+    if (!platform::readPicture((base.string() + ".png").c_str(), row)) return -1;
+    int dark = 0;
+    for (int x = 0; x < row.width; ++x)
+        if ((row.at(x, 0) & 0xFF) < 128) ++dark;
+    return dark;
+}
+
 // Where the picture's parts lie on the sheet, in device units.
 struct Expected {
     int offsetX = 0, offsetY = 0;
@@ -259,7 +273,13 @@ TEST_F(Printing, TheBuiltInEntryWritesThePictureAndTheCommentIntoAPdfFile) {
     EXPECT_NE(text.find("Größen in Zentimetern"), std::string::npos) << text;
     Sheet sheet;
     ASSERT_TRUE(sheet.load(pdf, 1, false));
-    expectAxesWhereTheLayoutPutsThem(sheet, expectedFor(platform::pdfFilePrinter));
+    const Expected e = expectedFor(platform::pdfFilePrinter);
+    expectAxesWhereTheLayoutPutsThem(sheet, e);
+    // A line a quarter of a millimetre wide: six units at 600 dpi.
+    const int width = inkAcross(pdf, e.offsetX + e.layout.x + e.layout.width / 2,
+                                e.offsetY + e.layout.y + e.layout.height / 4);
+    EXPECT_GE(width, 4);
+    EXPECT_LE(width, 8);
 }
 
 TEST_F(Printing, WithoutTheCommentThePrintoutIsThePictureAlone) {
@@ -302,7 +322,7 @@ struct PrintServer {
     void start() {
         const std::string script = std::string(VEK_TEST_DATA) + "/../../scripts/cups-test-server.sh";
         int status = -1;
-        const std::string out = run(shellQuoted(script) + " start 2>&1", &status);
+        const std::string out = run(shellQuoted(script) + " start " + std::to_string(getpid()) + " 2>&1", &status);
         std::istringstream lines(out);
         std::string line;
         while (std::getline(lines, line)) {
