@@ -292,6 +292,21 @@ TEST_F(Printing, WithoutTheCommentThePrintoutIsThePictureAlone) {
     EXPECT_EQ(words(pdfText(pdf, 1)), "");
 }
 
+TEST_F(Printing, InStepModeOnlyTheShownStepsArePrinted) {
+    buildAxes();
+    construction.steps = 3;  // the three points, not yet the lines
+    const fs::path pdf = dir / "schritte.pdf";
+    printToFile(pdf);
+    Sheet sheet;
+    ASSERT_TRUE(sheet.load(pdf, 1, false));
+    const Expected e = expectedFor(platform::pdfFilePrinter);
+    const PrintLayout& l = e.layout;
+    const int midX = e.offsetX + l.x + l.width / 2, midY = e.offsetY + l.y + l.height / 2;
+    EXPECT_TRUE(sheet.inkNear(midX + l.width / 200, midY));  // the marker of the point at the origin
+    EXPECT_FALSE(sheet.inkNear(e.offsetX + l.x + l.width / 10, midY));
+    EXPECT_FALSE(sheet.inkNear(midX, e.offsetY + l.y + l.height * 9 / 10));
+}
+
 TEST_F(Printing, AFileThatCannotBeWrittenIsReported) {
     buildAxes();
     const fs::path pdf = dir / "fehlt" / "bild.pdf";
