@@ -32,8 +32,9 @@ struct Surface {
     bool clipped = false;
     int clipX0 = 0, clipY0 = 0, clipX1 = 0, clipY1 = 0;
     raster::Target target;  // box = device ∩ clip, in device pixels
-    // Painter devices at a printer's resolution: a one-pixel pen and the text
-    // grow to these sizes; 0 keeps the screen's.
+    // Painter devices at a printer's resolution: the width a one-pixel pen
+    // gets there (0: a hairline, as on the screen), and the font of the text
+    // there (no metrics: the pinned font, as on the screen).
     int lineWidth = 0;
     QFont font;
     std::optional<QFontMetrics> metrics;
