@@ -103,6 +103,18 @@ EOF
   lpadmin -p Abgewiesen -E -v "cups-pdf:/$name" -P "$ppd" 2>/dev/null
   cupsreject -r "Testdrucker nimmt nichts an" Abgewiesen
 
+  # One page through the queue: where the PDF backend may not write (a
+  # confining security profile), nothing can be checked here.
+  echo "Probe" >"$dir/probe.txt"
+  lp -d Vektorbau_PDF -t probe "$dir/probe.txt" >/dev/null
+  for i in $(seq 1 200); do
+    compgen -G "$dir/out/*.pdf" >/dev/null && break
+    sleep 0.1
+  done
+  compgen -G "$dir/out/*.pdf" >/dev/null || { stop "$dir"; unavailable "the PDF printer wrote no file"; }
+  sleep 0.2
+  rm -f "$dir"/out/*.pdf "$dir/probe.txt"
+
   local owner="${1:-}"
   if [ -n "$owner" ]; then
     # Its own output closed, so that nobody reading ours waits for it.
