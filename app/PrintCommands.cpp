@@ -12,7 +12,6 @@
 #include "ui/PrinterItem.h"
 #include "ui/PrinterPS.h"
 #include "ui/String.h"
-#include "ui/platform/Surface.h"
 
 #include <algorithm>
 
@@ -30,7 +29,6 @@ constexpr int msgPdfExtension = 153;
 
 // The comment never shrinks below this on paper, however wide the window.
 constexpr double commentPoints = 10;
-constexpr double pointsPerInch = 72;
 
 Window* ownerWindow() { return currentView->window; }
 
@@ -60,8 +58,7 @@ void printPicture(PrinterPS& ps, const PrintLayout& l, int clientWidth) {
 // The comment below the picture or from the top of a new page, continued
 // over as many pages as it needs.
 void printCommentPages(PrinterPS& ps, const PrintLayout& l, int W, int H) {
-    const double readable = commentPoints / pointsPerInch * ps.resolution() / platform::textPixelSize();
-    ps.setTextScale(std::max(ps.pixelScale, readable));
+    ps.setTextScale(std::max(ps.pixelScale, ps.scaleForPoints(commentPoints)));
     ps.resetColors();  // the objects' last colour is not the comment's
     const int m = l.margin;
     int y = l.height + 2 * m;
@@ -72,8 +69,11 @@ void printCommentPages(PrinterPS& ps, const PrintLayout& l, int W, int H) {
     const char* rest = construction.comment;
     for (;;) {
         ps.setViewport(m, y, W - 2 * m, H - m - y);
+        const char* before = rest;
         rest = ps.textBlock(rest, 0, 0, W - 2 * m, H - m - y);
         if (!*rest) break;
+        // A whole page that takes no line would be followed by ever more.
+        if (rest == before && y == m) break;
         ps.newPage();
         y = m;
     }

@@ -39,6 +39,8 @@ public:
     void paperOffset(int& x, int& y) const;
     // Text from now on this many times the screen's size.
     void setTextScale(double scale);
+    // The scale at which the text is that many points high.
+    double scaleForPoints(double points) const;
 
     String device;
     String documentName;
