@@ -3,6 +3,8 @@
 #include "app/DialogTemplates.h"
 #include "app/MessageTable.h"
 #include "app/MyBitmapPS.h"
+#include "app/PrintCommands.h"
+#include "app/Startup.h"
 #include "model/View.h"
 #include "files/ConstructionFile.h"
 #include "model/Angle.h"
@@ -56,21 +58,25 @@ const char* const usageText =
     "      gibt die Konstruktion aus: eine Zeile je Objekt, Felder durch Tabulatoren getrennt.\n"
     "  vektorbau --export BILD.png [--size BxH] DATEI\n"
     "      zeichnet die Konstruktion in ein PNG-Bild der Größe BxH (Vorgabe 500x300).\n"
+    "  vektorbau --print DATEI [--printer NAME]\n"
+    "      druckt die Konstruktion und ihren Kommentar auf dem Drucker NAME\n"
+    "      (Vorgabe: der Standarddrucker), ohne Rückfrage.\n"
     "  vektorbau --help\n"
     "      zeigt diese Hilfe.\n"
     "  vektorbau --version\n"
     "      zeigt die Version.\n"
     "Rückgabewert: 0 alles gelesen, 1 eine Datei enthält eine fehlerhafte Zeile,\n"
-    "2 eine Datei ließ sich nicht öffnen oder schreiben, oder der Aufruf ist falsch.\n";
+    "2 eine Datei ließ sich nicht öffnen oder schreiben, der Druck misslang, oder der Aufruf ist falsch.\n";
 
 enum Status { STATUS_OK = 0, STATUS_FAULTY_LINE = 1, STATUS_FAILED = 2 };
 
-enum class Mode { Help, Version, Check, Dump, Export, Bad };
+enum class Mode { Help, Version, Check, Dump, Export, Print, Bad };
 
 struct Request {
     Mode mode = Mode::Bad;
     std::vector<std::string> files;
     std::string picture;
+    std::string printer;  // empty: the default printer
     int width = defaultWidth;
     int height = defaultHeight;
 };
@@ -106,11 +112,29 @@ Request parseExport(int argc, char** argv) {
     return r;
 }
 
+Request parsePrint(int argc, char** argv) {
+    Request r;
+    bool printerGiven = false;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--printer") == 0 && !printerGiven && i + 1 < argc && *argv[i + 1]) {
+            r.printer = argv[++i];
+            printerGiven = true;
+        } else if (isOption(argv[i])) {
+            return Request{};
+        } else {
+            r.files.push_back(argv[i]);
+        }
+    }
+    r.mode = r.files.size() == 1 ? Mode::Print : Mode::Bad;
+    return r;
+}
+
 Request parse(int argc, char** argv) {
     Request r;
     if (argc < 2) return r;
     const char* option = argv[1];
     if (std::strcmp(option, "--export") == 0) return parseExport(argc, argv);
+    if (std::strcmp(option, "--print") == 0) return parsePrint(argc, argv);
     for (int i = 2; i < argc; ++i) {
         if (isOption(argv[i])) return r;
         r.files.push_back(argv[i]);
@@ -339,6 +363,28 @@ int exportPicture(const Request& r, std::ostream& err) {
     return status;
 }
 
+// Printed as the main window prints at the built-in client size, without the
+// question: nobody is there to answer it. The chosen printer of the settings
+// is left alone.
+int printFile(const Request& r, std::ostream& err) {
+    Window window;
+    window.width = std::int16_t(defaultWidth);
+    window.height = std::int16_t(defaultHeight);
+    ViewScope scope(&window);
+    const std::string& name = r.files.front();
+    LoadReport report = load(name, err);
+    int status = reportLoad(name, report, err);
+    if (status != STATUS_OK) return status;
+    String kept(printerName);
+    printerName.assign(r.printer.c_str());
+    std::size_t before = automation::messageBoxes().size();
+    PrintOutcome outcome = printConstruction(false);
+    printerName.assign(kept);
+    const auto& boxes = automation::messageBoxes();
+    for (std::size_t i = before; i < boxes.size(); ++i) err << oneLine(boxes[i].text) << '\n';
+    return outcome == PrintOutcome::Printed ? STATUS_OK : STATUS_FAILED;
+}
+
 }  // namespace
 
 bool isCommandLineMode(int argc, char** argv) { return argc >= 2 && isOption(argv[1]); }
@@ -358,6 +404,8 @@ int runCommandLineTool(int argc, char** argv, std::ostream& out, std::ostream& e
         return dump(r, out, err);
     case Mode::Export:
         return exportPicture(r, err);
+    case Mode::Print:
+        return printFile(r, err);
     case Mode::Bad:
         break;
     }

@@ -6,6 +6,7 @@
 #include "app/FileCommands.h"
 #include "app/Grid.h"
 #include "app/MainWindow.h"
+#include "app/PrintCommands.h"
 #include "macros/MacroDefineAction.h"
 #include "macros/MacroRunAction.h"
 #include "tools/StepAction.h"
@@ -29,8 +30,8 @@ const CommandEntry commands[] = {
     {1001, openConstruction},
     {1003, save},
     {1004, saveAs},
-    {106, notYet},   // printer set-up
-    {7203, notYet},  // print
+    {106, printerSetupCommand},
+    {7203, printCommand},
     {1002, exitProgram},
 
     {2001, selectToolCommand},

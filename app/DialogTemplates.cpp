@@ -192,6 +192,15 @@ const std::vector<DialogTemplate>& programDialogs() {
             {1, CTRL_DEFAULT_BUTTON, "OK", 300, 94, 70, 26},
             {998, CTRL_BUTTON, "Hilfe", 380, 94, 70, 26},
         }},
+        // The printer and whether the comment is printed.
+        {117, "Drucker einrichten", 300, 250, {
+            {-1, CTRL_STATIC, "Drucker:", 10, 10, 280, 20},
+            {103, CTRL_LISTBOX, "", 10, 32, 280, 140, STYLE_SORTED},
+            {102, CTRL_CHECKBOX, "Kommentar drucken", 10, 180, 280, 20},
+            {1, CTRL_DEFAULT_BUTTON, "OK", 84, 214, 66, 26},
+            {2, CTRL_BUTTON, "Abbruch", 154, 214, 66, 26},
+            {998, CTRL_BUTTON, "Hilfe", 224, 214, 66, 26},
+        }},
         // The information about the program, shown at start-up.
         {115, "V.e.K.", 260, 170, {
             {-1, CTRL_ICON, "100", 114, 14, 32, 32},

@@ -89,6 +89,10 @@ const MessageEntry programMessages[] = {
     {87, "Punkt auf Objekt: Objekt?"},
     {96, "Kein Drucker aktiv!"},
     {98, "Wirklich nach\n%s\ndrucken?"},
+    {150, "Der Drucker\n%s\nhat den Auftrag nicht angenommen!"},
+    {151, "Drucken in PDF-Datei"},
+    {152, "*.pdf"},
+    {153, "pdf"},
     {160, "Der Name ist zu lang oder enthält Steuerzeichen!"},
     {0, nullptr},
 };

@@ -30,6 +30,7 @@
 #include "ui/platform/PlatformWindow.h"
 
 String printerName("", 64);
+std::int16_t printComment = 1;
 
 namespace {
 

@@ -1,8 +1,12 @@
 #pragma once
 #include "ui/String.h"
 
+#include <cstdint>
+
 // The chosen printer, kept in the settings.
 extern String printerName;
+// Whether the comment is printed after the picture.
+extern std::int16_t printComment;
 
 // Installs the menu, accelerator, cursor, dialog and icon resources; before
 // the window objects are created.

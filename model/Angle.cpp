@@ -55,7 +55,7 @@ void Angle::draw(PS& ps) {
     ps.setColor(drawColor());
     double sx, sy;
     currentView->toDevice(vertex->x, vertex->y, ps, sx, sy);
-    ps.arcD(sx, sy, 20, angleRight, angleLeft);
+    ps.arcD(sx, sy, 20 * ps.pixelScale, angleRight, angleLeft);
 }
 
 void Angle::editProperties() {

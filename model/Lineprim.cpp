@@ -77,7 +77,7 @@ void Lineprim::drawStretch(PS& ps, double fx, double fy, double t0, double t1) {
 
 void Lineprim::drawLabel(PS& ps, double bx, double by) {
     if (!showName) return;
-    double pixel = currentView->pixelSize;
+    double pixel = currentView->pixelSize / ps.pixelScale;
     double e = ps.textExtentAlong(name, dy, -dx) * pixel / 2;
     double sx, sy;
     currentView->toDevice(bx - e * dy, by + e * dx, ps, sx, sy);

@@ -67,8 +67,10 @@ void Pointprim::draw(PS& ps) {
     if (track) track->draw(ps);
     if (showName && fitsDevice(sx, sy)) {
         ps.setTextColor(c);
-        ps.moveTo(int(sx) + 5, int(sy));
-        ps.text(int(sx) + 5, int(sy), name, 0, ALIGN_BOTTOM);
+        // Just beside the marker, whatever its size on this surface.
+        const int beside = ps.markSize + 1;
+        ps.moveTo(int(sx) + beside, int(sy));
+        ps.text(int(sx) + beside, int(sy), name, 0, ALIGN_BOTTOM);
     }
 }
 

@@ -152,9 +152,9 @@ void PS::textExtent(const char* s, int& w, int& h) {
     h = textHeight(s, n);
 }
 
-int PS::textWidth(const char* s, int n) { return s ? platform::textWidth(s, n) : 0; }
+int PS::textWidth(const char* s, int n) { return s ? platform::surfaceTextWidth(deviceContext, s, n) : 0; }
 
-int PS::textHeight(const char*, int) { return platform::textHeight(); }
+int PS::textHeight(const char*, int) { return platform::surfaceTextHeight(deviceContext); }
 
 double PS::textExtentAlong(const char* s, double dx, double dy) {
     int w, h;

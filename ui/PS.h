@@ -74,6 +74,9 @@ public:
     platform::PenData* pen = nullptr;
     std::int16_t markSize = 4;
     Color color = systemWindowTextColor;
+    // Device units per pixel of the screen: 1 but on paper, where text grows
+    // with the picture and what is placed by its extent must shrink back.
+    double pixelScale = 1;
 
 protected:
     PS() = default;

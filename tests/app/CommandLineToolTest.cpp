@@ -78,7 +78,8 @@ TEST_F(CommandLineTool, HelpAndVersion) {
     Outcome help = run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Aufruf:", 0), 0u);
-    for (const char* option : {"--check DATEI...", "--dump DATEI", "--export BILD.png [--size BxH] DATEI", "--version"})
+    for (const char* option : {"--check DATEI...", "--dump DATEI", "--export BILD.png [--size BxH] DATEI",
+                               "--print DATEI [--printer NAME]", "--version"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     EXPECT_EQ(help.err, "");
 
@@ -105,6 +106,12 @@ TEST_F(CommandLineTool, WrongCallsPrintTheUsageAndFail) {
         {"--export", "x.png", "--size", "40000x100", good},
         {"--export", "x.png", "--size", "10x10", "--size", "20x20", good},
         {"--export", "x.png", good, "--size"},
+        {"--print"},
+        {"--print", good, all},
+        {"--print", good, "--printer"},
+        {"--print", good, "--printer", ""},
+        {"--print", good, "--printer", "A", "--printer", "B"},
+        {"--print", good, "--size", "10x10"},
     };
     for (const auto& call : calls) {
         std::vector<std::string> args{"vektorbau"};

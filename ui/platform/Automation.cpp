@@ -16,6 +16,8 @@ struct State {
     std::deque<MessageBoxRecord> boxes;
     std::deque<FileDialogRecord> files;
     std::function<void(const MessageBoxRecord&)> boxObserver;
+    std::deque<detail::PageSetupAnswer> pageAnswers;
+    std::vector<std::string> pageSetups;
     int unexpected = 0;
 };
 
@@ -47,6 +49,8 @@ void reset() {
     s.fileAnswers.clear();
     s.boxes.clear();
     s.files.clear();
+    s.pageAnswers.clear();
+    s.pageSetups.clear();
     s.unexpected = 0;
 }
 
@@ -66,11 +70,17 @@ void cancelNextFileDialog() { state().fileAnswers.push_back({true, {}}); }
 const std::deque<FileDialogRecord>& fileDialogs() { return state().files; }
 const FileDialogRecord* lastFileDialog() { return state().files.empty() ? nullptr : &state().files.back(); }
 
+void answerNextPageSetup(bool landscape, const std::string& paper) {
+    state().pageAnswers.push_back({true, landscape, paper});
+}
+void cancelNextPageSetup() { state().pageAnswers.push_back({}); }
+const std::vector<std::string>& pageSetups() { return state().pageSetups; }
+
 int unexpectedCount() { return state().unexpected; }
 
 int pendingAnswers() {
     const State& s = state();
-    return int(s.dialogHandlers.size() + s.boxAnswers.size() + s.fileAnswers.size());
+    return int(s.dialogHandlers.size() + s.boxAnswers.size() + s.fileAnswers.size() + s.pageAnswers.size());
 }
 
 namespace detail {
@@ -121,6 +131,19 @@ bool nextFileAnswer(FileAnswer& answer) {
     }
     answer = s.fileAnswers.front();
     s.fileAnswers.pop_front();
+    return true;
+}
+
+void pageSetupStarted(const std::string& printer) { state().pageSetups.push_back(printer); }
+
+bool nextPageSetupAnswer(PageSetupAnswer& answer) {
+    State& s = state();
+    if (s.pageAnswers.empty()) {
+        ++s.unexpected;
+        return false;
+    }
+    answer = s.pageAnswers.front();
+    s.pageAnswers.pop_front();
     return true;
 }
 

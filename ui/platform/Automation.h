@@ -61,6 +61,13 @@ void cancelNextFileDialog();
 const std::deque<FileDialogRecord>& fileDialogs();  // the latest, oldest first
 const FileDialogRecord* lastFileDialog();
 
+// The page set-up dialog of a printer: the answer stands in for what the
+// user picks there. An empty paper keeps the printer's paper (else a size key
+// such as "A4" or "Letter").
+void answerNextPageSetup(bool landscape, const std::string& paper = "");
+void cancelNextPageSetup();
+const std::vector<std::string>& pageSetups();  // the printers it was opened for
+
 int unexpectedCount();
 int pendingAnswers();  // queued answers of all kinds not yet taken
 
@@ -74,6 +81,13 @@ struct FileAnswer {
 };
 void fileDialogStarted(const FileDialogRecord& record);
 bool nextFileAnswer(FileAnswer& answer);  // false: none queued (counted as unexpected)
+struct PageSetupAnswer {
+    bool accept = false;
+    bool landscape = false;
+    std::string paper;
+};
+void pageSetupStarted(const std::string& printer);
+bool nextPageSetupAnswer(PageSetupAnswer& answer);  // false: none queued (counted as unexpected)
 }  // namespace detail
 
 }  // namespace automation

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -31,6 +32,12 @@ struct Surface {
     bool clipped = false;
     int clipX0 = 0, clipY0 = 0, clipX1 = 0, clipY1 = 0;
     raster::Target target;  // box = device ∩ clip, in device pixels
+    // Painter devices at a printer's resolution: the width a one-pixel pen
+    // gets there (0: a hairline, as on the screen), and the font of the text
+    // there (no metrics: the pinned font, as on the screen).
+    int lineWidth = 0;
+    QFont font;
+    std::optional<QFontMetrics> metrics;
 };
 
 namespace {
@@ -105,12 +112,17 @@ QPainter* painterOf(Surface* s) {
     return s->painter;
 }
 
-QPen qpenOf(const PenData& pen) {
+QPen qpenOf(const Surface* s, const PenData& pen) {
     const Qt::PenStyle style = pen.style == PEN_DASH ? Qt::DashLine
                                : pen.style == PEN_DOT ? Qt::DotLine
                                                       : Qt::SolidLine;
+    if (s->lineWidth > 0)
+        return QPen(QBrush(qcolorOf(pen.color)), std::max(pen.width, 1) * s->lineWidth, style, Qt::FlatCap);
     return QPen(QBrush(qcolorOf(pen.color)), pen.width <= 1 ? 0 : pen.width, style, Qt::FlatCap);
 }
+
+const QFont& fontOf(const Surface* s) { return s->metrics ? s->font : pinnedFont(); }
+const QFontMetrics& metricsOf(const Surface* s) { return s->metrics ? *s->metrics : pinnedMetrics(); }
 
 raster::Stroke strokeOf(const PenData& pen) {
     return raster::Stroke{argbOf(pen.color), pen.style, pen.width};
@@ -124,6 +136,8 @@ Surface* openOn(Surface* s, QImage* image, QPaintDevice* device, QPainter* paint
     s->painter = nullptr;
     s->externalPainter = false;
     s->target = raster::Target{};
+    s->lineWidth = 0;
+    s->metrics.reset();
     if (image && isRasterFormat(*image)) {
         s->image = image;
         s->device = nullptr;
@@ -230,7 +244,7 @@ void drawLine(Surface* s, const PenData& pen, double ax, double ay, double bx, d
     // A painter's fixed-point arithmetic wants the ends close to the device.
     if (t.empty() || !raster::clipSegment(ax, ay, bx, by, t.x0, t.y0, t.x1, t.y1, 64)) return;
     if (QPainter* p = painterOf(s)) {
-        p->setPen(qpenOf(pen));
+        p->setPen(qpenOf(s, pen));
         p->drawLine(QPointF(std::trunc(ax), std::trunc(ay)), QPointF(std::trunc(bx), std::trunc(by)));
     }
 }
@@ -245,7 +259,7 @@ void drawPixel(Surface* s, double x, double y, std::uint32_t color) {
     const auto& t = s->target;
     if (!(x >= t.x0 && x < t.x1 && y >= t.y0 && y < t.y1)) return;
     if (QPainter* p = painterOf(s)) {
-        p->setPen(QPen(qcolorOf(color), 0));
+        p->setPen(QPen(qcolorOf(color), s->lineWidth, Qt::SolidLine, Qt::SquareCap));
         p->drawPoint(QPoint(int(x), int(y)));
     }
 }
@@ -267,7 +281,7 @@ void ellipseOrArc(Surface* s, const PenData& pen, double cx, double cy, double a
     if (!raster::ellipseCrossesBox(cx, cy, a, b, t.x0, t.y0, t.x1, t.y1)) return;
     QPainter* p = painterOf(s);
     if (!p) return;
-    p->setPen(qpenOf(pen));
+    p->setPen(qpenOf(s, pen));
     p->setBrush(Qt::NoBrush);
     const QRectF box(cx - a, cy - b, 2 * a, 2 * b);
     if (!arc || arc->full) {
@@ -324,7 +338,7 @@ void drawRectangle(Surface* s, const PenData& pen, double x0, double y0, double 
     if (QPainter* p = painterOf(s)) {
         const QRectF r(x0, y0, x1 - x0, y1 - y0);
         p->fillRect(r, qcolorOf(fill));
-        p->setPen(qpenOf(pen));
+        p->setPen(qpenOf(s, pen));
         p->setBrush(Qt::NoBrush);
         p->drawRect(r.adjusted(0, 0, -1, -1));
     }
@@ -338,12 +352,12 @@ void drawText(Surface* s, double x, double y, const char* text, int n, std::uint
     constexpr double far = 1 << 24;
     if (!(std::fabs(x) < far && std::fabs(y) < far)) return;
     const auto& t = s->target;
-    if (t.empty() || y >= t.y1 || x >= t.x1 || y + textHeight() <= t.y0) return;
+    if (t.empty() || y >= t.y1 || x >= t.x1 || y + surfaceTextHeight(s) <= t.y0) return;
     QPainter* p = painterOf(s);
     if (!p) return;
-    p->setFont(pinnedFont());
+    p->setFont(fontOf(s));
     p->setPen(qcolorOf(color));
-    p->drawText(QPointF(x, y + pinnedMetrics().ascent()), QString::fromUtf8(text, n));
+    p->drawText(QPointF(x, y + metricsOf(s).ascent()), QString::fromUtf8(text, n));
 }
 
 void copySurface(Surface* from, Surface* to, int x, int y) {
@@ -373,5 +387,27 @@ int textWidth(const char* s, int n) {
 }
 
 int textHeight() { return applicationReady() ? pinnedMetrics().height() : 0; }
+
+int textPixelSize() { return pinnedFont().pixelSize(); }
+
+void setDeviceScale(Surface* s, int lineWidth, double textScale) {
+    if (!s || s->image) return;
+    s->lineWidth = std::max(lineWidth, 0);
+    s->metrics.reset();
+    if (!(textScale > 0) || !applicationReady()) return;
+    s->font = pinnedFont();
+    s->font.setPixelSize(std::max(1, int(std::lround(pinnedFont().pixelSize() * std::min(textScale, 1000.0)))));
+    // Paper takes the outlines as they are drawn: no hinting for the screen.
+    s->font.setHintingPreference(QFont::PreferNoHinting);
+    s->metrics.emplace(s->font, s->device);
+    if (s->painter) s->painter->setFont(s->font);
+}
+
+int surfaceTextWidth(const Surface* s, const char* text, int n) {
+    if (!s || !s->metrics) return textWidth(text, n);
+    return n <= 0 ? 0 : s->metrics->horizontalAdvance(QString::fromUtf8(text, n));
+}
+
+int surfaceTextHeight(const Surface* s) { return s && s->metrics ? s->metrics->height() : textHeight(); }
 
 }  // namespace platform

@@ -71,5 +71,14 @@ void copySurface(Surface* from, Surface* to, int x, int y);
 // The one pinned font of all surfaces.
 int textWidth(const char* s, int n);
 int textHeight();
+int textPixelSize();  // of that font on the screen
+
+// A painter device at a printer's resolution: the width of a one-pixel pen,
+// and the pinned font enlarged by textScale (0 keeps the screen's size).
+// Raster surfaces keep their pixel rules and ignore it.
+void setDeviceScale(Surface* surface, int lineWidth, double textScale);
+// The text measures of that surface's font.
+int surfaceTextWidth(const Surface* surface, const char* s, int n);
+int surfaceTextHeight(const Surface* surface);
 
 }  // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+// Printing the construction as the window shows it, then its comment, and
+// choosing the printer.
+
+// Where the picture goes on a page of W × H device units, in integers.
+struct PrintLayout {
+    int margin;
+    int x, y, width, height;  // the picture's area
+    bool tall;                // the picture fills the height: the comment starts a new page
+};
+PrintLayout printLayout(int pageWidth, int pageHeight, int clientWidth, int clientHeight);
+
+enum class PrintOutcome {
+    Printed,    // the print service took the job (or the PDF file was written)
+    NoPrinter,  // the printer is not configured; message 96 was shown
+    Declined,   // the user said no, or chose no file
+    Failed,     // the job was refused or could not be written; a message was shown
+};
+// The print command's whole path; ask: the question before the job starts.
+PrintOutcome printConstruction(bool ask);
+
+void printCommand();         // 7203
+void printerSetupCommand();  // 106

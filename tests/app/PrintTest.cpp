@@ -1,0 +1,608 @@
+#include "ProgramFixture.h"
+
+#include "app/PrintCommands.h"
+#include "app/Startup.h"
+#include "model/Line.h"
+#include "model/Point.h"
+#include "ui/PrinterPS.h"
+#include "ui/platform/PlatformImage.h"
+#include "ui/platform/PlatformPrinter.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The page layout, in integers.
+
+TEST(PrintLayout, PlacesThePictureAsTheWindowIsShaped) {
+    const struct {
+        const char* what;
+        int W, H, clientW, clientH;
+        PrintLayout expected;
+    } cases[] = {
+        // Wide window on portrait paper: the full width between the margins, at the top.
+        {"wide on portrait", 4760, 6814, 500, 300, {476, 476, 476, 3808, 2284, false}},
+        // Tall window on landscape paper: the full height between the margins, at the left.
+        {"tall on landscape", 6814, 4760, 300, 500, {681, 681, 681, 2038, 3398, true}},
+        // A square window on portrait paper still fits the width.
+        {"square on portrait", 4760, 6814, 400, 400, {476, 476, 476, 3808, 3808, false}},
+        // The same on landscape paper would run into the bottom margin.
+        {"square on landscape", 6814, 4760, 400, 400, {681, 681, 681, 3398, 3398, true}},
+        // Odd sizes: every division truncates.
+        {"odd", 1001, 2001, 333, 111, {100, 100, 100, 801, 267, false}},
+    };
+    for (const auto& c : cases) {
+        const PrintLayout l = printLayout(c.W, c.H, c.clientW, c.clientH);
+        const PrintLayout& e = c.expected;
+        EXPECT_EQ(l.margin, e.margin) << c.what;
+        EXPECT_EQ(l.x, e.x) << c.what;
+        EXPECT_EQ(l.y, e.y) << c.what;
+        EXPECT_EQ(l.width, e.width) << c.what;
+        EXPECT_EQ(l.height, e.height) << c.what;
+        EXPECT_EQ(l.tall, e.tall) << c.what;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Looking at what was printed, through the poppler tools.
+
+std::string run(const std::string& command, int* status = nullptr) {
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return out;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    const int raw = pclose(pipe);
+    if (status) *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return out;
+}
+
+std::string shellQuoted(const std::string& s) { return "'" + s + "'"; }
+
+int pdfPages(const fs::path& pdf) {
+    const std::string info = run("pdfinfo " + shellQuoted(pdf) + " 2>/dev/null");
+    const auto at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
+}
+
+std::string pdfText(const fs::path& pdf, int page) {
+    const std::string p = std::to_string(page);
+    return run("pdftotext -q -f " + p + " -l " + p + " " + shellQuoted(pdf) + " - 2>/dev/null");
+}
+
+constexpr int pngResolution = 100;  // dpi of the rendered pages
+constexpr int paperResolution = 600;
+
+// A rendered page, read in device units of the layout's own orientation. A
+// print service may have turned a landscape page onto portrait paper (the
+// top left corner of the landscape page then lies at the bottom left).
+struct Sheet {
+    platform::Picture png;
+    bool turned = false;
+
+    bool load(const fs::path& pdf, int page, bool landscape) {
+        const fs::path base = pdf.parent_path() / ("page-" + std::to_string(page));
+        const std::string p = std::to_string(page);
+        run("pdftoppm -q -png -r " + std::to_string(pngResolution) + " -f " + p + " -l " + p + " -singlefile " +
+            shellQuoted(pdf) + " " + shellQuoted(base));
+        if (!platform::readPicture((base.string() + ".png").c_str(), png)) return false;
+        turned = (png.width > png.height) != landscape;
+        return true;
+    }
+    bool dark(int ux, int uy) const {
+        int x = ux * pngResolution / paperResolution, y = uy * pngResolution / paperResolution;
+        if (turned) {
+            const int lx = x;
+            x = y;
+            y = png.height - 1 - lx;
+        }
+        if (x < 0 || y < 0 || x >= png.width || y >= png.height) return false;
+        const std::uint32_t c = png.at(x, y);
+        return (c & 0xFF) < 128 && ((c >> 8) & 0xFF) < 128 && ((c >> 16) & 0xFF) < 128;
+    }
+    // Ink within a pixel and a half of the spot.
+    bool inkNear(int ux, int uy) const {
+        const int d = paperResolution * 3 / (2 * pngResolution);
+        for (int dy = -d; dy <= d; dy += d)
+            for (int dx = -d; dx <= d; dx += d)
+                if (dark(ux + dx, uy + dy)) return true;
+        return false;
+    }
+};
+
+// How many device units wide the ink is along the row uy around ux: the page
+// seen at the paper's own resolution, one row of it.
+int inkAcross(const fs::path& pdf, int ux, int uy) {
+    const fs::path base = pdf.parent_path() / "row";
+    run("pdftoppm -q -png -r " + std::to_string(paperResolution) + " -x " + std::to_string(ux - 40) + " -y " +
+        std::to_string(uy) + " -W 80 -H 1 -singlefile " + shellQuoted(pdf) + " " + shellQuoted(base));
+    platform::Picture row;
+    if (!platform::readPicture((base.string() + ".png").c_str(), row)) return -1;
+    int dark = 0;
+    for (int x = 0; x < row.width; ++x)
+        if ((row.at(x, 0) & 0xFF) < 128) ++dark;
+    return dark;
+}
+
+// Where the picture's parts lie on the sheet, in device units.
+struct Expected {
+    int offsetX = 0, offsetY = 0;
+    PrintLayout layout{};
+    bool landscape = false;
+};
+
+Expected expectedFor(const char* printer) {
+    PrinterPS ps("Vektorbau", printer);
+    ps.createDevice();
+    Expected e;
+    ps.paperOffset(e.offsetX, e.offsetY);
+    e.landscape = ps.landscape();
+    e.layout = printLayout(ps.width, ps.height, mainWindow.width, mainWindow.height);
+    return e;
+}
+
+// The construction of these tests: the two axes as lines through the origin,
+// in a view whose origin is the window's centre.
+void buildAxes() {
+    auto* o = new Point(0, 0);
+    auto* right = new Point(1, 0);
+    auto* up = new Point(0, 0.5);
+    new Line(o, right);
+    new Line(o, up);
+    mainWindow.setView(-2, 2, -1, 1);
+}
+
+// The horizontal axis spans the picture's width at its middle, and nothing
+// of it reaches into the margins; the vertical one likewise.
+void expectAxesWhereTheLayoutPutsThem(const Sheet& sheet, const Expected& e) {
+    const PrintLayout& l = e.layout;
+    const int left = e.offsetX + l.x, top = e.offsetY + l.y;
+    const int midX = left + l.width / 2, midY = top + l.height / 2;
+    const int inset = 60, outside = 120;
+    for (int f = 1; f < 10; ++f) {
+        EXPECT_TRUE(sheet.inkNear(left + l.width * f / 10, midY)) << "horizontal axis at " << f << "/10";
+        EXPECT_TRUE(sheet.inkNear(midX, top + l.height * f / 10)) << "vertical axis at " << f << "/10";
+    }
+    EXPECT_TRUE(sheet.inkNear(left + inset, midY));
+    EXPECT_TRUE(sheet.inkNear(left + l.width - inset, midY));
+    EXPECT_FALSE(sheet.inkNear(left - outside, midY)) << "the picture reaches into the left margin";
+    EXPECT_FALSE(sheet.inkNear(left + l.width + outside, midY)) << "the picture reaches into the right margin";
+    EXPECT_TRUE(sheet.inkNear(midX, top + inset));
+    EXPECT_TRUE(sheet.inkNear(midX, top + l.height - inset));
+    EXPECT_FALSE(sheet.inkNear(midX, top - outside)) << "the picture reaches into the top margin";
+    EXPECT_FALSE(sheet.inkNear(midX, top + l.height + outside)) << "the picture runs below its area";
+}
+
+std::string longComment(int lines) {
+    std::string text;
+    for (int i = 1; i <= lines; ++i) {
+        if (i > 1) text += "\r\n";
+        text += "Zeile " + std::to_string(i) + " des langen Kommentars zur Konstruktion";
+    }
+    return text;
+}
+
+// Collapses runs of white space, so that texts compare across line breaks.
+std::string words(const std::string& s) {
+    std::istringstream in(s);
+    std::string w, out;
+    while (in >> w) out += (out.empty() ? "" : " ") + w;
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// The program's print commands, on a started program.
+
+class Printing : public StartedProgram {
+protected:
+    void SetUp() override {
+        StartedProgram::SetUp();
+        savedPrinter.assign(printerName);
+        savedComment = printComment;
+        mainWindow.setClientSize(500, 300);
+        platform::processPendingMessages();
+        char name[] = "/tmp/vek-print-XXXXXX";
+        dir = mkdtemp(name);
+    }
+    void TearDown() override {
+        printerName.assign(savedPrinter);
+        printComment = savedComment;
+        fs::remove_all(dir);
+        StartedProgram::TearDown();
+    }
+    // Prints to the built-in PDF entry into file, the question answered yes.
+    void printToFile(const fs::path& file) {
+        printerName.assign(platform::pdfFilePrinter);
+        automation::answerNextMessageBox(ANSWER_YES);
+        automation::answerNextFileDialog(file.string());
+        command(7203);
+    }
+    String savedPrinter;
+    std::int16_t savedComment = 1;
+    fs::path dir;
+};
+
+TEST_F(Printing, APrinterThatIsNoLongerConfiguredGivesMessage96) {
+    printerName.assign("Drucker, den es nicht gibt");
+    automation::answerNextMessageBox(ANSWER_YES);  // the warning's OK
+    command(7203);
+    ASSERT_EQ(automation::messageBoxes().size(), 1u);
+    EXPECT_EQ(automation::messageBoxes()[0].text, "Kein Drucker aktiv!");
+    EXPECT_EQ(automation::messageBoxes()[0].caption, "Vektorbau");
+    EXPECT_EQ(automation::messageBoxes()[0].kind, automation::BOX_WARNING);
+    EXPECT_TRUE(automation::fileDialogs().empty());
+    EXPECT_STREQ(printerName.c_str(), "Drucker, den es nicht gibt");  // kept until another is chosen
+}
+
+TEST_F(Printing, NoToTheQuestionStartsNoJob) {
+    printerName.assign(platform::pdfFilePrinter);
+    automation::answerNextMessageBox(ANSWER_NO);
+    command(7203);
+    ASSERT_EQ(automation::messageBoxes().size(), 1u);
+    EXPECT_EQ(automation::messageBoxes()[0].text, "Wirklich nach\nPDF-Datei\ndrucken?");
+    EXPECT_EQ(automation::messageBoxes()[0].kind, automation::BOX_YES_NO);
+    EXPECT_TRUE(automation::fileDialogs().empty());  // not even the file was asked for
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+TEST_F(Printing, TheBuiltInEntryWritesThePictureAndTheCommentIntoAPdfFile) {
+    buildAxes();
+    construction.comment.assign("Die beiden Achsen\r\nGrößen in Zentimetern");
+    const fs::path pdf = dir / "achsen.pdf";
+    printToFile(pdf);
+    ASSERT_EQ(automation::fileDialogs().size(), 1u);
+    EXPECT_TRUE(automation::fileDialogs()[0].saveMode);
+    EXPECT_EQ(automation::fileDialogs()[0].title, "Drucken in PDF-Datei");
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_EQ(pdfPages(pdf), 1);
+    const std::string text = pdfText(pdf, 1);
+    EXPECT_NE(text.find("Die beiden Achsen"), std::string::npos) << text;
+    EXPECT_NE(text.find("Größen in Zentimetern"), std::string::npos) << text;
+    Sheet sheet;
+    ASSERT_TRUE(sheet.load(pdf, 1, false));
+    const Expected e = expectedFor(platform::pdfFilePrinter);
+    expectAxesWhereTheLayoutPutsThem(sheet, e);
+    // A line a quarter of a millimetre wide: six units at 600 dpi.
+    const int width = inkAcross(pdf, e.offsetX + e.layout.x + e.layout.width / 2,
+                                e.offsetY + e.layout.y + e.layout.height / 4);
+    EXPECT_GE(width, 4);
+    EXPECT_LE(width, 8);
+}
+
+TEST_F(Printing, WithoutTheCommentThePrintoutIsThePictureAlone) {
+    buildAxes();
+    construction.comment.assign("Dieser Text bleibt auf dem Bildschirm");
+    printComment = 0;
+    const fs::path pdf = dir / "bild.pdf";
+    printToFile(pdf);
+    EXPECT_EQ(pdfPages(pdf), 1);
+    EXPECT_EQ(words(pdfText(pdf, 1)), "");
+}
+
+TEST_F(Printing, InStepModeOnlyTheShownStepsArePrinted) {
+    buildAxes();
+    construction.steps = 3;  // the three points, not yet the lines
+    const fs::path pdf = dir / "schritte.pdf";
+    printToFile(pdf);
+    Sheet sheet;
+    ASSERT_TRUE(sheet.load(pdf, 1, false));
+    const Expected e = expectedFor(platform::pdfFilePrinter);
+    const PrintLayout& l = e.layout;
+    const int midX = e.offsetX + l.x + l.width / 2, midY = e.offsetY + l.y + l.height / 2;
+    EXPECT_TRUE(sheet.inkNear(midX + l.width / 200, midY));  // the marker of the point at the origin
+    EXPECT_FALSE(sheet.inkNear(e.offsetX + l.x + l.width / 10, midY));
+    EXPECT_FALSE(sheet.inkNear(midX, e.offsetY + l.y + l.height * 9 / 10));
+}
+
+TEST_F(Printing, AFileThatCannotBeWrittenIsReported) {
+    buildAxes();
+    const fs::path pdf = dir / "fehlt" / "bild.pdf";
+    automation::answerNextMessageBox(ANSWER_YES);  // the warning's OK, after the question
+    printToFile(pdf);
+    ASSERT_EQ(automation::messageBoxes().size(), 2u);
+    EXPECT_EQ(automation::messageBoxes()[1].text, "Schreibfehler auf\n" + pdf.string());
+    EXPECT_FALSE(fs::exists(pdf));
+}
+
+TEST_F(Printing, CancellingTheFileDialogPrintsNothing) {
+    printerName.assign(platform::pdfFilePrinter);
+    automation::answerNextMessageBox(ANSWER_YES);
+    automation::cancelNextFileDialog();
+    command(7203);
+    EXPECT_EQ(automation::messageBoxes().size(), 1u);
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+// ---------------------------------------------------------------------------
+// The real print server: a scheduler of the tests' own with a PDF printer.
+
+struct PrintServer {
+    bool running = false;
+    std::string reason;
+    std::map<std::string, std::string> values;  // DIR, CUPS_SERVER, QUEUE, OUT, REFUSING
+
+    void start() {
+        const std::string script = std::string(VEK_TEST_DATA) + "/../../scripts/cups-test-server.sh";
+        int status = -1;
+        const std::string out = run(shellQuoted(script) + " start " + std::to_string(getpid()) + " 2>&1", &status);
+        std::istringstream lines(out);
+        std::string line;
+        while (std::getline(lines, line)) {
+            const auto eq = line.find('=');
+            if (eq != std::string::npos && line.compare(0, 1, " ") != 0) values[line.substr(0, eq)] = line.substr(eq + 1);
+        }
+        running = status == 0 && values.count("CUPS_SERVER");
+        if (!running) reason = out.empty() ? "the test print server did not start" : out;
+    }
+    void stop() {
+        if (!values.count("DIR")) return;
+        const std::string script = std::string(VEK_TEST_DATA) + "/../../scripts/cups-test-server.sh";
+        run(shellQuoted(script) + " stop " + shellQuoted(values["DIR"]) + " 2>&1");
+        values.clear();
+        running = false;
+    }
+    std::string operator[](const char* key) const {
+        auto it = values.find(key);
+        return it == values.end() ? "" : it->second;
+    }
+    std::set<fs::path> pdfs() const {
+        std::set<fs::path> found;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator((*this)["OUT"], ec))
+            if (entry.path().extension() == ".pdf") found.insert(entry.path());
+        return found;
+    }
+    // The PDF the queue wrote for the job that came after before: once the
+    // scheduler has no job left to do. Empty when none came within the time.
+    fs::path awaitNewPdf(const std::set<fs::path>& before) const {
+        const std::string pending = "CUPS_SERVER=" + shellQuoted((*this)["CUPS_SERVER"]) + " lpstat -o 2>/dev/null";
+        for (int i = 0; i < 300; ++i) {
+            if (run(pending).empty()) {
+                for (const fs::path& p : pdfs())
+                    if (!before.count(p)) return p;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return {};
+    }
+};
+
+PrintServer server;
+
+class PrintingOnServer : public Printing {
+protected:
+    static void SetUpTestSuite() {
+        server.start();
+        if (server.running) {
+            setenv("CUPS_SERVER", server["CUPS_SERVER"].c_str(), 1);
+            unsetenv("LPDEST");
+            unsetenv("PRINTER");
+            platform::printServiceChanged();
+        }
+        Printing::SetUpTestSuite();
+    }
+    static void TearDownTestSuite() {
+        Printing::TearDownTestSuite();
+        unsetenv("CUPS_SERVER");
+        platform::printServiceChanged();
+        server.stop();
+    }
+    void SetUp() override {
+        if (!server.running) GTEST_SKIP() << "no print server can run here: " << server.reason;
+        Printing::SetUp();
+    }
+    void TearDown() override {
+        if (server.running) Printing::TearDown();
+    }
+    // Prints through command 7203 on the queue; the PDF it wrote, if any.
+    fs::path printOnQueue(const std::string& queue) {
+        const auto before = server.pdfs();
+        printerName.assign(queue.c_str());
+        automation::answerNextMessageBox(ANSWER_YES);
+        command(7203);
+        if (!automation::messageBoxes().empty() && automation::messageBoxes().back().kind == automation::BOX_WARNING)
+            return {};
+        return server.awaitNewPdf(before);
+    }
+    // Answers dialog 117 by choosing line, the comment check box as given, and ending with button.
+    static void answerSetup(std::vector<std::string>* lines, int* selected, const std::string& choose, int button) {
+        automation::onNextDialog([=](platform::Handle d) {
+            const int n = platform::listCount(d, 103);
+            if (lines)
+                for (int i = 0; i < n; ++i) lines->push_back(platform::listLine(d, 103, i));
+            if (selected) *selected = platform::listSelection(d, 103);
+            for (int i = 0; i < n; ++i)
+                if (platform::listLine(d, 103, i) == choose) platform::user::selectLine(d, 103, i);
+            platform::user::click(d, 102);
+            platform::user::click(d, button);
+        });
+    }
+};
+
+TEST_F(PrintingOnServer, TheListShowsTheSystemsPrintersSortedWithTheStoredOneSelected) {
+    printerName.assign(server["QUEUE"].c_str());
+    std::vector<std::string> lines;
+    int selected = -2;
+    answerSetup(&lines, &selected, "", 2);
+    command(106);
+    const std::vector<std::string> expected = {server["REFUSING"], "PDF-Datei", server["QUEUE"]};
+    EXPECT_EQ(lines, expected);
+    ASSERT_GE(selected, 0);
+    EXPECT_EQ(lines[selected], server["QUEUE"]);
+}
+
+TEST_F(PrintingOnServer, WithNoPrinterChosenTheListSelectsTheDefault) {
+    printerName.assign("");
+    std::vector<std::string> lines;
+    int selected = -2;
+    answerSetup(&lines, &selected, "", 2);
+    command(106);
+    ASSERT_GE(selected, 0);
+    EXPECT_EQ(lines[selected], server["QUEUE"]);
+}
+
+TEST_F(PrintingOnServer, AbbruchKeepsPrinterAndComment) {
+    printerName.assign(server["QUEUE"].c_str());
+    printComment = 1;
+    answerSetup(nullptr, nullptr, "PDF-Datei", 2);
+    command(106);
+    EXPECT_STREQ(printerName.c_str(), server["QUEUE"].c_str());
+    EXPECT_EQ(printComment, 1);
+    EXPECT_TRUE(automation::pageSetups().empty());
+}
+
+TEST_F(PrintingOnServer, OkTakesPrinterAndCommentThenOpensThePageSetupOfThatPrinter) {
+    printerName.assign(server["QUEUE"].c_str());
+    printComment = 1;
+    answerSetup(nullptr, nullptr, server["REFUSING"], 1);
+    automation::cancelNextPageSetup();
+    command(106);
+    EXPECT_STREQ(printerName.c_str(), server["REFUSING"].c_str());
+    EXPECT_EQ(printComment, 0);
+    ASSERT_EQ(automation::pageSetups().size(), 1u);
+    EXPECT_EQ(automation::pageSetups()[0], server["REFUSING"]);
+}
+
+TEST_F(PrintingOnServer, ADoubleClickDoesNotCloseTheDialog) {
+    bool stillOpen = false;
+    automation::onNextDialog([&](platform::Handle d) {
+        platform::user::doubleClickLine(d, 103, 0);
+        stillOpen = platform::dialogOpen(d);
+        platform::user::click(d, 2);
+    });
+    command(106);
+    EXPECT_TRUE(stillOpen);
+}
+
+TEST_F(PrintingOnServer, TheFirstPrintUsesTheDefaultPrinterAndRemembersIt) {
+    buildAxes();
+    construction.comment.assign("Zwei Achsen durch den Ursprung");
+    printerName.assign("");
+    const auto before = server.pdfs();
+    automation::answerNextMessageBox(ANSWER_YES);
+    command(7203);
+    ASSERT_EQ(automation::messageBoxes().size(), 1u);
+    EXPECT_EQ(automation::messageBoxes()[0].text, "Wirklich nach\n" + server["QUEUE"] + "\ndrucken?");
+    EXPECT_STREQ(printerName.c_str(), server["QUEUE"].c_str());
+    const fs::path pdf = server.awaitNewPdf(before);
+    ASSERT_FALSE(pdf.empty()) << "the queue wrote no PDF";
+    EXPECT_EQ(pdfPages(pdf), 1);
+    EXPECT_NE(pdfText(pdf, 1).find("Zwei Achsen durch den Ursprung"), std::string::npos);
+    Sheet sheet;
+    ASSERT_TRUE(sheet.load(pdf, 1, false));
+    expectAxesWhereTheLayoutPutsThem(sheet, expectedFor(server["QUEUE"].c_str()));
+}
+
+TEST_F(PrintingOnServer, ALongCommentRunsOntoFurtherPages) {
+    buildAxes();
+    construction.comment.assign(longComment(90).c_str());
+    const fs::path pdf = printOnQueue(server["QUEUE"]);
+    ASSERT_FALSE(pdf.empty()) << "the queue wrote no PDF";
+    const int pages = pdfPages(pdf);
+    EXPECT_GE(pages, 2);
+    const std::string first = pdfText(pdf, 1), last = pdfText(pdf, pages);
+    EXPECT_NE(first.find("Zeile 1 des langen"), std::string::npos);
+    EXPECT_EQ(first.find("Zeile 90 des langen"), std::string::npos);
+    EXPECT_NE(last.find("Zeile 90 des langen"), std::string::npos);
+    std::string all;
+    for (int p = 1; p <= pages; ++p) all += pdfText(pdf, p);
+    for (int i = 1; i <= 90; ++i)
+        EXPECT_NE(all.find("Zeile " + std::to_string(i) + " des langen"), std::string::npos) << i;
+}
+
+TEST_F(PrintingOnServer, ATallWindowOnLandscapeFillsTheHeightAndTheCommentStartsANewPage) {
+    // Landscape for this printer, chosen in its page set-up.
+    printerName.assign(server["QUEUE"].c_str());
+    answerSetup(nullptr, nullptr, server["QUEUE"], 1);
+    automation::answerNextPageSetup(true);
+    command(106);
+    printComment = 1;
+    mainWindow.setClientSize(300, 500);
+    platform::processPendingMessages();
+    buildAxes();
+    construction.comment.assign("Hochformat im Querformat");
+    automation::reset();
+    const fs::path pdf = printOnQueue(server["QUEUE"]);
+    ASSERT_FALSE(pdf.empty()) << "the queue wrote no PDF";
+    EXPECT_EQ(pdfPages(pdf), 2);
+    EXPECT_EQ(pdfText(pdf, 1).find("Hochformat"), std::string::npos);
+    EXPECT_NE(pdfText(pdf, 2).find("Hochformat im Querformat"), std::string::npos);
+    const Expected e = expectedFor(server["QUEUE"].c_str());
+    EXPECT_TRUE(e.landscape);
+    EXPECT_TRUE(e.layout.tall);
+    Sheet sheet;
+    ASSERT_TRUE(sheet.load(pdf, 1, true));
+    expectAxesWhereTheLayoutPutsThem(sheet, e);
+    // Back to portrait for the other tests.
+    answerSetup(nullptr, nullptr, server["QUEUE"], 1);
+    automation::answerNextPageSetup(false);
+    command(106);
+    printComment = 1;
+}
+
+TEST_F(PrintingOnServer, AJobThePrintServiceRefusesIsReported) {
+    buildAxes();
+    const auto before = server.pdfs();
+    printerName.assign(server["REFUSING"].c_str());
+    automation::answerNextMessageBox(ANSWER_YES);
+    automation::answerNextMessageBox(ANSWER_YES);  // the warning's OK
+    command(7203);
+    ASSERT_EQ(automation::messageBoxes().size(), 2u);
+    EXPECT_EQ(automation::messageBoxes()[1].text,
+              "Der Drucker\n" + server["REFUSING"] + "\nhat den Auftrag nicht angenommen!");
+    EXPECT_EQ(automation::messageBoxes()[1].kind, automation::BOX_WARNING);
+    EXPECT_EQ(server.pdfs(), before);
+}
+
+// The command line prints the same way, without the question.
+TEST_F(PrintingOnServer, TheCommandLinePrintsAndTellsByItsStatus) {
+    const std::string exe = (fs::read_symlink("/proc/self/exe").parent_path() / "vektorbau").string();
+    const std::string env = "env -u DISPLAY -u QT_QPA_PLATFORM CUPS_SERVER=" + shellQuoted(server["CUPS_SERVER"]) + " ";
+    const std::string data = VEK_TEST_DATA;
+    const std::string good = data + "/cli-good.vek", faulty = data + "/cli-faulty.vek";
+    const struct {
+        std::string arguments;
+        int status;
+        bool printed;
+        std::string err;
+    } cases[] = {
+        {"--print " + shellQuoted(good), 0, true, ""},
+        {"--print " + shellQuoted(good) + " --printer " + server["QUEUE"], 0, true, ""},
+        {"--print " + shellQuoted(good) + " --printer Nirgendwo", 2, false, "Kein Drucker aktiv!\n"},
+        {"--print " + shellQuoted(faulty), 1, false, ""},
+        {"--print " + shellQuoted(good) + " --printer " + server["REFUSING"], 2, false,
+         "Der Drucker " + server["REFUSING"] + " hat den Auftrag nicht angenommen!\n"},
+        {"--print", 2, false, ""},
+    };
+    for (const auto& c : cases) {
+        const auto before = server.pdfs();
+        int status = -1;
+        const std::string err = run(env + shellQuoted(exe) + " " + c.arguments + " 2>&1 >/dev/null", &status);
+        EXPECT_EQ(status, c.status) << c.arguments;
+        if (!c.err.empty()) {
+            EXPECT_EQ(err, c.err) << c.arguments;
+        }
+        if (c.printed) {
+            const fs::path pdf = server.awaitNewPdf(before);
+            ASSERT_FALSE(pdf.empty()) << c.arguments;
+            EXPECT_NE(pdfText(pdf, 1).find("Zwei Punkte und eine Gerade"), std::string::npos) << c.arguments;
+        } else {
+            EXPECT_EQ(server.pdfs(), before) << c.arguments;
+        }
+    }
+}
+
+}  // namespace
