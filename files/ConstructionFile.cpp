@@ -17,17 +17,9 @@
 
 namespace {
 
-constexpr int maxLineCharacters = 509;
 constexpr std::size_t commentRoom = 2048 - 4;
-void appendWithCrLf(std::string& out, const char* text) {
-    for (const char* p = text; *p; ++p) {
-        if (*p == '\n') out += '\r';
-        out += *p;
-    }
-}
-
-// A line of more than 509 characters goes on as the next line.
-void addLine(std::vector<FileLine>& lines, const std::string& raw, int number) {
+// A line of more than maxLineCharacters characters goes on as the next line.
+void addLine(std::vector<FileLine>& lines, const std::string& raw, int number, int maxLineCharacters) {
     std::string line = decodeLine(raw);
     std::size_t start = 0;
     while (characterCount(line.c_str() + start) > maxLineCharacters) {
@@ -42,6 +34,15 @@ void addLine(std::vector<FileLine>& lines, const std::string& raw, int number) {
     lines.push_back({number, line.substr(start)});
 }
 
+}  // namespace
+
+void appendWithCrLf(std::string& out, const char* text) {
+    for (const char* p = text; *p; ++p) {
+        if (*p == '\n') out += '\r';
+        out += *p;
+    }
+}
+
 // A folder opens as a stream but cannot be read; it counts as not openable.
 bool readWholeFile(const char* name, std::string& contents) {
     std::FILE* f = std::fopen(name, "rb");
@@ -53,6 +54,8 @@ bool readWholeFile(const char* name, std::string& contents) {
     std::fclose(f);
     return ok;
 }
+
+namespace {
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
@@ -71,7 +74,7 @@ void finishLoad() {
 
 }  // namespace
 
-void splitLines(const std::string& contents, std::vector<FileLine>& lines) {
+void splitLines(const std::string& contents, std::vector<FileLine>& lines, int maxLineCharacters) {
     std::size_t start = 0;
     int number = 0;
     while (start < contents.size()) {
@@ -79,7 +82,7 @@ void splitLines(const std::string& contents, std::vector<FileLine>& lines) {
         if (end == std::string::npos) end = contents.size();
         std::size_t stop = end;
         if (stop > start && contents[stop - 1] == '\r') --stop;
-        addLine(lines, contents.substr(start, stop - start), ++number);
+        addLine(lines, contents.substr(start, stop - start), ++number, maxLineCharacters);
         start = end + 1;
     }
 }
