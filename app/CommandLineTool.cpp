@@ -212,15 +212,19 @@ bool isMacroFile(const std::string& name) {
     return ending == ".mak";
 }
 
-// The status, and on out either the macro's outline or what went wrong.
-int checkMacro(const std::string& name, const MacroReadReport& report, std::ostream& out) {
+std::string macroFaultReport(const std::string& name, const MacroReadReport& report) {
+    return name + ":" + std::to_string(report.lineNumber) + ": " + filled(78, report.line);
+}
+
+int checkMacro(const std::string& name, std::ostream& out) {
+    MacroReadReport report = loadMacroFile(name.c_str());
     switch (report.result) {
     case MacroReadResult::Read:
         out << name << ": ok (" << report.macro->parameterCount() << " parameters, " << report.macro->stepCount()
             << " steps)\n";
         return STATUS_OK;
     case MacroReadResult::Faulty:
-        out << name << ":" << report.lineNumber << ": " << filled(78, report.line) << '\n';
+        out << macroFaultReport(name, report) << '\n';
         return STATUS_FAULTY_LINE;
     case MacroReadResult::CannotOpen:
         break;
@@ -229,9 +233,18 @@ int checkMacro(const std::string& name, const MacroReadReport& report, std::ostr
     return STATUS_FAILED;
 }
 
+// One line for the macro (name, parameter and step counts), one per parameter
+// (name, kind, prompt), one per step; fields separated by tabs.
 int dumpMacro(const std::string& name, std::ostream& out, std::ostream& err) {
     MacroReadReport report = loadMacroFile(name.c_str());
-    if (report.result != MacroReadResult::Read) return checkMacro(name, report, err);
+    if (report.result == MacroReadResult::CannotOpen) {
+        err << filled(40, name) << '\n';
+        return STATUS_FAILED;
+    }
+    if (report.result == MacroReadResult::Faulty) {
+        err << macroFaultReport(name, report) << '\n';
+        return STATUS_FAULTY_LINE;
+    }
     const Macro& m = *report.macro;
     out << "macro\t" << m.name.c_str() << '\t' << m.parameterCount() << '\t' << m.stepCount() << '\n';
     for (const ParameterList* p = m.parameters; p; p = p->next)
@@ -249,7 +262,7 @@ int check(const Request& r, std::ostream& out, std::ostream& err) {
     int status = STATUS_OK;
     for (const std::string& name : r.files) {
         if (isMacroFile(name)) {
-            status = std::max(status, checkMacro(name, loadMacroFile(name.c_str()), out));
+            status = std::max(status, checkMacro(name, out));
             continue;
         }
         ViewScope scope(nullptr);

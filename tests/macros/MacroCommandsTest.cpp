@@ -306,7 +306,8 @@ TEST_F(MacroFiles, ARecordedMacroComesBackFromItsFileAndBuildsTheSame) {
         for (Object* o = last->next; o; o = o->next) {
             std::ostringstream s;
             s << typeid(*o).name() << ' ' << o->hidden << ' ' << o->color << ' ' << o->valid;
-            if (auto* p = dynamic_cast<Pointprim*>(o)) s << ' ' << std::lround(p->x * 1e9) << ' ' << std::lround(p->y * 1e9);
+            if (auto* p = dynamic_cast<Pointprim*>(o))
+                s << ' ' << std::lround(p->x * 1e9) << ' ' << std::lround(p->y * 1e9);
             made.push_back(s.str());
         }
         return made;

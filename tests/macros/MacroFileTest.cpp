@@ -35,8 +35,8 @@ std::unique_ptr<Macro> build(const MacroText& t) {
 struct FileCase {
     const char* what;
     std::string text;
-    bool written;                      // the writer gives exactly this text
-    std::optional<MacroText> macro;    // none: the file is faulty
+    bool written;                    // the writer gives exactly this text
+    std::optional<MacroText> macro;  // none: the file is faulty
     std::string faultyLine = "";
     int faultyNumber = 0;
 };
@@ -65,15 +65,20 @@ const FileCase fileCases[] = {
     {"EmptyComment", "N:Strecke\r\n/*\r\n*/\r\n" + twoPoints + "S:" + "\"S\"()=segment(\"A\",\"B\");\r\n\r\n", true,
      MacroText{"Strecke", "", twoPointParameters, {segmentStep}}},
     {"TwoParagraphs", "N:Mäander\r\n/*\r\näbc\r\n\r\ndef\r\n*/\r\n", true, MacroText{"Mäander", "äbc\r\ndef", {}, {}}},
-    {"LongLineBrokenAfterColumn60", "N:m\r\n/*\r\n" + longLine.substr(0, 71) + "\r\n" + longLine.substr(72) + "\r\n*/\r\n",
-     true, MacroText{"m", longLine, {}, {}}},
+    {"LongLineBrokenAfterColumn60",
+     "N:m\r\n/*\r\n" + longLine.substr(0, 71) + "\r\n" + longLine.substr(72) + "\r\n*/\r\n", true,
+     MacroText{"m", longLine, {}, {}}},
     {"BlankAtColumn60Stays", "N:m\r\n/*\r\n" + atSixty.substr(0, 71) + "\r\nc\r\n*/\r\n", true,
      MacroText{"m", atSixty, {}, {}}},
     {"KindsMaskedToTheirKeyword",
      "N:m\r\n/*\r\n*/\r\nP:P\r\nL:p\r\nT:point\r\nP:G\r\nL:g\r\nT:line\r\nP:K\r\nL:k\r\nT:circle\r\n", true,
-     MacroText{"m", "", {{"P", "p", KIND_POINT | KIND_FREE | KIND_MOVABLE}, {"G", "g", KIND_LINE}, {"K", "k", KIND_CIRCLE}}, {}}},
+     MacroText{"m",
+               "",
+               {{"P", "p", KIND_POINT | KIND_FREE | KIND_MOVABLE}, {"G", "g", KIND_LINE}, {"K", "k", KIND_CIRCLE}},
+               {}}},
     {"NothingButNameAndComment", "N:\r\n/*\r\n*/\r\n", true, MacroText{"", "", {}, {}}},
-    {"CommentOf2044Characters", "N:m\r\n/*\r\n" + commentLines(404) + "*/\r\n", true, MacroText{"m", commentOf(404), {}, {}}},
+    {"CommentOf2044Characters", "N:m\r\n/*\r\n" + commentLines(404) + "*/\r\n", true,
+     MacroText{"m", commentOf(404), {}, {}}},
     {"CommentOver2044CharactersFaulty", "N:m\r\n/*\r\n" + commentLines(405) + "*/\r\n", false, std::nullopt,
      std::string(405, 'y'), 7},
     {"LineFeedsOnlyAndNoLastBreak", "N:m\n/*\n*/\nP:A\nL:a\nT:point\nS:x;", false,
@@ -81,7 +86,7 @@ const FileCase fileCases[] = {
     {"EmptyLinesBetweenStepsSkipped", "N:m\r\n/*\r\n*/\r\nS:a;\r\n\r\n\r\n\r\nS:b;\r\n\r\n", false,
      MacroText{"m", "", {}, {"a;\n", "b;\n"}}},
     {"WithoutCommentBlock", "N:m\r\nP:A\r\nL:a\r\nT:line\r\n", false, MacroText{"m", "", {{"A", "a", KIND_LINE}}, {}}},
-    {"Windows1252Line", "N:Gr\xfc\xdf""e\r\n/*\r\n\xc4rger\r\n*/\r\n", false, MacroText{"Grüße", "Ärger", {}, {}}},
+    {"Windows1252Line", "N:Gr\xfc\xdf" "e\r\n/*\r\n\xc4rger\r\n*/\r\n", false, MacroText{"Grüße", "Ärger", {}, {}}},
     {"EmptyFileFaulty", "", false, std::nullopt, "", 1},
     {"OnlyNameFaulty", "N:Strecke\r\n", false, std::nullopt, "N:Strecke", 1},
     {"FirstLineNotNameFaulty", "n:m\r\n/*\r\n*/\r\n", false, std::nullopt, "n:m", 1},
@@ -91,8 +96,8 @@ const FileCase fileCases[] = {
     {"UnknownKindFaulty", "N:m\r\n/*\r\n*/\r\nP:A\r\nL:a\r\nT:angle\r\n", false, std::nullopt, "T:angle", 6},
     {"PromptMissingAtTheEndFaulty", "N:m\r\n/*\r\n*/\r\nP:A\r\n", false, std::nullopt, "P:A", 4},
     {"KindMissingAtTheEndFaulty", "N:m\r\n/*\r\n*/\r\nP:A\r\nL:a", false, std::nullopt, "L:a", 5},
-    {"ParameterAfterStepFaulty", "N:m\r\n/*\r\n*/\r\nS:a;\r\n\r\nP:A\r\nL:a\r\nT:point\r\n", false, std::nullopt,
-     "P:A", 6},
+    {"ParameterAfterStepFaulty", "N:m\r\n/*\r\n*/\r\nS:a;\r\n\r\nP:A\r\nL:a\r\nT:point\r\n", false, std::nullopt, "P:A",
+     6},
     {"EmptyLineBetweenParameterLinesFaulty", "N:m\r\n/*\r\n*/\r\nP:A\r\n\r\nL:a\r\nT:point\r\n", false, std::nullopt,
      "", 5},
     {"OtherLineAmongStepsFaulty", "N:m\r\n/*\r\n*/\r\nS:a;\r\n// b\r\n", false, std::nullopt, "// b", 5},
