@@ -44,7 +44,8 @@ private:
     }
     const std::string& line() const { return lines[current].text; }
     bool begins(const char* tag) const { return line().compare(0, 2, tag) == 0; }
-    std::string rest() const { return line().substr(2); }
+    // The texts of a macro end at a zero byte, as they do in the program.
+    std::string rest() const { return line().c_str() + 2; }
     // Both return false where the file ends behind the block.
     bool readComment(Macro& macro, bool& faulty);
     bool readParameter(Macro& macro, bool& faulty);

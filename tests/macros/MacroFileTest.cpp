@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace std::string_literals;
+
 namespace {
 
 struct Parameter {
@@ -87,6 +89,8 @@ const FileCase fileCases[] = {
      MacroText{"m", "", {}, {"a;\n", "b;\n"}}},
     {"WithoutCommentBlock", "N:m\r\nP:A\r\nL:a\r\nT:line\r\n", false, MacroText{"m", "", {{"A", "a", KIND_LINE}}, {}}},
     {"Windows1252Line", "N:Gr\xfc\xdf" "e\r\n/*\r\n\xc4rger\r\n*/\r\n", false, MacroText{"Grüße", "Ärger", {}, {}}},
+    {"ZeroByteEndsAText", "N:m\r\n/*\r\n*/\r\nP:A\0B\r\nL:a\r\nT:line\r\nS:a;\0b\r\n"s, false,
+     MacroText{"m", "", {{"A", "a", KIND_LINE}}, {"a;\n"}}},
     {"EmptyFileFaulty", "", false, std::nullopt, "", 1},
     {"OnlyNameFaulty", "N:Strecke\r\n", false, std::nullopt, "N:Strecke", 1},
     {"FirstLineNotNameFaulty", "n:m\r\n/*\r\n*/\r\n", false, std::nullopt, "n:m", 1},
