@@ -7,6 +7,7 @@
 #include "app/Startup.h"
 #include "model/View.h"
 #include "files/ConstructionFile.h"
+#include "macros/MacroFile.h"
 #include "model/Angle.h"
 #include "model/Circle.h"
 #include "model/Circle3.h"
@@ -32,6 +33,7 @@
 #include "ui/platform/PlatformImage.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -56,6 +58,8 @@ const char* const usageText =
     "      liest jede Datei wie das Programm und meldet je Datei \"ok\" oder den Fehler.\n"
     "  vektorbau --dump DATEI\n"
     "      gibt die Konstruktion aus: eine Zeile je Objekt, Felder durch Tabulatoren getrennt.\n"
+    "      Eine Makrodatei (.mak) wird als Makro gelesen: --check meldet Parameter und\n"
+    "      Schritte, --dump gibt Name, Parameter (Name, Art, Prompt) und Schritte aus.\n"
     "  vektorbau --export BILD.png [--size BxH] DATEI\n"
     "      zeichnet die Konstruktion in ein PNG-Bild der Größe BxH (Vorgabe 500x300).\n"
     "  vektorbau --print DATEI [--printer NAME]\n"
@@ -229,9 +233,67 @@ private:
     View* saved;
 };
 
+// Macro files are told by their extension, in any case.
+bool isMacroFile(const std::string& name) {
+    if (name.size() < 4) return false;
+    std::string ending = name.substr(name.size() - 4);
+    for (char& c : ending) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return ending == ".mak";
+}
+
+std::string macroFaultReport(const std::string& name, const MacroReadReport& report) {
+    return name + ":" + std::to_string(report.lineNumber) + ": " + filled(78, report.line);
+}
+
+int checkMacro(const std::string& name, std::ostream& out) {
+    MacroReadReport report = loadMacroFile(name.c_str());
+    switch (report.result) {
+    case MacroReadResult::Read:
+        out << name << ": ok (" << report.macro->parameterCount() << " parameters, " << report.macro->stepCount()
+            << " steps)\n";
+        return STATUS_OK;
+    case MacroReadResult::Faulty:
+        out << macroFaultReport(name, report) << '\n';
+        return STATUS_FAULTY_LINE;
+    case MacroReadResult::CannotOpen:
+        break;
+    }
+    out << name << ": " << filled(40, name) << '\n';
+    return STATUS_FAILED;
+}
+
+// One line for the macro (name, parameter and step counts), one per parameter
+// (name, kind, prompt), one per step; fields separated by tabs.
+int dumpMacro(const std::string& name, std::ostream& out, std::ostream& err) {
+    MacroReadReport report = loadMacroFile(name.c_str());
+    if (report.result == MacroReadResult::CannotOpen) {
+        err << filled(40, name) << '\n';
+        return STATUS_FAILED;
+    }
+    if (report.result == MacroReadResult::Faulty) {
+        err << macroFaultReport(name, report) << '\n';
+        return STATUS_FAULTY_LINE;
+    }
+    const Macro& m = *report.macro;
+    out << "macro\t" << m.name.c_str() << '\t' << m.parameterCount() << '\t' << m.stepCount() << '\n';
+    for (const ParameterList* p = m.parameters; p; p = p->next)
+        out << "parameter\t" << p->name.c_str() << '\t' << parameterKeyword(p->kind) << '\t' << p->prompt.c_str()
+            << '\n';
+    for (const ConstructionStep* step = m.steps; step; step = step->next) {
+        std::string text = step->text.c_str();
+        if (!text.empty() && text.back() == '\n') text.pop_back();
+        out << "step\t" << text << '\n';
+    }
+    return STATUS_OK;
+}
+
 int check(const Request& r, std::ostream& out, std::ostream& err) {
     int status = STATUS_OK;
     for (const std::string& name : r.files) {
+        if (isMacroFile(name)) {
+            status = std::max(status, checkMacro(name, out));
+            continue;
+        }
         ViewScope scope(nullptr);
         LoadReport report = load(name, err);
         switch (report.result) {
@@ -330,6 +392,7 @@ std::string dumpLine(Object* o) {
 }
 
 int dump(const Request& r, std::ostream& out, std::ostream& err) {
+    if (isMacroFile(r.files.front())) return dumpMacro(r.files.front(), out, err);
     ViewScope scope(nullptr);
     const std::string& name = r.files.front();
     LoadReport report = load(name, err);

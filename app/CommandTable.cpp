@@ -7,6 +7,7 @@
 #include "app/Grid.h"
 #include "app/MainWindow.h"
 #include "app/PrintCommands.h"
+#include "macros/MacroCommands.h"
 #include "macros/MacroDefineAction.h"
 #include "macros/MacroRunAction.h"
 #include "tools/StepAction.h"
@@ -86,11 +87,11 @@ const CommandEntry commands[] = {
     {5001, setParametersCommand},
     {5002, setTargetsCommand},
     {5003, defineMacroCommand},
-    {5005, notYet},
-    {5006, notYet},
-    {102, notYet},
+    {5005, saveMacroCommand},
+    {5006, loadMacroCommand},
+    {102, deleteMacroCommand},
     {7102, callMacroCommand},
-    {7101, notYet},
+    {7101, macroCommentCommand},
 
     {103, helpContents},
     {104, helpOnHelpCommand},

@@ -185,6 +185,13 @@ const std::vector<DialogTemplate>& programDialogs() {
             {2, CTRL_BUTTON, "Abbruch", 266, 262, 70, 26},
             {998, CTRL_BUTTON, "Hilfe", 340, 262, 70, 26},
         }},
+        // A macro's comment.
+        {113, "Kommentar zum Makro", 420, 300, {
+            {101, CTRL_MULTILINE, "", 10, 10, 400, 240},
+            {1, CTRL_DEFAULT_BUTTON, "OK", 192, 262, 70, 26},
+            {2, CTRL_BUTTON, "Abbruch", 266, 262, 70, 26},
+            {998, CTRL_BUTTON, "Hilfe", 340, 262, 70, 26},
+        }},
         // Shows the line at which loading a construction stopped.
         {114, "Fehler beim Laden", 460, 130, {
             {-1, CTRL_STATIC, "Diese Zeile der Datei ist fehlerhaft:", 10, 10, 440, 20},

@@ -43,7 +43,10 @@ std::string wrapComment(const char* c) {
 void CommentReader::append(const std::string& s) {
     for (char c : s) {
         bool starts = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        if (starts && characters == limit) return;
+        if (starts && characters == limit) {
+            cut = true;
+            return;
+        }
         characters += starts;
         comment += c;
     }

@@ -14,6 +14,8 @@ public:
     explicit CommentReader(std::size_t limit) : limit(limit) {}
     void addLine(const std::string& line);
     const std::string& text() const { return comment; }
+    // Whether the lines held more than the limit.
+    bool overflowed() const { return cut; }
 
 private:
     void append(const std::string& s);
@@ -21,4 +23,5 @@ private:
     std::string comment;
     bool newParagraph = true;
     std::size_t characters = 0;
+    bool cut = false;
 };

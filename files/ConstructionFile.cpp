@@ -18,18 +18,10 @@
 
 namespace {
 
-constexpr int maxLineCharacters = 509;
 constexpr std::size_t commentRoom = 2048 - 4;
-void appendWithCrLf(std::string& out, const char* text) {
-    for (const char* p = text; *p; ++p) {
-        if (*p == '\n') out += '\r';
-        out += *p;
-    }
-}
-
-// A line of more than 509 characters goes on as the next line. One pass, so
-// that a huge line costs no more than its length.
-void addLine(std::vector<FileLine>& lines, const std::string& raw, int number) {
+// A line of more than maxLineCharacters characters goes on as the next line.
+// One pass, so that a huge line costs no more than its length.
+void addLine(std::vector<FileLine>& lines, const std::string& raw, int number, int maxLineCharacters) {
     std::string line = decodeLine(raw);
     std::size_t start = 0;
     int characters = 0;
@@ -45,10 +37,19 @@ void addLine(std::vector<FileLine>& lines, const std::string& raw, int number) {
     lines.push_back({number, line.substr(start)});
 }
 
+}  // namespace
+
+void appendWithCrLf(std::string& out, const char* text) {
+    for (const char* p = text; *p; ++p) {
+        if (*p == '\n') out += '\r';
+        out += *p;
+    }
+}
+
 // A folder opens as a stream but cannot be read; it counts as not openable.
-bool readWholeFile(const char* name, std::string& contents, bool& absent) {
+bool readWholeFile(const char* name, std::string& contents, bool* absent) {
     std::FILE* f = std::fopen(name, "rb");
-    absent = !f && errno == ENOENT;
+    if (absent) *absent = !f && errno == ENOENT;
     if (!f) return false;
     char chunk[65536];
     std::size_t n;
@@ -57,6 +58,8 @@ bool readWholeFile(const char* name, std::string& contents, bool& absent) {
     std::fclose(f);
     return ok;
 }
+
+namespace {
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
@@ -75,7 +78,7 @@ void finishLoad() {
 
 }  // namespace
 
-void splitLines(const std::string& contents, std::vector<FileLine>& lines) {
+void splitLines(const std::string& contents, std::vector<FileLine>& lines, int maxLineCharacters) {
     std::size_t start = 0;
     int number = 0;
     while (start < contents.size()) {
@@ -83,7 +86,7 @@ void splitLines(const std::string& contents, std::vector<FileLine>& lines) {
         if (end == std::string::npos) end = contents.size();
         std::size_t stop = end;
         if (stop > start && contents[stop - 1] == '\r') --stop;
-        addLine(lines, contents.substr(start, stop - start), ++number);
+        addLine(lines, contents.substr(start, stop - start), ++number, maxLineCharacters);
         start = end + 1;
     }
 }
@@ -119,7 +122,7 @@ LoadReport loadConstructionFile(const char* name) {
     beginEmptyConstruction();
     LoadReport report;
     std::string contents;
-    if (!readWholeFile(name, contents, report.absent)) {
+    if (!readWholeFile(name, contents, &report.absent)) {
         report.result = LoadResult::CannotOpen;
         return report;
     }

@@ -31,9 +31,16 @@ LoadReport readConstructionText(const std::string& contents);
 // The text the writer produces for the current construction (CR LF lines).
 std::string constructionText();
 // Splits file contents into lines as the reader sees them, each with the
-// number of the file line it came from.
+// number of the file line it came from. A longer line goes on as the next.
 struct FileLine {
     int number;
     std::string text;
 };
-void splitLines(const std::string& contents, std::vector<FileLine>& lines);
+// Appends text with every line feed written as carriage return and line feed.
+void appendWithCrLf(std::string& out, const char* text);
+// The whole file; false when it cannot be opened or read (a folder).
+// absent, when given, tells whether the file does not exist at all.
+bool readWholeFile(const char* fileName, std::string& contents, bool* absent = nullptr);
+constexpr int CONSTRUCTION_LINE_CHARACTERS = 509;
+void splitLines(const std::string& contents, std::vector<FileLine>& lines,
+                int maxLineCharacters = CONSTRUCTION_LINE_CHARACTERS);

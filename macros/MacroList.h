@@ -18,8 +18,8 @@ std::int16_t takeMacroCommand();
 extern Menu* macroMenu;
 
 // Dialogs and help contexts of the macros.
-enum MacroDialog { DIALOG_PARAMETER = 102, DIALOG_MACRO_NAME = 103, DIALOG_MACROS = 104 };
-enum MacroHelpContext { HELP_PARAMETER = 2, HELP_MACRO_NAME = 3, HELP_MACROS = 4 };
+enum MacroDialog { DIALOG_PARAMETER = 102, DIALOG_MACRO_NAME = 103, DIALOG_MACROS = 104, DIALOG_MACRO_COMMENT = 113 };
+enum MacroHelpContext { HELP_PARAMETER = 2, HELP_MACRO_NAME = 3, HELP_MACROS = 4, HELP_MACRO_COMMENT = 10 };
 
 // Commands of the macro menus.
 enum MacroCommand {
@@ -27,6 +27,7 @@ enum MacroCommand {
     COMMAND_SET_TARGETS = 5002,
     COMMAND_DEFINE_MACRO = 5003,
     COMMAND_SAVE_MACRO = 5005,
+    COMMAND_LOAD_MACRO = 5006,
     COMMAND_DELETE_MACRO = 102,
     COMMAND_CALL_MACRO = 7102,
     COMMAND_MACRO_COMMENT = 7101,

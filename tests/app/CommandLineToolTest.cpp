@@ -229,6 +229,42 @@ TEST_F(CommandLineTool, DumpOfAFaultyFileListsWhatWasRead) {
     EXPECT_EQ(gone.err, "Konnte " + missing + " nicht öffnen!\n");
 }
 
+TEST_F(CommandLineTool, MacroFilesAreCheckedAndDumpedAsMacros) {
+    const std::string macro = (dir / "strecke.MAK").string(), bad = (dir / "kaputt.mak").string();
+    std::ofstream(macro, std::ios::binary) << "N:Strecke\r\n/*\r\nZwei Punkte\r\n*/\r\n"
+                                              "P:A\r\nL:Erster Punkt\r\nT:point\r\nP:g\r\nL:Eine Gerade\r\nT:line\r\n"
+                                              "S:\"S\"()=segment(\"A\",\"B\");\r\n\r\n"
+                                              "S:\"M\"(hidden)=middle(\"A\",\"B\");\r\n\r\n";
+    std::ofstream(bad, std::ios::binary) << "N:Kaputt\r\n/*\r\n*/\r\nP:A\r\nL:a\r\nT:Point\r\n";
+
+    Outcome check = run({"--check", macro, good});
+    EXPECT_EQ(check.status, 0);
+    EXPECT_EQ(check.out, macro + ": ok (2 parameters, 2 steps)\n" + good + ": ok (3 objects)\n");
+    Outcome faultyMacro = run({"--check", bad, macro});
+    EXPECT_EQ(faultyMacro.status, 1);
+    EXPECT_EQ(faultyMacro.out,
+              bad + ":6: Fehler in der Makrodatei: T:Point\n" + macro + ": ok (2 parameters, 2 steps)\n");
+    const std::string gone = (dir / "fehlt.mak").string();
+    EXPECT_EQ(run({"--check", gone, bad}).status, 2);
+
+    Outcome dump = run({"--dump", macro});
+    EXPECT_EQ(dump.status, 0);
+    EXPECT_EQ(dump.out,
+              "macro\tStrecke\t2\t2\n"
+              "parameter\tA\tpoint\tErster Punkt\n"
+              "parameter\tg\tline\tEine Gerade\n"
+              "step\t\"S\"()=segment(\"A\",\"B\");\n"
+              "step\t\"M\"(hidden)=middle(\"A\",\"B\");\n");
+    EXPECT_EQ(dump.err, "");
+    Outcome dumpBad = run({"--dump", bad});
+    EXPECT_EQ(dumpBad.status, 1);
+    EXPECT_EQ(dumpBad.out, "");
+    EXPECT_EQ(dumpBad.err, bad + ":6: Fehler in der Makrodatei: T:Point\n");
+    Outcome dumpGone = run({"--dump", gone});
+    EXPECT_EQ(dumpGone.status, 2);
+    EXPECT_EQ(dumpGone.err, "Konnte " + gone + " nicht öffnen!\n");
+}
+
 TEST_F(CommandLineTool, ToolLeavesTheCallersViewAlone) {
     View* before = currentView;
     run({"--dump", all});

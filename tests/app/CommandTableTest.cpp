@@ -95,6 +95,7 @@ TEST_F(CommandTableTest, KeysReachTheirCommands) {
     for (const auto& [key, expected] : cases) {
         if (expected == 7011) automation::onNextDialog([](platform::Handle h) { platform::user::click(h, 2); });
         if (expected == 7203) automation::answerNextMessageBox(ANSWER_NO);  // print? no
+        if (expected == 5006) automation::cancelNextFileDialog();
         EXPECT_EQ(press(key), expected) << expected;
     }
     command(4001);  // F8 showed the hidden objects

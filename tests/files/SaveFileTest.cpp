@@ -1,5 +1,7 @@
 #include "ui/platform/PlatformFile.h"
 
+#include "tests/files/FileSizeLimit.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -36,23 +38,6 @@ struct TempDir {
     ~TempDir() {
         std::error_code ignored;  // a file system that would not unmount stays
         fs::remove_all(path, ignored);
-    }
-};
-
-// Lets writes beyond a size fail with EFBIG instead of killing the process.
-struct FileSizeLimit {
-    rlimit old{};
-    void (*oldHandler)(int);
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old);
-        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lim = old;
-        lim.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
     }
 };
 

@@ -1,0 +1,4 @@
+N:m
+P:A
+L:a
+T:Point

@@ -1,0 +1,22 @@
+#pragma once
+// Saving, loading, deleting and commenting macros: the commands 5005, 5006,
+// 102 and 7101 and what they share.
+class FileSelector;
+class Macro;
+
+// Messages 40 or 41 when the file cannot be written; the old file then stays whole.
+bool writeMacroFile(const Macro& macro, const char* fileName);
+// Reads one macro and offers its comment for editing. A macro of the same
+// name is replaced only if the user agrees (message 72). Returns the macro
+// taken into the list, or null.
+Macro* readMacroFile(const char* fileName);
+// Dialog 113; never marks the construction changed.
+void editMacroComment(Macro& macro);
+
+FileSelector& saveMacroSelector();
+FileSelector& loadMacroSelector();
+
+void saveMacroCommand();
+void loadMacroCommand();
+void deleteMacroCommand();
+void macroCommentCommand();

@@ -1,0 +1,153 @@
+#include "macros/MacroFile.h"
+
+#include "files/CommentBlock.h"
+#include "files/ConstructionFile.h"
+#include "macros/MacroList.h"
+#include "model/Object.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+struct KindKeyword {
+    int kind;
+    const char* keyword;
+};
+constexpr KindKeyword kindKeywords[] = {{KIND_POINT, "point"}, {KIND_LINE, "line"}, {KIND_CIRCLE, "circle"}};
+constexpr int FILE_KINDS = KIND_POINT | KIND_LINE | KIND_CIRCLE;
+
+int kindOfKeyword(const std::string& keyword) {
+    for (const KindKeyword& k : kindKeywords)
+        if (keyword == k.keyword) return k.kind;
+    return 0;
+}
+
+void appendLine(std::string& out, const char* tag, const char* text) {
+    out += tag;
+    appendWithCrLf(out, text);
+    out += "\r\n";
+}
+
+// Walks the lines of one macro file; every fault ends the reading at the
+// line read last.
+class MacroParser {
+public:
+    explicit MacroParser(const std::string& contents) { splitLines(contents, lines, MACRO_LINE_CHARACTERS); }
+    MacroReadReport run();
+
+private:
+    bool next() {
+        if (at == lines.size()) return false;
+        current = at++;
+        return true;
+    }
+    const std::string& line() const { return lines[current].text; }
+    bool begins(const char* tag) const { return line().compare(0, 2, tag) == 0; }
+    // The texts of a macro end at a zero byte, as they do in the program.
+    std::string rest() const { return line().c_str() + 2; }
+    // Both return false where the file ends behind the block.
+    bool readComment(Macro& macro, bool& faulty);
+    bool readParameter(Macro& macro, bool& faulty);
+    MacroReadReport faulty();
+    MacroReadReport read(std::unique_ptr<Macro> macro);
+
+    std::vector<FileLine> lines;
+    std::size_t at = 0;
+    std::size_t current = 0;
+};
+
+MacroReadReport MacroParser::faulty() {
+    MacroReadReport report;
+    report.result = MacroReadResult::Faulty;
+    // An empty file stops at its first line, which is empty.
+    report.lineNumber = lines.empty() ? 1 : lines[current].number;
+    if (!lines.empty()) report.line = line();
+    return report;
+}
+
+MacroReadReport MacroParser::read(std::unique_ptr<Macro> macro) {
+    MacroReadReport report;
+    report.macro = std::move(macro);
+    return report;
+}
+
+bool MacroParser::readComment(Macro& macro, bool& isFaulty) {
+    CommentReader comment(MACRO_COMMENT_ROOM);
+    for (;;) {
+        if (!next()) return isFaulty = true, false;
+        if (begins("*/")) break;
+        comment.addLine(line());
+        if (comment.overflowed()) return isFaulty = true, false;
+    }
+    macro.comment.assign(comment.text().c_str());
+    return next();
+}
+
+bool MacroParser::readParameter(Macro& macro, bool& isFaulty) {
+    isFaulty = true;
+    if (!begins("P:")) return false;
+    const std::string name = rest();
+    if (!next() || !begins("L:")) return false;
+    const std::string prompt = rest();
+    if (!next() || !begins("T:")) return false;
+    const int kind = kindOfKeyword(rest());
+    if (!kind) return false;
+    isFaulty = false;
+    macro.appendParameter(new ParameterList(nullptr, prompt.c_str(), name.c_str(), kind));
+    return next();
+}
+
+MacroReadReport MacroParser::run() {
+    if (!next() || !begins("N:")) return faulty();
+    auto macro = std::make_unique<Macro>(rest().c_str(), takeMacroCommand());
+    if (!next()) return faulty();
+    bool isFaulty = false;
+    if (begins("/*") && !readComment(*macro, isFaulty)) return isFaulty ? faulty() : read(std::move(macro));
+    while (!begins("S:"))
+        if (!readParameter(*macro, isFaulty)) return isFaulty ? faulty() : read(std::move(macro));
+    for (;;) {
+        // A recorded step ends with its line feed; a loaded one does too.
+        macro->appendStep((rest() + '\n').c_str());
+        do {
+            if (!next()) return read(std::move(macro));
+        } while (line().empty());
+        if (!begins("S:")) return faulty();
+    }
+}
+
+}  // namespace
+
+const char* parameterKeyword(int kind) {
+    for (const KindKeyword& k : kindKeywords)
+        if ((kind & FILE_KINDS) == k.kind) return k.keyword;
+    return nullptr;
+}
+
+std::string macroFileText(const Macro& macro) {
+    std::string out;
+    appendLine(out, "N:", macro.name);
+    appendLine(out, "/*", "");
+    appendWithCrLf(out, wrapComment(macro.comment).c_str());
+    appendLine(out, "*/", "");
+    for (const ParameterList* p = macro.parameters; p; p = p->next) {
+        appendLine(out, "P:", p->name);
+        appendLine(out, "L:", p->prompt);
+        if (const char* keyword = parameterKeyword(p->kind)) appendLine(out, "T:", keyword);
+    }
+    // The step's own line feed leaves an empty line behind it.
+    for (const ConstructionStep* s = macro.steps; s; s = s->next) appendLine(out, "S:", s->text);
+    return out;
+}
+
+MacroReadReport parseMacroText(const std::string& contents) { return MacroParser(contents).run(); }
+
+MacroReadReport loadMacroFile(const char* fileName) {
+    std::string contents;
+    if (!readWholeFile(fileName, contents)) {
+        MacroReadReport report;
+        report.result = MacroReadResult::CannotOpen;
+        return report;
+    }
+    return parseMacroText(contents);
+}
