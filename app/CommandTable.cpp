@@ -4,6 +4,7 @@
 #include "app/CommentDialog.h"
 #include "app/FileCommands.h"
 #include "app/MainWindow.h"
+#include "app/UndoCommands.h"
 #include "tools/StepAction.h"
 #include "tools/ToolManager.h"
 #include "ui/Menu.h"
@@ -56,6 +57,8 @@ const CommandEntry commands[] = {
     {4009, stepForward10},
     {4010, stepBack10},
 
+    {7301, undoCommand},
+    {7302, redoCommand},
     {4001, toggleShowHidden},
     {4002, notYet},  // colour groups dialog
     {4100, resetTool},

@@ -13,9 +13,11 @@
 #include "app/MyBitmapPS.h"
 #include "app/Profile.h"
 #include "app/ProgramIcon.h"
+#include "app/UndoCommands.h"
 #include "files/IO.h"
 #include "model/ModelSettings.h"
 #include "model/Object.h"
+#include "model/UndoHistory.h"
 #include "tools/ToolHost.h"
 #include "tools/ToolManager.h"
 #include "tools/ToolTable.h"
@@ -139,6 +141,8 @@ void startUp(int argc, String* argv) {
     installTool(pointTool);
     buildCommandTable(commandMenu);
     for (int command : macroCommandsOff) commandMenu.enable(command, false);
+    undoHistory().availabilityChanged = syncUndoMenu;
+    syncUndoMenu();
     mainWindow.setMinSize(200, 200);
     program.acceleratorWindow = mainWindow.handle;
     program.accelerators = loadAccelerators(100);
@@ -149,6 +153,7 @@ void startUp(int argc, String* argv) {
 }
 
 void shutDown() {
+    undoHistory().availabilityChanged = nullptr;
     delete offscreenPicture;
     offscreenPicture = nullptr;
     delete toolPalette;

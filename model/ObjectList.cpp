@@ -21,21 +21,37 @@ void ObjectList::append(Object* object) {
     ++objectCount;
     index(object);
     changed = 1;
+    if (recorder) recorder->appended(object);
 }
 
 void ObjectList::remove(Object* object) {
+    Object* before = object->prev;
+    detach(object);
+    if (!(recorder && recorder->removed(object, before))) delete object;
+    changed = 1;
+}
+
+void ObjectList::detach(Object* object) {
     if (object->prev) object->prev->next = object->next; else head = object->next;
     if (object->next) object->next->prev = object->prev; else tail = object->prev;
     unindex(object);
     --objectCount;
-    delete object;
-    changed = 1;
+}
+
+void ObjectList::insertAfter(Object* before, Object* object) {
+    object->prev = before;
+    object->next = before ? before->next : head;
+    if (object->next) object->next->prev = object; else tail = object;
+    if (before) before->next = object; else head = object;
+    ++objectCount;
+    index(object);
 }
 
 void ObjectList::clear() {
+    // Each object in turn is the head once its predecessors are gone.
     for (Object* o = head; o;) {
         Object* n = o->next;
-        delete o;
+        if (!(recorder && recorder->removed(o, nullptr))) delete o;
         o = n;
     }
     head = tail = nullptr;

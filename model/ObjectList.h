@@ -9,6 +9,18 @@
 
 class PS;
 
+// Hears of every object the list gains or loses; the undo history listens.
+class ListRecorder {
+public:
+    virtual void appended(Object* object) = 0;
+    // True when the recorder keeps the object that left the list after prev;
+    // otherwise the list deletes it.
+    virtual bool removed(Object* object, Object* prev) = 0;
+
+protected:
+    ~ListRecorder() = default;
+};
+
 // The construction: objects in creation order, which is also dependency
 // order, so every dependency algorithm is one forward pass.
 class ObjectList {
@@ -38,6 +50,12 @@ public:
     // Used by Object::setName: assigns the name and keeps the index right.
     void rename(Object* object, const char* name);
     int count() const { return objectCount; }
+    // Unlinks without deleting, and links an unlinked object back behind prev
+    // (null: at the head). For undo: neither is a change of its own.
+    void detach(Object* object);
+    void insertAfter(Object* prev, Object* object);
+
+    ListRecorder* recorder = nullptr;
 
     Object* head = nullptr;
     Object* tail = nullptr;
