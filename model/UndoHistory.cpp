@@ -287,7 +287,9 @@ void UndoHistory::markSaved() {
 }
 
 void UndoHistory::observeOutsideChange() {
-    if (construction.changed && current == saved) changedOutside = true;
+    // An unchanged construction is the one in its file, whoever said so last.
+    if (!construction.changed) markSaved();
+    else if (current == saved) changedOutside = true;
 }
 
 void UndoHistory::settleChanged() { construction.changed = current != saved || changedOutside; }
