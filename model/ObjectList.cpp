@@ -48,16 +48,35 @@ void ObjectList::insertAfter(Object* before, Object* object) {
 }
 
 void ObjectList::clear() {
-    // Each object in turn is the head once its predecessors are gone.
-    for (Object* o = head; o;) {
+    ListContents all;
+    takeAll(all);
+    changed = 0;
+    if (recorder && all.head && recorder->cleared(all)) return;
+    for (Object* o = all.head; o;) {
         Object* n = o->next;
-        if (!(recorder && recorder->removed(o, nullptr))) delete o;
+        delete o;
         o = n;
     }
-    head = tail = nullptr;
+}
+
+void ObjectList::takeAll(ListContents& into) {
+    into.head = head;
+    into.tail = tail;
+    into.count = objectCount;
+    into.names.swap(names);
     names.clear();
+    head = tail = nullptr;
     objectCount = 0;
-    changed = 0;
+}
+
+void ObjectList::restoreAll(ListContents& from) {
+    head = from.head;
+    tail = from.tail;
+    objectCount = from.count;
+    names.swap(from.names);
+    from.names.clear();
+    from.head = from.tail = nullptr;
+    from.count = 0;
 }
 
 Object* ObjectList::firstBearer(const char* name) const {

@@ -6,19 +6,24 @@
 #include "model/StateArchive.h"
 #include "model/Track.h"
 
+#include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <string_view>
 
 // One user action. Links replay the list's gains and losses in order
 // (backwards and inverted for undo); the states hold, per noted object, its
 // name and archive before and after, for the objects that really changed.
 struct UndoStep {
+    enum LinkKind : std::uint8_t { INSERTED, REMOVED, CLEARED };
     struct Link {
-        Object* object;
+        Object* object;  // CLEARED: null, the objects are in all
         Object* prev;
-        bool inserted;
+        LinkKind kind;
+        ListContents* all;
     };
     std::vector<Link> links;
+    std::vector<std::unique_ptr<ListContents>> lists;  // of the CLEARED links
     std::vector<Object*> noted;
     std::vector<unsigned char> before, after;
     std::vector<std::int32_t> countersBefore, countersAfter;  // empty when unchanged
@@ -45,10 +50,10 @@ void appendRecord(std::vector<unsigned char>& out, Object* object) {
 }
 
 // What an object kept alive by a step costs, roughly: the largest object
-// class with its pool block, its name, and a locus record.
-std::size_t footprint(Object* object) {
-    std::size_t n = 160 + std::size_t(object->name.length());
-    if (auto* point = dynamic_cast<Pointprim*>(object); point && point->track) n += sizeof(Track);
+// class with its pool block, its name and index entry, and a locus record.
+std::size_t footprint(const Object* object) {
+    std::size_t n = 224 + std::size_t(object->name.length());
+    if (object->traced) n += sizeof(Track);
     return n;
 }
 
@@ -57,7 +62,11 @@ std::size_t bytesOf(const UndoStep& s) {
                     s.noted.capacity() * sizeof(Object*) + s.before.capacity() + s.after.capacity() +
                     (s.countersBefore.capacity() + s.countersAfter.capacity()) * sizeof(std::int32_t) +
                     s.commentBefore.capacity() + s.commentAfter.capacity();
-    for (const UndoStep::Link& l : s.links) n += footprint(l.object);
+    for (const UndoStep::Link& l : s.links) {
+        if (l.kind != UndoStep::CLEARED) n += footprint(l.object);
+        else
+            for (const Object* o = l.all->head; o; o = o->next) n += footprint(o);
+    }
     return n;
 }
 
@@ -76,7 +85,9 @@ void UndoHistory::begin() {
     if (depth++ > 0) return;
     observeOutsideChange();
     if (!open) open = std::make_unique<UndoStep>();
-    seen.clear();
+    firstNew = construction.nextSequenceNumber();
+    lastNoted = 0;
+    notedOutOfOrder = false;
     beforeEnds.clear();
     readCounters(countersAtBegin);
     commentAtBegin.assign(construction.comment.c_str());
@@ -84,7 +95,10 @@ void UndoHistory::begin() {
 }
 
 void UndoHistory::note(Object* object) {
-    if (depth == 0 || !object || !seen.insert(object).second) return;
+    // A new object has no earlier state to go back to.
+    if (depth == 0 || !object || object->sequence >= firstNew) return;
+    if (object->sequence <= lastNoted) notedOutOfOrder = true;
+    lastNoted = object->sequence;
     open->noted.push_back(object);
     appendRecord(open->before, object);
     beforeEnds.push_back(open->before.size());
@@ -93,6 +107,12 @@ void UndoHistory::note(Object* object) {
 void UndoHistory::noteDependants(Object* object) {
     if (depth == 0 || !object) return;
     construction.markDependants(object);
+    std::size_t marked = 0;
+    for (Object* o = object->owner(); o; o = o->next) marked += o->marked != 0;
+    // Room for them all at once: a record is a name and a handful of numbers.
+    open->before.reserve(open->before.size() + marked * 96);
+    open->noted.reserve(open->noted.size() + marked);
+    beforeEnds.reserve(beforeEnds.size() + marked);
     for (Object* o = object->owner(); o; o = o->next)
         if (o->marked) note(o);
 }
@@ -102,8 +122,7 @@ void UndoHistory::appended(Object* object) {
         forget();
         return;
     }
-    open->links.push_back({object, object->prev, true});
-    seen.insert(object);  // a new object has no earlier state to note
+    open->links.push_back({object, object->prev, UndoStep::INSERTED, nullptr});
 }
 
 bool UndoHistory::removed(Object* object, Object* prev) {
@@ -112,7 +131,25 @@ bool UndoHistory::removed(Object* object, Object* prev) {
         forget();
         return false;
     }
-    open->links.push_back({object, prev, false});
+    open->links.push_back({object, prev, UndoStep::REMOVED, nullptr});
+    return true;
+}
+
+bool UndoHistory::cleared(ListContents& all) {
+    if (depth == 0) {
+        forget();
+        return false;
+    }
+    // The whole list and its name index move into the step in one piece.
+    auto kept = std::make_unique<ListContents>();
+    kept->head = all.head;
+    kept->tail = all.tail;
+    kept->count = all.count;
+    kept->names.swap(all.names);
+    all.head = all.tail = nullptr;
+    all.count = 0;
+    open->links.push_back({nullptr, nullptr, UndoStep::CLEARED, kept.get()});
+    open->lists.push_back(std::move(kept));
     return true;
 }
 
@@ -150,29 +187,50 @@ void UndoHistory::commit() {
     tell();
 }
 
+void UndoHistory::markRepeatedNotes(const UndoStep& s) {
+    repeated.assign(s.noted.size(), 0);
+    if (!notedOutOfOrder) return;
+    std::vector<std::size_t> order(s.noted.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return s.noted[a]->sequence < s.noted[b]->sequence; });
+    // The first note of an object holds its state before the step.
+    for (std::size_t k = 1; k < order.size(); ++k)
+        if (s.noted[order[k]] == s.noted[order[k - 1]]) repeated[order[k]] = 1;
+}
+
 void UndoHistory::keepChangedStates(UndoStep& s) {
+    markRepeatedNotes(s);
     scratch.clear();
+    scratch.reserve(s.before.size() + s.before.size() / 8);
     afterEnds.clear();
+    afterEnds.reserve(s.noted.size());
     for (Object* o : s.noted) {
         appendRecord(scratch, o);
         afterEnds.push_back(scratch.size());
     }
-    std::vector<Object*> noted;
-    std::vector<unsigned char> before, after;
-    std::size_t b = 0, a = 0;
+    // Compacted in place: only what really changed stays.
+    std::size_t kept = 0, wb = 0, wa = 0, b = 0, a = 0;
     for (std::size_t i = 0; i < s.noted.size(); ++i) {
         const std::size_t bn = beforeEnds[i] - b, an = afterEnds[i] - a;
-        if (bn != an || std::memcmp(&s.before[b], &scratch[a], bn) != 0) {
-            noted.push_back(s.noted[i]);
-            before.insert(before.end(), s.before.begin() + std::ptrdiff_t(b), s.before.begin() + std::ptrdiff_t(beforeEnds[i]));
-            after.insert(after.end(), scratch.begin() + std::ptrdiff_t(a), scratch.begin() + std::ptrdiff_t(afterEnds[i]));
+        if (!repeated[i] && (bn != an || std::memcmp(&s.before[b], &scratch[a], bn) != 0)) {
+            s.noted[kept++] = s.noted[i];
+            if (wb != b) std::memmove(&s.before[wb], &s.before[b], bn);
+            if (wa != a) std::memmove(&scratch[wa], &scratch[a], an);
+            wb += bn;
+            wa += an;
         }
         b = beforeEnds[i];
         a = afterEnds[i];
     }
-    s.noted = std::move(noted);
-    s.before = std::move(before);
-    s.after = std::move(after);
+    s.noted.resize(kept);
+    s.before.resize(wb);
+    scratch.resize(wa);
+    s.after.swap(scratch);
+    // A step may live long: keep no room that most of its notes left unused.
+    if (s.before.capacity() > 2 * s.before.size()) s.before.shrink_to_fit();
+    if (s.after.capacity() > 2 * s.after.size()) s.after.shrink_to_fit();
+    if (s.noted.capacity() > 2 * s.noted.size()) s.noted.shrink_to_fit();
 }
 
 void UndoHistory::restoreStates(const UndoStep& s, bool after) {
@@ -204,9 +262,13 @@ bool UndoHistory::undo() {
     if (depth > 0 || position == 0) return false;
     observeOutsideChange();
     const UndoStep& s = *steps[position - 1];
+    construction.reserveNames(std::size_t(construction.count()) + s.links.size());
     for (auto l = s.links.rbegin(); l != s.links.rend(); ++l) {
-        if (l->inserted) construction.detach(l->object);
-        else construction.insertAfter(l->prev, l->object);
+        switch (l->kind) {
+        case UndoStep::INSERTED: construction.detach(l->object); break;
+        case UndoStep::REMOVED: construction.insertAfter(l->prev, l->object); break;
+        case UndoStep::CLEARED: construction.restoreAll(*l->all); break;
+        }
     }
     restoreStates(s, false);
     if (!s.countersBefore.empty()) writeCounters(s.countersBefore);
@@ -224,9 +286,13 @@ bool UndoHistory::redo() {
     const UndoStep& s = *steps[position];
     // The noted objects are all in the list before the step's own changes.
     restoreStates(s, true);
+    construction.reserveNames(std::size_t(construction.count()) + s.links.size());
     for (const UndoStep::Link& l : s.links) {
-        if (l.inserted) construction.insertAfter(l.prev, l.object);
-        else construction.detach(l.object);
+        switch (l.kind) {
+        case UndoStep::INSERTED: construction.insertAfter(l.prev, l.object); break;
+        case UndoStep::REMOVED: construction.detach(l.object); break;
+        case UndoStep::CLEARED: construction.takeAll(*l.all); break;
+        }
     }
     if (!s.countersAfter.empty()) writeCounters(s.countersAfter);
     if (s.commentChanged) construction.comment.assign(s.commentAfter.c_str());
@@ -239,8 +305,16 @@ bool UndoHistory::redo() {
 
 void UndoHistory::discard(UndoStep& s, bool applied) {
     // Applied, a step holds what it removed; undone, what it appended.
-    for (const UndoStep::Link& l : s.links)
-        if (l.inserted != applied) delete l.object;
+    for (const UndoStep::Link& l : s.links) {
+        if (l.kind == UndoStep::INSERTED && !applied) delete l.object;
+        if (l.kind == UndoStep::REMOVED && applied) delete l.object;
+        if (l.kind == UndoStep::CLEARED && applied)
+            for (Object* o = l.all->head; o;) {
+                Object* n = o->next;
+                delete o;
+                o = n;
+            }
+    }
     heldBytes -= s.bytes;
 }
 
@@ -270,7 +344,9 @@ void UndoHistory::forget() {
         // Whatever the open step kept is gone with the history it belonged to.
         discard(*open, true);
         *open = UndoStep{};
-        seen.clear();
+        firstNew = construction.nextSequenceNumber();
+        lastNoted = 0;
+        notedOutOfOrder = false;
         beforeEnds.clear();
         readCounters(countersAtBegin);
         commentAtBegin.assign(construction.comment.c_str());

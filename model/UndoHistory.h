@@ -6,7 +6,6 @@
 #include <deque>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 class Object;
@@ -59,9 +58,11 @@ public:
 private:
     void appended(Object* object) override;
     bool removed(Object* object, Object* prev) override;
+    bool cleared(ListContents& all) override;
 
     void captureStates(std::vector<unsigned char>& out, std::vector<std::size_t>& ends);
     void keepChangedStates(UndoStep& step);
+    void markRepeatedNotes(const UndoStep& step);
     void restoreStates(const UndoStep& step, bool after);
     void readCounters(std::vector<std::int32_t>& values) const;
     void writeCounters(const std::vector<std::int32_t>& values) const;
@@ -79,7 +80,10 @@ private:
 
     // The step being recorded.
     std::unique_ptr<UndoStep> open;
-    std::unordered_set<const Object*> seen;  // noted or appended in it
+    std::uint64_t firstNew = 0;       // creation numbers from here on are the step's own
+    std::uint64_t lastNoted = 0;
+    bool notedOutOfOrder = false;     // the same object may have been noted twice
+    std::vector<char> repeated;       // per note: a later note of the same object
     std::vector<std::int32_t> countersAtBegin;
     std::string commentAtBegin;
     std::int16_t changedAtBegin = 0;
