@@ -26,25 +26,25 @@ void ObjectList::append(Object* object) {
 
 void ObjectList::remove(Object* object) {
     Object* before = object->prev;
-    detach(object);
-    if (!(recorder && recorder->removed(object, before))) delete object;
+    NameIndex::node_type entry = detach(object);
+    if (!(recorder && recorder->removed(object, before, entry))) delete object;
     changed = 1;
 }
 
-void ObjectList::detach(Object* object) {
+NameIndex::node_type ObjectList::detach(Object* object) {
     if (object->prev) object->prev->next = object->next; else head = object->next;
     if (object->next) object->next->prev = object->prev; else tail = object->prev;
-    unindex(object);
     --objectCount;
+    return unindex(object);
 }
 
-void ObjectList::insertAfter(Object* before, Object* object) {
+void ObjectList::insertAfter(Object* before, Object* object, NameIndex::node_type entry) {
     object->prev = before;
     object->next = before ? before->next : head;
     if (object->next) object->next->prev = object; else tail = object;
     if (before) before->next = object; else head = object;
     ++objectCount;
-    index(object);
+    index(object, std::move(entry));
 }
 
 void ObjectList::clear() {
@@ -84,10 +84,19 @@ Object* ObjectList::firstBearer(const char* name) const {
     return it == names.end() ? nullptr : it->second;
 }
 
-void ObjectList::index(Object* object) {
-    auto [it, fresh] = names.try_emplace(std::string(object->name.c_str()), object);
+void ObjectList::index(Object* object, NameIndex::node_type entry) {
     object->sameName = nullptr;
-    if (fresh) return;
+    NameIndex::iterator it;
+    if (entry && entry.key() == object->name.c_str()) {
+        entry.mapped() = object;
+        auto placed = names.insert(std::move(entry));
+        if (placed.inserted) return;
+        it = placed.position;
+    } else {
+        auto [at, fresh] = names.try_emplace(std::string(object->name.c_str()), object);
+        if (fresh) return;
+        it = at;
+    }
     // Keep the bearers in list order.
     Object** link = &it->second;
     while (*link && (*link)->sequence < object->sequence) link = &(*link)->sameName;
@@ -95,14 +104,15 @@ void ObjectList::index(Object* object) {
     *link = object;
 }
 
-void ObjectList::unindex(Object* object) {
+NameIndex::node_type ObjectList::unindex(Object* object) {
     auto it = names.find(std::string_view(object->name.c_str()));
-    if (it == names.end()) return;
+    if (it == names.end()) return {};
     Object** link = &it->second;
     while (*link && *link != object) link = &(*link)->sameName;
     if (*link) *link = object->sameName;
     object->sameName = nullptr;
-    if (!it->second) names.erase(it);
+    if (!it->second) return names.extract(it);
+    return {};
 }
 
 void ObjectList::rename(Object* object, const char* name) {

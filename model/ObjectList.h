@@ -34,8 +34,9 @@ class ListRecorder {
 public:
     virtual void appended(Object* object) = 0;
     // True when the recorder keeps the object that left the list after prev;
-    // otherwise the list deletes it.
-    virtual bool removed(Object* object, Object* prev) = 0;
+    // otherwise the list deletes it. The recorder may take the object's entry
+    // of the name index along, to give it back when it links the object again.
+    virtual bool removed(Object* object, Object* prev, NameIndex::node_type& entry) = 0;
     // The same for all objects at once (clear); true when it took them from all.
     virtual bool cleared(ListContents& all) = 0;
 
@@ -75,14 +76,14 @@ public:
     // The creation number the next appended object gets.
     std::uint64_t nextSequenceNumber() const { return nextSequence; }
     // Unlinks without deleting, and links an unlinked object back behind prev
-    // (null: at the head). For undo: neither is a change of its own.
-    void detach(Object* object);
-    void insertAfter(Object* prev, Object* object);
+    // (null: at the head). For undo: neither is a change of its own. The
+    // object's entry of the name index, when it was the only bearer, moves
+    // out and back in without being made anew.
+    NameIndex::node_type detach(Object* object);
+    void insertAfter(Object* prev, Object* object, NameIndex::node_type entry = {});
     // Moves the whole list out (leaving it empty) and back into an empty list.
     void takeAll(ListContents& into);
     void restoreAll(ListContents& from);
-    // Room for this many names, before many objects are linked back.
-    void reserveNames(std::size_t n) { names.reserve(n); }
 
     ListRecorder* recorder = nullptr;
 
@@ -94,8 +95,8 @@ public:
 
 private:
     Object* firstBearer(const char* name) const;
-    void index(Object* object);
-    void unindex(Object* object);
+    void index(Object* object, NameIndex::node_type entry = {});
+    NameIndex::node_type unindex(Object* object);
     NameIndex names;
     std::uint64_t nextSequence = 1;
     int objectCount = 0;

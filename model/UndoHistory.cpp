@@ -21,6 +21,7 @@ struct UndoStep {
         Object* prev;
         LinkKind kind;
         ListContents* all;
+        NameIndex::node_type entry;  // while the object is out of the list
     };
     std::vector<Link> links;
     std::vector<std::unique_ptr<ListContents>> lists;  // of the CLEARED links
@@ -122,16 +123,16 @@ void UndoHistory::appended(Object* object) {
         forget();
         return;
     }
-    open->links.push_back({object, object->prev, UndoStep::INSERTED, nullptr});
+    open->links.push_back({object, object->prev, UndoStep::INSERTED, nullptr, {}});
 }
 
-bool UndoHistory::removed(Object* object, Object* prev) {
+bool UndoHistory::removed(Object* object, Object* prev, NameIndex::node_type& entry) {
     if (depth == 0) {
         // A change no step knows of: the steps would no longer fit the list.
         forget();
         return false;
     }
-    open->links.push_back({object, prev, UndoStep::REMOVED, nullptr});
+    open->links.push_back({object, prev, UndoStep::REMOVED, nullptr, std::move(entry)});
     return true;
 }
 
@@ -148,7 +149,7 @@ bool UndoHistory::cleared(ListContents& all) {
     kept->names.swap(all.names);
     all.head = all.tail = nullptr;
     all.count = 0;
-    open->links.push_back({nullptr, nullptr, UndoStep::CLEARED, kept.get()});
+    open->links.push_back({nullptr, nullptr, UndoStep::CLEARED, kept.get(), {}});
     open->lists.push_back(std::move(kept));
     return true;
 }
@@ -261,12 +262,11 @@ void UndoHistory::writeCounters(const std::vector<std::int32_t>& values) const {
 bool UndoHistory::undo() {
     if (depth > 0 || position == 0) return false;
     observeOutsideChange();
-    const UndoStep& s = *steps[position - 1];
-    construction.reserveNames(std::size_t(construction.count()) + s.links.size());
+    UndoStep& s = *steps[position - 1];
     for (auto l = s.links.rbegin(); l != s.links.rend(); ++l) {
         switch (l->kind) {
-        case UndoStep::INSERTED: construction.detach(l->object); break;
-        case UndoStep::REMOVED: construction.insertAfter(l->prev, l->object); break;
+        case UndoStep::INSERTED: l->entry = construction.detach(l->object); break;
+        case UndoStep::REMOVED: construction.insertAfter(l->prev, l->object, std::move(l->entry)); break;
         case UndoStep::CLEARED: construction.restoreAll(*l->all); break;
         }
     }
@@ -283,14 +283,13 @@ bool UndoHistory::undo() {
 bool UndoHistory::redo() {
     if (depth > 0 || position == steps.size()) return false;
     observeOutsideChange();
-    const UndoStep& s = *steps[position];
+    UndoStep& s = *steps[position];
     // The noted objects are all in the list before the step's own changes.
     restoreStates(s, true);
-    construction.reserveNames(std::size_t(construction.count()) + s.links.size());
-    for (const UndoStep::Link& l : s.links) {
+    for (UndoStep::Link& l : s.links) {
         switch (l.kind) {
-        case UndoStep::INSERTED: construction.insertAfter(l.prev, l.object); break;
-        case UndoStep::REMOVED: construction.detach(l.object); break;
+        case UndoStep::INSERTED: construction.insertAfter(l.prev, l.object, std::move(l.entry)); break;
+        case UndoStep::REMOVED: l.entry = construction.detach(l.object); break;
         case UndoStep::CLEARED: construction.takeAll(*l.all); break;
         }
     }

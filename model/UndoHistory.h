@@ -57,7 +57,7 @@ public:
 
 private:
     void appended(Object* object) override;
-    bool removed(Object* object, Object* prev) override;
+    bool removed(Object* object, Object* prev, NameIndex::node_type& entry) override;
     bool cleared(ListContents& all) override;
 
     void captureStates(std::vector<unsigned char>& out, std::vector<std::size_t>& ends);

@@ -67,6 +67,28 @@ TEST_F(UndoHistoryTest, RemovedObjectsComeBackInTheirPlacesWithTheirNames) {
     EXPECT_EQ(construction.find("Punkt_2"), nullptr);
 }
 
+TEST_F(UndoHistoryTest, ANameBorneTwiceIsFoundInListOrderAfterUndo) {
+    auto* a = new Point(0, 0);
+    auto* b = new Point(1, 0);
+    auto* c = new Point(2, 0);
+    construction.rename(c, "Punkt_2");  // as a file may leave it for a while
+    for (Object* gone : {static_cast<Object*>(b), static_cast<Object*>(c)}) {
+        {
+            UndoScope step;
+            construction.deleteWithDependants(gone);
+        }
+        EXPECT_EQ(construction.find("Punkt_2"), gone == b ? c : b);
+        undoHistory().undo();
+        EXPECT_EQ(construction.find("Punkt_2"), b);
+        EXPECT_EQ(construction.find("Punkt_2", 0, b), nullptr);
+        EXPECT_TRUE(construction.nameTaken("Punkt_2", b));
+        undoHistory().redo();
+        undoHistory().undo();
+    }
+    EXPECT_EQ(construction.find("Punkt_1"), a);
+    EXPECT_EQ(construction.count(), 3);
+}
+
 TEST_F(UndoHistoryTest, AChangeOutsideAnyStepEmptiesTheHistory) {
     {
         UndoScope step;
