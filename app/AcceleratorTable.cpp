@@ -44,6 +44,8 @@ const std::vector<AcceleratorTable>& programAccelerators() {
         {'4', CTRL, 7014},
         {'5', CTRL, 7016},
         {'6', CTRL, 7017},
+        {'Z', CTRL, 7301},
+        {'Y', CTRL, 7302},
         {VK_DOWN, CTRL, 4008},
         {VK_UP, CTRL, 4007},
         {VK_NEXT, CTRL, 4009},

@@ -6,6 +6,7 @@
 #include "model/ModelSettings.h"
 #include "model/NameCounter.h"
 #include "model/ObjectList.h"
+#include "model/UndoHistory.h"
 #include "tools/Action.h"
 #include "tools/ToolManager.h"
 #include "ui/Dialog.h"
@@ -33,13 +34,20 @@ void syncPalette(int command) {
 bool newConstruction() {
     if (construction.changed && !mainWindow.closeQuery()) return false;
     restartTool();
-    construction.clear();
+    {
+        UndoScope step;
+        construction.clear();
+        resetNameCounters();
+        construction.comment.assign("");
+    }
+    // A fresh construction has nothing to lose; undoing this brings the old
+    // one back as changed, since it no longer has its file name.
+    undoHistory().markSaved();
+    construction.changed = 0;
     currentColor = 0;
     construction.redraw();
-    resetNameCounters();
     fileName.assign("");
     mainWindow.setTitle();
-    construction.comment.assign("");
     return true;
 }
 
@@ -48,6 +56,7 @@ void newConstructionCommand() { newConstruction(); }
 void deleteLastObject() {
     restartTool();
     if (!construction.tail) return;
+    UndoScope step;
     construction.deleteWithDependants(construction.tail->owner());
     // What the user cannot see at the end would otherwise take one keystroke each.
     // A compound goes only when none of it is seen: a perpendicular is visible

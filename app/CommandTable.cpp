@@ -7,6 +7,7 @@
 #include "app/Grid.h"
 #include "app/MainWindow.h"
 #include "app/PrintCommands.h"
+#include "app/UndoCommands.h"
 #include "macros/MacroCommands.h"
 #include "macros/MacroDefineAction.h"
 #include "macros/MacroRunAction.h"
@@ -62,6 +63,8 @@ const CommandEntry commands[] = {
     {4009, stepForward10},
     {4010, stepBack10},
 
+    {7301, undoCommand},
+    {7302, redoCommand},
     {4001, toggleShowHidden},
     {4002, colorGroupsDialog},
     {4100, resetTool},

@@ -3,6 +3,7 @@
 #include "model/View.h"
 #include "model/ModelSettings.h"
 #include "model/ObjectList.h"
+#include "model/UndoHistory.h"
 #include "ui/Dialog.h"
 #include "ui/Dialogitem.h"
 
@@ -18,6 +19,7 @@ void editComment() {
     dialog.focusItem = 1;
     dialog.run();
     if (dialog.result != 1 || text.text == construction.comment) return;
+    UndoScope step;
     construction.comment.assign(text.text);
     construction.changed = 1;
 }

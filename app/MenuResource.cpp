@@ -50,6 +50,9 @@ const std::vector<MenuResource>& programMenus() {
                 }),
             }),
             menuPopup("&Optionen", {
+                menuItem("&Rückgängig \t^Z", 7301),
+                menuItem("&Wiederherstellen \t^Y", 7302),
+                menuSeparator(),
                 menuItem("Zeige &versteckte Objekte \tF8", 4001),
                 menuItem("Zeige &Farben ... \tF2", 4002),
                 menuItem("&Werkzeug zuerücksetzen \tEsc", 4100),

@@ -14,10 +14,12 @@
 #include "app/Profile.h"
 #include "app/ProgramIcon.h"
 #include "app/ScreenPlacement.h"
+#include "app/UndoCommands.h"
 #include "files/IO.h"
 #include "macros/MacroList.h"
 #include "model/ModelSettings.h"
 #include "model/Object.h"
+#include "model/UndoHistory.h"
 #include "tools/ToolHost.h"
 #include "tools/ToolManager.h"
 #include "tools/ToolTable.h"
@@ -147,6 +149,8 @@ void startUp(int argc, String* argv) {
     installTool(pointTool);
     buildCommandTable(commandMenu);
     for (int command : macroCommandsOff) commandMenu.enable(command, false);
+    undoHistory().availabilityChanged = syncUndoMenu;
+    syncUndoMenu();
     mainWindow.setMinSize(200, 200);
     program.acceleratorWindow = mainWindow.handle;
     program.accelerators = loadAccelerators(100);
@@ -159,6 +163,7 @@ void startUp(int argc, String* argv) {
 void shutDown() {
     resetMacros();
     macroMenu = nullptr;
+    undoHistory().availabilityChanged = nullptr;
     delete offscreenPicture;
     offscreenPicture = nullptr;
     delete toolPalette;

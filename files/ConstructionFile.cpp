@@ -9,6 +9,7 @@
 #include "model/NameCounter.h"
 #include "model/Object.h"
 #include "model/ObjectList.h"
+#include "model/UndoHistory.h"
 #include "model/View.h"
 
 #include <cerrno>
@@ -107,7 +108,10 @@ std::string constructionText() {
 
 platform::SaveResult saveConstructionFile(const char* name) {
     platform::SaveResult result = platform::writeFileAtomically(name, constructionText());
-    if (result == platform::SaveResult::Saved) construction.changed = 0;
+    if (result == platform::SaveResult::Saved) {
+        construction.changed = 0;
+        undoHistory().markSaved();
+    }
     return result;
 }
 
@@ -122,11 +126,11 @@ LoadReport loadConstructionFile(const char* name) {
     beginEmptyConstruction();
     LoadReport report;
     std::string contents;
-    if (!readWholeFile(name, contents, &report.absent)) {
-        report.result = LoadResult::CannotOpen;
-        return report;
-    }
-    return readConstructionText(contents);
+    if (!readWholeFile(name, contents, &report.absent)) report.result = LoadResult::CannotOpen;
+    else report = readConstructionText(contents);
+    // No step of the construction before fits the one read.
+    undoHistory().forget();
+    return report;
 }
 
 LoadReport readConstructionText(const std::string& contents) {

@@ -6,6 +6,7 @@
 #include "model/NameCounter.h"
 #include "model/Pointprim.h"
 #include "model/PropertyDialog.h"
+#include "model/StateArchive.h"
 
 #include <cmath>
 #include <numbers>
@@ -66,4 +67,10 @@ void Angle::editProperties() {
     p.applyName();
     p.applyColor();
     p.applyHidden();
+}
+
+void Angle::archive(StateArchive& a) {
+    Object::archive(a);
+    a(angleRight);
+    a(angleLeft);
 }

@@ -13,6 +13,7 @@ public:
     void recompute() override;
     std::int16_t getParents(Object** out) override;
     void editProperties() override;
+    void archive(StateArchive& a) override;
     double degrees() const;  // in [0, 360)
 
     Pointprim* right;

@@ -7,6 +7,7 @@
 #include "model/NameCounter.h"
 #include "model/Pointprim.h"
 #include "model/PropertyDialog.h"
+#include "model/StateArchive.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -120,4 +121,14 @@ void Circle::editProperties() {
     p.applyHidden();
     p.applyShowName();
     full = fullItem.checked;
+}
+
+void Circle::archive(StateArchive& a) {
+    Object::archive(a);
+    a(cx);
+    a(cy);
+    a(px);
+    a(py);
+    a(r);
+    a(full);
 }

@@ -16,6 +16,7 @@ public:
     void writeOptions(String& line) override;
     bool readOption(const char* token) override;
     void editProperties() override;
+    void archive(StateArchive& a) override;
 
     double cx = 0, cy = 0, px = 0, py = 0, r = 0;
     Pointprim* center;

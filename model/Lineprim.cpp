@@ -6,6 +6,7 @@
 #include "model/View.h"
 #include "model/Pointprim.h"
 #include "model/PropertyDialog.h"
+#include "model/StateArchive.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,4 +96,15 @@ void Lineprim::editProperties() {
     p.applyColor();
     p.applyHidden();
     p.applyShowName();
+}
+
+void Lineprim::archive(StateArchive& a) {
+    Object::archive(a);
+    a(x1);
+    a(y1);
+    a(x2);
+    a(y2);
+    a(dx);
+    a(dy);
+    a(length);
 }

@@ -11,6 +11,7 @@ public:
     void recompute() override;
     std::int16_t getParents(Object** out) override;
     void editProperties() override;
+    void archive(StateArchive& a) override;
     // Whether a point known to lie on the carrier lies on the object itself.
     virtual bool contains(double, double) const { return true; }
 

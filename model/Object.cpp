@@ -6,6 +6,7 @@
 #include "model/NameCounter.h"
 #include "model/ObjectList.h"
 #include "model/ObjectPool.h"
+#include "model/StateArchive.h"
 #include "ui/Messages.h"
 
 #include <cstdio>
@@ -22,6 +23,14 @@ Object::~Object() = default;
 
 void* Object::operator new(std::size_t size) { return objectPool::allocate(size); }
 void Object::operator delete(void* block, std::size_t size) { objectPool::release(block, size); }
+
+void Object::archive(StateArchive& a) {
+    a(kind);
+    a(color);
+    a(valid);
+    a(showName);
+    a(hidden);
+}
 
 bool Object::isInvisible() const {
     int index = color >= 0 && color < COLOR_COUNT ? int(color) : 0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class IO;
+class StateArchive;
 struct NameCounter;
 
 // The longest name a construction file can carry back (in characters).
@@ -42,6 +43,9 @@ public:
     virtual void writeOptions(String& /*line*/) {}
     virtual bool readOption(const char* /*token*/) { return false; }
     virtual void editProperties() {}
+    // Saves or restores what an edit or a drag can change (not the name, not the
+    // parents); each class adds its own fields behind those of its base.
+    virtual void archive(StateArchive& a);
 
     bool isInvisible() const;
     Color drawColor() const;

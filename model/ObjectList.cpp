@@ -21,27 +21,62 @@ void ObjectList::append(Object* object) {
     ++objectCount;
     index(object);
     changed = 1;
+    if (recorder) recorder->appended(object);
 }
 
 void ObjectList::remove(Object* object) {
-    if (object->prev) object->prev->next = object->next; else head = object->next;
-    if (object->next) object->next->prev = object->prev; else tail = object->prev;
-    unindex(object);
-    --objectCount;
-    delete object;
+    Object* before = object->prev;
+    NameIndex::node_type entry = detach(object);
+    if (!(recorder && recorder->removed(object, before, entry))) delete object;
     changed = 1;
 }
 
+NameIndex::node_type ObjectList::detach(Object* object) {
+    if (object->prev) object->prev->next = object->next; else head = object->next;
+    if (object->next) object->next->prev = object->prev; else tail = object->prev;
+    --objectCount;
+    return unindex(object);
+}
+
+void ObjectList::insertAfter(Object* before, Object* object, NameIndex::node_type entry) {
+    object->prev = before;
+    object->next = before ? before->next : head;
+    if (object->next) object->next->prev = object; else tail = object;
+    if (before) before->next = object; else head = object;
+    ++objectCount;
+    index(object, std::move(entry));
+}
+
 void ObjectList::clear() {
-    for (Object* o = head; o;) {
+    ListContents all;
+    takeAll(all);
+    changed = 0;
+    if (recorder && all.head && recorder->cleared(all)) return;
+    for (Object* o = all.head; o;) {
         Object* n = o->next;
         delete o;
         o = n;
     }
-    head = tail = nullptr;
+}
+
+void ObjectList::takeAll(ListContents& into) {
+    into.head = head;
+    into.tail = tail;
+    into.count = objectCount;
+    into.names.swap(names);
     names.clear();
+    head = tail = nullptr;
     objectCount = 0;
-    changed = 0;
+}
+
+void ObjectList::restoreAll(ListContents& from) {
+    head = from.head;
+    tail = from.tail;
+    objectCount = from.count;
+    names.swap(from.names);
+    from.names.clear();
+    from.head = from.tail = nullptr;
+    from.count = 0;
 }
 
 Object* ObjectList::firstBearer(const char* name) const {
@@ -49,10 +84,19 @@ Object* ObjectList::firstBearer(const char* name) const {
     return it == names.end() ? nullptr : it->second;
 }
 
-void ObjectList::index(Object* object) {
-    auto [it, fresh] = names.try_emplace(std::string(object->name.c_str()), object);
+void ObjectList::index(Object* object, NameIndex::node_type entry) {
     object->sameName = nullptr;
-    if (fresh) return;
+    NameIndex::iterator it;
+    if (entry && entry.key() == object->name.c_str()) {
+        entry.mapped() = object;
+        auto placed = names.insert(std::move(entry));
+        if (placed.inserted) return;
+        it = placed.position;
+    } else {
+        auto [at, fresh] = names.try_emplace(std::string(object->name.c_str()), object);
+        if (fresh) return;
+        it = at;
+    }
     // Keep the bearers in list order.
     Object** link = &it->second;
     while (*link && (*link)->sequence < object->sequence) link = &(*link)->sameName;
@@ -60,14 +104,15 @@ void ObjectList::index(Object* object) {
     *link = object;
 }
 
-void ObjectList::unindex(Object* object) {
+NameIndex::node_type ObjectList::unindex(Object* object) {
     auto it = names.find(std::string_view(object->name.c_str()));
-    if (it == names.end()) return;
+    if (it == names.end()) return {};
     Object** link = &it->second;
     while (*link && *link != object) link = &(*link)->sameName;
     if (*link) *link = object->sameName;
     object->sameName = nullptr;
-    if (!it->second) names.erase(it);
+    if (!it->second) return names.extract(it);
+    return {};
 }
 
 void ObjectList::rename(Object* object, const char* name) {

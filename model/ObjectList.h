@@ -9,6 +9,41 @@
 
 class PS;
 
+// First bearer of each name; the others follow through Object::sameName
+// in list order. Keeps find and nameTaken independent of the list length.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+};
+struct NameEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+};
+using NameIndex = std::unordered_map<std::string, Object*, NameHash, NameEqual>;
+
+// A whole list's objects with their name index, taken out in one piece.
+struct ListContents {
+    Object* head = nullptr;
+    Object* tail = nullptr;
+    int count = 0;
+    NameIndex names;
+};
+
+// Hears of every object the list gains or loses; the undo history listens.
+class ListRecorder {
+public:
+    virtual void appended(Object* object) = 0;
+    // True when the recorder keeps the object that left the list after prev;
+    // otherwise the list deletes it. The recorder may take the object's entry
+    // of the name index along, to give it back when it links the object again.
+    virtual bool removed(Object* object, Object* prev, NameIndex::node_type& entry) = 0;
+    // The same for all objects at once (clear); true when it took them from all.
+    virtual bool cleared(ListContents& all) = 0;
+
+protected:
+    ~ListRecorder() = default;
+};
+
 // The construction: objects in creation order, which is also dependency
 // order, so every dependency algorithm is one forward pass.
 class ObjectList {
@@ -38,6 +73,19 @@ public:
     // Used by Object::setName: assigns the name and keeps the index right.
     void rename(Object* object, const char* name);
     int count() const { return objectCount; }
+    // The creation number the next appended object gets.
+    std::uint64_t nextSequenceNumber() const { return nextSequence; }
+    // Unlinks without deleting, and links an unlinked object back behind prev
+    // (null: at the head). For undo: neither is a change of its own. The
+    // object's entry of the name index, when it was the only bearer, moves
+    // out and back in without being made anew.
+    NameIndex::node_type detach(Object* object);
+    void insertAfter(Object* prev, Object* object, NameIndex::node_type entry = {});
+    // Moves the whole list out (leaving it empty) and back into an empty list.
+    void takeAll(ListContents& into);
+    void restoreAll(ListContents& from);
+
+    ListRecorder* recorder = nullptr;
 
     Object* head = nullptr;
     Object* tail = nullptr;
@@ -46,20 +94,10 @@ public:
     std::int16_t changed = 0;
 
 private:
-    // First bearer of each name; the others follow through Object::sameName
-    // in list order. Keeps find and nameTaken independent of the list length.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
-    };
-    struct NameEqual {
-        using is_transparent = void;
-        bool operator()(std::string_view a, std::string_view b) const { return a == b; }
-    };
     Object* firstBearer(const char* name) const;
-    void index(Object* object);
-    void unindex(Object* object);
-    std::unordered_map<std::string, Object*, NameHash, NameEqual> names;
+    void index(Object* object, NameIndex::node_type entry = {});
+    NameIndex::node_type unindex(Object* object);
+    NameIndex names;
     std::uint64_t nextSequence = 1;
     int objectCount = 0;
 };

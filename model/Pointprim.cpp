@@ -6,6 +6,7 @@
 #include "model/ObjectList.h"
 #include "model/PropertyDialog.h"
 #include "model/Track.h"
+#include "model/StateArchive.h"
 
 #include <cmath>
 #include <cstring>
@@ -128,4 +129,11 @@ void Pointprim::editProperties() {
         if (fixed.checked) kind &= ~KIND_MOVABLE;
         else kind |= KIND_MOVABLE;
     }
+}
+
+void Pointprim::archive(StateArchive& a) {
+    Object::archive(a);
+    a(x);
+    a(y);
+    a(style);
 }

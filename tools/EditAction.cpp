@@ -1,6 +1,7 @@
 #include "tools/EditAction.h"
 
 #include "model/ObjectList.h"
+#include "model/UndoHistory.h"
 #include "tools/ToolHost.h"
 
 void EditAction::click(long x, long y) {
@@ -10,6 +11,8 @@ void EditAction::click(long x, long y) {
     if (!pick(wx, wy, chosen, PICK_ANY)) return;
     highlight(chosen);
     construction.redraw();
+    // A new position recomputes everything built on the object.
+    undoHistory().noteDependants(chosen);
     chosen->editProperties();
     construction.recomputeDependants(chosen);
     unhighlight(chosen);

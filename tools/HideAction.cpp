@@ -1,6 +1,7 @@
 #include "tools/HideAction.h"
 
 #include "model/ObjectList.h"
+#include "model/UndoHistory.h"
 #include "tools/ToolHost.h"
 
 void HideAction::click(long x, long y) {
@@ -8,6 +9,7 @@ void HideAction::click(long x, long y) {
     toWorld(x, y, wx, wy);
     Object* chosen = nullptr;
     if (!pick(wx, wy, chosen, PICK_ANY)) return;
+    undoHistory().note(chosen);
     chosen->hidden = !chosen->hidden;
     construction.redraw();
 }

@@ -2,6 +2,7 @@
 
 #include "model/ObjectList.h"
 #include "model/Pointprim.h"
+#include "model/UndoHistory.h"
 #include "tools/ToolHost.h"
 #include "tools/ToolTable.h"
 
@@ -44,6 +45,9 @@ void MoveAction::press(double wx, double wy) {
         toolHost.captureMouse();
         captured = true;
         choseFromList = 0;
+        if (!recording) undoHistory().begin();
+        recording = true;
+        undoHistory().noteDependants(grabbed);
     } else {
         // Chosen but not dragged: the next press on it drags it without asking,
         // because the pick prefers the point already held.
@@ -65,6 +69,8 @@ void MoveAction::letGo() {
     captured = false;
     unhighlight(grabbed);
     construction.redraw();
+    if (recording) undoHistory().commit();
+    recording = false;
 }
 
 void MoveAction::showPrompt() { prompt(14); }

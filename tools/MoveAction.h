@@ -25,4 +25,5 @@ private:
     void release(int event, long x, long y);
     void letGo();
     bool captured = false;
+    bool recording = false;  // the drag's undo step is open
 };

@@ -2,6 +2,7 @@
 
 #include "model/ObjectList.h"
 #include "model/Pointprim.h"
+#include "model/UndoHistory.h"
 #include "tools/ToolHost.h"
 
 void MoveonAction::click(long x, long y) {
@@ -40,6 +41,9 @@ void MoveonAction::press(double wx, double wy) {
         grabbed = nullptr;
         return;
     }
+    if (!recording) undoHistory().begin();
+    recording = true;
+    undoHistory().noteDependants(grabbed);
     follow(wx, wy);
     highlight(grabbed);
     toolHost.captureMouse();
@@ -69,6 +73,12 @@ void MoveonAction::release() {
     construction.redraw();
     showPrompt();
     grabbed = nullptr;
+    endStep();
+}
+
+void MoveonAction::endStep() {
+    if (recording) undoHistory().commit();
+    recording = false;
 }
 
 void MoveonAction::showPrompt() { prompt(dragMode ? 14 : 38); }
@@ -87,4 +97,5 @@ void MoveonAction::deactivate() {
     dragMode = 0;
     grabbed = nullptr;
     construction.redraw();
+    endStep();
 }

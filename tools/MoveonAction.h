@@ -18,5 +18,7 @@ private:
     void press(double wx, double wy);
     void follow(double wx, double wy);
     void release();
+    void endStep();
     bool captured = false;
+    bool recording = false;  // the drag's undo step is open
 };

@@ -1,5 +1,6 @@
 #include "tools/ToolManager.h"
 
+#include "model/UndoHistory.h"
 #include "tools/ToolHost.h"
 #include "tools/ToolTable.h"
 
@@ -36,8 +37,8 @@ void restorePreviousTool() {
     currentTool->showPrompt();
 }
 
-void routeMouse(int event, int x, int y) {
-    if (busy) return;
+namespace {
+void deliver(int event, int x, int y) {
     if (currentTool->dragMode) {
         switch (event) {
         case TOOL_LEFT_UP:
@@ -56,6 +57,19 @@ void routeMouse(int event, int x, int y) {
         installTool(moveTool);
         moveTool.mouseEvent(TOOL_RIGHT_DOWN, x, y);
     }
+}
+}  // namespace
+
+void routeMouse(int event, int x, int y) {
+    if (busy) return;
+    if (event == TOOL_MOVE) {
+        deliver(event, x, y);
+        return;
+    }
+    // Whatever a press or a release makes or changes is one undo step; a drag
+    // keeps its own step open from the press to the release.
+    UndoScope step;
+    deliver(event, x, y);
 }
 
 void resetToolState() {

@@ -1,0 +1,24 @@
+#include "app/UndoCommands.h"
+
+#include "app/MainWindow.h"
+#include "model/ObjectList.h"
+#include "model/UndoHistory.h"
+#include "tools/ToolManager.h"
+#include "ui/Menu.h"
+
+namespace {
+// As Esc: a drag in progress ends (and becomes a step of its own), and no
+// tool keeps a pick of an object the step takes away.
+void afterReset(bool (UndoHistory::*move)()) {
+    resetTool();
+    if ((undoHistory().*move)()) construction.redraw();
+}
+}  // namespace
+
+void undoCommand() { afterReset(&UndoHistory::undo); }
+void redoCommand() { afterReset(&UndoHistory::redo); }
+
+void syncUndoMenu() {
+    commandMenu.enable(COMMAND_UNDO, undoHistory().canUndo());
+    commandMenu.enable(COMMAND_REDO, undoHistory().canRedo());
+}

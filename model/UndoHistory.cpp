@@ -1,0 +1,377 @@
+#include "model/UndoHistory.h"
+
+#include "model/NameCounter.h"
+#include "model/Object.h"
+#include "model/Pointprim.h"
+#include "model/StateArchive.h"
+#include "model/Track.h"
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <string_view>
+
+// One user action. Links replay the list's gains and losses in order
+// (backwards and inverted for undo); the states hold, per noted object, its
+// name and archive before and after, for the objects that really changed.
+struct UndoStep {
+    enum LinkKind : std::uint8_t { INSERTED, REMOVED, CLEARED };
+    struct Link {
+        Object* object;  // CLEARED: null, the objects are in all
+        Object* prev;
+        LinkKind kind;
+        ListContents* all;
+        NameIndex::node_type entry;  // while the object is out of the list
+    };
+    std::vector<Link> links;
+    std::vector<std::unique_ptr<ListContents>> lists;  // of the CLEARED links
+    std::vector<Object*> noted;
+    std::vector<unsigned char> before, after;
+    std::vector<std::int32_t> countersBefore, countersAfter;  // empty when unchanged
+    std::string commentBefore, commentAfter;
+    bool commentChanged = false;
+    std::uint64_t stateBefore = 0, stateAfter = 0;
+    std::size_t bytes = 0;
+
+    bool empty() const {
+        return links.empty() && noted.empty() && countersBefore.empty() && !commentChanged;
+    }
+};
+
+namespace {
+
+void appendRecord(std::vector<unsigned char>& out, Object* object) {
+    const std::uint32_t n = std::uint32_t(object->name.length());
+    const auto* p = reinterpret_cast<const unsigned char*>(&n);
+    out.insert(out.end(), p, p + sizeof n);
+    const auto* name = reinterpret_cast<const unsigned char*>(object->name.c_str());
+    out.insert(out.end(), name, name + n);
+    StateArchive archive(out);
+    object->archive(archive);
+}
+
+// What an object kept alive by a step costs, roughly: the largest object
+// class with its pool block, its name and index entry, and a locus record.
+std::size_t footprint(const Object* object) {
+    std::size_t n = 224 + std::size_t(object->name.length());
+    if (object->traced) n += sizeof(Track);
+    return n;
+}
+
+std::size_t bytesOf(const UndoStep& s) {
+    std::size_t n = sizeof s + s.links.capacity() * sizeof(UndoStep::Link) +
+                    s.noted.capacity() * sizeof(Object*) + s.before.capacity() + s.after.capacity() +
+                    (s.countersBefore.capacity() + s.countersAfter.capacity()) * sizeof(std::int32_t) +
+                    s.commentBefore.capacity() + s.commentAfter.capacity();
+    for (const UndoStep::Link& l : s.links) {
+        if (l.kind != UndoStep::CLEARED) n += footprint(l.object);
+        else
+            for (const Object* o = l.all->head; o; o = o->next) n += footprint(o);
+    }
+    return n;
+}
+
+}  // namespace
+
+UndoHistory::UndoHistory() { construction.recorder = this; }
+
+UndoHistory& undoHistory() {
+    // Never destroyed: the construction, a static of its own, still reports
+    // to it while the program ends.
+    static UndoHistory* history = new UndoHistory;
+    return *history;
+}
+
+void UndoHistory::begin() {
+    if (depth++ > 0) return;
+    observeOutsideChange();
+    if (!open) open = std::make_unique<UndoStep>();
+    firstNew = construction.nextSequenceNumber();
+    lastNoted = 0;
+    notedOutOfOrder = false;
+    beforeEnds.clear();
+    readCounters(countersAtBegin);
+    commentAtBegin.assign(construction.comment.c_str());
+    changedAtBegin = construction.changed;
+}
+
+void UndoHistory::note(Object* object) {
+    // A new object has no earlier state to go back to.
+    if (depth == 0 || !object || object->sequence >= firstNew) return;
+    if (object->sequence <= lastNoted) notedOutOfOrder = true;
+    lastNoted = object->sequence;
+    open->noted.push_back(object);
+    appendRecord(open->before, object);
+    beforeEnds.push_back(open->before.size());
+}
+
+void UndoHistory::noteDependants(Object* object) {
+    if (depth == 0 || !object) return;
+    construction.markDependants(object);
+    std::size_t marked = 0;
+    for (Object* o = object->owner(); o; o = o->next) marked += o->marked != 0;
+    // Room for them all at once: a record is a name and a handful of numbers.
+    open->before.reserve(open->before.size() + marked * 96);
+    open->noted.reserve(open->noted.size() + marked);
+    beforeEnds.reserve(beforeEnds.size() + marked);
+    for (Object* o = object->owner(); o; o = o->next)
+        if (o->marked) note(o);
+}
+
+void UndoHistory::appended(Object* object) {
+    if (depth == 0) {
+        forget();
+        return;
+    }
+    open->links.push_back({object, object->prev, UndoStep::INSERTED, nullptr, {}});
+}
+
+bool UndoHistory::removed(Object* object, Object* prev, NameIndex::node_type& entry) {
+    if (depth == 0) {
+        // A change no step knows of: the steps would no longer fit the list.
+        forget();
+        return false;
+    }
+    open->links.push_back({object, prev, UndoStep::REMOVED, nullptr, std::move(entry)});
+    return true;
+}
+
+bool UndoHistory::cleared(ListContents& all) {
+    if (depth == 0) {
+        forget();
+        return false;
+    }
+    // The whole list and its name index move into the step in one piece.
+    auto kept = std::make_unique<ListContents>();
+    kept->head = all.head;
+    kept->tail = all.tail;
+    kept->count = all.count;
+    kept->names.swap(all.names);
+    all.head = all.tail = nullptr;
+    all.count = 0;
+    open->links.push_back({nullptr, nullptr, UndoStep::CLEARED, kept.get(), {}});
+    open->lists.push_back(std::move(kept));
+    return true;
+}
+
+void UndoHistory::commit() {
+    if (depth == 0 || --depth > 0) return;
+    UndoStep& s = *open;
+    keepChangedStates(s);
+    std::vector<std::int32_t> counters;
+    readCounters(counters);
+    if (counters != countersAtBegin) {
+        s.countersBefore = countersAtBegin;
+        s.countersAfter = std::move(counters);
+    }
+    if (commentAtBegin != construction.comment.c_str()) {
+        s.commentChanged = true;
+        s.commentBefore = commentAtBegin;
+        s.commentAfter = construction.comment.c_str();
+    }
+    if (s.empty()) {
+        // Nothing changed: a cancelled dialog must not leave the construction changed.
+        s.before.clear();
+        s.after.clear();
+        construction.changed = changedAtBegin;
+        return;
+    }
+    dropRedo();
+    s.stateBefore = current;
+    s.stateAfter = current = ++stateCount;
+    s.bytes = bytesOf(s);
+    heldBytes += s.bytes;
+    steps.push_back(std::move(open));
+    position = steps.size();
+    trim();
+    settleChanged();
+    tell();
+}
+
+void UndoHistory::markRepeatedNotes(const UndoStep& s) {
+    repeated.assign(s.noted.size(), 0);
+    if (!notedOutOfOrder) return;
+    std::vector<std::size_t> order(s.noted.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return s.noted[a]->sequence < s.noted[b]->sequence; });
+    // The first note of an object holds its state before the step.
+    for (std::size_t k = 1; k < order.size(); ++k)
+        if (s.noted[order[k]] == s.noted[order[k - 1]]) repeated[order[k]] = 1;
+}
+
+void UndoHistory::keepChangedStates(UndoStep& s) {
+    markRepeatedNotes(s);
+    scratch.clear();
+    scratch.reserve(s.before.size() + s.before.size() / 8);
+    afterEnds.clear();
+    afterEnds.reserve(s.noted.size());
+    for (Object* o : s.noted) {
+        appendRecord(scratch, o);
+        afterEnds.push_back(scratch.size());
+    }
+    // Compacted in place: only what really changed stays.
+    std::size_t kept = 0, wb = 0, wa = 0, b = 0, a = 0;
+    for (std::size_t i = 0; i < s.noted.size(); ++i) {
+        const std::size_t bn = beforeEnds[i] - b, an = afterEnds[i] - a;
+        if (!repeated[i] && (bn != an || std::memcmp(&s.before[b], &scratch[a], bn) != 0)) {
+            s.noted[kept++] = s.noted[i];
+            if (wb != b) std::memmove(&s.before[wb], &s.before[b], bn);
+            if (wa != a) std::memmove(&scratch[wa], &scratch[a], an);
+            wb += bn;
+            wa += an;
+        }
+        b = beforeEnds[i];
+        a = afterEnds[i];
+    }
+    s.noted.resize(kept);
+    s.before.resize(wb);
+    scratch.resize(wa);
+    s.after.swap(scratch);
+    // A step may live long: keep no room that most of its notes left unused.
+    if (s.before.capacity() > 2 * s.before.size()) s.before.shrink_to_fit();
+    if (s.after.capacity() > 2 * s.after.size()) s.after.shrink_to_fit();
+    if (s.noted.capacity() > 2 * s.noted.size()) s.noted.shrink_to_fit();
+}
+
+void UndoHistory::restoreStates(const UndoStep& s, bool after) {
+    const unsigned char* p = after ? s.after.data() : s.before.data();
+    for (Object* o : s.noted) {
+        std::uint32_t n;
+        std::memcpy(&n, p, sizeof n);
+        p += sizeof n;
+        const std::string_view name(reinterpret_cast<const char*>(p), n);
+        p += n;
+        if (name != o->name.c_str()) construction.rename(o, std::string(name).c_str());
+        StateArchive archive(p);
+        o->archive(archive);
+        p = archive.position();
+    }
+}
+
+void UndoHistory::readCounters(std::vector<std::int32_t>& values) const {
+    values.clear();
+    for (NameCounter* c = nameCounters(); c; c = c->next) values.push_back(c->value);
+}
+
+void UndoHistory::writeCounters(const std::vector<std::int32_t>& values) const {
+    std::size_t i = 0;
+    for (NameCounter* c = nameCounters(); c && i < values.size(); c = c->next) c->value = values[i++];
+}
+
+bool UndoHistory::undo() {
+    if (depth > 0 || position == 0) return false;
+    observeOutsideChange();
+    UndoStep& s = *steps[position - 1];
+    for (auto l = s.links.rbegin(); l != s.links.rend(); ++l) {
+        switch (l->kind) {
+        case UndoStep::INSERTED: l->entry = construction.detach(l->object); break;
+        case UndoStep::REMOVED: construction.insertAfter(l->prev, l->object, std::move(l->entry)); break;
+        case UndoStep::CLEARED: construction.restoreAll(*l->all); break;
+        }
+    }
+    restoreStates(s, false);
+    if (!s.countersBefore.empty()) writeCounters(s.countersBefore);
+    if (s.commentChanged) construction.comment.assign(s.commentBefore.c_str());
+    current = s.stateBefore;
+    --position;
+    settleChanged();
+    tell();
+    return true;
+}
+
+bool UndoHistory::redo() {
+    if (depth > 0 || position == steps.size()) return false;
+    observeOutsideChange();
+    UndoStep& s = *steps[position];
+    // The noted objects are all in the list before the step's own changes.
+    restoreStates(s, true);
+    for (UndoStep::Link& l : s.links) {
+        switch (l.kind) {
+        case UndoStep::INSERTED: construction.insertAfter(l.prev, l.object, std::move(l.entry)); break;
+        case UndoStep::REMOVED: l.entry = construction.detach(l.object); break;
+        case UndoStep::CLEARED: construction.takeAll(*l.all); break;
+        }
+    }
+    if (!s.countersAfter.empty()) writeCounters(s.countersAfter);
+    if (s.commentChanged) construction.comment.assign(s.commentAfter.c_str());
+    current = s.stateAfter;
+    ++position;
+    settleChanged();
+    tell();
+    return true;
+}
+
+void UndoHistory::discard(UndoStep& s, bool applied) {
+    // Applied, a step holds what it removed; undone, what it appended.
+    for (const UndoStep::Link& l : s.links) {
+        if (l.kind == UndoStep::INSERTED && !applied) delete l.object;
+        if (l.kind == UndoStep::REMOVED && applied) delete l.object;
+        if (l.kind == UndoStep::CLEARED && applied)
+            for (Object* o = l.all->head; o;) {
+                Object* n = o->next;
+                delete o;
+                o = n;
+            }
+    }
+    heldBytes -= s.bytes;
+}
+
+void UndoHistory::dropRedo() {
+    while (steps.size() > position) {
+        discard(*steps.back(), false);
+        steps.pop_back();
+    }
+}
+
+void UndoHistory::trim() {
+    while (steps.size() > 1 && position > 0 && (heldBytes > BYTE_BUDGET || steps.size() > STEP_LIMIT)) {
+        discard(*steps.front(), true);
+        steps.pop_front();
+        --position;
+    }
+}
+
+void UndoHistory::forget() {
+    dropRedo();
+    while (!steps.empty()) {
+        discard(*steps.back(), true);
+        steps.pop_back();
+    }
+    position = 0;
+    if (depth > 0) {
+        // Whatever the open step kept is gone with the history it belonged to.
+        discard(*open, true);
+        *open = UndoStep{};
+        firstNew = construction.nextSequenceNumber();
+        lastNoted = 0;
+        notedOutOfOrder = false;
+        beforeEnds.clear();
+        readCounters(countersAtBegin);
+        commentAtBegin.assign(construction.comment.c_str());
+    }
+    current = ++stateCount;
+    if (!construction.changed) saved = current;
+    changedOutside = false;
+    tell();
+}
+
+void UndoHistory::markSaved() {
+    saved = current;
+    changedOutside = false;
+}
+
+void UndoHistory::observeOutsideChange() {
+    // An unchanged construction is the one in its file, whoever said so last.
+    if (!construction.changed) markSaved();
+    else if (current == saved) changedOutside = true;
+}
+
+void UndoHistory::settleChanged() { construction.changed = current != saved || changedOutside; }
+
+void UndoHistory::tell() {
+    if (couldUndo == canUndo() && couldRedo == canRedo()) return;
+    couldUndo = canUndo();
+    couldRedo = canRedo();
+    if (availabilityChanged) availabilityChanged();
+}
