@@ -8,6 +8,7 @@
 #include "model/ModelSettings.h"
 #include "model/Object.h"
 #include "model/ObjectList.h"
+#include "model/UndoHistory.h"
 #include "model/View.h"
 #include "tools/ToolHost.h"
 #include "tools/ToolManager.h"
@@ -100,6 +101,8 @@ void MacroRunAction::choose(Object* object) {
 }
 
 bool MacroRunAction::replay() {
+    // One application is one step to undo, however many objects it builds.
+    UndoScope step;
     // The reader appends a node for every object it creates, so the chain
     // needs a head even when there are no parameters.
     if (!translations) translations = new TranslationList("", "");

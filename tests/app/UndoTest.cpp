@@ -5,6 +5,10 @@
 #include "model/Point.h"
 #include "model/Pointon.h"
 #include "model/Segment.h"
+#include "macros/Macro.h"
+#include "macros/MacroDefineAction.h"
+#include "macros/MacroList.h"
+#include "macros/MacroRunAction.h"
 #include "model/StateArchive.h"
 #include "model/UndoHistory.h"
 #include "tests/app/ProgramFixture.h"
@@ -157,6 +161,19 @@ const Case cases[] = {
              user::click(h, 1);
          });
          sendMessage(mainWindow.handle, MSG_COMMAND, 7011, 0);
+     }},
+    {"macro application", [] {
+         auto* m = new Macro("Mitte", takeMacroCommand());
+         m->appendParameter(new ParameterList(nullptr, "Erster Punkt", "A", KIND_POINT));
+         m->appendParameter(new ParameterList(nullptr, "Zweiter Punkt", "B", KIND_POINT));
+         m->appendStep("\"M\"()=middle(\"A\",\"B\");\n");
+         m->appendStep("\"S\"()=segment(\"A\",\"M\");\n");
+         macroDefineTool.addMacro(m);
+         macroRunTool.macro = m;
+         installTool(macroRunTool);
+         click(0.5, 0);
+         click(0, 0.5);
+         macroDefineTool.removeMacro(m);
      }},
     {"several objects in one bracket (as a macro applies)", [] {
          UndoScope step;
