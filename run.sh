@@ -4,5 +4,5 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/scripts/deps.sh"
 cmake -S "$here" -B "$here/build" -G Ninja >/dev/null
-cmake --build "$here/build" --target vektorbau
+cmake --build "$here/build" --target vektorbau vektorbau_help_pictures
 exec "$here/build/vektorbau" "$@"

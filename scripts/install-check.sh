@@ -19,6 +19,10 @@ for f in bin/vektorbau share/vektorbau/vek.hlp share/applications/$id.desktop \
          share/icons/hicolor/scalable/apps/$id.svg; do
   [ -e "$usr/$f" ] || fail "$f not installed"
 done
+# The help's pictures lie beside it.
+for picture in $(grep -o 'src="[^"]*"' "$usr/share/vektorbau/vek.hlp" | cut -d'"' -f2); do
+  [ -s "$usr/share/vektorbau/$picture" ] || fail "help picture $picture not installed"
+done
 for size in 48 256; do
   for icon in apps/$id mimetypes/application-x-vektorbau-construction \
               mimetypes/application-x-vektorbau-macro; do
