@@ -87,7 +87,7 @@ void MainWindow::wheel(int x, int y, int delta) {
     constexpr int NOTCH = 120;
     // Turning back starts afresh, so that a change of mind answers at once.
     if (wheelRest != 0 && (wheelRest > 0) != (delta > 0)) wheelRest = 0;
-    const long long total = (long long)wheelRest + delta;
+    const long long total = static_cast<long long>(wheelRest) + delta;
     long long steps = total / NOTCH;
     wheelRest = int(total % NOTCH);
     for (; steps != 0; steps += steps > 0 ? -1 : 1) {
@@ -96,6 +96,8 @@ void MainWindow::wheel(int x, int y, int delta) {
             break;
         }
     }
+    // A drag under way goes on from the zoomed view rather than undoing the zoom.
+    if (panning) panGrab = grab(x, y);
 }
 
 bool MainWindow::fileDropped(const char* name) { return openDroppedFile(name); }

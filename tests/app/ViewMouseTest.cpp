@@ -118,6 +118,16 @@ TEST_F(ViewMouse, MiddleDragPansAndLeavesAHalfMadeSegmentHalfMade) {
     EXPECT_TRUE(currentTool->isIdle());
 }
 
+TEST_F(ViewMouse, ZoomingDuringAMiddleDragKeepsTheZoom) {
+    mouse(MSG_MBUTTONDOWN, 100, 100);
+    mouse(MSG_MOUSEMOVE, 120, 100);
+    const double zoomed = width() / 1.2;
+    wheel(120, 120, 100);
+    mouse(MSG_MOUSEMOVE, 130, 100);
+    mouse(MSG_MBUTTONUP, 130, 100);
+    EXPECT_NEAR(width(), zoomed, 1e-12);
+}
+
 // A drag tool that writes down what reaches it.
 class RecordingDrag : public Action {
 public:
