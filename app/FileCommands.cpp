@@ -15,6 +15,7 @@
 #include "ui/String.h"
 
 #include <cstring>
+#include <strings.h>
 
 FileSelector& openConstructionSelector() {
     static FileSelector selector(nullptr, String(47), String(43), String(80), false);
@@ -78,16 +79,34 @@ void afterOpen(const char* name, const LoadReport& report) {
     if (showComment) showComment();
     if (titleChanged) titleChanged();
 }
+
+void openNamed(const char* name) {
+    LoadReport report = openFile(name);
+    if (report.result != LoadResult::Cancelled) afterOpen(name, report);
+}
+
+bool hasConstructionExtension(const char* name) {
+    const std::size_t n = std::strlen(name);
+    return n >= 4 && strcasecmp(name + n - 4, ".vek") == 0;
+}
 }  // namespace
 
 void openConstruction() {
     busy = 1;
     String name = openConstructionSelector().select();
-    if (!name.empty()) {
-        LoadReport report = openFile(name);
-        if (report.result != LoadResult::Cancelled) afterOpen(name, report);
-    }
+    if (!name.empty()) openNamed(name);
     busy = 0;
+}
+
+bool openDroppedFile(const char* name) {
+    // A drop while a file is read or a dialog runs would start a second load inside the first.
+    if (busy || !name || !*name) return false;
+    if (!hasConstructionExtension(name) && !looksLikeConstructionFile(name)) return false;
+    busy = 1;
+    String kept(name);
+    openNamed(kept);
+    busy = 0;
+    return true;
 }
 
 void loadAtStart(const char* name) {

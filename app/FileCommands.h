@@ -6,6 +6,10 @@ void openConstruction();
 // Both return whether the construction was written.
 bool saveConstruction();
 bool saveConstructionAs();
+// A file dropped on the main window: opened as "Öffnen" opens a chosen one
+// when it is a construction file (named .vek, or beginning as one does);
+// false, and nothing happens, for anything else.
+bool openDroppedFile(const char* name);
 // Opens the file named on the command line.
 void loadAtStart(const char* name);
 

@@ -7,10 +7,12 @@
 #include "app/Startup.h"
 #include "files/TextDecoding.h"
 #include "model/ObjectList.h"
+#include "ui/Cursor.h"
 #include "ui/Help.h"
 #include "ui/Menu.h"
 #include "ui/MessageBox.h"
 #include "ui/ToolDialog.h"
+#include "ui/platform/PlatformCursor.h"
 #include "ui/platform/PlatformWindow.h"
 #include "tools/Action.h"
 #include "tools/ToolManager.h"
@@ -45,7 +47,60 @@ void MainWindow::resized() { View::resized(); }
 
 void MainWindow::key(int, int, int) {}
 
-void MainWindow::mouse(int x, int y, int event) { routeMouse(event, x, y); }
+void MainWindow::mouse(int x, int y, int event) {
+    // The middle button belongs to no tool: it drags the view, and the tool
+    // sees neither it nor the moves of the drag, so a half-made object waits.
+    switch (event) {
+    case MOUSE_MIDDLE_DOWN: startPan(x, y); return;
+    case MOUSE_MIDDLE_UP: endPan(); return;
+    case MOUSE_MIDDLE_DOUBLE: return;
+    case MOUSE_MOVE:
+        if (panning) {
+            dragTo(panGrab, x, y);
+            return;
+        }
+        break;
+    default: break;
+    }
+    routeMouse(event, x, y);
+}
+
+void MainWindow::startPan(int x, int y) {
+    if (busy || panning) return;
+    panning = true;
+    panGrab = grab(x, y);
+    cursorBeforePan = cursor;
+    if (cursor3) setCursor(*cursor3);
+}
+
+void MainWindow::endPan() {
+    if (!panning) return;
+    panning = false;
+    if (cursor3 && cursor == cursor3->handle) {
+        cursor = cursorBeforePan;
+        platform::setCursor(cursor);
+    }
+}
+
+void MainWindow::wheel(int x, int y, int delta) {
+    if (busy) return;
+    constexpr int NOTCH = 120;
+    // Turning back starts afresh, so that a change of mind answers at once.
+    if (wheelRest != 0 && (wheelRest > 0) != (delta > 0)) wheelRest = 0;
+    const long long total = static_cast<long long>(wheelRest) + delta;
+    long long steps = total / NOTCH;
+    wheelRest = int(total % NOTCH);
+    for (; steps != 0; steps += steps > 0 ? -1 : 1) {
+        if (!zoomAt(x, y, steps > 0)) {
+            wheelRest = 0;  // at a bound: nothing is kept for later
+            break;
+        }
+    }
+    // A drag under way goes on from the zoomed view rather than undoing the zoom.
+    if (panning) panGrab = grab(x, y);
+}
+
+bool MainWindow::fileDropped(const char* name) { return openDroppedFile(name); }
 
 bool MainWindow::canClose() { return closeQuery(); }
 

@@ -20,6 +20,9 @@ public:
     void key(int event, int character, int keyCode) override;
     void mouse(int x, int y, int event) override;
     bool canClose() override;
+    // The wheel zooms about the cursor, whole notches at a time.
+    void wheel(int x, int y, int delta) override;
+    bool fileDropped(const char* name) override;
     virtual void refresh();
 
     // Asks to save a changed construction, then writes the settings. False
@@ -34,6 +37,17 @@ public:
     Cursor* cursor1 = nullptr;
     Cursor* cursor3 = nullptr;
     Cursor* cursor2 = nullptr;
+
+    // Wheel turns not yet a whole notch (touchpads send small parts).
+    int wheelRest = 0;
+    // A middle-button drag of the view is under way.
+    bool panning = false;
+
+private:
+    void startPan(int x, int y);
+    void endPan();
+    Grab panGrab;
+    platform::Handle cursorBeforePan = 0;
 };
 
 extern MainWindow mainWindow;

@@ -64,10 +64,14 @@ namespace {
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
+bool parseViewLine(const std::string& line, double& a, double& b, double& c, double& d) {
+    char end[2] = {0, 0};
+    return std::sscanf(line.c_str(), "window(%lg,%lg,%lg,%lg)%1[;]", &a, &b, &c, &d, end) == 5;
+}
+
 void readViewLine(const std::string& line) {
     double a, b, c, d;
-    char end[2] = {0, 0};
-    if (std::sscanf(line.c_str(), "window(%lg,%lg,%lg,%lg)%1[;]", &a, &b, &c, &d, end) != 5) return;
+    if (!parseViewLine(line, a, b, c, d)) return;
     if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c) || !std::isfinite(d)) return;
     currentView->setView(a - 0.001, b - 0.001, c + 0.001, d + 0.001);
 }
@@ -113,6 +117,22 @@ platform::SaveResult saveConstructionFile(const char* name) {
         undoHistory().markSaved();
     }
     return result;
+}
+
+bool looksLikeConstructionFile(const char* name) {
+    std::FILE* f = std::fopen(name, "rb");
+    if (!f) return false;
+    // The writer's view line is well under this; a longer first line is not one.
+    char start[256];
+    const std::size_t n = std::fread(start, 1, sizeof start, f);
+    std::fclose(f);
+    std::string first(start, n);
+    const std::size_t end = first.find('\n');
+    if (end == std::string::npos && n == sizeof start) return false;
+    if (end != std::string::npos) first.resize(end);
+    if (!first.empty() && first.back() == '\r') first.pop_back();
+    double a, b, c, d;
+    return parseViewLine(first, a, b, c, d);
 }
 
 void beginEmptyConstruction() {

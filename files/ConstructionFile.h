@@ -21,6 +21,10 @@ struct LoadReport {
 // An empty construction with the start's colour, names and comment.
 void beginEmptyConstruction();
 
+// Whether the file begins with the view line the writer puts first, so that a
+// construction file under another name is known as one.
+bool looksLikeConstructionFile(const char* fileName);
+
 // Reads a construction file into a new construction.
 LoadReport loadConstructionFile(const char* fileName);
 

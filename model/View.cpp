@@ -28,6 +28,12 @@ bool tooNarrow(double lo, double hi) {
 
 bool tooWide(double lo, double hi) { return hi - lo > VIEW_MAX_WIDTH; }
 
+// Only a step further beyond the bounds is refused: a file may have set a
+// view outside them, and zooming back toward them must stay possible.
+bool zoomAllowed(double lo, double hi, bool in) {
+    return finiteRange(lo, hi) && !(in ? tooNarrow(lo, hi) : tooWide(lo, hi));
+}
+
 // Edges a picture can be drawn between: a finite, positive width that the
 // edges' magnitude does not swallow. Looser than the zoom bounds, so that a
 // file may set a view beyond them and zooming brings it back. Also refuses
@@ -87,9 +93,7 @@ void View::setView(double newXmin, double newXmax, double newYmin, double newYma
 
 bool View::zoomIn() {
     double c = (xmin + xmax) / 2, h = (xmax - xmin) / 2;
-    // Only a step further beyond the bounds is refused: a file may have set a
-    // view outside them, and zooming back toward them must stay possible.
-    if (!finiteRange(c - h / ZOOM, c + h / ZOOM) || tooNarrow(c - h / ZOOM, c + h / ZOOM)) return false;
+    if (!zoomAllowed(c - h / ZOOM, c + h / ZOOM, true)) return false;
     centreX = c;
     xmin = c - h / ZOOM;
     xmax = c + h / ZOOM;
@@ -100,13 +104,52 @@ bool View::zoomIn() {
 
 bool View::zoomOut() {
     double c = (xmin + xmax) / 2, h = (xmax - xmin) / 2;
-    if (!finiteRange(c - h * ZOOM, c + h * ZOOM) || tooWide(c - h * ZOOM, c + h * ZOOM)) return false;
+    if (!zoomAllowed(c - h * ZOOM, c + h * ZOOM, false)) return false;
     centreX = c;
     xmin = c - h * ZOOM;
     xmax = c + h * ZOOM;
     fitView();
     construction.redraw();
     return true;
+}
+
+bool View::zoomAt(int px, int py, bool in) {
+    const int w = clientWidth(), h = clientHeight();
+    if (w <= 0 || h <= 0) return in ? zoomIn() : zoomOut();
+    const double fx = double(px) / w, fy = double(py) / h;
+    double x, y;
+    toWorld(px, py, x, y);
+    const double width = in ? (xmax - xmin) / ZOOM : (xmax - xmin) * ZOOM;
+    const double newXmin = x - fx * width, newXmax = newXmin + width;
+    if (!zoomAllowed(newXmin, newXmax, in)) return false;
+    // The y range as fitView will make it, placed so that y stays at py.
+    const double height = width / w * h;
+    const double newYmax = y + fy * height;
+    if (!finiteRange(newYmax - height, newYmax)) return false;
+    xmin = newXmin;
+    xmax = newXmax;
+    ymax = newYmax;
+    ymin = newYmax - height;
+    fitView();
+    construction.redraw();
+    return true;
+}
+
+View::Grab View::grab(int px, int py) const { return {px, py, xmin, xmax, ymin, ymax}; }
+
+void View::dragTo(const Grab& from, int px, int py) {
+    const int w = clientWidth(), h = clientHeight();
+    if (w <= 0 || h <= 0) return;
+    // From the edges at the press, so that a long drag does not add up rounding.
+    const double dx = double(px - from.px) / w * (from.xmax - from.xmin);
+    const double dy = double(py - from.py) / h * (from.ymax - from.ymin);
+    if (!finiteRange(from.xmin - dx, from.xmax - dx) || !finiteRange(from.ymin + dy, from.ymax + dy)) return;
+    xmin = from.xmin - dx;
+    xmax = from.xmax - dx;
+    ymin = from.ymin + dy;
+    ymax = from.ymax + dy;
+    fitView();
+    construction.redraw();
 }
 
 void View::centreView() {

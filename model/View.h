@@ -28,9 +28,22 @@ public:
     void setView(double newXmin, double newXmax, double newYmin, double newYmax);
     bool zoomIn();   // false at the closest sane zoom
     bool zoomOut();  // false at the widest sane zoom
+    // One zoom step (in or out) about a client pixel: the world point under it
+    // stays there. Same factor and bounds as zoomIn and zoomOut; the
+    // construction is not marked changed. False when refused at a bound.
+    bool zoomAt(int px, int py, bool in);
     void centreView();
     virtual bool panHorizontal(int code);
     virtual bool panVertical(int code);
+    // Dragging the view with the mouse: grab at a client pixel, then each
+    // dragTo puts the world point grabbed under the cursor again. Unlike the
+    // pan commands this does not mark the construction changed.
+    struct Grab {
+        int px = 0, py = 0;
+        double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    };
+    Grab grab(int px, int py) const;
+    void dragTo(const Grab& from, int px, int py);
     // The window changed size: refit, and the shell renews its picture.
     void resized();
 

@@ -125,6 +125,11 @@ LParam STANDARDPROC(Handle handle, unsigned message, WParam wParam, LParam lPara
     case MSG_MBUTTONDOWN: return button(w, w.middleDown, 0, lParam, 7, 6, 8);
     case MSG_MBUTTONUP: return button(w, w.middleDown, 1, lParam, 7, 6, 8);
     case MSG_MBUTTONDBLCLK: return button(w, w.middleDown, 2, lParam, 7, 6, 8);
+    case MSG_MOUSEWHEEL:
+        w.wheel(lowWord(lParam), highWord(lParam), int(static_cast<LParam>(wParam)));
+        return 0;
+    case MSG_DROPFILE:
+        return wParam && w.fileDropped(reinterpret_cast<const char*>(wParam)) ? 1 : 0;
     default:
         return defaultWindowProc(handle, message, wParam, lParam);
     }
@@ -157,6 +162,8 @@ void StandardWindow::resized() {}
 void StandardWindow::key(int, int, int) {}
 void StandardWindow::mouse(int, int, int) {}
 bool StandardWindow::canClose() { return true; }
+void StandardWindow::wheel(int, int, int) {}
+bool StandardWindow::fileDropped(const char*) { return false; }
 
 void StandardWindow::show() {
     savedCursor = platform::setCursor(systemCursor(CURSOR_WAIT));

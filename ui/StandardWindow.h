@@ -24,6 +24,11 @@ public:
     virtual void key(int event, int character, int keyCode);
     virtual void mouse(int x, int y, int event);
     virtual bool canClose();
+    // The wheel turned over the client area at (x, y); delta in 120ths of a notch,
+    // positive away from the user.
+    virtual void wheel(int x, int y, int delta);
+    // A file was dropped on the window; true when the window took it.
+    virtual bool fileDropped(const char* name);
 
     void show();
     void setMinSize(int w, int h);

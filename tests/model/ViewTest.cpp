@@ -131,3 +131,78 @@ TEST_F(ViewNumbers, SetViewAndResize) {
     view.fitView();
     EXPECT_TRUE(std::isfinite(view.pixelSize));
 }
+
+TEST_F(ViewNumbers, ZoomAtAPixelKeepsTheWorldPointUnderIt) {
+    struct Case {
+        double xmin, xmax;  // the view before, as a file may set it
+        int px, py;
+        bool in;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {-1.1, 1.1, 250, 150, true, true},       // the centre: as zoomIn
+        {-1.1, 1.1, 0, 0, true, true},           // corners
+        {-1.1, 1.1, 499, 299, false, true},
+        {-1.1, 1.1, 37, 260, true, true},
+        {-1.1, 1.1, 412, 18, false, true},
+        {-1.1, 1.1, -40, 320, true, true},       // beyond the window (a captured mouse)
+        {1e6, 1e6 + 3, 123, 45, true, true},     // far from the origin
+        {-1e-3, 1e-3, 301, 77, false, true},
+        {-5.5e-10, 5.5e-10, 10, 10, true, false},   // one step in would be too narrow
+        {-5.5e-10, 5.5e-10, 10, 10, false, true},
+        {-0.45e12, 0.45e12, 480, 290, false, false}, // one step out would be too wide
+        {-0.45e12, 0.45e12, 480, 290, true, true},
+        {-5e12, 5e12, 100, 200, true, true},      // beyond the widest: back in is allowed
+        {-5e12, 5e12, 100, 200, false, false},
+        {-1e-12, 1e-12, 400, 20, false, true},   // beyond the narrowest: back out is allowed
+        {-1e-12, 1e-12, 400, 20, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.xmin << ".." << c.xmax << " at " << c.px << "," << c.py
+                                        << (c.in ? " in" : " out"));
+        view.setView(c.xmin, c.xmax, -1, 1);
+        ASSERT_DOUBLE_EQ(view.xmin, c.xmin);
+        const double xmin = view.xmin, xmax = view.xmax, ymin = view.ymin, ymax = view.ymax;
+        double x, y;
+        view.toWorld(c.px, c.py, x, y);
+        construction.changed = 0;
+        EXPECT_EQ(view.zoomAt(c.px, c.py, c.in), c.accepted);
+        EXPECT_EQ(construction.changed, 0);
+        if (!c.accepted) {
+            EXPECT_EQ(view.xmin, xmin);
+            EXPECT_EQ(view.xmax, xmax);
+            EXPECT_EQ(view.ymin, ymin);
+            EXPECT_EQ(view.ymax, ymax);
+            continue;
+        }
+        const double factor = c.in ? 1 / 1.2 : 1.2;
+        EXPECT_NEAR(view.xmax - view.xmin, (xmax - xmin) * factor, 1e-12 * (xmax - xmin));
+        EXPECT_NEAR(view.ymax - view.ymin, (view.xmax - view.xmin) * 300 / 500, 1e-12 * (xmax - xmin));
+        EXPECT_DOUBLE_EQ(view.pixelSize, (view.xmax - view.xmin) / 500);
+        // The same world point is under the same pixel, to a small part of one.
+        double x2, y2;
+        view.toWorld(c.px, c.py, x2, y2);
+        EXPECT_NEAR(x2, x, 0.01 * view.pixelSize);
+        EXPECT_NEAR(y2, y, 0.01 * view.pixelSize);
+    }
+}
+
+TEST_F(ViewNumbers, DraggingTheViewFollowsTheCursorWithoutMarkingAChange) {
+    construction.changed = 0;
+    const double xmin = view.xmin, xmax = view.xmax, ymin = view.ymin, ymax = view.ymax;
+    double x, y;
+    view.toWorld(100, 50, x, y);
+    const View::Grab grab = view.grab(100, 50);
+    for (int step = 1; step <= 60; ++step) view.dragTo(grab, 100 + step, 50 - step / 2);
+    double x2, y2;
+    view.toWorld(160, 20, x2, y2);  // the point grabbed is under the cursor again
+    EXPECT_NEAR(x2, x, 1e-12);
+    EXPECT_NEAR(y2, y, 1e-12);
+    EXPECT_NEAR(view.xmin, xmin - 60 * view.pixelSize, 1e-12);
+    EXPECT_NEAR(view.ymax, ymax - 30 * view.pixelSize, 1e-12);  // dragged up: the drawing went up
+    EXPECT_NEAR(view.xmax - view.xmin, xmax - xmin, 1e-12);
+    view.dragTo(grab, 100, 50);  // back to the press: the view as it was
+    EXPECT_DOUBLE_EQ(view.xmin, xmin);
+    EXPECT_DOUBLE_EQ(view.ymin, ymin);
+    EXPECT_EQ(construction.changed, 0);
+}

@@ -36,6 +36,11 @@ public:
     void resized() override { calls.push_back({"resized", width, height, 0}); }
     void key(int event, int character, int code) override { calls.push_back({"key", event, character, code}); }
     void mouse(int x, int y, int event) override { calls.push_back({"mouse", x, y, event}); }
+    void wheel(int x, int y, int delta) override { calls.push_back({"wheel", x, y, delta}); }
+    bool fileDropped(const char* name) override {
+        dropped.push_back(name);
+        return dropped.back() == takes;
+    }
     bool canClose() override {
         calls.push_back({"canClose", 0, 0, 0});
         return allowClose;
@@ -51,6 +56,8 @@ public:
     }
 
     std::vector<Call> calls;
+    std::vector<std::string> dropped;  // the names offered, in order
+    std::string takes;                 // the one name fileDropped takes
     bool allowClose = true;
 };
 

@@ -5,9 +5,14 @@
 #include "ui/platform/WindowDetail.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QUrl>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -255,6 +260,58 @@ TEST_F(BackEndEvents, MouseButtonsAndMoves) {
                                         {"mouse", 1, 2, 4},   {"mouse", 1, 2, 4},    {"mouse", 1, 2, 3},
                                         {"mouse", 3, 3, 7},   {"mouse", 3, 3, 6}};
     EXPECT_EQ(w.only("mouse"), expected);
+}
+
+TEST_F(BackEndEvents, WheelTurnsArriveInNotchUnitsAtTheCursor) {
+    auto turn = [&](QPoint angle, QPoint at) {
+        QWheelEvent e(QPointF(at), client->mapToGlobal(QPointF(at)), QPoint(), angle, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(client, &e);
+    };
+    turn({0, 120}, {30, 40});
+    turn({0, -360}, {5, 6});   // three notches at once
+    turn({0, 15}, {7, 8});     // a touchpad's small step
+    turn({120, 0}, {9, 9});    // sideways: not a zoom
+    const std::vector<Call> expected = {{"wheel", 30, 40, 120}, {"wheel", 5, 6, -360}, {"wheel", 7, 8, 15}};
+    EXPECT_EQ(w.only("wheel"), expected);
+    EXPECT_TRUE(w.only("mouse").empty());
+}
+
+// Dragging files from a file manager: enter, then drop, as Qt delivers them.
+class BackEndDrops : public BackEndEvents {
+protected:
+    // Whether the window accepted the drag; the drop follows only then, as with a real drag.
+    bool drop(const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(client, &enter);
+        if (!enter.isAccepted()) return false;
+        QDropEvent dropped(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(client, &dropped);
+        return dropped.isAccepted();
+    }
+};
+
+TEST_F(BackEndDrops, FilesAreOfferedAfterTheDropOneByOneUntilOneIsTaken) {
+    w.takes = "/tmp/b.vek";
+    EXPECT_TRUE(drop({QUrl("https://example.org/a.vek"), QUrl::fromLocalFile("/tmp/a.txt"),
+                      QUrl::fromLocalFile("/tmp/b.vek"), QUrl::fromLocalFile("/tmp/c.vek")}));
+    // Not inside the drop: what the program does with a file may ask the user.
+    EXPECT_TRUE(w.dropped.empty());
+    processPendingMessages();
+    EXPECT_EQ(w.dropped, (std::vector<std::string>{"/tmp/a.txt", "/tmp/b.vek"}));
+}
+
+TEST_F(BackEndDrops, NamesArriveAsTheFileSystemsBytesAndOnlyLocalFilesAreTaken) {
+    EXPECT_TRUE(drop({QUrl::fromLocalFile(QString::fromUtf8("/tmp/Übung 1.vek"))}));
+    processPendingMessages();
+    EXPECT_EQ(w.dropped, (std::vector<std::string>{"/tmp/\xc3\x9c" "bung 1.vek"}));
+    w.dropped.clear();
+    EXPECT_FALSE(drop({QUrl("https://example.org/a.vek")}));
+    EXPECT_FALSE(drop({}));
+    processPendingMessages();
+    EXPECT_TRUE(w.dropped.empty());
 }
 
 TEST_F(BackEndEvents, KeysBecomeVirtualKeysAndCharacters) {

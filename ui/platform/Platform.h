@@ -34,6 +34,10 @@ enum Message : unsigned {
     MSG_MBUTTONUP,
     MSG_MBUTTONDBLCLK,
     MSG_INITDIALOG,
+    // Numbered apart so that the messages above keep their values.
+    MSG_MOUSEWHEEL = 250,  // wParam: wheel turn as a signed intptr_t, 120 a notch; lParam: client x, y
+    MSG_DROPFILE = 251,    // wParam: const char*, a dropped file's name in the file system's bytes;
+                           // the procedure returns non-zero when it took the file
 };
 
 using WindowProc = LParam (*)(Handle, unsigned message, WParam, LParam);

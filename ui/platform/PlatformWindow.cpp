@@ -6,20 +6,27 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
+#include <QUrl>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -45,6 +52,25 @@ public:
     WParam wParam;
     LParam lParam;
 };
+
+// Files dropped on a window reach its procedure once the drop is over, so
+// that what they set off (a question, a file read) does not run inside the
+// drag protocol with the source waiting.
+const QEvent::Type droppedFilesEventType = QEvent::Type(QEvent::registerEventType());
+
+class DroppedFilesEvent : public QEvent {
+public:
+    explicit DroppedFilesEvent(QList<QByteArray> names) : QEvent(droppedFilesEventType), names(std::move(names)) {}
+    QList<QByteArray> names;  // in the file system's encoding: a name need not be UTF-8
+};
+
+QList<QByteArray> localFiles(const QMimeData* data) {
+    QList<QByteArray> names;
+    if (!data || !data->hasUrls()) return names;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) names.push_back(QFile::encodeName(url.toLocalFile()));
+    return names;
+}
 
 // Client coordinates beyond 16 bits would wrap when packed; keep them at the edge.
 LParam packPoint(QPoint p) {
@@ -116,6 +142,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override { button(e, true); }
     void mouseReleaseEvent(QMouseEvent* e) override { button(e, false); }
     void enterEvent(QEnterEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     void button(QMouseEvent* e, bool down);
@@ -128,6 +155,7 @@ public:
     TopWindow(WindowProc procedure, QWidget* parent)
         : QMainWindow(parent, Qt::Window), procedure(procedure), client(new ClientArea(this)) {
         setCentralWidget(client);
+        setAcceptDrops(true);
     }
 
     LParam deliver(unsigned message, WParam wParam, LParam lParam) {
@@ -184,12 +212,27 @@ protected:
             deliver(m->message, m->wParam, m->lParam);
             return true;
         }
+        if (e->type() == droppedFilesEventType) {
+            // Offered one by one until the program takes one.
+            for (const QByteArray& name : static_cast<DroppedFilesEvent*>(e)->names)
+                if (deliver(MSG_DROPFILE, WParam(name.constData()), 0)) break;
+            return true;
+        }
         return QMainWindow::event(e);
     }
     // The program decides whether a close ends it; the window stays.
     void closeEvent(QCloseEvent* e) override {
         e->ignore();
         deliver(MSG_CLOSE, 0, 0);
+    }
+    void dragEnterEvent(QDragEnterEvent* e) override {
+        if (!localFiles(e->mimeData()).isEmpty()) e->acceptProposedAction();
+    }
+    void dropEvent(QDropEvent* e) override {
+        QList<QByteArray> names = localFiles(e->mimeData());
+        if (names.isEmpty()) return;
+        e->acceptProposedAction();
+        QApplication::postEvent(this, new DroppedFilesEvent(std::move(names)));
     }
     void resizeEvent(QResizeEvent* e) override {
         QMainWindow::resizeEvent(e);
@@ -249,6 +292,18 @@ void ClientArea::enterEvent(QEnterEvent* e) { askForCursor(e->globalPosition().t
 void ClientArea::mouseMoveEvent(QMouseEvent* e) {
     askForCursor(e->globalPosition().toPoint());
     top->deliver(MSG_MOUSEMOVE, 0, packPoint(e->position().toPoint()));
+}
+
+void ClientArea::wheelEvent(QWheelEvent* e) {
+    // Vertical turns only; a touchpad sends small parts of a notch, which the
+    // program adds up.
+    const int delta = e->angleDelta().y();
+    if (delta == 0) {
+        e->ignore();
+        return;
+    }
+    detail::setCursorTarget(this);
+    top->deliver(MSG_MOUSEWHEEL, WParam(LParam(delta)), packPoint(e->position().toPoint()));
 }
 
 void ClientArea::button(QMouseEvent* e, bool down) {
