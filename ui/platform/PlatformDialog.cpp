@@ -326,7 +326,10 @@ bool dialogOpen(Handle dialog) {
 }
 
 void moveDialog(Handle dialog, int x, int y) {
-    if (TemplateDialog* d = dialogOf(dialog)) d->move(x, y);
+    TemplateDialog* d = dialogOf(dialog);
+    if (!d) return;
+    detail::waitUntilFramed(d);  // else the move would place its client, not its frame
+    d->move(x, y);
 }
 
 Handle dialogControl(Handle dialog, int control) {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <map>
@@ -286,6 +288,15 @@ QWidget* clientWidget(Handle window) {
     return w ? w->client : nullptr;
 }
 
+void waitUntilFramed(QWidget* window) {
+    if (!window || !window->isVisible()) return;
+    QWindow* native = window->windowHandle();
+    QElapsedTimer clock;
+    clock.start();
+    while (native && !native->isExposed() && clock.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+}
+
 ModalFocus::ModalFocus(QWidget* owner)
     : target(owner ? owner->window() : QApplication::activeWindow()) {}
 
@@ -392,6 +403,7 @@ void showWindow(Handle window) {
     TopWindow* w = top(window);
     if (!w) return;
     w->show();
+    detail::waitUntilFramed(w);
     w->applyTrackingLimits();
     w->client->paintIntoImage();
 }

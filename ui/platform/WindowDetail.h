@@ -15,6 +15,12 @@ QWidget* clientWidget(Handle window);
 // The widget whose cursor setCursor changes: the client area the pointer was last over.
 void setCursorTarget(QWidget* widget);
 
+// A window manager frames a newly shown window a moment later; until then
+// Qt knows no frame, takes a move as the client's position and reports the
+// client's rectangle as the outer one. Waits (briefly, at most half a
+// second) until the shown window is on the screen with its frame.
+void waitUntilFramed(QWidget* window);
+
 // An icon registered under this name (dialog icons, the program icon); null when none.
 QImage namedIcon(const QString& name);
 
