@@ -120,6 +120,9 @@ protected:
         case Qt::Key_Escape:
             notify(2, NOTIFY_CLICKED);
             return;
+        case Qt::Key_F1:  // the dialog's own topic, as its help button shows it
+            if (auto* help = qobject_cast<QAbstractButton*>(control(998)); help && help->isEnabled()) help->click();
+            return;
         default:
             QDialog::keyPressEvent(e);
         }

@@ -300,15 +300,17 @@ void waitUntilFramed(QWidget* window) {
 ModalFocus::ModalFocus(QWidget* owner)
     : target(owner ? owner->window() : QApplication::activeWindow()) {}
 
-ModalFocus::~ModalFocus() {
-    if (!target || !target->isVisible()) return;
-    if (auto* w = dynamic_cast<TopWindow*>(target.data())) {
+ModalFocus::~ModalFocus() { giveFocusBack(target); }
+
+void giveFocusBack(QWidget* window) {
+    if (!window || !window->isVisible()) return;
+    if (auto* w = dynamic_cast<TopWindow*>(window)) {
         w->activateWindow();
         w->client->setFocus(Qt::OtherFocusReason);
         return;
     }
-    target->activateWindow();
-    if (QWidget* f = target->focusWidget()) f->setFocus(Qt::OtherFocusReason);
+    window->activateWindow();
+    if (QWidget* f = window->focusWidget()) f->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace detail

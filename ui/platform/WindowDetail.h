@@ -24,6 +24,10 @@ void waitUntilFramed(QWidget* window);
 // An icon registered under this name (dialog icons, the program icon); null when none.
 QImage namedIcon(const QString& name);
 
+// Activates a window again and gives the keyboard focus to its client area
+// or the control that last had it.
+void giveFocusBack(QWidget* window);
+
 // Held around a modal loop: afterwards the keyboard focus goes back to the
 // window the dialog was opened over (or the one active before), so keys work
 // again without a click. With no window manager nobody else does this, and
