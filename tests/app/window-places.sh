@@ -22,6 +22,17 @@ within() {
     for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done
     return 1
 }
+# Presses keys until the condition holds, three times at most: on a busy
+# machine the window may take the keyboard a moment after it shows.
+pressUntil() {
+    local keys=$1
+    shift
+    for _ in 1 2 3; do
+        xdotool key $keys
+        within "$@" && return 0
+    done
+    return 1
+}
 shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 notShown() { ! shown "$1"; }
 ended() { ! kill -0 "$1" 2>/dev/null; }
@@ -37,8 +48,8 @@ startServer() {
 startManager() {
     openbox >/dev/null 2>&1 &
     manager=$!
-    within xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || { echo "openbox did not start"; exit 1; }
-    within sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+    within sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+        { echo "openbox did not start"; exit 1; }
 }
 
 stopManager() {
@@ -60,9 +71,11 @@ preset() {  # window x y w h, palette x y
 
 # Drags a window by its title bar from (x, y) by (dx, dy), as a user does.
 drag() {
-    xdotool mousemove "$1" "$2" mousedown 1 mousemove $(($1 + 5)) $(($2 + 5)) sleep 0.1 \
-        mousemove $(($1 + $3)) $(($2 + $4)) sleep 0.1 mouseup 1
-    sleep 0.3
+    xdotool mousemove "$1" "$2" sleep 0.2 mousedown 1 sleep 0.2
+    for step in 1 2 3 4; do
+        xdotool mousemove $(($1 + $3 * step / 4)) $(($2 + $4 * step / 4)) sleep 0.1
+    done
+    xdotool mouseup 1 sleep 0.3
 }
 
 # One run of the program: answers the information dialog, lets "during" act
@@ -72,13 +85,10 @@ run() {
     XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
     local pid=$!
     if ! within shown '^V\.e\.K\.$'; then fail "no information dialog"; kill "$pid"; return; fi
-    sleep 0.2
-    xdotool key Return
-    within notShown '^V\.e\.K\.$' || fail "the information dialog did not take Return"
+    pressUntil Return notShown '^V\.e\.K\.$' || fail "the information dialog did not take Return"
     within shown '^Werkzeuge$' || fail "no palette"
     [ -n "$during" ] && $during
-    xdotool key $quitKeys
-    if ! within ended "$pid"; then fail "the program did not end on $quitKeys"; kill "$pid"; fi
+    pressUntil "$quitKeys" ended "$pid" || { fail "the program did not end on $quitKeys"; kill "$pid"; }
     wait "$pid" 2>/dev/null || true
 }
 
