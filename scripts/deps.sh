@@ -4,7 +4,8 @@ set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
       libbenchmark-dev qt6-qpa-plugins qt6-translations-l10n clang libclang-rt-14-dev fonts-dejavu-core
       librsvg2-bin dpkg-dev desktop-file-utils appstream shared-mime-info libglib2.0-bin
-      cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev)
+      cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev
+      xvfb openbox xdotool x11-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

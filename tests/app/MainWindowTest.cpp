@@ -8,6 +8,7 @@
 #include "ui/platform/PlatformHelp.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -454,6 +455,47 @@ TEST_F(MainWindowTest, HelpFromAModalDialogCanBeUsedWhileItIsOpen) {
     EXPECT_FALSE(blocked);
     EXPECT_TRUE(helpOpen(mainWindow.handle)) << "the help outlives the dialog";
     help.quit();
+}
+
+void pressF1(QWidget* w) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+TEST_F(MainWindowTest, F1InADialogOpensItsTopicWhereverTheFocusStands) {
+    std::vector<std::string> anchors;
+    bool stillOpen = false;
+    automation::onNextDialog([&](Handle d) {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        for (QObject* child : dialog->children()) {
+            auto* control = qobject_cast<QWidget*>(child);
+            if (!control || !control->isVisibleTo(dialog) || !(control->focusPolicy() & Qt::TabFocus)) continue;
+            control->setFocus();
+            pressF1(control);
+            anchors.push_back(helpAnchor(mainWindow.handle));
+            help.quit();
+        }
+        stillOpen = dialogOpen(d);
+        user::click(d, 2);
+    });
+    command(7011);  // the comment: a text field and three buttons
+    ASSERT_GE(anchors.size(), 4u);
+    for (const std::string& anchor : anchors) EXPECT_EQ(anchor, "context-5");
+    EXPECT_TRUE(stillOpen);
+}
+
+TEST_F(MainWindowTest, F1InADialogWithoutHelpDoesNothing) {
+    bool open = true, stillOpen = false;
+    automation::onNextDialog([&](Handle d) {
+        pressF1(QApplication::activeModalWidget());
+        open = helpOpen(mainWindow.handle);
+        stillOpen = dialogOpen(d);
+        user::click(d, 1);
+    });
+    command(105);
+    EXPECT_FALSE(open);
+    EXPECT_TRUE(stillOpen);
 }
 
 }  // namespace

@@ -120,6 +120,9 @@ protected:
         case Qt::Key_Escape:
             notify(2, NOTIFY_CLICKED);
             return;
+        case Qt::Key_F1:  // the dialog's own topic, as its help button shows it
+            if (auto* help = qobject_cast<QAbstractButton*>(control(998)); help && help->isEnabled()) help->click();
+            return;
         default:
             QDialog::keyPressEvent(e);
         }
@@ -326,7 +329,10 @@ bool dialogOpen(Handle dialog) {
 }
 
 void moveDialog(Handle dialog, int x, int y) {
-    if (TemplateDialog* d = dialogOf(dialog)) d->move(x, y);
+    TemplateDialog* d = dialogOf(dialog);
+    if (!d) return;
+    detail::waitUntilFramed(d);  // else the move would place its client, not its frame
+    d->move(x, y);
 }
 
 Handle dialogControl(Handle dialog, int control) {

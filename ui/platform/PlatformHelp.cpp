@@ -1,14 +1,19 @@
 #include "ui/platform/PlatformHelp.h"
 
+#include "ui/platform/HelpPlacement.h"
+#include "ui/platform/WindowDetail.h"
 #include "ui/platform/WindowRegistry.h"
 
 #include <QApplication>
 #include <QByteArray>
+#include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QWindow>
@@ -32,8 +37,38 @@ protected:
     }
 };
 
+// Esc and Ctrl+W close the viewer, as they close a viewer elsewhere. The
+// keys then go back to the window help was asked for from: with no window
+// manager nobody else gives them back.
+class HelpBrowser : public QTextBrowser {
+public:
+    HelpBrowser() : QTextBrowser(nullptr) {}
+    void rememberAskingWindow() {
+        QWidget* active = QApplication::activeWindow();
+        if (active && active != this) askedFrom = active;
+    }
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        const bool hadKeys = isActiveWindow();
+        QTextBrowser::closeEvent(e);
+        if (hadKeys) detail::giveFocusBack(askedFrom);
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        const bool control = e->modifiers() & Qt::ControlModifier;
+        if ((e->key() == Qt::Key_Escape && !control) || (e->key() == Qt::Key_W && control)) {
+            close();
+            return;
+        }
+        QTextBrowser::keyPressEvent(e);
+    }
+
+private:
+    QPointer<QWidget> askedFrom;
+};
+
 struct HelpView {
-    QPointer<QTextBrowser> browser;
+    QPointer<HelpBrowser> browser;
     QPointer<BlockWatch> watch;
     QByteArray file, anchor;
 };
@@ -51,6 +86,24 @@ void belongToModalDialog(QTextBrowser* browser) {
     if (shown) browser->hide();  // the blocked state is settled when a window is shown
     window->setTransientParent(modal->windowHandle());
     if (shown) browser->show();
+}
+
+// Beside the owner, so that the viewer hides neither the drawing nor the
+// palette; its frame is taken to be like the owner's.
+void placeBeside(QTextBrowser* browser, Handle owner) {
+    QWidget* w = detail::widget(owner);
+    QWidget* window = w ? w->window() : nullptr;
+    if (!window || !window->isVisible() || !window->screen()) return;
+    QList<QRect> others;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != window && top != browser && top->isVisible() && top->parentWidget() &&
+            top->parentWidget()->window() == window)
+            others.append(top->frameGeometry());
+    const QSize frame = window->frameGeometry().size() - window->geometry().size();
+    const QRect outer = detail::helpPlacement(window->screen()->availableGeometry(), window->frameGeometry(), others,
+                                              browser->size() + frame);
+    browser->resize(outer.size() - frame);
+    browser->move(outer.topLeft());  // a window's position is its frame's
 }
 
 std::map<Handle, HelpView>& views() {
@@ -71,13 +124,15 @@ std::string locateHelpFile(const std::string& file, const std::string& programFo
 void openHelp(Handle owner, const char* file, const char* anchor) {
     HelpView& view = views()[owner];
     if (!view.browser) {
-        view.browser = new QTextBrowser(nullptr);
+        view.browser = new HelpBrowser;
         view.browser->setAttribute(Qt::WA_DeleteOnClose);
         view.browser->setOpenLinks(true);
         view.browser->resize(560, 460);
+        placeBeside(view.browser, owner);
         view.watch = new BlockWatch(view.browser);
         view.browser->installEventFilter(view.watch);
     }
+    view.browser->rememberAskingWindow();
     belongToModalDialog(view.browser);
     view.file = QByteArray::fromStdString(locateHelpFile(file, executableDirectory()));
     view.anchor = anchor;

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
@@ -22,6 +23,7 @@
 #include <QScreen>
 #include <QUrl>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <map>
@@ -341,18 +343,29 @@ QWidget* clientWidget(Handle window) {
     return w ? w->client : nullptr;
 }
 
+void waitUntilFramed(QWidget* window) {
+    if (!window || !window->isVisible()) return;
+    QWindow* native = window->windowHandle();
+    QElapsedTimer clock;
+    clock.start();
+    while (native && !native->isExposed() && clock.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+}
+
 ModalFocus::ModalFocus(QWidget* owner)
     : target(owner ? owner->window() : QApplication::activeWindow()) {}
 
-ModalFocus::~ModalFocus() {
-    if (!target || !target->isVisible()) return;
-    if (auto* w = dynamic_cast<TopWindow*>(target.data())) {
+ModalFocus::~ModalFocus() { giveFocusBack(target); }
+
+void giveFocusBack(QWidget* window) {
+    if (!window || !window->isVisible()) return;
+    if (auto* w = dynamic_cast<TopWindow*>(window)) {
         w->activateWindow();
         w->client->setFocus(Qt::OtherFocusReason);
         return;
     }
-    target->activateWindow();
-    if (QWidget* f = target->focusWidget()) f->setFocus(Qt::OtherFocusReason);
+    window->activateWindow();
+    if (QWidget* f = window->focusWidget()) f->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace detail
@@ -447,6 +460,7 @@ void showWindow(Handle window) {
     TopWindow* w = top(window);
     if (!w) return;
     w->show();
+    detail::waitUntilFramed(w);
     w->applyTrackingLimits();
     w->client->paintIntoImage();
 }

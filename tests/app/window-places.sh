@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# The main window and the palette come back where they were left, start after
+# start, on an X server of their own: without a window manager and with one
+# (openbox), which frames the windows a moment after they are shown.
+# Usage: window-places.sh PROGRAM
+set -euo pipefail
+program=$(realpath "${1:?usage: window-places.sh PROGRAM}")
+work=$(mktemp -d)
+server=0 manager=0
+cleanup() {
+    [ "$manager" != 0 ] && kill "$manager" 2>/dev/null
+    [ "$server" != 0 ] && kill "$server" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# Waits up to five seconds for a condition.
+within() {
+    for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done
+    return 1
+}
+# Presses keys until the condition holds, three times at most: on a busy
+# machine the window may take the keyboard a moment after it shows.
+pressUntil() {
+    local keys=$1
+    shift
+    for _ in 1 2 3; do
+        xdotool key $keys
+        within "$@" && return 0
+    done
+    return 1
+}
+shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+notShown() { ! shown "$1"; }
+ended() { ! kill -0 "$1" 2>/dev/null; }
+
+startServer() {
+    # The server picks a free display itself, so parallel runs never collide.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    server=$!
+    within test -s "$work/display" || { echo "Xvfb did not start"; exit 1; }
+    export DISPLAY=":$(head -1 "$work/display")"
+}
+
+startManager() {
+    openbox >/dev/null 2>&1 &
+    manager=$!
+    within sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+        { echo "openbox did not start"; exit 1; }
+}
+
+stopManager() {
+    kill "$manager" 2>/dev/null
+    wait "$manager" 2>/dev/null || true
+    manager=0
+}
+
+settings="$work/config/vektorbau.ini"
+value() { sed -n "s/^$1=//p" "$settings"; }
+places() {
+    [ -f "$settings" ] || { echo "no settings"; return; }
+    echo "$(value window-x) $(value window-y) $(value window-w) $(value window-h) $(value dialog-x) $(value dialog-y)"
+}
+preset() {  # window x y w h, palette x y
+    mkdir -p "$work/config"
+    printf '[KORVEX]\nwindow-x=%s\nwindow-y=%s\nwindow-w=%s\nwindow-h=%s\ndialog-x=%s\ndialog-y=%s\n' "$@" >"$settings"
+}
+
+# Drags a window by its title bar from (x, y) by (dx, dy), as a user does.
+drag() {
+    xdotool mousemove "$1" "$2" sleep 0.2 mousedown 1 sleep 0.2
+    for step in 1 2 3 4; do
+        xdotool mousemove $(($1 + $3 * step / 4)) $(($2 + $4 * step / 4)) sleep 0.1
+    done
+    xdotool mouseup 1 sleep 0.3
+}
+
+# One run of the program: answers the information dialog, lets "during" act
+# on the windows, then ends the program with the given keys.
+run() {
+    local quitKeys=$1 during=${2:-}
+    XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
+    local pid=$!
+    if ! within shown '^V\.e\.K\.$'; then fail "no information dialog"; kill "$pid"; return; fi
+    pressUntil Return notShown '^V\.e\.K\.$' || fail "the information dialog did not take Return"
+    within shown '^Werkzeuge$' || fail "no palette"
+    [ -n "$during" ] && $during
+    pressUntil "$quitKeys" ended "$pid" || { fail "the program did not end on $quitKeys"; kill "$pid"; }
+    wait "$pid" 2>/dev/null || true
+}
+
+expectSame() {  # what, expected, actual
+    [ "$2" = "$3" ] || fail "$1: expected '$2', stored '$3'"
+}
+
+# Several starts without settings, then with given places: each start stores
+# what the one before stored.
+roundTrips() {
+    local mode=$1 quitKeys=$2
+    rm -rf "$work/config"
+    run ctrl+x
+    local first
+    first=$(places)
+    read -r x y w h px py <<<"$first"
+    expectSame "$mode, first start, main window place" "20 10" "$x $y"
+    expectSame "$mode, first start, palette below the main window" "$((x - 10)) $((y + h + 10))" "$px $py"
+    for i in 2 3 4; do
+        run "$quitKeys"
+        expectSame "$mode, start $i" "$first" "$(places)"
+    done
+    preset -35 120 640 480 700 650
+    for i in 1 2 3; do
+        run "$quitKeys"
+        expectSame "$mode, given places, start $i" "-35 120 640 480 700 650" "$(places)"
+    done
+}
+
+moveBoth() {  # the main window last: the keys go to the window moved last
+    drag 900 660 -200 -150   # the palette's title bar, at (700, 650)
+    sleep 0.5                # two quick presses would be a double click: maximise
+    drag 450 130 150 100     # the main window's, at (300, 120)
+}
+
+startServer
+roundTrips "no window manager" ctrl+x
+
+startManager
+roundTrips openbox alt+F4
+# Windows the user moved stay where he put them.
+preset 300 120 640 480 700 650
+run ctrl+x moveBoth
+expectSame "openbox, moved by the user" "450 220 640 480 500 500" "$(places)"
+for i in 2 3; do
+    run alt+F4
+    expectSame "openbox, moved by the user, start $i" "450 220 640 480 500 500" "$(places)"
+done
+stopManager
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures failed"
+    exit 1
+fi
+echo "window places: all kept"
