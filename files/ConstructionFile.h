@@ -1,6 +1,7 @@
 #pragma once
 // Reading and writing construction files. This layer reports what happened;
 // the file commands tell the user.
+#include "files/ReadFailure.h"
 #include "ui/platform/PlatformFile.h"
 
 #include <string>
@@ -15,6 +16,8 @@ struct LoadReport {
     LoadResult result = LoadResult::Loaded;
     int lineNumber = 0;     // of the faulty line, counted from 1
     std::string line;       // the faulty line
+    ReadFailureReport failure;  // why it was refused
+    int objectsBefore = 0;  // objects read from the lines before it
 };
 
 // An empty construction with the start's colour, names and comment.

@@ -87,7 +87,7 @@ TEST(PropertyTemplates, CaptionsAndExactlyTheirControls) {
     };
     const Case cases[] = {
         {100, "Objekt-Auswahl",
-         {{100, CTRL_LISTBOX}, {1, CTRL_DEFAULT_BUTTON}, {2, CTRL_BUTTON}, {998, CTRL_BUTTON}}},
+         {{101, CTRL_STATIC}, {100, CTRL_LISTBOX}, {1, CTRL_DEFAULT_BUTTON}, {2, CTRL_BUTTON}, {998, CTRL_BUTTON}}},
         {107, "Punkt",
          with({{110, CTRL_CHECKBOX}, {111, CTRL_CHECKBOX}, {104, CTRL_EDIT}, {107, CTRL_EDIT},
                {103, CTRL_RADIO}, {108, CTRL_RADIO}, {105, CTRL_RADIO}, {106, CTRL_RADIO}})},
@@ -108,10 +108,14 @@ TEST(PropertyTemplates, CaptionsAndExactlyTheirControls) {
         if (c.kind != CTRL_RADIO) continue;
         EXPECT_EQ((c.style & STYLE_GROUP) != 0, c.id == 130 || c.id == 103) << c.id;
     }
+    // The text as shown: a mnemonic's '&' is not part of it.
     auto labelled = [](int id, int control) {
+        std::string shown;
         for (const ControlTemplate& c : findDialogTemplate(id)->controls)
-            if (c.id == control) return std::string(c.text);
-        return std::string();
+            if (c.id == control)
+                for (const char* p = c.text; *p; ++p)
+                    if (*p != '&') shown += *p;
+        return shown;
     };
     EXPECT_EQ(labelled(107, 109), "Versteckt");
     EXPECT_EQ(labelled(107, 110), "Zeige Namen");
