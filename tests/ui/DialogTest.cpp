@@ -169,6 +169,47 @@ TEST_F(DialogTest, DoubleItemShowsTenDigitsAndReadsLeadingNumbers) {
     }
 }
 
+// "-0,5" once became -0: the comma ended the number.
+TEST_F(DialogTest, DoubleItemTakesADecimalCommaOrSaysItCannot) {
+    struct Case {
+        const char* typed;
+        int closeWith;
+        double read;
+        const char* warned;  // null: no message
+    };
+    const Case cases[] = {
+        {"-0,5", 1, -0.5, nullptr},
+        {"3,25", 1, 3.25, nullptr},
+        {"1,5e3", 1, 1500, nullptr},
+        {",5", 1, 0.5, nullptr},
+        {"2,5cm", 1, 2.5, nullptr},
+        {"1.234,5", 1, 7, "„1.234,5“ ist keine eindeutige Zahl; der Wert bleibt 7."},
+        {"1,234.5", 1, 7, "„1,234.5“ ist keine eindeutige Zahl; der Wert bleibt 7."},
+        {"1,2,3", 1, 7, "„1,2,3“ ist keine eindeutige Zahl; der Wert bleibt 7."},
+        {"1.234,5", 2, 7, nullptr},  // Cancel uses nothing, so it has nothing to say
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        automation::reset();
+        Dialog dialog(nullptr, TEMPLATE);
+        DoubleItem number(NUMBER, &dialog, 7);
+        if (c.warned) automation::answerNextMessageBox(ANSWER_YES);
+        runWith(dialog, [&](Handle h) {
+            user::typeText(h, NUMBER, c.typed);
+            user::click(h, c.closeWith);
+        });
+        EXPECT_EQ(number.value, c.read);
+        const automation::MessageBoxRecord* box = automation::lastMessageBox();
+        if (c.warned) {
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->text, c.warned);
+            EXPECT_EQ(box->kind, automation::BOX_WARNING);
+        } else {
+            EXPECT_EQ(box, nullptr);
+        }
+    }
+}
+
 TEST_F(DialogTest, ReadOnlyFieldsRefuseTyping) {
     Dialog dialog(nullptr, TEMPLATE);
     StringItem name(NAME, &dialog, "fest");
