@@ -3,6 +3,10 @@
 #include "ui/Dialogitem.h"
 #include "ui/WindowObject.h"
 #include "ui/platform/Automation.h"
+#include "ui/platform/WindowRegistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -210,15 +214,36 @@ TEST_F(DialogTest, DoubleItemTakesADecimalCommaOrSaysItCannot) {
     }
 }
 
-TEST_F(DialogTest, ReadOnlyFieldsRefuseTyping) {
+TEST_F(DialogTest, ReadOnlyFieldsRefuseTypingAndLookIt) {
     Dialog dialog(nullptr, TEMPLATE);
     StringItem name(NAME, &dialog, "fest");
+    StringItem other(NUMBER, &dialog, "frei");
     name.setReadOnly();
     runWith(dialog, [](Handle h) {
         user::typeText(h, NAME, "anders");
+        auto* fixed = qobject_cast<QLineEdit*>(platform::detail::widget(platform::dialogControl(h, NAME)));
+        auto* free = qobject_cast<QLineEdit*>(platform::detail::widget(platform::dialogControl(h, NUMBER)));
+        ASSERT_TRUE(fixed && free);
+        QWidget* frame = fixed->window();
+        EXPECT_EQ(fixed->palette().color(QPalette::Base), frame->palette().color(QPalette::Window));
+        EXPECT_NE(free->palette().color(QPalette::Base), frame->palette().color(QPalette::Window));
         user::click(h, 1);
     });
     EXPECT_STREQ(name.text, "fest");
+}
+
+// "&Name:" underlines the N and takes Alt+N to the field after it; a label
+// with nothing after it shows its text plainly.
+TEST_F(DialogTest, ALabelsMnemonicLeadsToTheNextField) {
+    Dialog dialog(nullptr, TEMPLATE);
+    runWith(dialog, [](Handle h) {
+        auto* label = qobject_cast<QLabel*>(platform::detail::widget(platform::dialogControl(h, LABEL)));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->buddy(), platform::detail::widget(platform::dialogControl(h, NAME)));
+        EXPECT_EQ(label->text(), "&Name:");
+        EXPECT_TRUE(label->alignment() & Qt::AlignVCenter);
+        user::click(h, 1);
+    });
 }
 
 struct CountingRadios : RadioItem {
