@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -147,6 +148,26 @@ TEST_F(MessageBoxTest, RealBoxesHaveGermanButtons) {
         EXPECT_EQ(askYesNoCancel("Speichern?", "Vektorbau", nullptr), k.expected);
     }
     EXPECT_TRUE(automation::messageBoxes().empty());
+}
+
+// A short text under a long caption: the caption must not be cut off, and
+// the box has no minimise or maximise button.
+TEST_F(MessageBoxTest, RealBoxesAreWideEnoughForTheirCaption) {
+    automation::setActive(false);
+    const QString caption = QStringLiteral("Konstruktion Speichern unter einem neuen Namen");
+    int width = 0, needed = 0;
+    bool minMax = true;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        width = box->width();
+        needed = QFontMetrics(box->font()).horizontalAdvance(caption);
+        minMax = box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+        box->close();
+    });
+    warning("Nein.", caption.toUtf8().constData());
+    EXPECT_GT(width, needed);
+    EXPECT_FALSE(minMax);
 }
 
 }  // namespace
