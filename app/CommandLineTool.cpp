@@ -1,6 +1,6 @@
 #include "app/CommandLineTool.h"
 
-#include "app/DialogTemplates.h"
+#include "app/FileCommands.h"
 #include "app/MessageTable.h"
 #include "app/MyBitmapPS.h"
 #include "app/PrintCommands.h"
@@ -48,7 +48,6 @@ namespace {
 constexpr const char* versionText = "1.0 beta";
 constexpr int defaultWidth = 500;
 constexpr int defaultHeight = 300;
-constexpr int faultyLineDialog = 114;
 
 const char* const usageText =
     "Aufruf:\n"
@@ -163,15 +162,6 @@ std::string oneLine(std::string text) {
 
 std::string filled(int message, const std::string& name) { return oneLine(messageWith(message, name.c_str())); }
 
-// The caption of the dialog that shows the line a load stopped at.
-std::string faultyLineText() {
-    for (const DialogTemplate& t : programDialogs())
-        if (t.id == faultyLineDialog)
-            for (const ControlTemplate& c : t.controls)
-                if (c.kind == CTRL_STATIC) return c.text;
-    return "";
-}
-
 // Reads a file as the program opens it. Message boxes that come up while
 // reading (a duplicate name) are answered by the automation layer, which
 // never waits; their texts go to err, after the file's name, in the order
@@ -196,7 +186,10 @@ LoadReport load(const std::string& name, std::ostream& err) {
 }
 
 std::string faultyLineReport(const std::string& name, const LoadReport& report) {
-    return name + ":" + std::to_string(report.lineNumber) + ": " + faultyLineText() + " " + report.line;
+    // Why, as the program's dialog says it, then the line itself.
+    std::string why = loadFailureText(report.failure);
+    if (why.empty()) why = messageText(192);
+    return name + ":" + std::to_string(report.lineNumber) + ": " + why + " " + report.line;
 }
 
 // Dump and export report a failed load on err; the status tells how it ended.

@@ -4,23 +4,24 @@ namespace {
 
 // What every property dialog has: the description (102), the name (101), the
 // colour buttons for the indices 0 to 5, and OK, Abbruch, Hilfe at buttonsY.
+// The colours stand in the palette's order, each with its swatch.
 std::vector<ControlTemplate> propertyDialog(int buttonsY, std::vector<ControlTemplate> own) {
     std::vector<ControlTemplate> controls = {
         {102, CTRL_EDIT, "", 10, 10, 360, 24},
-        {-1, CTRL_STATIC, "Name:", 10, 46, 60, 20},
+        {-1, CTRL_STATIC, "&Name:", 10, 44, 60, 24},
         {101, CTRL_EDIT, "", 75, 44, 295, 24},
         {-1, CTRL_GROUPBOX, "Farbe", 10, 78, 170, 150},
-        {130, CTRL_RADIO, "Schwarz", 20, 98, 150, 20, STYLE_GROUP},
-        {114, CTRL_RADIO, "Blau", 20, 119, 150, 20},
-        {141, CTRL_RADIO, "Pink", 20, 140, 150, 20},
-        {115, CTRL_RADIO, "Grün", 20, 161, 150, 20},
-        {140, CTRL_RADIO, "Cyan", 20, 182, 150, 20},
-        {145, CTRL_RADIO, "Braun", 20, 203, 150, 20},
+        {130, CTRL_RADIO, "&Schwarz", 20, 98, 150, 20, STYLE_GROUP, "Schwarz"},
+        {114, CTRL_RADIO, "&Blau", 20, 119, 150, 20, 0, "Blau"},
+        {115, CTRL_RADIO, "&Grün", 20, 140, 150, 20, 0, "Grün"},
+        {145, CTRL_RADIO, "B&raun", 20, 161, 150, 20, 0, "Braun"},
+        {141, CTRL_RADIO, "&Pink", 20, 182, 150, 20, 0, "Pink"},
+        {140, CTRL_RADIO, "&Cyan", 20, 203, 150, 20, 0, "Cyan"},
     };
     controls.insert(controls.end(), own.begin(), own.end());
-    controls.push_back({1, CTRL_DEFAULT_BUTTON, "OK", 200, buttonsY, 52, 26});
-    controls.push_back({2, CTRL_BUTTON, "Abbruch", 259, buttonsY, 52, 26});
-    controls.push_back({998, CTRL_BUTTON, "Hilfe", 318, buttonsY, 52, 26});
+    controls.push_back({1, CTRL_DEFAULT_BUTTON, "OK", 130, buttonsY, 75, 26});
+    controls.push_back({2, CTRL_BUTTON, "&Abbruch", 213, buttonsY, 75, 26});
+    controls.push_back({998, CTRL_BUTTON, "&Hilfe", 296, buttonsY, 75, 26});
     return controls;
 }
 
@@ -29,12 +30,14 @@ std::vector<ControlTemplate> propertyDialog(int buttonsY, std::vector<ControlTem
 // One entry per dialog, the way a resource script reads. Positions in pixels.
 const std::vector<DialogTemplate>& programDialogs() {
     static const std::vector<DialogTemplate> table = {
-        // The object choice when several objects lie under the mouse.
-        {100, "Objekt-Auswahl", 240, 220, {
-            {100, CTRL_LISTBOX, "", 10, 10, 220, 160},
-            {1, CTRL_DEFAULT_BUTTON, "OK", 10, 180, 66, 26},
-            {2, CTRL_BUTTON, "Abbruch", 87, 180, 66, 26},
-            {998, CTRL_BUTTON, "Hilfe", 164, 180, 66, 26},
+        // The object choice when several objects lie under the mouse: why it
+        // asks (101), the objects (100).
+        {100, "Objekt-Auswahl", 260, 256, {
+            {101, CTRL_STATIC, "", 10, 8, 240, 36},
+            {100, CTRL_LISTBOX, "", 10, 48, 240, 160},
+            {1, CTRL_DEFAULT_BUTTON, "OK", 10, 220, 75, 26},
+            {2, CTRL_BUTTON, "&Abbruch", 93, 220, 75, 26},
+            {998, CTRL_BUTTON, "&Hilfe", 176, 220, 75, 26},
         }},
         // The prompt of a macro parameter.
         {102, "Parameter", 320, 110, {
@@ -59,94 +62,70 @@ const std::vector<DialogTemplate>& programDialogs() {
             {2, CTRL_BUTTON, "Abbruch", 87, 180, 66, 26},
             {998, CTRL_BUTTON, "Hilfe", 164, 180, 66, 26},
         }},
-        // The tool palette: modeless, beside the main window, no close box.
-        {106, "Werkzeuge", 674, 78, {
-            {1000, CTRL_STATIC, "", 6, 4, 662, 18},
+        // The tool palette: modeless, a tool window beside the main window.
+        // Each tool and colour is one button with its picture.
+        {106, "Werkzeuge", 736, 60, {
+            {1000, CTRL_STATIC, "", 6, 4, 724, 18},
             // the tools
-            {-1, CTRL_ICON, "Punkt", 7, 26, 24, 24},
-            {101, CTRL_RADIO, "", 13, 52, 16, 16, STYLE_GROUP},
-            {-1, CTRL_ICON, "Gerade", 33, 26, 24, 24},
-            {103, CTRL_RADIO, "", 39, 52, 16, 16},
-            {-1, CTRL_ICON, "Strecke", 59, 26, 24, 24},
-            {102, CTRL_RADIO, "", 65, 52, 16, 16},
-            {-1, CTRL_ICON, "Strahl", 85, 26, 24, 24},
-            {104, CTRL_RADIO, "", 91, 52, 16, 16},
-            {-1, CTRL_ICON, "Kreis", 111, 26, 24, 24},
-            {105, CTRL_RADIO, "", 117, 52, 16, 16},
-            {-1, CTRL_ICON, "Kreis (3)", 137, 26, 24, 24},
-            {106, CTRL_RADIO, "", 143, 52, 16, 16},
-            {-1, CTRL_ICON, "Punkt auf Objekt", 163, 26, 24, 24},
-            {116, CTRL_RADIO, "", 169, 52, 16, 16},
-            {-1, CTRL_ICON, "Schnitt", 189, 26, 24, 24},
-            {107, CTRL_RADIO, "", 195, 52, 16, 16},
-            {-1, CTRL_ICON, "Bewege Punkt", 215, 26, 24, 24},
-            {108, CTRL_RADIO, "", 221, 52, 16, 16},
-            {-1, CTRL_ICON, "Bewegen auf Objekt", 241, 26, 24, 24},
-            {109, CTRL_RADIO, "", 247, 52, 16, 16},
-            {-1, CTRL_ICON, "Ortslinie", 267, 26, 24, 24},
-            {110, CTRL_RADIO, "", 273, 52, 16, 16},
-            {-1, CTRL_ICON, "Mitte", 293, 26, 24, 24},
-            {146, CTRL_RADIO, "", 299, 52, 16, 16},
-            {-1, CTRL_ICON, "Lot", 319, 26, 24, 24},
-            {111, CTRL_RADIO, "", 325, 52, 16, 16},
-            {-1, CTRL_ICON, "Parallele", 345, 26, 24, 24},
-            {112, CTRL_RADIO, "", 351, 52, 16, 16},
-            {-1, CTRL_ICON, "Winkel", 371, 26, 24, 24},
-            {113, CTRL_RADIO, "", 377, 52, 16, 16},
-            {-1, CTRL_ICON, "Eigenschaften", 397, 26, 24, 24},
-            {117, CTRL_RADIO, "", 403, 52, 16, 16},
-            {-1, CTRL_ICON, "Verstecken", 423, 26, 24, 24},
-            {118, CTRL_RADIO, "", 429, 52, 16, 16},
+            {101, CTRL_RADIO, "", 6, 26, 28, 28, STYLE_GROUP | STYLE_PUSHLIKE, "Punkt"},
+            {103, CTRL_RADIO, "", 34, 26, 28, 28, STYLE_PUSHLIKE, "Gerade"},
+            {102, CTRL_RADIO, "", 62, 26, 28, 28, STYLE_PUSHLIKE, "Strecke"},
+            {104, CTRL_RADIO, "", 90, 26, 28, 28, STYLE_PUSHLIKE, "Strahl"},
+            {105, CTRL_RADIO, "", 118, 26, 28, 28, STYLE_PUSHLIKE, "Kreis"},
+            {106, CTRL_RADIO, "", 146, 26, 28, 28, STYLE_PUSHLIKE, "Kreis (3)"},
+            {116, CTRL_RADIO, "", 174, 26, 28, 28, STYLE_PUSHLIKE, "Punkt auf Objekt"},
+            {107, CTRL_RADIO, "", 202, 26, 28, 28, STYLE_PUSHLIKE, "Schnitt"},
+            {108, CTRL_RADIO, "", 230, 26, 28, 28, STYLE_PUSHLIKE, "Bewege Punkt"},
+            {109, CTRL_RADIO, "", 258, 26, 28, 28, STYLE_PUSHLIKE, "Bewegen auf Objekt"},
+            {110, CTRL_RADIO, "", 286, 26, 28, 28, STYLE_PUSHLIKE, "Ortslinie"},
+            {146, CTRL_RADIO, "", 314, 26, 28, 28, STYLE_PUSHLIKE, "Mitte"},
+            {111, CTRL_RADIO, "", 342, 26, 28, 28, STYLE_PUSHLIKE, "Lot"},
+            {112, CTRL_RADIO, "", 370, 26, 28, 28, STYLE_PUSHLIKE, "Parallele"},
+            {113, CTRL_RADIO, "", 398, 26, 28, 28, STYLE_PUSHLIKE, "Winkel"},
+            {117, CTRL_RADIO, "", 426, 26, 28, 28, STYLE_PUSHLIKE, "Eigenschaften"},
+            {118, CTRL_RADIO, "", 454, 26, 28, 28, STYLE_PUSHLIKE, "Verstecken"},
             // the colour for new objects
-            {-1, CTRL_ICON, "Schwarz", 459, 26, 24, 24},
-            {130, CTRL_RADIO, "", 465, 52, 16, 16, STYLE_GROUP},
-            {-1, CTRL_ICON, "Blau", 485, 26, 24, 24},
-            {114, CTRL_RADIO, "", 491, 52, 16, 16},
-            {-1, CTRL_ICON, "Grün", 511, 26, 24, 24},
-            {115, CTRL_RADIO, "", 517, 52, 16, 16},
-            {-1, CTRL_ICON, "Braun", 537, 26, 24, 24},
-            {145, CTRL_RADIO, "", 543, 52, 16, 16},
-            {-1, CTRL_ICON, "Pink", 563, 26, 24, 24},
-            {141, CTRL_RADIO, "", 569, 52, 16, 16},
-            {-1, CTRL_ICON, "Cyan", 589, 26, 24, 24},
-            {140, CTRL_RADIO, "", 595, 52, 16, 16},
-            {119, CTRL_CHECKBOX, "", 626, 30, 16, 16},
-            {-1, CTRL_ICON, "Zeige versteckte Objekte", 646, 26, 24, 24},
-            {120, CTRL_BUTTON, "", 624, 52, 20, 20},
-            {-1, CTRL_ICON, "Lösche alle Ortslinien", 646, 50, 24, 24},
-        }, false},
+            {130, CTRL_RADIO, "", 494, 26, 28, 28, STYLE_GROUP | STYLE_PUSHLIKE, "Schwarz"},
+            {114, CTRL_RADIO, "", 522, 26, 28, 28, STYLE_PUSHLIKE, "Blau"},
+            {115, CTRL_RADIO, "", 550, 26, 28, 28, STYLE_PUSHLIKE, "Grün"},
+            {145, CTRL_RADIO, "", 578, 26, 28, 28, STYLE_PUSHLIKE, "Braun"},
+            {141, CTRL_RADIO, "", 606, 26, 28, 28, STYLE_PUSHLIKE, "Pink"},
+            {140, CTRL_RADIO, "", 634, 26, 28, 28, STYLE_PUSHLIKE, "Cyan"},
+            {119, CTRL_CHECKBOX, "", 674, 26, 28, 28, STYLE_PUSHLIKE, "Zeige versteckte Objekte"},
+            {120, CTRL_BUTTON, "", 702, 26, 28, 28, 0, "Lösche alle Ortslinien"},
+        }, false, true},
         // Property dialogs.
-        {107, "Punkt", 380, 330, propertyDialog(296, {
+        {107, "Punkt", 380, 334, propertyDialog(298, {
             {-1, CTRL_GROUPBOX, "Symbol", 200, 78, 170, 108},
-            {103, CTRL_RADIO, "Quadrat", 210, 98, 150, 20, STYLE_GROUP},
-            {108, CTRL_RADIO, "Kreis", 210, 119, 150, 20},
-            {105, CTRL_RADIO, "Punkt", 210, 140, 150, 20},
-            {106, CTRL_RADIO, "Kreuz", 210, 161, 150, 20},
-            {109, CTRL_CHECKBOX, "Versteckt", 200, 194, 170, 20},
-            {110, CTRL_CHECKBOX, "Zeige Namen", 200, 215, 170, 20},
-            {111, CTRL_CHECKBOX, "Fixiert", 200, 236, 170, 20},
-            {-1, CTRL_STATIC, "x", 10, 242, 15, 20},
-            {104, CTRL_EDIT, "", 30, 240, 150, 24},
-            {-1, CTRL_STATIC, "y", 10, 270, 15, 20},
-            {107, CTRL_EDIT, "", 30, 268, 150, 24},
+            {103, CTRL_RADIO, "&Quadrat", 210, 98, 150, 20, STYLE_GROUP},
+            {108, CTRL_RADIO, "&Kreis", 210, 119, 150, 20},
+            {105, CTRL_RADIO, "P&unkt", 210, 140, 150, 20},
+            {106, CTRL_RADIO, "Kr&euz", 210, 161, 150, 20},
+            {109, CTRL_CHECKBOX, "&Versteckt", 200, 194, 170, 20},
+            {110, CTRL_CHECKBOX, "&Zeige Namen", 200, 215, 170, 20},
+            {111, CTRL_CHECKBOX, "&Fixiert", 200, 236, 170, 20},
+            {-1, CTRL_STATIC, "&x:", 10, 236, 20, 24},
+            {104, CTRL_EDIT, "", 32, 236, 148, 24},
+            {-1, CTRL_STATIC, "&y:", 10, 264, 20, 24},
+            {107, CTRL_EDIT, "", 32, 264, 148, 24},
         })},
         {108, "Gerade", 380, 280, propertyDialog(244, {
-            {109, CTRL_CHECKBOX, "Versteckt", 200, 84, 170, 20},
-            {110, CTRL_CHECKBOX, "Zeige Namen", 200, 105, 170, 20},
-            {-1, CTRL_STATIC, "Länge", 200, 136, 170, 20},
-            {104, CTRL_EDIT, "", 200, 156, 170, 24},
+            {109, CTRL_CHECKBOX, "&Versteckt", 200, 84, 170, 20},
+            {110, CTRL_CHECKBOX, "&Zeige Namen", 200, 105, 170, 20},
+            {-1, CTRL_STATIC, "Länge:", 200, 140, 60, 24},
+            {104, CTRL_EDIT, "", 262, 140, 108, 24},
         })},
         {109, "Kreis", 380, 280, propertyDialog(244, {
-            {109, CTRL_CHECKBOX, "Versteckt", 200, 84, 170, 20},
-            {110, CTRL_CHECKBOX, "Zeige Namen", 200, 105, 170, 20},
-            {103, CTRL_CHECKBOX, "Vollkreis", 200, 126, 170, 20},
-            {-1, CTRL_STATIC, "Radius", 200, 156, 170, 20},
-            {104, CTRL_EDIT, "", 200, 176, 170, 24},
+            {109, CTRL_CHECKBOX, "&Versteckt", 200, 84, 170, 20},
+            {110, CTRL_CHECKBOX, "&Zeige Namen", 200, 105, 170, 20},
+            {103, CTRL_CHECKBOX, "V&ollkreis", 200, 126, 170, 20},
+            {-1, CTRL_STATIC, "Radius:", 200, 160, 60, 24},
+            {104, CTRL_EDIT, "", 262, 160, 108, 24},
         })},
         {110, "Winkel", 380, 280, propertyDialog(244, {
-            {109, CTRL_CHECKBOX, "Hidden", 200, 84, 170, 20},
-            {-1, CTRL_STATIC, "Winkel", 200, 116, 170, 20},
-            {104, CTRL_EDIT, "", 200, 136, 170, 24},
+            {109, CTRL_CHECKBOX, "Hi&dden", 200, 84, 170, 20},
+            {-1, CTRL_STATIC, "Winkel:", 200, 120, 60, 24},
+            {104, CTRL_EDIT, "", 262, 120, 108, 24},
         })},
         // Which colour groups are shown: a box under each colour.
         {111, "Zeige Objektgruppen", 270, 140, {
@@ -192,12 +171,15 @@ const std::vector<DialogTemplate>& programDialogs() {
             {2, CTRL_BUTTON, "Abbruch", 266, 262, 70, 26},
             {998, CTRL_BUTTON, "Hilfe", 340, 262, 70, 26},
         }},
-        // Shows the line at which loading a construction stopped.
-        {114, "Fehler beim Laden", 460, 130, {
-            {-1, CTRL_STATIC, "Diese Zeile der Datei ist fehlerhaft:", 10, 10, 440, 20},
+        // Where loading a construction stopped: the line number (103), the
+        // line (102), why (104) and what was loaded (105).
+        {114, "Fehler beim Laden", 460, 186, {
+            {103, CTRL_STATIC, "", 10, 10, 440, 20},
             {102, CTRL_EDIT, "", 10, 34, 440, 24},
-            {1, CTRL_DEFAULT_BUTTON, "OK", 300, 94, 70, 26},
-            {998, CTRL_BUTTON, "Hilfe", 380, 94, 70, 26},
+            {104, CTRL_STATIC, "", 10, 66, 440, 36},
+            {105, CTRL_STATIC, "", 10, 104, 440, 36},
+            {1, CTRL_DEFAULT_BUTTON, "OK", 290, 150, 75, 26},
+            {998, CTRL_BUTTON, "&Hilfe", 375, 150, 75, 26},
         }},
         // The printer and whether the comment is printed.
         {117, "Drucker einrichten", 300, 250, {

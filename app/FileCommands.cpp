@@ -15,6 +15,7 @@
 #include "ui/String.h"
 
 #include <cstring>
+#include <string>
 #include <strings.h>
 
 FileSelector& openConstructionSelector() {
@@ -33,11 +34,17 @@ namespace {
 
 constexpr int FAILED_LINE_DIALOG = 114;
 constexpr int FAILED_LINE_HELP = 7;
+enum { MESSAGE_FAILED_LINE = 190, MESSAGE_LOADED_BEFORE = 199 };
 
-void showFailedLine(const std::string& line) {
+// Where the load stopped, the line, why, and what came of the file.
+void showFailedLine(const LoadReport& report) {
     Dialog dialog(currentView->window, FAILED_LINE_DIALOG, modelHelp, FAILED_LINE_HELP);
-    StringItem text(102, &dialog, line.c_str());
+    TextItem where(103, &dialog, messageWith(MESSAGE_FAILED_LINE, std::to_string(report.lineNumber).c_str()).c_str());
+    StringItem text(102, &dialog, report.line.c_str());
     text.setReadOnly();
+    TextItem why(104, &dialog, loadFailureText(report.failure).c_str());
+    TextItem rest(105, &dialog,
+                  messageWith(MESSAGE_LOADED_BEFORE, std::to_string(report.objectsBefore).c_str()).c_str());
     dialog.run();
 }
 
@@ -55,7 +62,7 @@ LoadReport openFile(const char* name) {
     }
     report = loadConstructionFile(name);
     if (report.result == LoadResult::CannotOpen) fileWarning(40, name);
-    if (report.result == LoadResult::FaultyLine) showFailedLine(report.line);
+    if (report.result == LoadResult::FaultyLine) showFailedLine(report);
     return report;
 }
 
@@ -90,6 +97,22 @@ bool hasConstructionExtension(const char* name) {
     return n >= 4 && strcasecmp(name + n - 4, ".vek") == 0;
 }
 }  // namespace
+
+std::string loadFailureText(const ReadFailureReport& failure) {
+    const char* detail = failure.detail.c_str();
+    switch (failure.reason) {
+    case ReadFailure::None: return {};
+    case ReadFailure::EmptyLine: return messageText(191);
+    case ReadFailure::Malformed: return messageText(192);
+    case ReadFailure::UnknownKeyword: return messageWith(193, detail);
+    case ReadFailure::UnknownName: return messageWith(194, detail);
+    case ReadFailure::WrongKind: return messageWith(195, detail);
+    case ReadFailure::BadNumber: return messageWith(196, detail);
+    case ReadFailure::DuplicateName: return messageWith(197, detail);
+    case ReadFailure::BadOption: return messageWith(198, detail);
+    }
+    return {};
+}
 
 void openConstruction() {
     busy = 1;

@@ -1,5 +1,8 @@
 #pragma once
+#include <string>
+
 class FileSelector;
+struct ReadFailureReport;
 
 // Handlers of the file commands 1001 (open), 1003 (save), 1004 (save as).
 void openConstruction();
@@ -15,3 +18,7 @@ void loadAtStart(const char* name);
 
 FileSelector& openConstructionSelector();
 FileSelector& saveConstructionSelector();
+
+// Why a line of a construction file was refused, in words; empty when the
+// reader gave no reason.
+std::string loadFailureText(const ReadFailureReport& failure);

@@ -177,10 +177,13 @@ LoadReport readConstructionText(const std::string& contents) {
         const std::string& line = lines[i].text;
         if (!firstObjectLine && startsWith(line, "//")) continue;
         firstObjectLine = false;
+        const int before = construction.count();
         if (!readLine(line.c_str())) {
             report.result = LoadResult::FaultyLine;
             report.lineNumber = lines[i].number;
             report.line = line;
+            report.failure = input().failure;
+            report.objectsBefore = before;
             break;
         }
     }

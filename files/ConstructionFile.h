@@ -1,6 +1,7 @@
 #pragma once
 // Reading and writing construction files. This layer reports what happened;
 // the file commands tell the user.
+#include "files/ReadFailure.h"
 #include "ui/platform/PlatformFile.h"
 
 #include <string>
@@ -16,6 +17,8 @@ struct LoadReport {
     int lineNumber = 0;     // of the faulty line, counted from 1
     std::string line;       // the faulty line
     bool absent = false;    // CannotOpen: there is no file of that name yet
+    ReadFailureReport failure;  // why it was refused
+    int objectsBefore = 0;  // objects read from the lines before it
 };
 
 // An empty construction with the start's colour, names and comment.

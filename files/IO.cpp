@@ -130,9 +130,7 @@ public:
     }
     bool read(Input& in) override {
         double x, y;
-        if (!shape(in, 1, 2) || !readNumber(in.parameters.items[0], x) ||
-            !readNumber(in.parameters.items[1], y))
-            return false;
+        if (!shape(in, 1, 2) || !in.numberParameter(0, x) || !in.numberParameter(1, y)) return false;
         return in.finishObject(*new Point(x, y), 0);
     }
 };
@@ -240,8 +238,7 @@ public:
         double x, y;
         if (!shape(in, 1, 3)) return false;
         Object* carrier = in.parameterObject(0, KIND_LINE | KIND_CIRCLE);
-        if (!carrier || !readNumber(in.parameters.items[1], x) || !readNumber(in.parameters.items[2], y))
-            return false;
+        if (!carrier || !in.numberParameter(1, x) || !in.numberParameter(2, y)) return false;
         return in.finishObject(*new Pointon(carrier, x, y), 0);
     }
 };

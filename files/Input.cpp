@@ -89,8 +89,25 @@ bool Input::parseLine(const char* p) {
     return *p == ';';
 }
 
+bool Input::fail(ReadFailure reason, const char* detail) {
+    // The first reason found is the one to tell: a second failure on the way
+    // out (a companion left unnamed) would only hide it.
+    if (failure.reason != ReadFailure::None) return false;
+    failure.reason = reason;
+    failure.detail = detail;
+    return false;
+}
+
 Object* Input::parameterObject(int i, int kindMask) {
-    return construction.find(parameters.items[i], kindMask, nullptr);
+    const char* name = parameters.items[i];
+    Object* found = construction.find(name, kindMask, nullptr);
+    if (!found) fail(kindMask && construction.find(name, 0, nullptr) ? ReadFailure::WrongKind : ReadFailure::UnknownName, name);
+    return found;
+}
+
+bool Input::numberParameter(int i, double& value) {
+    if (readNumber(parameters.items[i], value)) return true;
+    return fail(ReadFailure::BadNumber, parameters.items[i]);
 }
 
 bool Input::finishObject(Object& obj, int g) {
@@ -99,6 +116,7 @@ bool Input::finishObject(Object& obj, int g) {
         chain->append(new TranslationList(obj.name, group.items[0]));
     } else {
         if (construction.find(group.items[0], 0, &obj)) {
+            fail(ReadFailure::DuplicateName, group.items[0]);
             warning(String(48), String(1), nullptr);
             if (!construction.nameTaken("???", &obj)) obj.setName("???");
             return false;
@@ -110,14 +128,22 @@ bool Input::finishObject(Object& obj, int g) {
             if (c == '"') c = '\'';
         construction.rename(&obj, wanted.c_str());
     }
-    const char* tokens[8];
-    for (int i = 1; i < group.count; ++i) tokens[i - 1] = group.items[i];
-    return obj.applyOptions(tokens, group.count - 1);
+    // One at a time, as applyOptions goes, so that the refused one is known.
+    for (int i = 1; i < group.count; ++i) {
+        const char* token = group.items[i];
+        if (!obj.applyOptions(&token, 1)) return fail(ReadFailure::BadOption, token);
+    }
+    return true;
 }
 
 bool readLine(const char* text) {
     Input& in = input();
-    if (!in.parseLine(text)) return false;
+    in.failure = ReadFailureReport();
+    if (!in.parseLine(text)) return in.fail(*text ? ReadFailure::Malformed : ReadFailure::EmptyLine);
     IO* io = findIO(in.keyword);
-    return io && io->read(in);
+    if (!io) return in.fail(ReadFailure::UnknownKeyword, in.keyword);
+    if (io->read(in)) return true;
+    // A reader that refused the line without saying why found the wrong number
+    // of names or parameters.
+    return in.fail(ReadFailure::Malformed);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "files/ReadFailure.h"
 #include "files/Strings.h"
 
 class Object;
@@ -13,6 +14,8 @@ public:
     const char* readToken(String& out, const char* p);
     // The object named by parameter i, of a kind in kindMask (0: any).
     Object* parameterObject(int i, int kindMask);
+    // Parameter i as a coordinate (the whole text a finite number).
+    bool numberParameter(int i, double& value);
     // Names the new object from group g and applies the group's options.
     bool finishObject(Object& obj, int g);
 
@@ -20,6 +23,9 @@ public:
     std::int16_t groupCount = 0;
     String keyword;
     Strings parameters;
+    // Why the last line was refused; None after a line that was read.
+    ReadFailureReport failure;
+    bool fail(ReadFailure reason, const char* detail = "");  // always false
 };
 
 // Parses the line and hands it to the IO of its keyword.

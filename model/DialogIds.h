@@ -11,3 +11,6 @@ enum ModelHelpContext {
     HELP_OBJECT_CHOICE = 8,
     HELP_PROPERTIES = 9,
 };
+enum ModelMessage {
+    MESSAGE_WHICH_OBJECT = 200,  // the choice dialog says why it appeared
+};

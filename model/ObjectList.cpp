@@ -5,6 +5,7 @@
 #include "model/PictureHooks.h"
 #include "model/View.h"
 #include "ui/Dialog.h"
+#include "ui/Messages.h"
 
 ObjectList construction;
 
@@ -164,7 +165,14 @@ std::int16_t ObjectList::pickAt(double x, double y, Object*& chosen, int kindMas
     if (found == 1 || !askIfSeveral) return std::int16_t(found);
 
     Dialog dialog(currentView->window, DIALOG_OBJECT_CHOICE, modelHelp, HELP_OBJECT_CHOICE);
+    TextItem why(101, &dialog, messageText(MESSAGE_WHICH_OBJECT));
     ObjectsItem list(&dialog, *this);
+    if (currentView->window) {
+        // Beside the place, so that the objects in question stay in sight.
+        const int px = int((x - currentView->xmin) / currentView->pixelSize);
+        const int py = int((currentView->ymax - y) / currentView->pixelSize);
+        dialog.placeBeside(*currentView->window, px, py);
+    }
     dialog.run();
     if ((dialog.result == 1 || dialog.result == list.control) && list.selected >= 0) {
         int position = 0;

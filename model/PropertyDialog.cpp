@@ -23,6 +23,7 @@ PropertyDialog::PropertyDialog(int templateId, Object& o, bool withShowName)
       colors(&dialog, o.color),
       hidden(109, &dialog, o.hidden != 0) {
     description.setReadOnly();
+    dialog.focusItem = 101;  // renaming is what the dialog is opened for most
     if (withShowName) showName.emplace(110, &dialog, o.showName != 0);
 }
 

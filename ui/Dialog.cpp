@@ -6,6 +6,8 @@
 #include "ui/MessageBox.h"
 #include "ui/Window.h"
 #include "ui/platform/PlatformDialog.h"
+#include "ui/platform/PlatformDialogFrame.h"
+#include "ui/platform/PlatformWindow.h"
 
 namespace {
 
@@ -75,6 +77,14 @@ void Dialog::create() {
     handle = made;
 }
 
+void Dialog::placeBeside(const Window& window, int clientX, int clientY) {
+    if (!window.handle) return;
+    platform::clientToScreen(window.handle, clientX, clientY);
+    besidePoint = true;
+    besideX = clientX;
+    besideY = clientY;
+}
+
 void Dialog::run() {
     creatingDialog() = this;
     const DialogTemplate* t = findDialogTemplate(templateId);
@@ -92,6 +102,7 @@ bool DIALOGPROC(platform::Handle handle, unsigned message, platform::WParam wPar
         dialog->handle = handle;
         for (Dialogitem* item = dialog->items; item; item = item->next) item->toControl();
         if (dialog->focusItem) platform::setControlFocus(handle, dialog->focusItem);
+        if (dialog->besidePoint) platform::placeDialogBeside(handle, dialog->besideX, dialog->besideY);
         dialog->nextOpen = openDialogs();
         openDialogs() = dialog;
         creatingDialog() = nullptr;

@@ -16,6 +16,8 @@ public:
     ~Dialog() override;
     void create() override;  // modeless
     void run();              // modal; result tells how it closed (1 = OK, 2 = Cancel)
+    // Opens beside this client point of the window instead of over its middle.
+    void placeBeside(const Window& window, int clientX, int clientY);
 
     Window* owner;
     std::int16_t templateId;
@@ -26,6 +28,8 @@ public:
     Help* help;
     std::int16_t helpContext;
     std::int16_t focusItem = 0;
+    bool besidePoint = false;
+    int besideX = 0, besideY = 0;  // screen position
 };
 
 bool DIALOGPROC(platform::Handle handle, unsigned message, platform::WParam wParam,

@@ -1,6 +1,8 @@
 #include "ui/Dialogitem.h"
 
 #include "ui/Dialog.h"
+#include "ui/MessageBox.h"
+#include "ui/Messages.h"
 #include "ui/platform/PlatformDialog.h"
 
 #include <cstddef>
@@ -11,6 +13,7 @@ namespace {
 // Numbers in dialog fields: ten significant digits. ("%-0.10g" prints the same,
 // as the flags mean nothing without a width, but draws a format warning.)
 const char* const numberFormat = "%.10g";
+constexpr int MESSAGE_NOT_A_NUMBER = 201;
 
 platform::Handle handleOf(const Dialogitem* item) { return item->dialog->handle; }
 }  // namespace
@@ -121,8 +124,26 @@ void DoubleItem::fromControl() {
     // The field is read into the fixed buffer, as much as it holds.
     const std::string field = platform::controlText(handleOf(this), control);
     buffer.assign(field.substr(0, std::size_t(buffer.capacity())).c_str());
+    // A German user writes "-0,5" for -0.5. One comma in a number without a
+    // point is that decimal comma; with a point beside it, or several, nobody
+    // can tell what was meant ("1.234,5"), so the value stays and is named.
+    std::string text(buffer.c_str());
+    const std::size_t comma = text.find(',');
+    if (comma != std::string::npos) {
+        if (text.find(',', comma + 1) != std::string::npos || text.find('.') != std::string::npos) {
+            if (dialog->result == 1) refuse(text);
+            return;
+        }
+        text[comma] = '.';
+    }
     double read;
-    if (std::sscanf(buffer, "%lg", &read) == 1) value = read;
+    if (std::sscanf(text.c_str(), "%lg", &read) == 1) value = read;
+}
+
+void DoubleItem::refuse(const std::string& text) {
+    char kept[32];
+    std::snprintf(kept, sizeof kept, numberFormat, value);
+    warning(messageFilled(MESSAGE_NOT_A_NUMBER, {text.c_str(), kept}).c_str(), messageText(1), dialog->owner);
 }
 
 ListItem::ListItem(int c, Dialog* d) : Dialogitem(c, d) {}

@@ -6,6 +6,7 @@
 #include "ui/platform/Platform.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class Dialog;
@@ -92,6 +93,9 @@ public:
     void fromControl() override;
     double value;
     String buffer;
+
+private:
+    void refuse(const std::string& text);  // tells the user the value stays
 };
 
 class ListItem : public Dialogitem {

@@ -81,3 +81,25 @@ bool Menu::isChecked(int command) const {
     const int state = menuItemState(handle, command);
     return state != MENU_MISSING && (state & MENU_CHECKED);
 }
+
+namespace {
+std::string findItemText(platform::Handle menu, int command) {
+    const int count = platform::menuItemCount(menu);
+    for (int i = 0; i < count; ++i) {
+        switch (platform::menuItemKind(menu, i)) {
+        case platform::ENTRY_ITEM:
+            if (platform::menuItemCommand(menu, i) == command) return platform::menuItemText(menu, i);
+            break;
+        case platform::ENTRY_POPUP: {
+            std::string text = findItemText(platform::menuPopup(menu, i), command);
+            if (!text.empty()) return text;
+            break;
+        }
+        default: break;
+        }
+    }
+    return {};
+}
+}  // namespace
+
+std::string Menu::itemText(int command) const { return handle ? findItemText(handle, command) : std::string(); }

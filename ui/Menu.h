@@ -4,6 +4,7 @@
 #include "ui/platform/Platform.h"
 
 #include <cstdint>
+#include <string>
 
 class StandardWindow;
 
@@ -32,6 +33,9 @@ public:
     bool hasItem(int command) const;
     bool isEnabled(int command) const;
     bool isChecked(int command) const;
+    // The item's text as the menu resource has it ("&Strecke \tS"); empty when
+    // no item has the number.
+    std::string itemText(int command) const;
 
     Menuentry* entries = nullptr;
     StandardWindow* window;

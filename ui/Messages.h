@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 // The user-visible texts by number. The table is ascending and ends with
@@ -15,3 +16,5 @@ const MessageEntry* messageTable();
 const char* messageText(int number);
 // The text of a number with its "%s" replaced by what it names (a file, an object).
 std::string messageWith(int number, const char* name);
+// The same with every "%s" in turn replaced by the next of the texts.
+std::string messageFilled(int number, std::initializer_list<const char*> texts);

@@ -1,11 +1,13 @@
 #include "ui/ToolDialog.h"
 
 #include "ui/Menu.h"
+#include "ui/Messages.h"
 #include "ui/Window.h"
 #include "ui/platform/PlatformDialog.h"
 #include "ui/platform/PlatformDialogFrame.h"
 #include "ui/platform/PlatformWindow.h"
 
+#include <string>
 #include <vector>
 
 ToolDialog* toolPalette = nullptr;
@@ -16,10 +18,26 @@ const int toolCommands[TOOL_BUTTON_COUNT] = {2001, 2004, 2002, 2003, 2005, 2006,
                                              3003, 2007, 2008, 2009, 3004, 3005, 7018, 2010};
 const int colorControls[COLOR_BUTTON_COUNT] = {130, 114, 145, 115, 140, 141};
 const int colorCommands[COLOR_BUTTON_COUNT] = {7012, 7015, 7014, 7013, 7017, 7016};
+// What each tool wants clicked, for its tooltip (message numbers).
+const int toolHints[TOOL_BUTTON_COUNT] = {206, 207, 208, 209, 220, 221, 222, 223, 224,
+                                          225, 226, 226, 227, 228, 228, 207, 229};
 
 namespace {
 
 enum { PALETTE_TEMPLATE = 106, PROMPT = 1000, SHOW_ALL = 119, TRACKS = 120 };
+enum { TIP_TOOL = 202, TIP_COLOR = 203, TIP_SHOW_HIDDEN = 204, TIP_CLEAR_LOCI = 205 };
+
+// "&Strecke \tS" gives the name "Strecke" and the key "S"; "^" means Ctrl.
+void nameAndKey(const std::string& item, std::string& name, std::string& key) {
+    const std::size_t tab = item.find('\t');
+    name.clear();
+    for (char c : item.substr(0, tab))
+        if (c != '&') name += c;
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    key = tab == std::string::npos ? std::string() : item.substr(tab + 1);
+    while (!key.empty() && key.front() == ' ') key.erase(0, 1);
+    if (!key.empty() && key.front() == '^') key = "Strg+" + key.substr(1);
+}
 
 std::vector<int> controls(const int* table, int count) { return std::vector<int>(table, table + count); }
 
@@ -86,7 +104,28 @@ ToolDialog::ToolDialog(Window* o, Menu* m, const std::int16_t* shown)
       keepOnEnter(1, this),
       keepOnEscape(2, this) {}
 
-void ToolDialog::create() { Dialog::create(); }
+void ToolDialog::create() {
+    Dialog::create();
+    if (handle) setTooltips();
+}
+
+void ToolDialog::setTooltips() {
+    std::string name, key;
+    auto item = [&](int command) { nameAndKey(menu ? menu->itemText(command) : std::string(), name, key); };
+    for (int i = 0; i < TOOL_BUTTON_COUNT; ++i) {
+        item(toolCommands[i]);
+        const std::string tip = messageFilled(TIP_TOOL, {name.c_str(), key.c_str(), messageText(toolHints[i])});
+        platform::setControlTooltip(handle, toolControls[i], tip.c_str());
+    }
+    for (int i = 0; i < COLOR_BUTTON_COUNT; ++i) {
+        item(colorCommands[i]);
+        platform::setControlTooltip(handle, colorControls[i], messageFilled(TIP_COLOR, {name.c_str(), key.c_str()}).c_str());
+    }
+    item(SHOW_HIDDEN_COMMAND);
+    platform::setControlTooltip(handle, SHOW_ALL, messageWith(TIP_SHOW_HIDDEN, key.c_str()).c_str());
+    item(CLEAR_LOCI_COMMAND);
+    platform::setControlTooltip(handle, TRACKS, messageWith(TIP_CLEAR_LOCI, key.c_str()).c_str());
+}
 
 void ToolDialog::place(int x, int y) { platform::moveDialog(handle, x, y); }
 

@@ -59,6 +59,9 @@ public:
     // The outer rectangle on the screen; false while the palette is not open.
     bool outerRect(int& x, int& y, int& w, int& h) const;
     void focusOwner();  // the keyboard goes back to the main window
+    // Each button names its tool or colour, its key (both from the menu) and
+    // what the tool wants clicked.
+    void setTooltips();
 
     TextItem prompt;
     ShowAllCheck showAll;

@@ -135,13 +135,13 @@ TEST_F(CommandLineTool, CheckReportsEveryFileAndTheWorstOutcome) {
 
     Outcome bad = run({"--check", faulty, good});
     EXPECT_EQ(bad.status, 1);
-    EXPECT_EQ(bad.out, faulty + ":3: Diese Zeile der Datei ist fehlerhaft: \"g\"()=line(A,Q);\n" + good +
+    EXPECT_EQ(bad.out, faulty + ":3: Der Name „Q“ ist nicht definiert. \"g\"()=line(A,Q);\n" + good +
                            ": ok (3 objects)\n");
 
     Outcome gone = run({"--check", missing, faulty, good});
     EXPECT_EQ(gone.status, 2);
     EXPECT_EQ(gone.out, missing + ": Konnte " + missing + " nicht öffnen!\n" + faulty +
-                            ":3: Diese Zeile der Datei ist fehlerhaft: \"g\"()=line(A,Q);\n" + good +
+                            ":3: Der Name „Q“ ist nicht definiert. \"g\"()=line(A,Q);\n" + good +
                             ": ok (3 objects)\n");
     EXPECT_EQ(gone.err, "");
 
@@ -154,7 +154,7 @@ TEST_F(CommandLineTool, MessageBoxesGoToStandardErrorWithoutWaiting) {
     Outcome dup = run({"--check", duplicate});
     EXPECT_EQ(dup.status, 1);
     EXPECT_EQ(dup.err, duplicate + ": Der Name ist doppelt!\n");
-    EXPECT_EQ(dup.out, duplicate + ":2: Diese Zeile der Datei ist fehlerhaft: \"A\"()=point(1,1);\n");
+    EXPECT_EQ(dup.out, duplicate + ":2: Der Name „A“ ist doppelt. \"A\"()=point(1,1);\n");
     EXPECT_EQ(automation::pendingAnswers(), 0);
 }
 
@@ -221,7 +221,7 @@ TEST_F(CommandLineTool, DumpOfAFaultyFileListsWhatWasRead) {
               "view\t-1.1\t1.1\t-1.1\t1.1\t2\n"
               "A\tPoint\t1\t0\tblack\t0\t0\n"
               "B\tPoint\t1\t0\tblack\t1\t1\n");
-    EXPECT_EQ(dump.err, faulty + ":3: Diese Zeile der Datei ist fehlerhaft: \"g\"()=line(A,Q);\n");
+    EXPECT_EQ(dump.err, faulty + ":3: Der Name „Q“ ist nicht definiert. \"g\"()=line(A,Q);\n");
 
     Outcome gone = run({"--dump", missing});
     EXPECT_EQ(gone.status, 2);

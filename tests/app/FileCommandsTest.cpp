@@ -115,6 +115,56 @@ TEST_F(FileCommands, OpenShowsTheFaultyLineAndKeepsNoName) {
     EXPECT_EQ(busy, 0);
 }
 
+// The dialog names the line, says why in words where the reader knows, and
+// what became of the file. Objects on the line itself (the duplicate) are
+// not counted as loaded before it.
+TEST_F(FileCommands, TheFaultyLineDialogSaysWhereWhyAndWhatWasRead) {
+    const std::string head = "window(-1,1,-1,1);\n/*\n*/\n\"A\"()=point(1,2);\n\"B\"()=point(0,0);\n";
+    struct Case {
+        const char* line;  // the sixth line of the file, after two points
+        const char* why;
+    };
+    const Case cases[] = {
+        {"\"g\"()=line(A,Q);", "Der Name „Q“ ist nicht definiert."},
+        {"\"g\"()=gerade(A,B);", "Den Objekttyp „gerade“ gibt es nicht."},
+        {"\"C\"()=point(1,5x);", "„5x“ ist keine lesbare Zahl."},
+        {"\"C\"()=point(0,5 );", "„5 “ ist keine lesbare Zahl."},
+        {"\"A\"()=point(3,3);", "Der Name „A“ ist doppelt."},
+        {"\"S\"()=intersection(A,B);", "„A“ ist hier ein Objekt der falschen Art."},
+        {"\"C\"(fett)=point(1,1);", "Die Option „fett“ ist unbekannt."},
+        {"\"C\"(symbol:stern)=point(1,1);", "Die Option „symbol:stern“ ist unbekannt."},
+        {"\"g\"()=line(A,B)", "Die Zeile ist nicht richtig aufgebaut."},
+        {"\"g\"()=line(A);", "Die Zeile ist nicht richtig aufgebaut."},
+        {"", "Die Zeile ist leer."},
+        {"\"C\"()=otherintersection(A,B);", "Den Objekttyp „otherintersection“ gibt es nicht."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        fs::path f = dir / "kaputt.vek";
+        std::ofstream(f) << head << c.line << "\n\"D\"()=point(2,2);\n";
+        std::string where, line, why, rest;
+        bool lineReadOnly = false;
+        if (std::string(c.why).find("doppelt") != std::string::npos) automation::answerNextMessageBox(ANSWER_YES);
+        automation::onNextDialog([&](platform::Handle h) {
+            where = platform::controlText(h, 103);
+            line = platform::controlText(h, 102);
+            why = platform::controlText(h, 104);
+            rest = platform::controlText(h, 105);
+            platform::user::typeText(h, 102, "x");
+            lineReadOnly = platform::controlText(h, 102) == c.line;
+            platform::user::click(h, 1);
+        });
+        loadAtStart(f.c_str());
+        EXPECT_EQ(where, "Zeile 6 der Datei ist fehlerhaft:");
+        EXPECT_EQ(line, c.line);
+        EXPECT_TRUE(lineReadOnly);
+        EXPECT_EQ(why, c.why);
+        EXPECT_EQ(rest, "Davor geladene Objekte: 2. Der Rest der Datei wurde nicht gelesen.");
+        EXPECT_EQ(construction.find("D"), nullptr) << "nothing after the line is read";
+        clearConstruction();
+    }
+}
+
 TEST_F(FileCommands, OpenAndLoadAtStart) {
     fs::path f = dir / "gut.vek";
     std::ofstream(f) << "window(-1,1,-1,1);\r\n/*\r\n*/\r\n\"A\"()=point(1,2);\r\n";

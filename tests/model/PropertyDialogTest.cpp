@@ -87,7 +87,7 @@ TEST(PropertyTemplates, CaptionsAndExactlyTheirControls) {
     };
     const Case cases[] = {
         {100, "Objekt-Auswahl",
-         {{100, CTRL_LISTBOX}, {1, CTRL_DEFAULT_BUTTON}, {2, CTRL_BUTTON}, {998, CTRL_BUTTON}}},
+         {{101, CTRL_STATIC}, {100, CTRL_LISTBOX}, {1, CTRL_DEFAULT_BUTTON}, {2, CTRL_BUTTON}, {998, CTRL_BUTTON}}},
         {107, "Punkt",
          with({{110, CTRL_CHECKBOX}, {111, CTRL_CHECKBOX}, {104, CTRL_EDIT}, {107, CTRL_EDIT},
                {103, CTRL_RADIO}, {108, CTRL_RADIO}, {105, CTRL_RADIO}, {106, CTRL_RADIO}})},
@@ -108,10 +108,14 @@ TEST(PropertyTemplates, CaptionsAndExactlyTheirControls) {
         if (c.kind != CTRL_RADIO) continue;
         EXPECT_EQ((c.style & STYLE_GROUP) != 0, c.id == 130 || c.id == 103) << c.id;
     }
+    // The text as shown: a mnemonic's '&' is not part of it.
     auto labelled = [](int id, int control) {
+        std::string shown;
         for (const ControlTemplate& c : findDialogTemplate(id)->controls)
-            if (c.id == control) return std::string(c.text);
-        return std::string();
+            if (c.id == control)
+                for (const char* p = c.text; *p; ++p)
+                    if (*p != '&') shown += *p;
+        return shown;
     };
     EXPECT_EQ(labelled(107, 109), "Versteckt");
     EXPECT_EQ(labelled(107, 110), "Zeige Namen");
@@ -129,6 +133,7 @@ TEST_F(PropertyDialogTest, PointShowsItsStateAndCancelChangesNothing) {
     p->kind &= ~KIND_MOVABLE;
     const std::string description = p->io->describe(*p);
     edit(*p, [&](Handle h) {
+        EXPECT_TRUE(platform::hasControlFocus(h, 101)) << "the keyboard starts in the name";
         EXPECT_EQ(platform::controlText(h, 102), description);
         EXPECT_EQ(platform::controlText(h, 101), "Punkt_1");
         EXPECT_EQ(platform::controlText(h, 104), "0.5");
@@ -439,6 +444,37 @@ TEST_F(ChoiceTest, ListsTheCandidatesInListOrderNewestSelected) {
               }),
               3);
     EXPECT_EQ(chosen, c);
+}
+
+// While the user moves through the list, the drawing shows which object an
+// entry is; afterwards the highlights are as the tool left them.
+TEST_F(ChoiceTest, SaysWhyAndHighlightsTheEntryInTheDrawing) {
+    b->highlighted = 1;  // the tool's own highlight
+    std::vector<std::vector<int>> seen;
+    auto highlights = [&] { seen.push_back({a->highlighted, b->highlighted, c->highlighted}); };
+    std::string why;
+    EXPECT_EQ(pick([&](Handle h) {
+                  why = platform::controlText(h, 101);
+                  highlights();  // the newest, selected at the start
+                  user::selectLine(h, 100, 0);
+                  highlights();
+                  user::selectLine(h, 100, 1);
+                  highlights();
+                  user::selectLine(h, 100, 0);
+                  highlights();
+                  user::click(h, 1);
+              }),
+              3);
+    EXPECT_EQ(why, "Mehrere Objekte an dieser Stelle – welches ist gemeint?");
+    const std::vector<std::vector<int>> expected = {{0, 1, 1}, {1, 1, 0}, {0, 1, 0}, {1, 1, 0}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(chosen, a);
+    EXPECT_EQ(a->highlighted, 0);
+    EXPECT_EQ(b->highlighted, 1);
+    EXPECT_EQ(c->highlighted, 0);
+    pick([](Handle h) { user::selectLine(h, 100, 0); user::pressEscape(h); });
+    EXPECT_EQ(a->highlighted, 0);
+    EXPECT_EQ(c->highlighted, 0);
 }
 
 TEST_F(ChoiceTest, OkOrDoubleClickChooseCancelGivesNothing) {

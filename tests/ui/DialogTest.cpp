@@ -3,6 +3,10 @@
 #include "ui/Dialogitem.h"
 #include "ui/WindowObject.h"
 #include "ui/platform/Automation.h"
+#include "ui/platform/WindowRegistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -169,15 +173,77 @@ TEST_F(DialogTest, DoubleItemShowsTenDigitsAndReadsLeadingNumbers) {
     }
 }
 
-TEST_F(DialogTest, ReadOnlyFieldsRefuseTyping) {
+// "-0,5" once became -0: the comma ended the number.
+TEST_F(DialogTest, DoubleItemTakesADecimalCommaOrSaysItCannot) {
+    struct Case {
+        const char* typed;
+        int closeWith;
+        double read;
+        const char* warned;  // null: no message
+    };
+    const Case cases[] = {
+        {"-0,5", 1, -0.5, nullptr},
+        {"3,25", 1, 3.25, nullptr},
+        {"1,5e3", 1, 1500, nullptr},
+        {",5", 1, 0.5, nullptr},
+        {"2,5cm", 1, 2.5, nullptr},
+        {"1.234,5", 1, 7, "„1.234,5“ ist keine eindeutige Zahl; der Wert bleibt 7."},
+        {"1,234.5", 1, 7, "„1,234.5“ ist keine eindeutige Zahl; der Wert bleibt 7."},
+        {"1,2,3", 1, 7, "„1,2,3“ ist keine eindeutige Zahl; der Wert bleibt 7."},
+        {"1.234,5", 2, 7, nullptr},  // Cancel uses nothing, so it has nothing to say
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        automation::reset();
+        Dialog dialog(nullptr, TEMPLATE);
+        DoubleItem number(NUMBER, &dialog, 7);
+        if (c.warned) automation::answerNextMessageBox(ANSWER_YES);
+        runWith(dialog, [&](Handle h) {
+            user::typeText(h, NUMBER, c.typed);
+            user::click(h, c.closeWith);
+        });
+        EXPECT_EQ(number.value, c.read);
+        const automation::MessageBoxRecord* box = automation::lastMessageBox();
+        if (c.warned) {
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->text, c.warned);
+            EXPECT_EQ(box->kind, automation::BOX_WARNING);
+        } else {
+            EXPECT_EQ(box, nullptr);
+        }
+    }
+}
+
+TEST_F(DialogTest, ReadOnlyFieldsRefuseTypingAndLookIt) {
     Dialog dialog(nullptr, TEMPLATE);
     StringItem name(NAME, &dialog, "fest");
+    StringItem other(NUMBER, &dialog, "frei");
     name.setReadOnly();
     runWith(dialog, [](Handle h) {
         user::typeText(h, NAME, "anders");
+        auto* fixed = qobject_cast<QLineEdit*>(platform::detail::widget(platform::dialogControl(h, NAME)));
+        auto* free = qobject_cast<QLineEdit*>(platform::detail::widget(platform::dialogControl(h, NUMBER)));
+        ASSERT_TRUE(fixed && free);
+        QWidget* frame = fixed->window();
+        EXPECT_EQ(fixed->palette().color(QPalette::Base), frame->palette().color(QPalette::Window));
+        EXPECT_NE(free->palette().color(QPalette::Base), frame->palette().color(QPalette::Window));
         user::click(h, 1);
     });
     EXPECT_STREQ(name.text, "fest");
+}
+
+// "&Name:" underlines the N and takes Alt+N to the field after it; a label
+// with nothing after it shows its text plainly.
+TEST_F(DialogTest, ALabelsMnemonicLeadsToTheNextField) {
+    Dialog dialog(nullptr, TEMPLATE);
+    runWith(dialog, [](Handle h) {
+        auto* label = qobject_cast<QLabel*>(platform::detail::widget(platform::dialogControl(h, LABEL)));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->buddy(), platform::detail::widget(platform::dialogControl(h, NAME)));
+        EXPECT_EQ(label->text(), "&Name:");
+        EXPECT_TRUE(label->alignment() & Qt::AlignVCenter);
+        user::click(h, 1);
+    });
 }
 
 struct CountingRadios : RadioItem {

@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -115,9 +117,10 @@ TEST_F(MessageBoxTest, RealBoxesHaveGermanButtons) {
         const char* press;
         Answer expected;
     };
+    // The buttons carry mnemonics.
     const Case cases[] = {
-        {false, "Ja", ANSWER_YES}, {false, "Nein", ANSWER_NO},          {true, "Ja", ANSWER_YES},
-        {true, "Nein", ANSWER_NO}, {true, "Abbrechen", ANSWER_CANCEL},
+        {false, "&Ja", ANSWER_YES}, {false, "&Nein", ANSWER_NO},          {true, "&Ja", ANSWER_YES},
+        {true, "&Nein", ANSWER_NO}, {true, "&Abbrechen", ANSWER_CANCEL},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.press);
@@ -140,9 +143,47 @@ TEST_F(MessageBoxTest, RealBoxesHaveGermanButtons) {
         EXPECT_EQ(got, c.expected);
         EXPECT_FALSE(icon);
         buttons.sort();
-        EXPECT_EQ(buttons, c.withCancel ? QStringList({"Abbrechen", "Ja", "Nein"}) : QStringList({"Ja", "Nein"}));
+        EXPECT_EQ(buttons, c.withCancel ? QStringList({"&Abbrechen", "&Ja", "&Nein"}) : QStringList({"&Ja", "&Nein"}));
+    }
+    // A plain letter answers, as the underlined letters promise.
+    const struct {
+        Qt::Key key;
+        const char* text;
+        Answer expected;
+    } keys[] = {{Qt::Key_N, "n", ANSWER_NO}, {Qt::Key_J, "j", ANSWER_YES}, {Qt::Key_A, "a", ANSWER_CANCEL}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.text);
+        QTimer::singleShot(0, [&k] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier, QString::fromLatin1(k.text));
+            QApplication::sendEvent(box, &press);
+            // Should the key do nothing, the box must still end.
+            QTimer::singleShot(2000, box, [box] { box->close(); });
+        });
+        EXPECT_EQ(askYesNoCancel("Speichern?", "Vektorbau", nullptr), k.expected);
     }
     EXPECT_TRUE(automation::messageBoxes().empty());
+}
+
+// A short text under a long caption: the caption must not be cut off, and
+// the box has no minimise or maximise button.
+TEST_F(MessageBoxTest, RealBoxesAreWideEnoughForTheirCaption) {
+    automation::setActive(false);
+    const QString caption = QStringLiteral("Konstruktion Speichern unter einem neuen Namen");
+    int width = 0, needed = 0;
+    bool minMax = true;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        width = box->width();
+        needed = QFontMetrics(box->font()).horizontalAdvance(caption);
+        minMax = box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+        box->close();
+    });
+    warning("Nein.", caption.toUtf8().constData());
+    EXPECT_GT(width, needed);
+    EXPECT_FALSE(minMax);
 }
 
 }  // namespace

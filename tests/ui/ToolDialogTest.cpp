@@ -1,10 +1,13 @@
+#include "app/AcceleratorTable.h"
 #include "app/DialogTemplates.h"
 #include "app/MenuResource.h"
 #include "app/PaletteIcons.h"
 #include "model/ModelSettings.h"
 #include "tests/ui/RecordingWindow.h"
+#include "ui/Accelerators.h"
 #include "ui/DialogTemplate.h"
 #include "ui/Menu.h"
+#include "ui/Program.h"
 #include "ui/MenuTemplate.h"
 #include "ui/ToolDialog.h"
 #include "ui/platform/Automation.h"
@@ -12,6 +15,7 @@
 #include "ui/platform/WindowRegistry.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -108,15 +112,19 @@ TEST_F(ToolDialogTest, TemplateHasEveryButtonAndPicture) {
     ASSERT_NE(t, nullptr);
     EXPECT_STREQ(t->caption, "Werkzeuge");
     EXPECT_FALSE(t->closeBox);
+    EXPECT_TRUE(t->toolWindow);
     std::set<int> radios, groupStarts;
     std::uint32_t pixels[PALETTE_ICON_SIZE * PALETTE_ICON_SIZE];
     int icons = 0;
     for (const ControlTemplate& c : t->controls) {
         EXPECT_LE(c.x + c.width, t->width) << c.id;
         EXPECT_LE(c.y + c.height, t->height) << c.id;
-        if (c.kind == CTRL_ICON) {
+        EXPECT_NE(c.kind, CTRL_ICON) << "a picture beside its button is a second target";
+        if (c.icon) {
+            // The picture is on the button itself, so the whole cell is one target.
             ++icons;
-            EXPECT_TRUE(paletteIconPixels(c.text, pixels)) << c.text;
+            EXPECT_TRUE(paletteIconPixels(c.icon, pixels)) << c.icon;
+            EXPECT_TRUE(c.kind == CTRL_BUTTON || (c.style & STYLE_PUSHLIKE)) << c.id;
         }
         if (c.kind != CTRL_RADIO) continue;
         radios.insert(c.id);
@@ -311,6 +319,58 @@ TEST_F(ToolDialogTest, WithoutTemplateTheItemsStillFollow) {
     int x, y, w, h;
     EXPECT_FALSE(palette.outerRect(x, y, w, h));
     palette.place(10, 10);  // harmless
+}
+
+TEST_F(ToolDialogTest, EveryButtonSaysWhatItIsItsKeyAndWhatToClick) {
+    open();
+    // Names and keys come from the menu, so they never disagree with it.
+    const std::pair<int, const char*> tips[] = {
+        {102, "Strecke (S) – Anfangs- und Endpunkt anklicken"},
+        {106, "Kreis (3) (3) – Mittelpunkt, dann zwei Punkte für den Radius anklicken"},
+        {112, "Parallele (1) – eine Gerade, dann einen Punkt anklicken"},
+        {145, "Farbe für neue Objekte: Braun (Strg+4)"},
+        {119, "Versteckte Objekte zeigen (F8)"},
+        {120, "Alle Ortslinien löschen (F6)"},
+    };
+    for (const auto& [control, tip] : tips) EXPECT_EQ(platform::controlTooltip(palette.handle, control), tip);
+    for (int i = 0; i < TOOL_BUTTON_COUNT; ++i) {
+        const std::string tip = platform::controlTooltip(palette.handle, toolControls[i]);
+        EXPECT_EQ(tip.find("???"), std::string::npos) << tip;
+        EXPECT_NE(tip.find(") – "), std::string::npos) << toolControls[i] << ": " << tip;
+    }
+}
+
+// Keys pressed while the palette is the active window reach the accelerators
+// of the main window; the palette's own buttons never take the keyboard.
+TEST_F(ToolDialogTest, KeysInThePaletteReachTheAccelerators) {
+    setAcceleratorTables(&programAccelerators());
+    program.accelerators = loadAccelerators(100);
+    program.acceleratorWindow = window.handle;
+    open();
+    QWidget* p = detail();
+    p->activateWindow();
+    auto key = [p](Qt::Key k, Qt::KeyboardModifiers m, const char* text) {
+        QApplication::postEvent(p, new QKeyEvent(QEvent::KeyPress, k, m, QString::fromLatin1(text)));
+        QApplication::postEvent(p, new QKeyEvent(QEvent::KeyRelease, k, m, QString::fromLatin1(text)));
+    };
+    key(Qt::Key_K, Qt::NoModifier, "k");           // the circle tool
+    key(Qt::Key_Tab, Qt::NoModifier, "\t");        // once moved the focus onto the colours
+    key(Qt::Key_Right, Qt::NoModifier, "");        // and then picked the next colour
+    key(Qt::Key_4, Qt::ControlModifier, "\x1c");   // brown
+    platform::postMessage(window.handle, platform::MSG_CLOSE, 0, 0);
+    program.run();
+    program.accelerators = 0;
+    program.acceleratorWindow = 0;
+    EXPECT_EQ(dispatched, (std::vector<int>{2005, 7014}));
+    EXPECT_EQ(checkedTools(), std::vector<int>{105});
+    EXPECT_EQ(checkedColors(), std::vector<int>{145});
+    // Tab, no accelerator, went to the main window as a key; the arrow is its
+    // accelerator for panning.
+    std::vector<int> keysDown;
+    for (const Call& c : window.only("key"))
+        if (c.a == 6) keysDown.push_back(c.c);
+    EXPECT_EQ(keysDown, std::vector<int>{platform::VK_TAB});
+    for (QWidget* w : p->findChildren<QWidget*>()) EXPECT_EQ(w->focusPolicy(), Qt::NoFocus);
 }
 
 }  // namespace

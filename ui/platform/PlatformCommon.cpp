@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -17,9 +19,17 @@ namespace {
 int showMessageBox(MessageBoxStyle style, const QString& text, const QString& caption, QWidget* parent) {
     detail::ModalFocus focus(parent);
     QMessageBox box(parent);
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     box.setWindowTitle(caption);
     box.setText(text);
     box.setTextFormat(Qt::PlainText);
+    // The box sizes itself by its text; a longer caption would be cut off in
+    // the title bar. A spacer across the layout keeps it wide enough for both.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int captionWidth = QFontMetrics(box.font()).horizontalAdvance(caption) + 120;
+        grid->addItem(new QSpacerItem(qMax(260, captionWidth), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     box.setIcon(style == MB_WARNING_OK ? QMessageBox::Warning : QMessageBox::NoIcon);
     QPushButton* ok = nullptr;
     QPushButton* yes = nullptr;
@@ -30,9 +40,10 @@ int showMessageBox(MessageBoxStyle style, const QString& text, const QString& ca
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);
     } else {
-        yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-        no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
-        if (style == MB_YES_NO_CANCEL) cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+        // The box answers a plain J, N or A as well as Alt with it.
+        yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+        no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+        if (style == MB_YES_NO_CANCEL) cancel = box.addButton(QStringLiteral("&Abbrechen"), QMessageBox::RejectRole);
         box.setDefaultButton(yes);
         box.setEscapeButton(cancel ? cancel : no);
     }

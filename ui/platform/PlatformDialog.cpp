@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QToolButton>
 #include <QTimer>
 
 #include <map>
@@ -34,7 +35,17 @@ QHash<QString, QImage>& icons() {
     return table;
 }
 
-// Static texts mark mnemonics with '&' like buttons do; a label shows them plainly.
+bool hasMnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] != '&') return true;
+        ++i;
+    }
+    return false;
+}
+
+// Static texts mark mnemonics with '&' like buttons do; a label without a
+// field to go to shows them plainly.
 QString withoutMnemonics(const QString& text) {
     QString out;
     out.reserve(text.size());
@@ -57,16 +68,25 @@ std::string toProgramLines(const QString& text) {
 class TemplateDialog : public QDialog {
 public:
     TemplateDialog(const DialogTemplate& t, QWidget* parent, DialogProc proc, bool modal)
-        : QDialog(parent), procedure(proc), isModal(modal) {
+        : QDialog(parent), toolWindow(t.toolWindow), procedure(proc), isModal(modal) {
         setWindowTitle(QString::fromUtf8(t.caption ? t.caption : ""));
-        Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        if (t.closeBox) flags |= Qt::WindowCloseButtonHint;
+        // Neither kind minimises or maximises on its own: a dialog is answered,
+        // the palette goes with its owner.
+        Qt::WindowFlags flags = (toolWindow ? Qt::Tool : Qt::Dialog) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (t.closeBox && !toolWindow) flags |= Qt::WindowCloseButtonHint;
         setWindowFlags(flags);
         setFixedSize(t.width, t.height);
         handle = detail::registerWidget(this);
         QButtonGroup* radios = nullptr;
         for (const ControlTemplate& c : t.controls) build(c, radios);
+        if (pendingLabel) pendingLabel->setText(withoutMnemonics(pendingLabel->text()));
+        pendingLabel = nullptr;
         for (QGroupBox* box : findChildren<QGroupBox*>()) box->lower();
+        if (toolWindow) {
+            // Clicks still work; the keyboard stays with the owner.
+            for (QWidget* w : findChildren<QWidget*>()) w->setFocusPolicy(Qt::NoFocus);
+            setFocusPolicy(Qt::NoFocus);
+        }
     }
 
     ~TemplateDialog() override {
@@ -109,8 +129,26 @@ public:
     bool quietly = false;  // set while the program itself changes a control
     Handle handle = 0;
     bool ended = false;
+    const bool toolWindow;
 
 protected:
+    bool event(QEvent* e) override {
+        // Every key, Tab and the arrows included, is the owner's: there it
+        // meets the accelerators.
+        const bool key = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease ||
+                         e->type() == QEvent::ShortcutOverride;
+        if (toolWindow && key && parentWidget()) {
+            if (e->type() != QEvent::ShortcutOverride) {
+                auto* k = static_cast<QKeyEvent*>(e);
+                QKeyEvent copy(k->type(), k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
+                               k->nativeModifiers(), k->text(), k->isAutoRepeat(), k->count());
+                QCoreApplication::sendEvent(parentWidget()->window(), &copy);
+            }
+            e->accept();
+            return true;
+        }
+        return QDialog::event(e);
+    }
     void keyPressEvent(QKeyEvent* e) override {
         switch (e->key()) {
         case Qt::Key_Return:
@@ -143,6 +181,27 @@ private:
         w->setGeometry(c.x, c.y, c.width, c.height);
         controlHandles.push_back(detail::registerWidget(w));
         controls.emplace(id, w);  // the first control of a number wins
+        // A label's mnemonic takes the keyboard to the control after it.
+        if (pendingLabel && pendingLabel != w) {
+            pendingLabel->setBuddy(w);
+            pendingLabel = nullptr;
+        }
+    }
+
+    QIcon iconOf(const ControlTemplate& c) const {
+        return c.icon ? QIcon(iconPixmap(QString::fromUtf8(c.icon), c.width, c.height)) : QIcon();
+    }
+
+    // A radio button or check box drawn as a button: the whole cell is the
+    // click target, and checked shows as pressed.
+    QToolButton* pushLike(const ControlTemplate& c) {
+        auto* button = new QToolButton(this);
+        button->setCheckable(true);
+        button->setIcon(iconOf(c));
+        button->setIconSize(QSize(c.width - 4, c.height - 4));
+        button->setText(QString::fromUtf8(c.text ? c.text : ""));
+        button->setToolButtonStyle(c.icon ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
+        return button;
     }
 
     void build(const ControlTemplate& c, QButtonGroup*& radios) {
@@ -150,11 +209,14 @@ private:
         const int id = c.id;
         switch (c.kind) {
         case CTRL_STATIC: {
-            auto* label = new QLabel(withoutMnemonics(text), this);
+            auto* label = new QLabel(hasMnemonic(text) ? text : withoutMnemonics(text), this);
             label->setTextFormat(Qt::PlainText);
             label->setWordWrap(true);
-            label->setAlignment(((c.style & STYLE_CENTERED) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+            // A one-line label stands on the middle line of the field beside it.
+            const Qt::Alignment vertical = c.height <= 24 ? Qt::AlignVCenter : Qt::AlignTop;
+            label->setAlignment(((c.style & STYLE_CENTERED) ? Qt::AlignHCenter : Qt::AlignLeft) | vertical);
             add(id, label, c);
+            if (hasMnemonic(text)) pendingLabel = label;
             break;
         }
         case CTRL_EDIT: {
@@ -174,17 +236,27 @@ private:
             break;
         }
         case CTRL_CHECKBOX: {
-            auto* box = new QCheckBox(text, this);
-            connect(box, &QCheckBox::clicked, this, [this, id] { notify(id, NOTIFY_CLICKED); });
+            QAbstractButton* box = (c.style & STYLE_PUSHLIKE) ? static_cast<QAbstractButton*>(pushLike(c))
+                                                              : new QCheckBox(text, this);
+            connect(box, &QAbstractButton::clicked, this, [this, id] { notify(id, NOTIFY_CLICKED); });
             add(id, box, c);
             break;
         }
         case CTRL_RADIO: {
-            auto* radio = new QRadioButton(text, this);
+            QAbstractButton* radio;
+            if (c.style & STYLE_PUSHLIKE) {
+                radio = pushLike(c);
+            } else {
+                radio = new QRadioButton(text, this);
+                if (c.icon) {
+                    radio->setIcon(iconOf(c));
+                    radio->setIconSize(QSize(c.height - 4, c.height - 4));
+                }
+            }
             radio->setAutoExclusive(false);
             if (!radios || (c.style & STYLE_GROUP)) radios = new QButtonGroup(this);
             radios->addButton(radio);
-            connect(radio, &QRadioButton::clicked, this, [this, id] { notify(id, NOTIFY_CLICKED); });
+            connect(radio, &QAbstractButton::clicked, this, [this, id] { notify(id, NOTIFY_CLICKED); });
             add(id, radio, c);
             break;
         }
@@ -192,6 +264,10 @@ private:
         case CTRL_DEFAULT_BUTTON: {
             auto* button = new QPushButton(text, this);
             button->setAutoDefault(false);
+            if (c.icon) {
+                button->setIcon(iconOf(c));
+                button->setIconSize(QSize(c.width - 4, c.height - 4));
+            }
             if (c.kind == CTRL_DEFAULT_BUTTON) {
                 button->setDefault(true);
                 defaultButton = button;
@@ -227,7 +303,11 @@ private:
 
     QPixmap iconPixmap(const QString& name, int w, int h) const {
         auto it = icons().constFind(name);
-        if (it != icons().constEnd()) return QPixmap::fromImage(*it);
+        if (it != icons().constEnd()) {
+            // Shrunk to a smaller place, never blown up.
+            if (it->width() <= w && it->height() <= h) return QPixmap::fromImage(*it);
+            return QPixmap::fromImage(it->scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        }
         QStyle::StandardPixmap standard = QStyle::SP_CustomBase;
         if (name == QLatin1String("warning")) standard = QStyle::SP_MessageBoxWarning;
         else if (name == QLatin1String("information")) standard = QStyle::SP_MessageBoxInformation;
@@ -261,6 +341,7 @@ private:
     std::map<int, QWidget*> controls;
     std::vector<Handle> controlHandles;
     QPushButton* defaultButton = nullptr;
+    QLabel* pendingLabel = nullptr;  // a label with a mnemonic, waiting for its field
 };
 
 TemplateDialog* dialogOf(Handle h) { return dynamic_cast<TemplateDialog*>(detail::widget(h)); }
@@ -385,8 +466,17 @@ bool isChecked(Handle dialog, int control) {
 }
 
 void setControlReadOnly(Handle dialog, int control, bool readOnly) {
-    if (auto* edit = controlOf<QLineEdit>(dialog, control)) edit->setReadOnly(readOnly);
-    else if (auto* multi = controlOf<QPlainTextEdit>(dialog, control)) multi->setReadOnly(readOnly);
+    TemplateDialog* d = dialogOf(dialog);
+    QWidget* w = d ? d->control(control) : nullptr;
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setReadOnly(readOnly);
+    else if (auto* multi = qobject_cast<QPlainTextEdit*>(w)) multi->setReadOnly(readOnly);
+    else return;
+    // A value that cannot be changed should not look like one that can: the
+    // field takes the dialog's own background.
+    QPalette palette = w->palette();
+    palette.setBrush(QPalette::Base, readOnly ? d->palette().brush(QPalette::Window)
+                                              : QApplication::palette(w).brush(QPalette::Base));
+    w->setPalette(palette);
 }
 
 void setTextLimit(Handle dialog, int control, int limit) {
@@ -417,6 +507,17 @@ bool hasControlFocus(Handle dialog, int control) {
 void enableControl(Handle dialog, int control, bool enabled) {
     TemplateDialog* d = dialogOf(dialog);
     if (QWidget* w = d ? d->control(control) : nullptr) w->setEnabled(enabled);
+}
+
+void setControlTooltip(Handle dialog, int control, const char* text) {
+    TemplateDialog* d = dialogOf(dialog);
+    if (QWidget* w = d ? d->control(control) : nullptr) w->setToolTip(QString::fromUtf8(text ? text : ""));
+}
+
+std::string controlTooltip(Handle dialog, int control) {
+    TemplateDialog* d = dialogOf(dialog);
+    QWidget* w = d ? d->control(control) : nullptr;
+    return w ? w->toolTip().toStdString() : std::string();
 }
 
 void listAddLine(Handle dialog, int control, const char* text) {

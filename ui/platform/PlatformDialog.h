@@ -27,6 +27,7 @@ enum ControlStyle : unsigned {
     STYLE_GROUP = 0x1,     // starts a group of radio buttons
     STYLE_SORTED = 0x2,    // list box sorts its lines
     STYLE_CENTERED = 0x4,  // static text centred
+    STYLE_PUSHLIKE = 0x8,  // radio button or check box drawn as a button showing its icon
 };
 
 struct ControlTemplate {
@@ -35,6 +36,7 @@ struct ControlTemplate {
     const char* text;
     int x, y, width, height;
     unsigned style = 0;
+    const char* icon = nullptr;  // a registered icon shown on a button, radio button or check box
 };
 
 struct DialogTemplate {
@@ -43,6 +45,9 @@ struct DialogTemplate {
     int width, height;
     std::vector<ControlTemplate> controls;
     bool closeBox = true;  // the palette has none
+    // A tool window beside its owner (the palette): no frame buttons, its
+    // controls never take the keyboard, and keys pressed in it reach the owner.
+    bool toolWindow = false;
 };
 
 namespace platform {
@@ -68,6 +73,8 @@ void setTextLimit(Handle dialog, int control, int limit);  // 0 = none
 void setControlFocus(Handle dialog, int control);
 bool hasControlFocus(Handle dialog, int control);
 void enableControl(Handle dialog, int control, bool enabled);
+void setControlTooltip(Handle dialog, int control, const char* text);
+std::string controlTooltip(Handle dialog, int control);
 
 // List boxes. Lines are numbered from 0 in display order (sorted when the
 // template asks for it).
