@@ -1,8 +1,8 @@
 #include "app/CommandLineTool.h"
 
 #include "app/DialogTemplates.h"
+#include "app/ExportCommands.h"
 #include "app/MessageTable.h"
-#include "app/MyBitmapPS.h"
 #include "app/PrintCommands.h"
 #include "app/Startup.h"
 #include "model/View.h"
@@ -29,7 +29,6 @@
 #include "ui/platform/Automation.h"
 #include "ui/platform/Headless.h"
 #include "ui/platform/Platform.h"
-#include "ui/platform/PlatformImage.h"
 
 #include <algorithm>
 #include <charconv>
@@ -56,8 +55,9 @@ const char* const usageText =
     "      liest jede Datei wie das Programm und meldet je Datei \"ok\" oder den Fehler.\n"
     "  vektorbau --dump DATEI\n"
     "      gibt die Konstruktion aus: eine Zeile je Objekt, Felder durch Tabulatoren getrennt.\n"
-    "  vektorbau --export BILD.png [--size BxH] DATEI\n"
-    "      zeichnet die Konstruktion in ein PNG-Bild der Größe BxH (Vorgabe 500x300).\n"
+    "  vektorbau --export BILD.png|BILD.svg|BILD.pdf [--size BxH] DATEI\n"
+    "      zeichnet die Konstruktion in ein Bild der Größe BxH (Vorgabe 500x300);\n"
+    "      die Endung wählt das Format.\n"
     "  vektorbau --print DATEI [--printer NAME]\n"
     "      druckt die Konstruktion und ihren Kommentar auf dem Drucker NAME\n"
     "      (Vorgabe: der Standarddrucker), ohne Rückfrage.\n"
@@ -93,7 +93,8 @@ bool parseSize(const char* text, int& width, int& height) {
     return width > 0 && height > 0 && width <= 32767 && height <= 32767;
 }
 
-Request parseExport(int argc, char** argv) {
+// --export: the picture's name, the size, one file.
+Request parsePicture(int argc, char** argv, Mode mode) {
     Request r;
     if (argc < 3 || isOption(argv[2])) return r;
     r.picture = argv[2];
@@ -108,7 +109,9 @@ Request parseExport(int argc, char** argv) {
             r.files.push_back(argv[i]);
         }
     }
-    r.mode = r.files.size() == 1 ? Mode::Export : Mode::Bad;
+    // The extension chooses the format: one that none stands for is a slip.
+    const bool known = pictureFormatOf(r.picture.c_str()) != PictureFormat::Unknown;
+    r.mode = r.files.size() == 1 && known ? mode : Mode::Bad;
     return r;
 }
 
@@ -133,7 +136,7 @@ Request parse(int argc, char** argv) {
     Request r;
     if (argc < 2) return r;
     const char* option = argv[1];
-    if (std::strcmp(option, "--export") == 0) return parseExport(argc, argv);
+    if (std::strcmp(option, "--export") == 0) return parsePicture(argc, argv, Mode::Export);
     if (std::strcmp(option, "--print") == 0) return parsePrint(argc, argv);
     for (int i = 2; i < argc; ++i) {
         if (isOption(argv[i])) return r;
@@ -354,9 +357,7 @@ int exportPicture(const Request& r, std::ostream& err) {
     LoadReport report = load(name, err);
     int status = reportLoad(name, report, err);
     if (status == STATUS_FAILED) return status;
-    MyBitmapPS picture(window);
-    construction.drawAll(picture);
-    if (!picture.hasDevice() || !platform::saveSurfacePng(picture.deviceContext, r.picture.c_str())) {
+    if (exportPicture(r.picture.c_str(), pictureFormatOf(r.picture.c_str()), window) != platform::SaveResult::Saved) {
         err << filled(41, r.picture) << '\n';
         return STATUS_FAILED;
     }

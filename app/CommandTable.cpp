@@ -3,6 +3,7 @@
 #include "app/AppCommands.h"
 #include "app/ColorToggle.h"
 #include "app/CommentDialog.h"
+#include "app/ExportCommands.h"
 #include "app/FileCommands.h"
 #include "app/Grid.h"
 #include "app/MainWindow.h"
@@ -30,6 +31,7 @@ const CommandEntry commands[] = {
     {1001, openConstruction},
     {1003, save},
     {1004, saveAs},
+    {1005, exportCommand},
     {106, printerSetupCommand},
     {7203, printCommand},
     {1002, exitProgram},

@@ -94,5 +94,9 @@ const MessageEntry programMessages[] = {
     {152, "*.pdf"},
     {153, "pdf"},
     {160, "Der Name ist zu lang oder enthält Steuerzeichen!"},
+    {260, "Bild exportieren"},
+    {261, "PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)"},
+    {262, "png"},
+    {266, "Unbekanntes Bildformat:\n%s\nBitte wählen Sie .png, .svg oder .pdf!"},
     {0, nullptr},
 };
