@@ -8,6 +8,7 @@
 #include "app/Grid.h"
 #include "app/MainWindow.h"
 #include "app/PrintCommands.h"
+#include "app/Storyboard.h"
 #include "macros/MacroDefineAction.h"
 #include "macros/MacroRunAction.h"
 #include "tools/StepAction.h"
@@ -32,6 +33,7 @@ const CommandEntry commands[] = {
     {1003, save},
     {1004, saveAs},
     {1005, exportCommand},
+    {1006, storyboardCommand},
     {106, printerSetupCommand},
     {7203, printCommand},
     {1002, exitProgram},

@@ -31,14 +31,6 @@ constexpr int vectorScale = 4;
 constexpr int screenResolution = 96;
 constexpr int screenMarkSize = 4;
 
-bool endsWith(const char* name, const char* extension) {
-    const std::size_t n = std::strlen(name), e = std::strlen(extension);
-    if (n <= e) return false;
-    for (std::size_t i = 0; i < e; ++i)
-        if (std::tolower(static_cast<unsigned char>(name[n - e + i])) != extension[i]) return false;
-    return true;
-}
-
 bool renderVector(platform::VectorFormat format, Window& window, std::string& bytes) {
     const int cw = std::max<int>(window.width, 1), ch = std::max<int>(window.height, 1);
     // The surfaces' coordinates are 16-bit: a very large window is drawn coarser.
@@ -68,11 +60,19 @@ FileSelector& exportSelector() {
 
 }  // namespace
 
+bool hasExtension(const char* name, const char* extension) {
+    if (!name) return false;
+    const std::size_t n = std::strlen(name), e = std::strlen(extension);
+    if (n <= e) return false;
+    for (std::size_t i = 0; i < e; ++i)
+        if (std::tolower(static_cast<unsigned char>(name[n - e + i])) != extension[i]) return false;
+    return true;
+}
+
 PictureFormat pictureFormatOf(const char* name) {
-    if (!name) return PictureFormat::Unknown;
-    if (endsWith(name, ".png")) return PictureFormat::Png;
-    if (endsWith(name, ".svg")) return PictureFormat::Svg;
-    if (endsWith(name, ".pdf")) return PictureFormat::Pdf;
+    if (hasExtension(name, ".png")) return PictureFormat::Png;
+    if (hasExtension(name, ".svg")) return PictureFormat::Svg;
+    if (hasExtension(name, ".pdf")) return PictureFormat::Pdf;
     return PictureFormat::Unknown;
 }
 

@@ -11,6 +11,9 @@ class VectorPS;
 enum class PictureFormat { Png, Svg, Pdf, Unknown };
 // By the name's extension, in any case.
 PictureFormat pictureFormatOf(const char* fileName);
+// Whether the name ends in extension (".png", lower case) in any case, after
+// at least one more character.
+bool hasExtension(const char* fileName, const char* extension);
 
 // The construction as it is shown in a window of this client size, written
 // with the safe save; a picture that could not be drawn counts as WriteFailed.

@@ -1,6 +1,6 @@
+#include "OutputFiles.h"
 #include "ProgramFixture.h"
 
-#include "app/CommandLineTool.h"
 #include "app/ExportCommands.h"
 #include "app/Grid.h"
 #include "app/MenuResource.h"
@@ -12,57 +12,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace fs = std::filesystem;
+using namespace outputFiles;
 
 namespace {
 
 // ---------------------------------------------------------------------------
 // Helpers: files, the poppler tools, a small reading of SVG.
-
-std::string readFile(const fs::path& f) {
-    std::ifstream in(f, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeFile(const fs::path& f, const std::string& text) {
-    std::ofstream out(f, std::ios::binary);
-    out << text;
-}
-
-std::string run(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    pclose(pipe);
-    return out;
-}
-
-std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
-
-int commandLine(std::vector<std::string> words, std::string* err = nullptr) {
-    words.insert(words.begin(), "vektorbau");
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    std::ostringstream out, errors;
-    const int status = runCommandLineTool(int(words.size()), argv.data(), out, errors);
-    if (err) *err = errors.str();
-    return status;
-}
 
 // The attribute name="..." of the element that starts at from.
 std::string attribute(const std::string& svg, std::size_t from, const std::string& name) {
@@ -145,11 +107,6 @@ const char* const namedFile =
     "\"A\"(showname)=point(0,0);\r\n"
     "\"B\"(color:blue,showname)=point(1,0);\r\n"
     "\"g\"()=line(A,B);\r\n";
-
-int failingSync(int) {
-    errno = EIO;
-    return -1;
-}
 
 class Export : public ::testing::Test {
 protected:
@@ -274,29 +231,7 @@ TEST_F(Export, AFailedWriteKeepsTheOldFileAndReportsIt) {
 // ---------------------------------------------------------------------------
 // The menu command in the started program.
 
-class ExportCommand : public StartedProgram {
-protected:
-    void SetUp() override {
-        StartedProgram::SetUp();
-        keptGrid = gridShown;
-        gridShown = 0;
-        char name[] = "/tmp/vek-exportcmd-XXXXXX";
-        dir = mkdtemp(name);
-        mainWindow.setClientSize(500, 300);
-        currentView->setView(-2, 2, -1.2, 1.2);
-        auto* a = new Point(0, 0);
-        auto* b = new Point(1, 0);
-        new Line(a, b);
-        construction.changed = 0;
-    }
-    void TearDown() override {
-        StartedProgram::TearDown();
-        gridShown = keptGrid;
-        fs::remove_all(dir);
-    }
-    fs::path dir;
-    std::int16_t keptGrid = 0;
-};
+using ExportCommand = LineInWindow;
 
 TEST_F(ExportCommand, SitsInTheFileMenuBeforeThePrinterGroup) {
     const auto& file = findMenuResource("MENU")->popups.front();
