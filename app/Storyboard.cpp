@@ -51,6 +51,9 @@ constexpr double lineWidthMillimetres = 0.25;
 constexpr double captionPoints = 11;
 constexpr double commentPoints = 10;
 
+// A one-pixel pen on paper, as the printer draws it.
+int paperLineWidth() { return std::max(1, int(std::lround(lineWidthMillimetres / 25.4 * paperResolution))); }
+
 bool visible(Object* o) { return !o->isInvisible(); }
 bool auxiliary(Object* o) { return (o->kind & KIND_AUXILIARY) != 0; }
 
@@ -132,8 +135,7 @@ StoryResult writePngSeries(const std::string& name, const std::vector<StoryStep>
 // Text from the top of a page, continued over as many pages as it needs.
 void textPages(VectorPS& ps, const char* text, int W, int H, int margin) {
     ps.setViewport(0, 0, W, H);
-    ps.setDeviceScale(std::max(1, int(std::lround(lineWidthMillimetres / 25.4 * paperResolution))),
-                      ps.scaleForPoints(commentPoints));
+    ps.setDeviceScale(paperLineWidth(), ps.scaleForPoints(commentPoints));
     ps.pixelScale = 1;
     ps.resetColors();
     const char* rest = text;
@@ -148,7 +150,7 @@ void textPages(VectorPS& ps, const char* text, int W, int H, int margin) {
 }
 
 void storyPage(VectorPS& ps, const StoryStep& s, const std::string& caption, int W, int H, Window& window) {
-    const int lineWidth = std::max(1, int(std::lround(lineWidthMillimetres / 25.4 * paperResolution)));
+    const int lineWidth = paperLineWidth();
     // Room for the caption under the picture, however tall the picture is.
     const int captionRoom = paperResolution / 2;
     const PrintLayout l = printLayout(W, H - captionRoom, std::max<int>(window.width, 1),
