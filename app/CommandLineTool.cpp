@@ -1,10 +1,12 @@
 #include "app/CommandLineTool.h"
 
 #include "app/FileCommands.h"
+#include "app/DialogTemplates.h"
+#include "app/ExportCommands.h"
 #include "app/MessageTable.h"
-#include "app/MyBitmapPS.h"
 #include "app/PrintCommands.h"
 #include "app/Startup.h"
+#include "app/Storyboard.h"
 #include "model/View.h"
 #include "files/ConstructionFile.h"
 #include "macros/MacroFile.h"
@@ -30,7 +32,6 @@
 #include "ui/platform/Automation.h"
 #include "ui/platform/Headless.h"
 #include "ui/platform/Platform.h"
-#include "ui/platform/PlatformImage.h"
 
 #include <algorithm>
 #include <cctype>
@@ -59,8 +60,12 @@ const char* const usageText =
     "      gibt die Konstruktion aus: eine Zeile je Objekt, Felder durch Tabulatoren getrennt.\n"
     "      Eine Makrodatei (.mak) wird als Makro gelesen: --check meldet Parameter und\n"
     "      Schritte, --dump gibt Name, Parameter (Name, Art, Prompt) und Schritte aus.\n"
-    "  vektorbau --export BILD.png [--size BxH] DATEI\n"
-    "      zeichnet die Konstruktion in ein PNG-Bild der Größe BxH (Vorgabe 500x300).\n"
+    "    "  vektorbau --export BILD.png|BILD.svg|BILD.pdf [--size BxH] DATEI\n"
+    "      zeichnet die Konstruktion in ein Bild der Größe BxH (Vorgabe 500x300);\n"
+    "      die Endung wählt das Format.\n"
+    "  vektorbau --storyboard SCHRITTE.pdf|SCHRITTE.png [--size BxH] DATEI\n"
+    "      zeichnet die Konstruktion Schritt für Schritt: eine PDF-Seite je Schritt,\n"
+    "      oder die Bilder SCHRITTE-01.png, SCHRITTE-02.png, ... der Größe BxH.\n"
     "  vektorbau --print DATEI [--printer NAME]\n"
     "      druckt die Konstruktion und ihren Kommentar auf dem Drucker NAME\n"
     "      (Vorgabe: der Standarddrucker), ohne Rückfrage.\n"
@@ -73,7 +78,7 @@ const char* const usageText =
 
 enum Status { STATUS_OK = 0, STATUS_FAULTY_LINE = 1, STATUS_FAILED = 2 };
 
-enum class Mode { Help, Version, Check, Dump, Export, Print, Bad };
+enum class Mode { Help, Version, Check, Dump, Export, Storyboard, Print, Bad };
 
 struct Request {
     Mode mode = Mode::Bad;
@@ -96,7 +101,8 @@ bool parseSize(const char* text, int& width, int& height) {
     return width > 0 && height > 0 && width <= 32767 && height <= 32767;
 }
 
-Request parseExport(int argc, char** argv) {
+// --export and --storyboard: the picture's name, the size, one file.
+Request parsePicture(int argc, char** argv, Mode mode) {
     Request r;
     if (argc < 3 || isOption(argv[2])) return r;
     r.picture = argv[2];
@@ -111,7 +117,10 @@ Request parseExport(int argc, char** argv) {
             r.files.push_back(argv[i]);
         }
     }
-    r.mode = r.files.size() == 1 ? Mode::Export : Mode::Bad;
+    // The extension chooses the format: one that none stands for is a slip.
+    const bool known = mode == Mode::Export ? pictureFormatOf(r.picture.c_str()) != PictureFormat::Unknown
+                                            : storyFormatOf(r.picture.c_str()) != StoryFormat::Unknown;
+    r.mode = r.files.size() == 1 && known ? mode : Mode::Bad;
     return r;
 }
 
@@ -136,7 +145,8 @@ Request parse(int argc, char** argv) {
     Request r;
     if (argc < 2) return r;
     const char* option = argv[1];
-    if (std::strcmp(option, "--export") == 0) return parseExport(argc, argv);
+    if (std::strcmp(option, "--export") == 0) return parsePicture(argc, argv, Mode::Export);
+    if (std::strcmp(option, "--storyboard") == 0) return parsePicture(argc, argv, Mode::Storyboard);
     if (std::strcmp(option, "--print") == 0) return parsePrint(argc, argv);
     for (int i = 2; i < argc; ++i) {
         if (isOption(argv[i])) return r;
@@ -399,9 +409,10 @@ int dump(const Request& r, std::ostream& out, std::ostream& err) {
 }
 
 // Drawn as the main window draws at this client size: the view fitted to the
-// window before the file's view line is read, then the whole construction
-// into an off-screen picture of the client size.
-int exportPicture(const Request& r, std::ostream& err) {
+// window before the file's view line is read, then what draw makes of the
+// construction. draw returns false after reporting a failed write.
+template <class Draw>
+int drawLoadedFile(const Request& r, std::ostream& err, Draw draw) {
     Window window;
     window.width = std::int16_t(r.width);
     window.height = std::int16_t(r.height);
@@ -410,13 +421,30 @@ int exportPicture(const Request& r, std::ostream& err) {
     LoadReport report = load(name, err);
     int status = reportLoad(name, report, err);
     if (status == STATUS_FAILED) return status;
-    MyBitmapPS picture(window);
-    construction.drawAll(picture);
-    if (!picture.hasDevice() || !platform::saveSurfacePng(picture.deviceContext, r.picture.c_str())) {
+    return draw(window) ? status : STATUS_FAILED;
+}
+
+int exportPicture(const Request& r, std::ostream& err) {
+    return drawLoadedFile(r, err, [&](Window& window) {
+        const char* file = r.picture.c_str();
+        if (exportPicture(file, pictureFormatOf(file), window) == platform::SaveResult::Saved) return true;
         err << filled(41, r.picture) << '\n';
-        return STATUS_FAILED;
-    }
-    return status;
+        return false;
+    });
+}
+
+// The replay's steps, each as the main window shows it.
+int storyboard(const Request& r, std::ostream& err) {
+    return drawLoadedFile(r, err, [&](Window& window) {
+        const char* file = r.picture.c_str();
+        const StoryResult written = writeStoryboard(file, storyFormatOf(file), window);
+        if (written.result != platform::SaveResult::Saved) {
+            err << filled(41, written.failedFile) << '\n';
+            return false;
+        }
+        if (written.empty) err << oneLine(messageText(269)) << '\n';
+        return true;
+    });
 }
 
 // Printed as the main window prints at the built-in client size, without the
@@ -460,6 +488,8 @@ int runCommandLineTool(int argc, char** argv, std::ostream& out, std::ostream& e
         return dump(r, out, err);
     case Mode::Export:
         return exportPicture(r, err);
+    case Mode::Storyboard:
+        return storyboard(r, err);
     case Mode::Print:
         return printFile(r, err);
     case Mode::Bad:

@@ -3,10 +3,12 @@
 #include "app/AppCommands.h"
 #include "app/ColorToggle.h"
 #include "app/CommentDialog.h"
+#include "app/ExportCommands.h"
 #include "app/FileCommands.h"
 #include "app/Grid.h"
 #include "app/MainWindow.h"
 #include "app/PrintCommands.h"
+#include "app/Storyboard.h"
 #include "app/UndoCommands.h"
 #include "macros/MacroCommands.h"
 #include "macros/MacroDefineAction.h"
@@ -32,6 +34,8 @@ const CommandEntry commands[] = {
     {1001, openConstruction},
     {1003, save},
     {1004, saveAs},
+    {1005, exportCommand},
+    {1006, storyboardCommand},
     {106, printerSetupCommand},
     {7203, printCommand},
     {1002, exitProgram},

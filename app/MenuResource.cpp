@@ -9,6 +9,8 @@ const std::vector<MenuResource>& programMenus() {
                 menuItem("&Öffnen \t^O", 1001),
                 menuItem("&Sichern \t^S", 1003),
                 menuItem("Sichern &unter ... \t^U", 1004),
+                menuItem("&Exportieren ...", 1005),
+                menuItem("Schritte e&xportieren ...", 1006),
                 menuSeparator(),
                 menuItem("Drucker einrichten", 106),
                 menuItem("&Drucken \t^P", 7203),

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, and only those that are missing.
 set -euo pipefail
-pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
+pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev
       libbenchmark-dev qt6-qpa-plugins qt6-translations-l10n clang libclang-rt-14-dev fonts-dejavu-core
       librsvg2-bin dpkg-dev desktop-file-utils appstream shared-mime-info libglib2.0-bin
       cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev

@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace platform {
 namespace {
@@ -100,6 +101,14 @@ public:
         setFileMode(AnyFile);
         if (!r.pattern.empty()) setNameFilter(QString::fromStdString(r.pattern));
         if (!r.defaultExtension.empty()) setDefaultSuffix(QString::fromStdString(r.defaultExtension));
+        // With several filters ("PNG (*.png);;SVG (*.svg)") a name typed
+        // without an extension takes the chosen filter's.
+        if (!r.defaultExtension.empty())
+            connect(this, &QFileDialog::filterSelected, this, [this](const QString& filter) {
+                static const QRegularExpression firstExtension(QStringLiteral("\\*\\.(\\w+)"));
+                const QRegularExpressionMatch m = firstExtension.match(filter);
+                if (m.hasMatch()) setDefaultSuffix(m.captured(1));
+            });
         setLabelText(LookIn, QStringLiteral("Suchen in:"));
         setLabelText(FileName, QStringLiteral("Dateiname:"));
         setLabelText(FileType, QStringLiteral("Dateityp:"));

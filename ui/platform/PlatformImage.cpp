@@ -2,6 +2,7 @@
 
 #include "ui/platform/Surface.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QString>
@@ -11,6 +12,17 @@ namespace platform {
 bool saveSurfacePng(Surface* surface, const char* fileName) {
     QImage* image = surface ? surfaceImage(surface) : nullptr;
     return image && !image->isNull() && image->save(QFile::decodeName(fileName), "PNG");
+}
+
+bool encodeSurfacePng(Surface* surface, std::string& bytes) {
+    bytes.clear();
+    QImage* image = surface ? surfaceImage(surface) : nullptr;
+    if (!image || image->isNull()) return false;
+    QByteArray data;
+    QBuffer buffer(&data);
+    if (!buffer.open(QIODevice::WriteOnly) || !image->save(&buffer, "PNG")) return false;
+    bytes.assign(data.constData(), std::size_t(data.size()));
+    return true;
 }
 
 bool readPicture(const char* fileName, Picture& picture) {

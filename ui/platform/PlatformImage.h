@@ -4,6 +4,7 @@
 #include "ui/platform/Platform.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -12,6 +13,8 @@ struct Surface;
 
 // False when the surface has no raster image or the file cannot be written.
 bool saveSurfacePng(Surface* surface, const char* fileName);
+// The raster picture as the bytes of a PNG file; false without a raster image.
+bool encodeSurfacePng(Surface* surface, std::string& bytes);
 
 struct Picture {
     int width = 0, height = 0;

@@ -1,0 +1,305 @@
+#include "OutputFiles.h"
+#include "ProgramFixture.h"
+
+#include "app/ExportCommands.h"
+#include "app/Grid.h"
+#include "app/MenuResource.h"
+#include "model/Line.h"
+#include "model/Point.h"
+#include "model/View.h"
+#include "ui/platform/PlatformFile.h"
+#include "ui/platform/PlatformImage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace outputFiles;
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Helpers: files, the poppler tools, a small reading of SVG.
+
+// The attribute name="..." of the element that starts at from.
+std::string attribute(const std::string& svg, std::size_t from, const std::string& name) {
+    const std::size_t end = svg.find('>', from);
+    const std::size_t at = svg.find(" " + name + "=\"", from);
+    if (at == std::string::npos || at > end) return "";
+    const std::size_t start = at + name.size() + 3;
+    return svg.substr(start, svg.find('"', start) - start);
+}
+
+struct SvgLine {
+    int x1, y1, x2, y2;
+    std::string stroke;
+};
+struct SvgText {
+    int x, y;
+    std::string text;
+};
+struct Svg {
+    std::string width, height, viewBox;
+    std::vector<SvgLine> lines;
+    std::vector<SvgText> texts;
+};
+
+// Qt's SVG writer puts each stroke into a <g> with its colour, lines as
+// two-point polylines and text as <text> elements; that is all this reads.
+Svg parseSvg(const std::string& svg) {
+    Svg r;
+    const std::size_t root = svg.find("<svg");
+    r.width = attribute(svg, root, "width");
+    r.height = attribute(svg, root, "height");
+    r.viewBox = attribute(svg, root, "viewBox");
+    std::string stroke;
+    for (std::size_t at = svg.find('<'); at != std::string::npos; at = svg.find('<', at + 1)) {
+        if (svg.compare(at, 3, "<g ") == 0) {
+            stroke = attribute(svg, at, "stroke");
+        } else if (svg.compare(at, 9, "<polyline") == 0) {
+            SvgLine l{};
+            if (std::sscanf(attribute(svg, at, "points").c_str(), "%d,%d %d,%d", &l.x1, &l.y1, &l.x2, &l.y2) == 4) {
+                l.stroke = stroke;
+                r.lines.push_back(l);
+            }
+        } else if (svg.compare(at, 5, "<text") == 0) {
+            const std::size_t open = svg.find('>', at), close = svg.find("</text>", at);
+            r.texts.push_back({std::atoi(attribute(svg, at, "x").c_str()), std::atoi(attribute(svg, at, "y").c_str()),
+                               svg.substr(open + 1, close - open - 1)});
+        }
+    }
+    return r;
+}
+
+bool hasLine(const Svg& svg, const SvgLine& want) {
+    for (const SvgLine& l : svg.lines)
+        if (l.stroke == want.stroke && ((l.x1 == want.x1 && l.y1 == want.y1 && l.x2 == want.x2 && l.y2 == want.y2) ||
+                                        (l.x1 == want.x2 && l.y1 == want.y2 && l.x2 == want.x1 && l.y2 == want.y1)))
+            return true;
+    return false;
+}
+
+bool hasText(const Svg& svg, const std::string& text) {
+    for (const SvgText& t : svg.texts)
+        if (t.text == text) return true;
+    return false;
+}
+
+bool darkAt(const platform::Picture& p, int x, int y) {
+    if (x < 0 || y < 0 || x >= p.width || y >= p.height) return false;
+    const std::uint32_t c = p.at(x, y);
+    return (c & 0xFF) < 160 && ((c >> 8) & 0xFF) < 160 && ((c >> 16) & 0xFF) < 160;
+}
+
+// Ink on the row, or on the one above it: a line of one screen pixel that
+// lies on the boundary of two pixels is smoothed over both.
+bool inkOnRow(const platform::Picture& p, int x, int y) { return darkAt(p, x, y) || darkAt(p, x, y - 1); }
+
+// Two points and the line through them, the names shown: A on (250, 150) and
+// B on (375, 150) of a 500 × 300 window, as in cli-good.vek.
+const char* const namedFile =
+    "window(-2,2,-1,1);\r\n"
+    "\"A\"(showname)=point(0,0);\r\n"
+    "\"B\"(color:blue,showname)=point(1,0);\r\n"
+    "\"g\"()=line(A,B);\r\n";
+
+class Export : public ::testing::Test {
+protected:
+    void SetUp() override {
+        automation::reset();
+        clearConstruction();
+        keptGrid = gridShown;
+        gridShown = 0;  // other suites may leave it on
+        char name[] = "/tmp/vek-export-XXXXXX";
+        dir = mkdtemp(name);
+        named = dir / "named.vek";
+        writeFile(named, namedFile);
+    }
+    void TearDown() override {
+        clearConstruction();
+        gridShown = keptGrid;
+        fs::remove_all(dir);
+    }
+    fs::path dir, named;
+    std::int16_t keptGrid = 0;
+};
+
+// ---------------------------------------------------------------------------
+
+TEST(PictureFormat, ChosenByTheExtensionInAnyCase) {
+    const struct {
+        const char* name;
+        PictureFormat format;
+    } cases[] = {
+        {"a.png", PictureFormat::Png},     {"a.PNG", PictureFormat::Png},   {"b.svg", PictureFormat::Svg},
+        {"b.SvG", PictureFormat::Svg},     {"c.pdf", PictureFormat::Pdf},   {"/x.y/c.Pdf", PictureFormat::Pdf},
+        {"d.jpg", PictureFormat::Unknown}, {"png", PictureFormat::Unknown}, {".png", PictureFormat::Unknown},
+        {"e.pdf.txt", PictureFormat::Unknown}, {"", PictureFormat::Unknown},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pictureFormatOf(c.name), c.format) << c.name;
+}
+
+TEST_F(Export, SvgHasTheLinesWhereTheWindowHasThemAndTheNamesAsText) {
+    const fs::path svgFile = dir / "named.svg";
+    std::string err;
+    ASSERT_EQ(commandLine({"--export", svgFile.string(), named.string()}, &err), 0) << err;
+    const Svg svg = parseSvg(readFile(svgFile));
+    // The window's size at the screen's 96 pixels per inch, drawn four times finer.
+    EXPECT_EQ(svg.width, "132.292mm");
+    EXPECT_EQ(svg.height, "79.375mm");
+    EXPECT_EQ(svg.viewBox, "0 0 2000 1200");
+    // The line g across the picture (the ends a little beyond its edges).
+    EXPECT_TRUE(hasLine(svg, {-64, 600, 2064, 600, "#000000"}));
+    // A's square mark, 4 pixels out; B's in its colour.
+    EXPECT_TRUE(hasLine(svg, {984, 584, 1016, 584, "#000000"}));
+    EXPECT_TRUE(hasLine(svg, {1016, 584, 1016, 616, "#000000"}));
+    EXPECT_TRUE(hasLine(svg, {1484, 584, 1516, 584, "#0000a0"}));
+    // The names are text beside their points, not outlines.
+    ASSERT_TRUE(hasText(svg, "A"));
+    ASSERT_TRUE(hasText(svg, "B"));
+    for (const SvgText& t : svg.texts) {
+        const int x = t.text == "A" ? 1000 : 1500;
+        EXPECT_GT(t.x, x) << t.text;
+        EXPECT_LT(t.x, x + 100) << t.text;
+        EXPECT_NEAR(t.y, 600, 60) << t.text;
+    }
+}
+
+TEST_F(Export, PdfPageHasTheWindowsSizeAndTheLineInItsPlace) {
+    const fs::path pdf = dir / "named.PDF";  // the extension in any case
+    std::string err;
+    ASSERT_EQ(commandLine({"--export", pdf.string(), named.string()}, &err), 0) << err;
+    const std::string info = run("pdfinfo " + quoted(pdf) + " 2>/dev/null");
+    EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Page size:       375 x 225 pts"), std::string::npos) << info;
+    EXPECT_EQ(run("pdftotext -q " + quoted(pdf) + " - 2>/dev/null").find('A') != std::string::npos, true);
+
+    // Seen at the screen's resolution, the page is the window again.
+    run("pdftoppm -q -png -r 96 -singlefile " + quoted(pdf) + " " + quoted(dir / "page"));
+    platform::Picture page;
+    ASSERT_TRUE(platform::readPicture((dir / "page.png").string().c_str(), page));
+    ASSERT_EQ(page.width, 500);
+    ASSERT_EQ(page.height, 300);
+    for (int x : {5, 100, 200, 450, 495}) {
+        EXPECT_TRUE(inkOnRow(page, x, 150)) << x;
+        EXPECT_FALSE(inkOnRow(page, x, 140)) << x;
+        EXPECT_FALSE(inkOnRow(page, x, 160)) << x;
+    }
+    EXPECT_FALSE(inkOnRow(page, 100, 100));
+    // A's mark: its upper edge 4 pixels above the line.
+    EXPECT_TRUE(inkOnRow(page, 250, 146));
+    EXPECT_FALSE(inkOnRow(page, 230, 146));
+}
+
+TEST_F(Export, PngIsTheRasterPictureAndAnUnknownExtensionIsAUsageError) {
+    const fs::path png = dir / "named.png";
+    ASSERT_EQ(commandLine({"--export", png.string(), "--size", "200x100", named.string()}), 0);
+    platform::Picture picture;
+    ASSERT_TRUE(platform::readPicture(png.string().c_str(), picture));
+    EXPECT_EQ(picture.width, 200);
+    EXPECT_EQ(picture.height, 100);
+    EXPECT_EQ(readFile(png).compare(1, 3, "PNG"), 0);
+
+    for (const char* name : {"named.jpg", "named", "named.svg.bak"}) {
+        std::string err;
+        EXPECT_EQ(commandLine({"--export", (dir / name).string(), named.string()}, &err), 2) << name;
+        EXPECT_EQ(err.rfind("Aufruf:", 0), 0u) << name;
+        EXPECT_FALSE(fs::exists(dir / name)) << name;
+    }
+}
+
+TEST_F(Export, AFailedWriteKeepsTheOldFileAndReportsIt) {
+    for (const char* name : {"old.svg", "old.pdf", "old.png"}) {
+        const fs::path f = dir / name;
+        writeFile(f, "old picture");
+        const platform::SyncFunction sync = platform::setSyncFunction(failingSync);
+        std::string err;
+        const int status = commandLine({"--export", f.string(), named.string()}, &err);
+        platform::setSyncFunction(sync);
+        EXPECT_EQ(status, 2) << name;
+        EXPECT_EQ(err, "Schreibfehler auf " + f.string() + "\n") << name;
+        EXPECT_EQ(readFile(f), "old picture") << name;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 4);  // nothing left over
+}
+
+// ---------------------------------------------------------------------------
+// The menu command in the started program.
+
+using ExportCommand = LineInWindow;
+
+TEST_F(ExportCommand, SitsInTheFileMenuBeforeThePrinterGroup) {
+    const auto& file = findMenuResource("MENU")->popups.front();
+    ASSERT_EQ(std::string(file.text), "&Datei");
+    int exportAt = -1, separatorAt = -1, setupAt = -1;
+    for (int i = 0; i < int(file.items.size()); ++i) {
+        const MenuItemTemplate& item = file.items[i];
+        if (item.kind == MENU_ITEM && item.command == 1005) {
+            exportAt = i;
+            EXPECT_EQ(std::string(item.text), "&Exportieren ...");
+        }
+        if (item.kind == MENU_ITEM && item.command == 106) setupAt = i;
+        if (item.kind == MENU_SEPARATOR && setupAt < 0) separatorAt = i;
+    }
+    EXPECT_GT(exportAt, 0);
+    EXPECT_LT(exportAt, separatorAt);
+    EXPECT_EQ(separatorAt + 1, setupAt);
+}
+
+TEST_F(ExportCommand, WritesTheChosenFormatOfWhatTheWindowShows) {
+    automation::answerNextFileDialog((dir / "bild.svg").string());
+    command(1005);
+    const automation::FileDialogRecord* dialog = automation::lastFileDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->saveMode);
+    EXPECT_EQ(dialog->title, "Bild exportieren");
+    EXPECT_EQ(dialog->pattern, "PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)");
+    const Svg svg = parseSvg(readFile(dir / "bild.svg"));
+    EXPECT_TRUE(hasLine(svg, {-64, 600, 2064, 600, "#000000"}));
+    EXPECT_EQ(construction.changed, 0);
+
+    // Without an extension the first filter's is taken.
+    automation::answerNextFileDialog((dir / "bild").string());
+    command(1005);
+    EXPECT_TRUE(fs::exists(dir / "bild.png"));
+
+    automation::answerNextFileDialog((dir / "bild.pdf").string());
+    command(1005);
+    EXPECT_EQ(readFile(dir / "bild.pdf").rfind("%PDF", 0), 0u);
+}
+
+TEST_F(ExportCommand, ShowsTheStepModesPicture) {
+    construction.steps = 2;  // the points, not yet the line
+    automation::answerNextFileDialog((dir / "schritt.svg").string());
+    command(1005);
+    const Svg svg = parseSvg(readFile(dir / "schritt.svg"));
+    EXPECT_FALSE(hasLine(svg, {-64, 600, 2064, 600, "#000000"}));
+    EXPECT_TRUE(hasLine(svg, {984, 584, 1016, 584, "#000000"}));
+}
+
+TEST_F(ExportCommand, AnUnknownExtensionOrAFailedWriteIsReported) {
+    automation::answerNextFileDialog((dir / "bild.gif").string());
+    automation::answerNextMessageBox(ANSWER_YES);
+    command(1005);
+    ASSERT_NE(automation::lastMessageBox(), nullptr);
+    EXPECT_EQ(automation::lastMessageBox()->text,
+              "Unbekanntes Bildformat:\n" + (dir / "bild.gif").string() + "\nBitte wählen Sie .png, .svg oder .pdf!");
+    EXPECT_FALSE(fs::exists(dir / "bild.gif"));
+
+    writeFile(dir / "alt.pdf", "old");
+    automation::answerNextFileDialog((dir / "alt.pdf").string());
+    automation::answerNextMessageBox(ANSWER_YES);  // replace the file?
+    automation::answerNextMessageBox(ANSWER_YES);  // the write failed
+    const platform::SyncFunction sync = platform::setSyncFunction(failingSync);
+    command(1005);
+    platform::setSyncFunction(sync);
+    EXPECT_EQ(automation::lastMessageBox()->text, "Schreibfehler auf\n" + (dir / "alt.pdf").string());
+    EXPECT_EQ(readFile(dir / "alt.pdf"), "old");
+}
+
+}  // namespace
