@@ -5,6 +5,7 @@
 #include "model/PictureHooks.h"
 #include "model/View.h"
 #include "ui/Dialog.h"
+#include "ui/DrawThreads.h"
 
 ObjectList construction;
 
@@ -183,7 +184,38 @@ void ObjectList::clearTracks() {
     for (Object* o = head; o; o = o->next) o->clearTrack();
 }
 
+namespace {
+struct BandJob {
+    ObjectList* list;
+    BandPS* const* bands;
+};
+void drawBand(void* context, int k);
+}  // namespace
+
+// Every band draws the whole list in order, clipped to its rows, so the
+// picture is the one a single pass would make.
 void ObjectList::drawAll(PS& ps) {
+    auto* picture = dynamic_cast<BitmapPS*>(&ps);
+    const int threads = drawThreads::count();
+    if (picture && threads > 1 && objectCount >= parallelFrom) {
+        if (BandPS* const* bands = picture->bands(threads)) {
+            BandJob job{this, bands};
+            drawThreads::run(drawBand, &job);
+            picture->takeStateOfBand(threads - 1);
+            return;
+        }
+    }
+    drawInOrder(ps);
+}
+
+namespace {
+void drawBand(void* context, int k) {
+    auto* job = static_cast<BandJob*>(context);
+    job->list->drawInOrder(*job->bands[k]);
+}
+}  // namespace
+
+void ObjectList::drawInOrder(PS& ps) {
     ps.clear();
     if (pictureHooks.background) pictureHooks.background(ps);
     int drawn = 0;

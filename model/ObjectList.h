@@ -32,12 +32,17 @@ public:
     void clearHighlights();
     void clearTracks();
     void drawAll(PS& ps);
+    void drawInOrder(PS& ps);  // drawAll on the caller's thread alone
     void redraw();
     void step(int n);
 
     // Used by Object::setName: assigns the name and keeps the index right.
     void rename(Object* object, const char* name);
     int count() const { return objectCount; }
+
+    // From this many objects on, an off-screen picture is drawn in bands on
+    // the drawing threads; below it waking them costs more than it saves.
+    int parallelFrom = 1000;
 
     Object* head = nullptr;
     Object* tail = nullptr;

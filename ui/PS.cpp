@@ -251,6 +251,18 @@ void PS::setUp() {
     resetColors();
 }
 
+void PS::takeStateOf(const PS& other) {
+    ownPen = other.pen ? *other.pen : other.ownPen;
+    pen = other.pen ? &ownPen : nullptr;
+    color = other.color;
+    textColor = other.textColor;
+    markSize = other.markSize;
+    currentX = other.currentX;
+    currentY = other.currentY;
+    positionX = other.positionX;
+    positionY = other.positionY;
+}
+
 void PS::finish() {
     textColor = systemWindowTextColor;
     unclip();
@@ -294,6 +306,10 @@ BitmapPS::BitmapPS(Window& w) : window(w) {
 }
 
 BitmapPS::~BitmapPS() {
+    for (BandPS*& b : bandList) {
+        delete b;
+        b = nullptr;
+    }
     if (!deviceContext) return;
     finish();
     platform::closeSurface(deviceContext);
@@ -303,4 +319,34 @@ BitmapPS::~BitmapPS() {
 void BitmapPS::copyTo(PS& target, int x, int y) {
     if (deviceContext && target.deviceContext)
         platform::copySurface(deviceContext, target.deviceContext, x, y);
+}
+
+BandPS* const* BitmapPS::bands(int n) {
+    if (!deviceContext || n < 1 || n > maxBands || n > height) return nullptr;
+    for (int k = 0; k < n; ++k) {
+        if (!bandList[k]) bandList[k] = new BandPS;
+        if (!bandList[k]->bind(*this, int(long(height) * k / n), int(long(height) * (k + 1) / n)))
+            return nullptr;
+    }
+    bandCount = n;
+    return bandList;
+}
+
+void BitmapPS::takeStateOfBand(int k) {
+    if (k >= 0 && k < bandCount && bandList[k]) takeStateOf(*bandList[k]);
+}
+
+bool BandPS::bind(BitmapPS& whole, int y0, int y1) {
+    if (!platform::bindBand(deviceContext, whole.deviceContext, y0, y1)) return false;
+    width = whole.width;
+    height = whole.height;
+    takeStateOf(whole);
+    return true;
+}
+
+BandPS::~BandPS() {
+    if (!deviceContext) return;
+    finish();
+    platform::closeSurface(deviceContext);
+    deviceContext = nullptr;
 }
