@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -46,6 +47,10 @@ void addLine(std::vector<FileLine>& lines, const std::string& raw, int number) {
 bool readWholeFile(const char* name, std::string& contents) {
     std::FILE* f = std::fopen(name, "rb");
     if (!f) return false;
+    // Sized once when the length is known, rather than doubled as it grows.
+    struct stat info;
+    if (fstat(fileno(f), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        contents.reserve(std::size_t(info.st_size));
     char chunk[65536];
     std::size_t n;
     while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) contents.append(chunk, n);
@@ -71,17 +76,40 @@ void finishLoad() {
 
 }  // namespace
 
-void splitLines(const std::string& contents, std::vector<FileLine>& lines) {
+namespace {
+// The reader's lines one at a time, so that a large file is never held twice
+// (as its contents and as all its lines).
+class LineSource {
+public:
+    explicit LineSource(const std::string& contents) : contents(contents) {}
+    const FileLine* peek() {
+        while (next == pending.size()) {
+            if (start >= contents.size()) return nullptr;
+            pending.clear();
+            next = 0;
+            std::size_t end = contents.find('\n', start);
+            if (end == std::string::npos) end = contents.size();
+            std::size_t stop = end;
+            if (stop > start && contents[stop - 1] == '\r') --stop;
+            addLine(pending, contents.substr(start, stop - start), ++number);
+            start = end + 1;
+        }
+        return &pending[next];
+    }
+    void advance() { ++next; }
+
+private:
+    const std::string& contents;
     std::size_t start = 0;
     int number = 0;
-    while (start < contents.size()) {
-        std::size_t end = contents.find('\n', start);
-        if (end == std::string::npos) end = contents.size();
-        std::size_t stop = end;
-        if (stop > start && contents[stop - 1] == '\r') --stop;
-        addLine(lines, contents.substr(start, stop - start), ++number);
-        start = end + 1;
-    }
+    std::vector<FileLine> pending;  // the pieces of one file line
+    std::size_t next = 0;
+};
+}  // namespace
+
+void splitLines(const std::string& contents, std::vector<FileLine>& lines) {
+    LineSource source(contents);
+    for (const FileLine* l; (l = source.peek()); source.advance()) lines.push_back(*l);
 }
 
 std::string constructionText() {
@@ -124,31 +152,32 @@ LoadReport loadConstructionFile(const char* name) {
 
 LoadReport readConstructionText(const std::string& contents) {
     LoadReport report;
-    std::vector<FileLine> lines;
-    splitLines(contents, lines);
+    LineSource lines(contents);
 
-    std::size_t i = 0;
     bool firstObjectLine = true;  // only lines after the first may be "//" comments
-    if (i < lines.size() && startsWith(lines[i].text, "window(")) {
-        readViewLine(lines[i].text);
-        ++i;
+    const FileLine* l = lines.peek();
+    if (l && startsWith(l->text, "window(")) {
+        readViewLine(l->text);
+        lines.advance();
+        l = lines.peek();
     }
-    if (i < lines.size() && startsWith(lines[i].text, "/*")) {
+    if (l && startsWith(l->text, "/*")) {
         CommentReader comment(commentRoom);
-        std::string rest = lines[i].text.substr(2);
+        std::string rest = l->text.substr(2);
         if (!rest.empty()) comment.addLine(rest);
-        for (++i; i < lines.size() && !startsWith(lines[i].text, "*/"); ++i) comment.addLine(lines[i].text);
-        if (i < lines.size()) ++i;
+        for (lines.advance(); (l = lines.peek()) && !startsWith(l->text, "*/"); lines.advance())
+            comment.addLine(l->text);
+        if (l) lines.advance();
         construction.comment.assign(comment.text().c_str());
         firstObjectLine = false;
     }
-    for (; i < lines.size(); ++i) {
-        const std::string& line = lines[i].text;
+    for (; (l = lines.peek()); lines.advance()) {
+        const std::string& line = l->text;
         if (!firstObjectLine && startsWith(line, "//")) continue;
         firstObjectLine = false;
         if (!readLine(line.c_str())) {
             report.result = LoadResult::FaultyLine;
-            report.lineNumber = lines[i].number;
+            report.lineNumber = l->number;
             report.line = line;
             break;
         }

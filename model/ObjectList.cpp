@@ -50,15 +50,27 @@ Object* ObjectList::firstBearer(const char* name) const {
     return it == names.end() ? nullptr : it->second;
 }
 
+// Points the key at the name of the object now first, without a new node.
+void ObjectList::viewFirstBearer(NameIndex::iterator it) {
+    if (it->first.data() == it->second->name.c_str()) return;
+    auto node = names.extract(it);
+    node.key() = std::string_view(node.mapped()->name.c_str());
+    names.insert(std::move(node));
+}
+
 void ObjectList::index(Object* object) {
-    auto [it, fresh] = names.try_emplace(std::string(object->name.c_str()), object);
+    auto [it, fresh] = names.try_emplace(std::string_view(object->name.c_str()), object);
     object->sameName = nullptr;
-    if (fresh) return;
+    if (!fresh) joinBearers(it, object);
+}
+
+void ObjectList::joinBearers(NameIndex::iterator it, Object* object) {
     // Keep the bearers in list order.
     Object** link = &it->second;
     while (*link && (*link)->sequence < object->sequence) link = &(*link)->sameName;
     object->sameName = *link;
     *link = object;
+    viewFirstBearer(it);
 }
 
 void ObjectList::unindex(Object* object) {
@@ -69,13 +81,27 @@ void ObjectList::unindex(Object* object) {
     if (*link) *link = object->sameName;
     object->sameName = nullptr;
     if (!it->second) names.erase(it);
+    else viewFirstBearer(it);
 }
 
 void ObjectList::rename(Object* object, const char* name) {
-    bool listed = object->sequence != 0;
-    if (listed) unindex(object);
+    if (object->sequence == 0) {
+        object->name.assign(name);
+        return;
+    }
+    auto it = names.find(std::string_view(object->name.c_str()));
+    if (it == names.end() || it->second != object || object->sameName) {
+        unindex(object);
+        object->name.assign(name);
+        index(object);
+        return;
+    }
+    // The only bearer of its old name: its entry moves to the new name as it is.
+    auto node = names.extract(it);
     object->name.assign(name);
-    if (listed) index(object);
+    node.key() = std::string_view(object->name.c_str());
+    auto placed = names.insert(std::move(node));
+    if (!placed.inserted) joinBearers(placed.position, object);
 }
 
 Object* ObjectList::find(const char* name, int kindMask, Object* stopAt) {

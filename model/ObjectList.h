@@ -53,18 +53,15 @@ public:
 private:
     // First bearer of each name; the others follow through Object::sameName
     // in list order. Keeps find and nameTaken independent of the list length.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
-    };
-    struct NameEqual {
-        using is_transparent = void;
-        bool operator()(std::string_view a, std::string_view b) const { return a == b; }
-    };
+    // The key views the first bearer's own name, so that a name is stored
+    // once however many objects there are.
     Object* firstBearer(const char* name) const;
     void index(Object* object);
     void unindex(Object* object);
-    std::unordered_map<std::string, Object*, NameHash, NameEqual> names;
+    using NameIndex = std::unordered_map<std::string_view, Object*>;
+    void viewFirstBearer(NameIndex::iterator it);
+    void joinBearers(NameIndex::iterator it, Object* object);
+    NameIndex names;
     std::uint64_t nextSequence = 1;
     int objectCount = 0;
 };
