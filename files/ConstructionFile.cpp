@@ -43,22 +43,6 @@ void addLine(std::vector<FileLine>& lines, const std::string& raw, int number) {
     lines.push_back({number, line.substr(start)});
 }
 
-// A folder opens as a stream but cannot be read; it counts as not openable.
-bool readWholeFile(const char* name, std::string& contents) {
-    std::FILE* f = std::fopen(name, "rb");
-    if (!f) return false;
-    // Sized once when the length is known, rather than doubled as it grows.
-    struct stat info;
-    if (fstat(fileno(f), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
-        contents.reserve(std::size_t(info.st_size));
-    char chunk[65536];
-    std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) contents.append(chunk, n);
-    bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
-}
-
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 void readViewLine(const std::string& line) {
@@ -77,34 +61,79 @@ void finishLoad() {
 }  // namespace
 
 namespace {
-// The reader's lines one at a time, so that a large file is never held twice
-// (as its contents and as all its lines).
+// The reader's lines one at a time, from contents in memory or straight from
+// the file, so that a large file is never held whole, nor all its lines.
 class LineSource {
 public:
-    explicit LineSource(const std::string& contents) : contents(contents) {}
+    explicit LineSource(const std::string& contents) : contents(&contents) {}
+    explicit LineSource(std::FILE* file) : file(file) {}
     const FileLine* peek() {
         while (next == pending.size()) {
-            if (start >= contents.size()) return nullptr;
+            if (!nextRaw()) return nullptr;
             pending.clear();
             next = 0;
-            std::size_t end = contents.find('\n', start);
-            if (end == std::string::npos) end = contents.size();
-            std::size_t stop = end;
-            if (stop > start && contents[stop - 1] == '\r') --stop;
-            addLine(pending, contents.substr(start, stop - start), ++number);
-            start = end + 1;
+            addLine(pending, raw, ++number);
         }
         return &pending[next];
     }
     void advance() { ++next; }
+    bool failed() const { return readError; }
 
 private:
-    const std::string& contents;
+    bool nextRaw();
+
+    const std::string* contents = nullptr;
     std::size_t start = 0;
+    std::FILE* file = nullptr;
+    char buffer[65536];
+    std::size_t bufferPos = 0, bufferEnd = 0;
+    bool readError = false;
+    std::string raw;                // the file line, without its end
     int number = 0;
     std::vector<FileLine> pending;  // the pieces of one file line
     std::size_t next = 0;
 };
+
+// A line ends at LF; a CR just before it belongs to the end. The last line
+// may have no end.
+bool LineSource::nextRaw() {
+    raw.clear();
+    if (contents) {
+        if (start >= contents->size()) return false;
+        std::size_t end = contents->find('\n', start);
+        if (end == std::string::npos) end = contents->size();
+        raw.assign(*contents, start, end - start);
+        start = end + 1;
+    } else {
+        bool any = false;
+        for (;;) {
+            if (bufferPos == bufferEnd) {
+                bufferPos = 0;
+                bufferEnd = std::fread(buffer, 1, sizeof buffer, file);
+                if (bufferEnd == 0) {
+                    readError = std::ferror(file) != 0;
+                    break;
+                }
+            }
+            any = true;
+            const char* from = buffer + bufferPos;
+            const std::size_t left = bufferEnd - bufferPos;
+            if (const void* lf = std::memchr(from, '\n', left)) {
+                const std::size_t n = std::size_t(static_cast<const char*>(lf) - from);
+                raw.append(from, n);
+                bufferPos += n + 1;
+                break;
+            }
+            raw.append(from, left);
+            bufferPos = bufferEnd;
+        }
+        if (!any || readError) return false;
+    }
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    return true;
+}
+
+LoadReport readLines(LineSource& lines);
 }  // namespace
 
 void splitLines(const std::string& contents, std::vector<FileLine>& lines) {
@@ -142,17 +171,36 @@ void beginEmptyConstruction() {
 LoadReport loadConstructionFile(const char* name) {
     beginEmptyConstruction();
     LoadReport report;
-    std::string contents;
-    if (!readWholeFile(name, contents)) {
+    std::FILE* f = std::fopen(name, "rb");
+    // A folder opens as a stream but cannot be read; it counts as not openable.
+    struct stat info;
+    if (!f || fstat(fileno(f), &info) != 0 || S_ISDIR(info.st_mode)) {
+        if (f) std::fclose(f);
         report.result = LoadResult::CannotOpen;
         return report;
     }
-    return readConstructionText(contents);
+    const double x0 = currentView->xmin, x1 = currentView->xmax, y0 = currentView->ymin, y1 = currentView->ymax;
+    LineSource lines(f);
+    report = readLines(lines);
+    const bool failed = lines.failed();
+    std::fclose(f);
+    if (failed) {
+        // A file that breaks off while being read is not opened at all.
+        beginEmptyConstruction();
+        currentView->setView(x0, x1, y0, y1);
+        return LoadReport{LoadResult::CannotOpen, 0, {}};
+    }
+    return report;
 }
 
 LoadReport readConstructionText(const std::string& contents) {
-    LoadReport report;
     LineSource lines(contents);
+    return readLines(lines);
+}
+
+namespace {
+LoadReport readLines(LineSource& lines) {
+    LoadReport report;
 
     bool firstObjectLine = true;  // only lines after the first may be "//" comments
     const FileLine* l = lines.peek();
@@ -185,3 +233,4 @@ LoadReport readConstructionText(const std::string& contents) {
     finishLoad();
     return report;
 }
+}  // namespace

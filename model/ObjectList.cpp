@@ -52,14 +52,14 @@ Object* ObjectList::firstBearer(const char* name) const {
 
 // Points the key at the name of the object now first, without a new node.
 void ObjectList::viewFirstBearer(NameIndex::iterator it) {
-    if (it->first.data() == it->second->name.c_str()) return;
+    if (it->first == it->second->name.c_str()) return;
     auto node = names.extract(it);
-    node.key() = std::string_view(node.mapped()->name.c_str());
+    node.key() = node.mapped()->name.c_str();
     names.insert(std::move(node));
 }
 
 void ObjectList::index(Object* object) {
-    auto [it, fresh] = names.try_emplace(std::string_view(object->name.c_str()), object);
+    auto [it, fresh] = names.try_emplace(object->name.c_str(), object);
     object->sameName = nullptr;
     if (!fresh) joinBearers(it, object);
 }
@@ -99,7 +99,7 @@ void ObjectList::rename(Object* object, const char* name) {
     // The only bearer of its old name: its entry moves to the new name as it is.
     auto node = names.extract(it);
     object->name.assign(name);
-    node.key() = std::string_view(object->name.c_str());
+    node.key() = object->name.c_str();
     auto placed = names.insert(std::move(node));
     if (!placed.inserted) joinBearers(placed.position, object);
 }

@@ -58,7 +58,17 @@ private:
     Object* firstBearer(const char* name) const;
     void index(Object* object);
     void unindex(Object* object);
-    using NameIndex = std::unordered_map<std::string_view, Object*>;
+    // Keys are the bare name pointers (hash not kept): the smallest entry.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+        std::size_t operator()(const char* s) const { return (*this)(std::string_view(s)); }
+    };
+    struct NameEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+    };
+    using NameIndex = std::unordered_map<const char*, Object*, NameHash, NameEqual>;
     void viewFirstBearer(NameIndex::iterator it);
     void joinBearers(NameIndex::iterator it, Object* object);
     NameIndex names;
