@@ -6,6 +6,7 @@
 #include "model/ObjectList.h"
 #include "ui/MessageBox.h"
 
+#include <cstring>
 #include <string>
 
 Input::Input() : keyword("", 4 * maxTokenCharacters) {}
@@ -22,7 +23,9 @@ bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0
 
 const char* Input::readToken(String& out, const char* p) {
     while (*p == ' ') ++p;
-    std::string token;
+    // Kept between calls: a line's tokens need no allocation of their own.
+    static std::string token;
+    token.clear();
     int characters = 0;
     auto copyUntil = [&](auto stop) {
         while (!stop(*p)) {
@@ -103,10 +106,15 @@ bool Input::finishObject(Object& obj, int g) {
         }
         // Assigned outright: a companion created with this object may still
         // bear the name as its automatic one until its own group renames it.
-        std::string wanted(group.items[0].c_str());
-        for (char& c : wanted)
-            if (c == '"') c = '\'';
-        construction.rename(&obj, wanted.c_str());
+        const char* name = group.items[0].c_str();
+        if (!std::strchr(name, '"')) {
+            construction.rename(&obj, name);
+        } else {
+            std::string wanted(name);
+            for (char& c : wanted)
+                if (c == '"') c = '\'';
+            construction.rename(&obj, wanted.c_str());
+        }
     }
     const char* tokens[8];
     for (int i = 1; i < group.count; ++i) tokens[i - 1] = group.items[i];

@@ -39,6 +39,9 @@ public:
     // Used by Object::setName: assigns the name and keeps the index right.
     void rename(Object* object, const char* name);
     int count() const { return objectCount; }
+    // Room in the name index for this many objects at least, so that a large
+    // file read in grows it once rather than step by step.
+    void expectObjects(std::size_t n) { names.reserve(n); }
 
     // From this many objects on, an off-screen picture is drawn in bands on
     // the drawing threads; below it waking them costs more than it saves.
@@ -61,8 +64,8 @@ private:
     // Keys are the bare name pointers (hash not kept): the smallest entry.
     struct NameHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
-        std::size_t operator()(const char* s) const { return (*this)(std::string_view(s)); }
+        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>()(s); }
+        std::size_t operator()(const char* s) const noexcept { return (*this)(std::string_view(s)); }
     };
     struct NameEqual {
         using is_transparent = void;
