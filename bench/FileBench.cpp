@@ -46,6 +46,13 @@ void BM_Save(benchmark::State& state) {
     std::remove(file.c_str());
 }
 
+// The text alone, without the disk: what the writer itself costs.
+void BM_SaveText(benchmark::State& state) {
+    buildBenchConstruction(int(state.range(0)), BenchShape(state.range(1)));
+    for (auto _ : state) benchmark::DoNotOptimize(constructionText().size());
+    report(state, construction.count());
+}
+
 void BM_Load(benchmark::State& state) {
     buildBenchConstruction(int(state.range(0)), BenchShape(state.range(1)));
     std::string file = tempName();
@@ -67,6 +74,7 @@ void sizes(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_Save)->Apply(sizes);
+BENCHMARK(BM_SaveText)->Apply(sizes);
 BENCHMARK(BM_Load)->Apply(sizes);
 
 }  // namespace

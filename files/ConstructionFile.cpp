@@ -21,9 +21,15 @@ namespace {
 constexpr int maxLineCharacters = 509;
 constexpr std::size_t commentRoom = 2048 - 4;
 void appendWithCrLf(std::string& out, const char* text) {
-    for (const char* p = text; *p; ++p) {
-        if (*p == '\n') out += '\r';
-        out += *p;
+    for (const char* p = text;;) {
+        const char* lf = std::strchr(p, '\n');
+        if (!lf) {
+            out.append(p);
+            return;
+        }
+        out.append(p, std::size_t(lf - p));
+        out.append("\r\n", 2);
+        p = lf + 1;
     }
 }
 

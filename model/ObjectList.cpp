@@ -47,41 +47,49 @@ void ObjectList::clear() {
 
 Object* ObjectList::firstBearer(const char* name) const {
     auto it = names.find(std::string_view(name));
-    return it == names.end() ? nullptr : it->second;
+    return it == names.end() ? nullptr : *it;
 }
 
-// Points the key at the name of the object now first, without a new node.
-void ObjectList::viewFirstBearer(NameIndex::iterator it) {
-    if (it->first == it->second->name.c_str()) return;
+// Another bearer of the same name comes first: its entry is the old one's node.
+void ObjectList::replaceFirstBearer(NameIndex::iterator it, Object* by) {
     auto node = names.extract(it);
-    node.key() = node.mapped()->name.c_str();
+    node.value() = by;
     names.insert(std::move(node));
 }
 
 void ObjectList::index(Object* object) {
-    auto [it, fresh] = names.try_emplace(object->name.c_str(), object);
     object->sameName = nullptr;
+    auto [it, fresh] = names.insert(object);
     if (!fresh) joinBearers(it, object);
 }
 
 void ObjectList::joinBearers(NameIndex::iterator it, Object* object) {
     // Keep the bearers in list order.
-    Object** link = &it->second;
+    Object* first = *it;
+    if (object->sequence < first->sequence) {
+        object->sameName = first;
+        replaceFirstBearer(it, object);
+        return;
+    }
+    Object** link = &first->sameName;
     while (*link && (*link)->sequence < object->sequence) link = &(*link)->sameName;
     object->sameName = *link;
     *link = object;
-    viewFirstBearer(it);
 }
 
 void ObjectList::unindex(Object* object) {
     auto it = names.find(std::string_view(object->name.c_str()));
     if (it == names.end()) return;
-    Object** link = &it->second;
-    while (*link && *link != object) link = &(*link)->sameName;
-    if (*link) *link = object->sameName;
+    Object* first = *it;
+    if (first == object) {
+        if (object->sameName) replaceFirstBearer(it, object->sameName);
+        else names.erase(it);
+    } else {
+        Object** link = &first->sameName;
+        while (*link && *link != object) link = &(*link)->sameName;
+        if (*link) *link = object->sameName;
+    }
     object->sameName = nullptr;
-    if (!it->second) names.erase(it);
-    else viewFirstBearer(it);
 }
 
 void ObjectList::rename(Object* object, const char* name) {
@@ -90,7 +98,7 @@ void ObjectList::rename(Object* object, const char* name) {
         return;
     }
     auto it = names.find(std::string_view(object->name.c_str()));
-    if (it == names.end() || it->second != object || object->sameName) {
+    if (it == names.end() || *it != object || object->sameName) {
         unindex(object);
         object->name.assign(name);
         index(object);
@@ -99,7 +107,6 @@ void ObjectList::rename(Object* object, const char* name) {
     // The only bearer of its old name: its entry moves to the new name as it is.
     auto node = names.extract(it);
     object->name.assign(name);
-    node.key() = object->name.c_str();
     auto placed = names.insert(std::move(node));
     if (!placed.inserted) joinBearers(placed.position, object);
 }

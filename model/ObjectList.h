@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <unordered_set>
 
 class PS;
 
@@ -56,24 +56,26 @@ public:
 private:
     // First bearer of each name; the others follow through Object::sameName
     // in list order. Keeps find and nameTaken independent of the list length.
-    // The key views the first bearer's own name, so that a name is stored
-    // once however many objects there are.
-    Object* firstBearer(const char* name) const;
-    void index(Object* object);
-    void unindex(Object* object);
-    // Keys are the bare name pointers (hash not kept): the smallest entry.
+    // The entries are the first bearers themselves, hashed by their names:
+    // a name is stored once, and an entry is no more than a pointer.
     struct NameHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>()(s); }
-        std::size_t operator()(const char* s) const noexcept { return (*this)(std::string_view(s)); }
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+        std::size_t operator()(const Object* o) const { return (*this)(std::string_view(o->name.c_str())); }
     };
     struct NameEqual {
         using is_transparent = void;
-        bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+        static std::string_view key(std::string_view s) { return s; }
+        static std::string_view key(const Object* o) { return o->name.c_str(); }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const { return key(a) == key(b); }
     };
-    using NameIndex = std::unordered_map<const char*, Object*, NameHash, NameEqual>;
-    void viewFirstBearer(NameIndex::iterator it);
+    using NameIndex = std::unordered_set<Object*, NameHash, NameEqual>;
+    Object* firstBearer(const char* name) const;
+    void index(Object* object);
+    void unindex(Object* object);
     void joinBearers(NameIndex::iterator it, Object* object);
+    void replaceFirstBearer(NameIndex::iterator it, Object* by);
     NameIndex names;
     std::uint64_t nextSequence = 1;
     int objectCount = 0;
