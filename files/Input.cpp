@@ -25,16 +25,17 @@ const char* Input::readToken(String& out, const char* p) {
     while (*p == ' ') ++p;
     // Kept between calls: a line's tokens need no allocation of their own.
     static std::string token;
-    token.clear();
     int characters = 0;
     auto copyUntil = [&](auto stop) {
+        const char* from = p;
         while (!stop(*p)) {
             if (!isContinuation(*p)) {
-                if (characters == maxTokenCharacters) return;
+                if (characters == maxTokenCharacters) break;
                 ++characters;
             }
-            token += *p++;
+            ++p;
         }
+        token.assign(from, std::size_t(p - from));
     };
     if (*p == '"') {
         ++p;
