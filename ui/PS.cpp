@@ -67,6 +67,7 @@ void PS::line(int x1, int y1, int x2, int y2, Pen& p) {
 void PS::mark(int x, int y, int kind) {
     if (!deviceContext || far(x, y)) return;
     const int r = markSize;
+    if (outsideRows(y, y, std::abs(r) + 2)) return;
     switch (kind) {
     case MARK_CROSS:
     case MARK_STAR:
@@ -198,10 +199,14 @@ const char* PS::textBlock(const char* s, int x, int y, int maxWidth, int maxHeig
 
 void PS::clip(int x, int y, int w, int h) {
     if (deviceContext) platform::setClip(deviceContext, x, y, w, h);
+    rowsFrom = -1e300;  // the band's rows are no longer known here
+    rowsTo = 1e300;
 }
 
 void PS::unclip() {
     if (deviceContext) platform::removeClip(deviceContext);
+    rowsFrom = -1e300;
+    rowsTo = 1e300;
 }
 
 void PS::setViewport(int x, int y, int w, int h) {
@@ -213,13 +218,17 @@ void PS::setViewport(int x, int y, int w, int h) {
 }
 
 void PS::lineD(double x1, double y1, double x2, double y2) {
-    if (deviceContext && pen) platform::drawLine(deviceContext, *pen, x1, y1, x2, y2);
+    if (!deviceContext || !pen) return;
+    // A line's pixels lie between its ends' rows, a wide pen's a few more.
+    if (outsideRows(std::fmin(y1, y2), std::fmax(y1, y2), 2 + std::abs(pen->width))) return;
+    platform::drawLine(deviceContext, *pen, x1, y1, x2, y2);
 }
 
 void PS::circleD(double x, double y, double r) {
     if (!deviceContext || !pen) return;
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(r)) return;
     const double a = std::trunc(std::fabs(r));
+    if (outsideRows(std::trunc(y) - a, std::trunc(y) + a, 2)) return;
     platform::drawEllipse(deviceContext, *pen, std::trunc(x), std::trunc(y), a, a);
 }
 
@@ -341,6 +350,10 @@ bool BandPS::bind(BitmapPS& whole, int y0, int y1) {
     width = whole.width;
     height = whole.height;
     takeStateOf(whole);
+    int originX, originY;
+    platform::surfaceOrigin(deviceContext, originX, originY);
+    rowsFrom = double(y0) - originY;
+    rowsTo = double(y1) - originY;
     return true;
 }
 

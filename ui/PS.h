@@ -83,6 +83,13 @@ protected:
     void takeStateOf(const PS& other);
     int penCount = 0;
 
+    // Rows a band of a picture draws (logical, end exclusive): what lies wholly
+    // above or below them is left out before any work. Unbounded elsewhere.
+    bool outsideRows(double top, double bottom, double margin) const {
+        return bottom + margin < rowsFrom || top - margin >= rowsTo;
+    }
+    double rowsFrom = -1e300, rowsTo = 1e300;
+
 private:
     platform::PenData ownPen{PEN_SOLID, 1, systemWindowTextColor};
     Color textColor = systemWindowTextColor;

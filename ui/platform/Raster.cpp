@@ -156,22 +156,26 @@ void midpoint(i64 a, i64 b, Plot plot4, i64 yStop = 0) {
     const i64 a2 = a * a, b2 = b * b;
     i64 x = 0, y = b;
     i64 d = 4 * b2 - 4 * a2 * b + a2;
-    // The steps are chosen by masks rather than branches: the choice follows
-    // no pattern a branch predictor could learn.
     while (b2 * x <= a2 * y) {
         if (y < yStop) return;
         plot4(x, y);
-        const i64 down = -i64(d >= 0);  // all ones when y steps
-        d += 4 * b2 * (2 * x + 3) + (down & (4 * a2 * (2 - 2 * y)));
-        y += down;
+        if (d < 0) {
+            d += 4 * b2 * (2 * x + 3);
+        } else {
+            d += 4 * b2 * (2 * x + 3) + 4 * a2 * (2 - 2 * y);
+            --y;
+        }
         ++x;
     }
     d = b2 * (2 * x + 1) * (2 * x + 1) + 4 * a2 * (y - 1) * (y - 1) - 4 * a2 * b2;
     while (y >= yStop) {
         plot4(x, y);
-        const i64 right = -i64(d <= 0);  // all ones when x steps
-        d += 4 * a2 * (3 - 2 * y) + (right & (4 * b2 * (2 * x + 2)));
-        x -= right;
+        if (d > 0) {
+            d += 4 * a2 * (3 - 2 * y);
+        } else {
+            d += 4 * b2 * (2 * x + 2) + 4 * a2 * (3 - 2 * y);
+            ++x;
+        }
         --y;
     }
 }
@@ -185,14 +189,14 @@ struct ClippedPlot {
     i64 X, Y, x0, x1, y0, y1;
     std::uint32_t argb;
     const ArcRange* arc;
-    void row(i64 x, i64 dy) const {
+    [[gnu::always_inline]] void row(i64 x, i64 dy) const {
         const i64 py = Y + dy;
         if (py < y0 || py >= y1) return;
         std::uint32_t* r = bits + std::ptrdiff_t(py) * stride;
         if (X + x >= x0 && X + x < x1 && (!arc || inArc(*arc, double(x), double(dy)))) r[X + x] = argb;
         if (X - x >= x0 && X - x < x1 && (!arc || inArc(*arc, double(-x), double(dy)))) r[X - x] = argb;
     }
-    void operator()(i64 x, i64 y) const {
+    [[gnu::always_inline]] void operator()(i64 x, i64 y) const {
         row(x, y);
         row(x, -y);
     }

@@ -247,6 +247,11 @@ void setOrigin(Surface* s, int x, int y) {
     s->originY = y;
 }
 
+void surfaceOrigin(const Surface* s, int& x, int& y) {
+    x = s ? s->originX : 0;
+    y = s ? s->originY : 0;
+}
+
 void setClip(Surface* s, int x, int y, int w, int h) {
     // Normalised like a rectangle given by two corners; kept in the image's range.
     auto clampInt = [](long long v) { return int(std::clamp(v, -(1LL << 30), 1LL << 30)); };

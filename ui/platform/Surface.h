@@ -56,6 +56,7 @@ QImage* surfaceImage(Surface* surface);  // the raster image, or null
 std::uint32_t surfacePixel(const Surface* surface, int x, int y);
 
 void setOrigin(Surface* surface, int x, int y);
+void surfaceOrigin(const Surface* surface, int& x, int& y);
 void setClip(Surface* surface, int x, int y, int w, int h);  // device pixels
 void removeClip(Surface* surface);
 
