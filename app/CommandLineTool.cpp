@@ -60,7 +60,7 @@ const char* const usageText =
     "      gibt die Konstruktion aus: eine Zeile je Objekt, Felder durch Tabulatoren getrennt.\n"
     "      Eine Makrodatei (.mak) wird als Makro gelesen: --check meldet Parameter und\n"
     "      Schritte, --dump gibt Name, Parameter (Name, Art, Prompt) und Schritte aus.\n"
-    "    "  vektorbau --export BILD.png|BILD.svg|BILD.pdf [--size BxH] DATEI\n"
+    "  vektorbau --export BILD.png|BILD.svg|BILD.pdf [--size BxH] DATEI\n"
     "      zeichnet die Konstruktion in ein Bild der Größe BxH (Vorgabe 500x300);\n"
     "      die Endung wählt das Format.\n"
     "  vektorbau --storyboard SCHRITTE.pdf|SCHRITTE.png [--size BxH] DATEI\n"

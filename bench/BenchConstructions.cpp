@@ -11,13 +11,46 @@
 #include "model/Ray.h"
 #include "model/Segment.h"
 
+#include <algorithm>
+#include <cmath>
+
 // Each group is a triangle of the previous chain point and two corners of
 // a square: its medians (segments of midpoints) meet in the centroid, which
 // continues the chain, so every object follows the moved point and stays
 // well defined.
+namespace {
+// Groups anchored on fixed points of a grid over the view, each following
+// the moved point through a midpoint a quarter of the way: every object
+// moves, and lines, circles and marks stay spread over the window.
+Point* buildSpread(int n) {
+    Point* moved = new Point(0.1, 0.2);
+    const int groups = std::max(1, n / 11);
+    const int columns = std::max(1, int(std::sqrt(groups * 1.25)));
+    const int rows = (groups + columns - 1) / columns;
+    for (int k = 0; construction.count() < n; ++k) {
+        const int i = k % columns, j = (k / columns) % rows;
+        const double x = -1.4 + 2.8 * (i + 0.5) / columns, y = -1.1 + 2.2 * (j + 0.5) / rows;
+        auto* anchor = new Point(x, y);
+        anchor->kind &= ~KIND_MOVABLE;  // only the moved point can be grabbed
+        auto* half = new Middle(moved, anchor);
+        auto* m = new Middle(half, anchor);
+        auto* q = new Middle(m, anchor);
+        new Segment(anchor, m);
+        auto* c = new Circle(m, q);
+        auto* l = new Line(m, anchor);
+        new Intersection(l, c);
+        auto* s = new Segment(q, half);
+        new Ray(q, moved);
+        makeParallel(anchor, s);
+    }
+    return moved;
+}
+}  // namespace
+
 Point* buildBenchConstruction(int n, BenchShape shape) {
     construction.clear();
     resetNameCounters();
+    if (shape == BENCH_SPREAD) return buildSpread(n);
     Point* corners[4] = {new Point(-1, -1), new Point(1, -1), new Point(1, 1), new Point(-1, 1)};
     Point* moved = new Point(0.1, 0.2);
     Pointprim* prev = moved;

@@ -2,7 +2,9 @@
 // Generated constructions in which every object depends on one moved point.
 class Point;
 
-enum BenchShape { BENCH_POINTS_AND_SEGMENTS = 0, BENCH_MIXED = 1 };
+// Chains collapse onto a few pixels after about fifty groups; the spread
+// shape keeps its groups over the whole view of (-1.5, 1.5) × (-1.2, 1.2).
+enum BenchShape { BENCH_POINTS_AND_SEGMENTS = 0, BENCH_MIXED = 1, BENCH_SPREAD = 2 };
 
 // Replaces the construction by about n objects of the shape; returns the
 // free point everything follows.

@@ -26,13 +26,31 @@ void report(benchmark::State& state, int objects) {
     state.SetComplexityN(objects);
 }
 
+// The files themselves for a look from outside (/usr/bin/time -v vektorbau
+// --check): VEK_BENCH_KEEP names a folder that keeps the saved files.
+void keep(const std::string& file, benchmark::State& state) {
+    const char* folder = std::getenv("VEK_BENCH_KEEP");
+    if (!folder) return;
+    const std::string name = std::string(folder) + "/bench-" + std::to_string(state.range(0)) + "-" +
+                             std::to_string(state.range(1)) + ".vek";
+    std::rename(file.c_str(), name.c_str());
+}
+
 void BM_Save(benchmark::State& state) {
     buildBenchConstruction(int(state.range(0)), BenchShape(state.range(1)));
     std::string file = tempName();
     for (auto _ : state)
         if (saveConstructionFile(file.c_str()) != platform::SaveResult::Saved) state.SkipWithError("save failed");
     report(state, construction.count());
+    keep(file, state);
     std::remove(file.c_str());
+}
+
+// The text alone, without the disk: what the writer itself costs.
+void BM_SaveText(benchmark::State& state) {
+    buildBenchConstruction(int(state.range(0)), BenchShape(state.range(1)));
+    for (auto _ : state) benchmark::DoNotOptimize(constructionText().size());
+    report(state, construction.count());
 }
 
 void BM_Load(benchmark::State& state) {
@@ -51,7 +69,7 @@ void BM_Load(benchmark::State& state) {
 
 void sizes(benchmark::internal::Benchmark* b) {
     for (int shape : {BENCH_POINTS_AND_SEGMENTS, BENCH_MIXED})
-        for (int n : {1000, 10000, 100000}) b->Args({n, shape});
+        for (int n : {1000, 10000, 100000, 1000000}) b->Args({n, shape});
     b->ArgNames({"n", "mixed"})->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 }
 
@@ -76,6 +94,7 @@ void BM_LoadOneLongLine(benchmark::State& state) {
 BENCHMARK(BM_LoadOneLongLine)->ArgName("MB")->Arg(1)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 BENCHMARK(BM_Save)->Apply(sizes);
+BENCHMARK(BM_SaveText)->Apply(sizes);
 BENCHMARK(BM_Load)->Apply(sizes);
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -41,9 +42,15 @@ void addLine(std::vector<FileLine>& lines, const std::string& raw, int number, i
 }  // namespace
 
 void appendWithCrLf(std::string& out, const char* text) {
-    for (const char* p = text; *p; ++p) {
-        if (*p == '\n') out += '\r';
-        out += *p;
+    for (const char* p = text;;) {
+        const char* lf = std::strchr(p, '\n');
+        if (!lf) {
+            out.append(p);
+            return;
+        }
+        out.append(p, std::size_t(lf - p));
+        out.append("\r\n", 2);
+        p = lf + 1;
     }
 }
 
@@ -83,17 +90,87 @@ void finishLoad() {
 
 }  // namespace
 
-void splitLines(const std::string& contents, std::vector<FileLine>& lines, int maxLineCharacters) {
-    std::size_t start = 0;
-    int number = 0;
-    while (start < contents.size()) {
-        std::size_t end = contents.find('\n', start);
-        if (end == std::string::npos) end = contents.size();
-        std::size_t stop = end;
-        if (stop > start && contents[stop - 1] == '\r') --stop;
-        addLine(lines, contents.substr(start, stop - start), ++number, maxLineCharacters);
-        start = end + 1;
+namespace {
+// The reader's lines one at a time, from contents in memory or straight from
+// the file, so that a large file is never held whole, nor all its lines.
+class LineSource {
+public:
+    explicit LineSource(const std::string& contents, int maxLineCharacters = CONSTRUCTION_LINE_CHARACTERS)
+        : contents(&contents), maxLineCharacters(maxLineCharacters) {}
+    explicit LineSource(std::FILE* file) : file(file) {}
+    const FileLine* peek() {
+        while (next == pending.size()) {
+            if (!nextRaw()) return nullptr;
+            pending.clear();
+            next = 0;
+            addLine(pending, raw, ++number, maxLineCharacters);
+        }
+        return &pending[next];
     }
+    void advance() { ++next; }
+    bool failed() const { return readError; }
+
+private:
+    bool nextRaw();
+
+    const std::string* contents = nullptr;
+    std::size_t start = 0;
+    int maxLineCharacters = CONSTRUCTION_LINE_CHARACTERS;
+    std::FILE* file = nullptr;
+    char buffer[65536];
+    std::size_t bufferPos = 0, bufferEnd = 0;
+    bool readError = false;
+    std::string raw;                // the file line, without its end
+    int number = 0;
+    std::vector<FileLine> pending;  // the pieces of one file line
+    std::size_t next = 0;
+};
+
+// A line ends at LF; a CR just before it belongs to the end. The last line
+// may have no end.
+bool LineSource::nextRaw() {
+    raw.clear();
+    if (contents) {
+        if (start >= contents->size()) return false;
+        std::size_t end = contents->find('\n', start);
+        if (end == std::string::npos) end = contents->size();
+        raw.assign(*contents, start, end - start);
+        start = end + 1;
+    } else {
+        bool any = false;
+        for (;;) {
+            if (bufferPos == bufferEnd) {
+                bufferPos = 0;
+                bufferEnd = std::fread(buffer, 1, sizeof buffer, file);
+                if (bufferEnd == 0) {
+                    readError = std::ferror(file) != 0;
+                    break;
+                }
+            }
+            any = true;
+            const char* from = buffer + bufferPos;
+            const std::size_t left = bufferEnd - bufferPos;
+            if (const void* lf = std::memchr(from, '\n', left)) {
+                const std::size_t n = std::size_t(static_cast<const char*>(lf) - from);
+                raw.append(from, n);
+                bufferPos += n + 1;
+                break;
+            }
+            raw.append(from, left);
+            bufferPos = bufferEnd;
+        }
+        if (!any || readError) return false;
+    }
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    return true;
+}
+
+LoadReport readLines(LineSource& lines);
+}  // namespace
+
+void splitLines(const std::string& contents, std::vector<FileLine>& lines, int maxLineCharacters) {
+    LineSource source(contents, maxLineCharacters);
+    for (const FileLine* l; (l = source.peek()); source.advance()) lines.push_back(*l);
 }
 
 std::string constructionText() {
@@ -154,33 +231,39 @@ LoadReport loadConstructionFile(const char* name) {
 }
 
 LoadReport readConstructionText(const std::string& contents) {
-    LoadReport report;
-    std::vector<FileLine> lines;
-    splitLines(contents, lines);
+    LineSource lines(contents);
+    return readLines(lines);
+}
 
-    std::size_t i = 0;
+namespace {
+LoadReport readLines(LineSource& lines) {
+    LoadReport report;
+
     bool firstObjectLine = true;  // only lines after the first may be "//" comments
-    if (i < lines.size() && startsWith(lines[i].text, "window(")) {
-        readViewLine(lines[i].text);
-        ++i;
+    const FileLine* l = lines.peek();
+    if (l && startsWith(l->text, "window(")) {
+        readViewLine(l->text);
+        lines.advance();
+        l = lines.peek();
     }
-    if (i < lines.size() && startsWith(lines[i].text, "/*")) {
+    if (l && startsWith(l->text, "/*")) {
         CommentReader comment(commentRoom);
-        std::string rest = lines[i].text.substr(2);
+        std::string rest = l->text.substr(2);
         if (!rest.empty()) comment.addLine(rest);
-        for (++i; i < lines.size() && !startsWith(lines[i].text, "*/"); ++i) comment.addLine(lines[i].text);
-        if (i < lines.size()) ++i;
+        for (lines.advance(); (l = lines.peek()) && !startsWith(l->text, "*/"); lines.advance())
+            comment.addLine(l->text);
+        if (l) lines.advance();
         construction.comment.assign(comment.text().c_str());
         firstObjectLine = false;
     }
-    for (; i < lines.size(); ++i) {
-        const std::string& line = lines[i].text;
+    for (; (l = lines.peek()); lines.advance()) {
+        const std::string& line = l->text;
         if (!firstObjectLine && startsWith(line, "//")) continue;
         firstObjectLine = false;
         const int before = construction.count();
         if (!readLine(line.c_str())) {
             report.result = LoadResult::FaultyLine;
-            report.lineNumber = lines[i].number;
+            report.lineNumber = l->number;
             report.line = line;
             report.failure = input().failure;
             report.objectsBefore = before;
@@ -190,3 +273,4 @@ LoadReport readConstructionText(const std::string& contents) {
     finishLoad();
     return report;
 }
+}  // namespace

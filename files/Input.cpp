@@ -6,6 +6,7 @@
 #include "model/ObjectList.h"
 #include "ui/MessageBox.h"
 
+#include <cstring>
 #include <string>
 
 static_assert(maxTokenCharacters == MAX_NAME_CHARACTERS, "every name the dialogs take must read back");
@@ -24,16 +25,19 @@ bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0
 
 const char* Input::readToken(String& out, const char* p) {
     while (*p == ' ') ++p;
-    std::string token;
+    // Kept between calls: a line's tokens need no allocation of their own.
+    static std::string token;
     int characters = 0;
     auto copyUntil = [&](auto stop) {
+        const char* from = p;
         while (!stop(*p)) {
             if (!isContinuation(*p)) {
-                if (characters == maxTokenCharacters) return;
+                if (characters == maxTokenCharacters) break;
                 ++characters;
             }
-            token += *p++;
+            ++p;
         }
+        token.assign(from, std::size_t(p - from));
     };
     if (*p == '"') {
         ++p;
@@ -121,12 +125,17 @@ bool Input::finishObject(Object& obj, int g) {
             if (!construction.nameTaken("???", &obj)) obj.setName("???");
             return false;
         }
-        // Assigned outright: a companion created with this object may bear
-        // the name as its automatic one; its reader renames it right after.
-        std::string wanted(group.items[0].c_str());
-        for (char& c : wanted)
-            if (c == '"') c = '\'';
-        construction.rename(&obj, wanted.c_str());
+        // Assigned outright: a companion created with this object may still
+        // bear the name as its automatic one until its own group renames it.
+        const char* name = group.items[0].c_str();
+        if (!std::strchr(name, '"')) {
+            construction.rename(&obj, name);
+        } else {
+            std::string wanted(name);
+            for (char& c : wanted)
+                if (c == '"') c = '\'';
+            construction.rename(&obj, wanted.c_str());
+        }
     }
     // One at a time, as applyOptions goes, so that the refused one is known.
     for (int i = 1; i < group.count; ++i) {

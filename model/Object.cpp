@@ -66,7 +66,9 @@ void Object::autoName(int prefixMessage, NameCounter& counter) {
         long n = counter.value++;
         std::snprintf(candidate, sizeof candidate, "%s_%ld", prefix, n);
     } while (construction.nameTaken(candidate, this));
-    setName(candidate);
+    // Free as just found, unless the prefix holds a quote that setName changes.
+    if (std::strchr(candidate, '"')) setName(candidate);
+    else construction.rename(this, candidate);
 }
 
 bool Object::applyOptions(const char* const* tokens, int count) {

@@ -5,6 +5,7 @@
 #include "model/PictureHooks.h"
 #include "model/View.h"
 #include "ui/Dialog.h"
+#include "ui/DrawThreads.h"
 #include "ui/Messages.h"
 
 ObjectList construction;
@@ -82,45 +83,76 @@ void ObjectList::restoreAll(ListContents& from) {
 
 Object* ObjectList::firstBearer(const char* name) const {
     auto it = names.find(std::string_view(name));
-    return it == names.end() ? nullptr : it->second;
+    return it == names.end() ? nullptr : *it;
+}
+
+// Another bearer of the same name comes first: its entry is the old one's node.
+void ObjectList::replaceFirstBearer(NameIndex::iterator it, Object* by) {
+    auto node = names.extract(it);
+    node.value() = by;
+    names.insert(std::move(node));
 }
 
 void ObjectList::index(Object* object, NameIndex::node_type entry) {
     object->sameName = nullptr;
-    NameIndex::iterator it;
-    if (entry && entry.key() == object->name.c_str()) {
-        entry.mapped() = object;
+    // The entry the object took along when it left comes back as it is.
+    if (entry && entry.value() == object) {
         auto placed = names.insert(std::move(entry));
-        if (placed.inserted) return;
-        it = placed.position;
-    } else {
-        auto [at, fresh] = names.try_emplace(std::string(object->name.c_str()), object);
-        if (fresh) return;
-        it = at;
+        if (!placed.inserted) joinBearers(placed.position, object);
+        return;
     }
+    auto [it, fresh] = names.insert(object);
+    if (!fresh) joinBearers(it, object);
+}
+
+void ObjectList::joinBearers(NameIndex::iterator it, Object* object) {
     // Keep the bearers in list order.
-    Object** link = &it->second;
+    Object* first = *it;
+    if (object->sequence < first->sequence) {
+        object->sameName = first;
+        replaceFirstBearer(it, object);
+        return;
+    }
+    Object** link = &first->sameName;
     while (*link && (*link)->sequence < object->sequence) link = &(*link)->sameName;
     object->sameName = *link;
     *link = object;
 }
 
 NameIndex::node_type ObjectList::unindex(Object* object) {
+    NameIndex::node_type entry;
     auto it = names.find(std::string_view(object->name.c_str()));
-    if (it == names.end()) return {};
-    Object** link = &it->second;
-    while (*link && *link != object) link = &(*link)->sameName;
-    if (*link) *link = object->sameName;
+    if (it == names.end()) return entry;
+    Object* first = *it;
+    if (first == object) {
+        if (object->sameName) replaceFirstBearer(it, object->sameName);
+        else entry = names.extract(it);
+    } else {
+        Object** link = &first->sameName;
+        while (*link && *link != object) link = &(*link)->sameName;
+        if (*link) *link = object->sameName;
+    }
     object->sameName = nullptr;
-    if (!it->second) return names.extract(it);
-    return {};
+    return entry;
 }
 
 void ObjectList::rename(Object* object, const char* name) {
-    bool listed = object->sequence != 0;
-    if (listed) unindex(object);
+    if (object->sequence == 0) {
+        object->name.assign(name);
+        return;
+    }
+    auto it = names.find(std::string_view(object->name.c_str()));
+    if (it == names.end() || *it != object || object->sameName) {
+        unindex(object);
+        object->name.assign(name);
+        index(object);
+        return;
+    }
+    // The only bearer of its old name: its entry moves to the new name as it is.
+    auto node = names.extract(it);
     object->name.assign(name);
-    if (listed) index(object);
+    auto placed = names.insert(std::move(node));
+    if (!placed.inserted) joinBearers(placed.position, object);
 }
 
 Object* ObjectList::find(const char* name, int kindMask, Object* stopAt) {
@@ -236,7 +268,38 @@ void ObjectList::clearTracks() {
     for (Object* o = head; o; o = o->next) o->clearTrack();
 }
 
+namespace {
+struct BandJob {
+    ObjectList* list;
+    BandPS* const* bands;
+};
+void drawBand(void* context, int k);
+}  // namespace
+
+// Every band draws the whole list in order, clipped to its rows, so the
+// picture is the one a single pass would make.
 void ObjectList::drawAll(PS& ps) {
+    auto* picture = dynamic_cast<BitmapPS*>(&ps);
+    const int threads = drawThreads::count();
+    if (picture && threads > 1 && objectCount >= parallelFrom) {
+        if (BandPS* const* bands = picture->bands(threads)) {
+            BandJob job{this, bands};
+            drawThreads::run(drawBand, &job);
+            picture->takeStateOfBand(threads - 1);
+            return;
+        }
+    }
+    drawInOrder(ps);
+}
+
+namespace {
+void drawBand(void* context, int k) {
+    auto* job = static_cast<BandJob*>(context);
+    job->list->drawInOrder(*job->bands[k]);
+}
+}  // namespace
+
+void ObjectList::drawInOrder(PS& ps) {
     ps.clear();
     if (pictureHooks.background) pictureHooks.background(ps);
     int drawn = 0;

@@ -5,21 +5,27 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <unordered_set>
 
 class PS;
 
 // First bearer of each name; the others follow through Object::sameName
 // in list order. Keeps find and nameTaken independent of the list length.
+// The entries are the first bearers themselves, hashed by their names:
+// a name is stored once, and an entry is no more than a pointer.
 struct NameHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    std::size_t operator()(const Object* o) const { return (*this)(std::string_view(o->name.c_str())); }
 };
 struct NameEqual {
     using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+    static std::string_view key(std::string_view s) { return s; }
+    static std::string_view key(const Object* o) { return o->name.c_str(); }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const { return key(a) == key(b); }
 };
-using NameIndex = std::unordered_map<std::string, Object*, NameHash, NameEqual>;
+using NameIndex = std::unordered_set<Object*, NameHash, NameEqual>;
 
 // A whole list's objects with their name index, taken out in one piece.
 struct ListContents {
@@ -67,12 +73,21 @@ public:
     void clearHighlights();
     void clearTracks();
     void drawAll(PS& ps);
+    void drawInOrder(PS& ps);  // drawAll on the caller's thread alone
     void redraw();
     void step(int n);
 
     // Used by Object::setName: assigns the name and keeps the index right.
     void rename(Object* object, const char* name);
     int count() const { return objectCount; }
+    // Room in the name index for this many objects at least, so that a large
+    // file read in grows it once rather than step by step.
+    void expectObjects(std::size_t n) { names.reserve(n); }
+
+    // From this many objects on, an off-screen picture is drawn in bands on
+    // the drawing threads; below it waking them costs more than it saves.
+    int parallelFrom = 1000;
+
     // The creation number the next appended object gets.
     std::uint64_t nextSequenceNumber() const { return nextSequence; }
     // Unlinks without deleting, and links an unlinked object back behind prev
@@ -97,6 +112,8 @@ private:
     Object* firstBearer(const char* name) const;
     void index(Object* object, NameIndex::node_type entry = {});
     NameIndex::node_type unindex(Object* object);
+    void joinBearers(NameIndex::iterator it, Object* object);
+    void replaceFirstBearer(NameIndex::iterator it, Object* by);
     NameIndex names;
     std::uint64_t nextSequence = 1;
     int objectCount = 0;

@@ -15,8 +15,10 @@ void* allocate(std::size_t size) { return ::operator new(size); }
 void release(void* block, std::size_t) { ::operator delete(block); }
 #else
 namespace {
-constexpr std::size_t GRAIN = 16;
-constexpr std::size_t CLASSES = 32;  // blocks up to 512 bytes
+// Objects hold pointers and doubles at most: eight bytes align them, and a
+// finer grain wastes less of each block than sixteen would.
+constexpr std::size_t GRAIN = 8;
+constexpr std::size_t CLASSES = 64;  // blocks up to 512 bytes
 constexpr std::size_t CHUNK = 256 * 1024;
 
 struct FreeBlock {

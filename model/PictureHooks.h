@@ -7,7 +7,10 @@ class View;
 
 struct PictureHooks {
     PS* (*picture)() = nullptr;            // where redraw draws; null while there is none
-    void (*background)(PS& ps) = nullptr;  // grid and axes, under the objects
+    // Grid and axes, under the objects. A large construction is drawn in bands
+    // on several threads at once: this is then called once per band, each on
+    // its own thread, and must draw only on the surface it is handed.
+    void (*background)(PS& ps) = nullptr;
     void (*show)() = nullptr;              // the drawn picture onto the screen
     void (*renew)(View& view) = nullptr;   // the view's window changed size
 };

@@ -67,6 +67,7 @@ void PS::line(int x1, int y1, int x2, int y2, Pen& p) {
 void PS::mark(int x, int y, int kind) {
     if (!deviceContext || far(x, y)) return;
     const int r = markSize;
+    if (outsideRows(y, y, std::abs(r) + 2)) return;
     switch (kind) {
     case MARK_CROSS:
     case MARK_STAR:
@@ -198,10 +199,14 @@ const char* PS::textBlock(const char* s, int x, int y, int maxWidth, int maxHeig
 
 void PS::clip(int x, int y, int w, int h) {
     if (deviceContext) platform::setClip(deviceContext, x, y, w, h);
+    rowsFrom = -1e300;  // the band's rows are no longer known here
+    rowsTo = 1e300;
 }
 
 void PS::unclip() {
     if (deviceContext) platform::removeClip(deviceContext);
+    rowsFrom = -1e300;
+    rowsTo = 1e300;
 }
 
 void PS::setViewport(int x, int y, int w, int h) {
@@ -213,13 +218,17 @@ void PS::setViewport(int x, int y, int w, int h) {
 }
 
 void PS::lineD(double x1, double y1, double x2, double y2) {
-    if (deviceContext && pen) platform::drawLine(deviceContext, *pen, x1, y1, x2, y2);
+    if (!deviceContext || !pen) return;
+    // A line's pixels lie between its ends' rows, a wide pen's a few more.
+    if (outsideRows(std::fmin(y1, y2), std::fmax(y1, y2), 2 + std::abs(pen->width))) return;
+    platform::drawLine(deviceContext, *pen, x1, y1, x2, y2);
 }
 
 void PS::circleD(double x, double y, double r) {
     if (!deviceContext || !pen) return;
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(r)) return;
     const double a = std::trunc(std::fabs(r));
+    if (outsideRows(std::trunc(y) - a, std::trunc(y) + a, 2)) return;
     platform::drawEllipse(deviceContext, *pen, std::trunc(x), std::trunc(y), a, a);
 }
 
@@ -249,6 +258,18 @@ void PS::setUp() {
     ++penCount;
     color = systemWindowTextColor;
     resetColors();
+}
+
+void PS::takeStateOf(const PS& other) {
+    ownPen = other.pen ? *other.pen : other.ownPen;
+    pen = other.pen ? &ownPen : nullptr;
+    color = other.color;
+    textColor = other.textColor;
+    markSize = other.markSize;
+    currentX = other.currentX;
+    currentY = other.currentY;
+    positionX = other.positionX;
+    positionY = other.positionY;
 }
 
 void PS::finish() {
@@ -294,6 +315,10 @@ BitmapPS::BitmapPS(Window& w) : window(w) {
 }
 
 BitmapPS::~BitmapPS() {
+    for (BandPS*& b : bandList) {
+        delete b;
+        b = nullptr;
+    }
     if (!deviceContext) return;
     finish();
     platform::closeSurface(deviceContext);
@@ -303,4 +328,38 @@ BitmapPS::~BitmapPS() {
 void BitmapPS::copyTo(PS& target, int x, int y) {
     if (deviceContext && target.deviceContext)
         platform::copySurface(deviceContext, target.deviceContext, x, y);
+}
+
+BandPS* const* BitmapPS::bands(int n) {
+    if (!deviceContext || n < 1 || n > maxBands || n > height) return nullptr;
+    for (int k = 0; k < n; ++k) {
+        if (!bandList[k]) bandList[k] = new BandPS;
+        if (!bandList[k]->bind(*this, int(long(height) * k / n), int(long(height) * (k + 1) / n)))
+            return nullptr;
+    }
+    bandCount = n;
+    return bandList;
+}
+
+void BitmapPS::takeStateOfBand(int k) {
+    if (k >= 0 && k < bandCount && bandList[k]) takeStateOf(*bandList[k]);
+}
+
+bool BandPS::bind(BitmapPS& whole, int y0, int y1) {
+    if (!platform::bindBand(deviceContext, whole.deviceContext, y0, y1)) return false;
+    width = whole.width;
+    height = whole.height;
+    takeStateOf(whole);
+    int originX, originY;
+    platform::surfaceOrigin(deviceContext, originX, originY);
+    rowsFrom = double(y0) - originY;
+    rowsTo = double(y1) - originY;
+    return true;
+}
+
+BandPS::~BandPS() {
+    if (!deviceContext) return;
+    finish();
+    platform::closeSurface(deviceContext);
+    deviceContext = nullptr;
 }

@@ -82,7 +82,16 @@ protected:
     PS() = default;
     void setUp();     // once a device exists: own pen, colours, transparent text
     void finish();    // before the device goes
+    // Colours, pen, marker size and position as other has them.
+    void takeStateOf(const PS& other);
     int penCount = 0;
+
+    // Rows a band of a picture draws (logical, end exclusive): what lies wholly
+    // above or below them is left out before any work. Unbounded elsewhere.
+    bool outsideRows(double top, double bottom, double margin) const {
+        return bottom + margin < rowsFrom || top - margin >= rowsTo;
+    }
+    double rowsFrom = -1e300, rowsTo = 1e300;
 
 private:
     platform::PenData ownPen{PEN_SOLID, 1, systemWindowTextColor};
@@ -106,11 +115,36 @@ public:
     Window& window;
 };
 
+class BandPS;
+
 // An off-screen picture of the window's client size.
 class BitmapPS : public PS {
 public:
     explicit BitmapPS(Window& window);
     ~BitmapPS() override;
     void copyTo(PS& target, int x, int y);
+    // The picture cut into n bands of rows, each drawing only its own rows
+    // and starting from this surface's state, for drawing on n threads at
+    // once; null when the picture cannot be cut. Kept between calls.
+    BandPS* const* bands(int n);
+    // After a banded drawing: the state the last band ended in, as if this
+    // surface had drawn it all.
+    void takeStateOfBand(int k);
     Window& window;
+
+private:
+    static constexpr int maxBands = 64;
+    BandPS* bandList[maxBands] = {};
+    int bandCount = 0;
+};
+
+// One band of rows of a BitmapPS: the same width, height and mapping, the
+// pixels outside its rows left alone. Bands are drawn on different threads
+// and write their state all the time: a cache line each, not shared.
+class alignas(64) BandPS : public PS {
+public:
+    BandPS() = default;
+    ~BandPS() override;
+    bool bind(BitmapPS& whole, int y0, int y1);
+    friend class BitmapPS;
 };

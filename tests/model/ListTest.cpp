@@ -134,6 +134,20 @@ TEST_F(Find, DuplicateNamesFindTheFirstInListOrder) {
     EXPECT_EQ(construction.find("X", 0, a), nullptr);
     construction.remove(a);
     EXPECT_EQ(construction.find("X"), b);
+    // The first bearer renamed away or removed: the next one is found by the name.
+    auto* c = new Point(2, 0);
+    construction.rename(c, "X");
+    construction.rename(b, "Y");
+    EXPECT_EQ(construction.find("X"), c);
+    EXPECT_EQ(construction.find("Y"), b);
+    construction.rename(c, "Y");
+    EXPECT_EQ(construction.find("X"), nullptr);
+    EXPECT_FALSE(construction.nameTaken("X", nullptr));
+    EXPECT_EQ(construction.find("Y"), b);
+    EXPECT_EQ(construction.find("Y", 0, b), nullptr);
+    construction.remove(b);
+    EXPECT_EQ(construction.find("Y"), c);
+    EXPECT_FALSE(construction.nameTaken("Y", c));
 }
 
 using Deletion = ModelTest;

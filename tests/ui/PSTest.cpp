@@ -419,6 +419,68 @@ TEST(PSBitmap, CopyToAnotherSurface) {
     EXPECT_EQ(corner.ps.pixel(0, 29), red);
 }
 
+// The primitives' cases once on the whole picture and once on each band of
+// it, as the construction's drawing cuts it for several threads.
+TEST(PSBands, EveryBandDrawsItsRowsOfTheWholePicture) {
+    using Draw = void (*)(PS&);
+    const Draw cases[] = {
+        [](PS& ps) { ps.moveTo(3, 2); ps.lineTo(117, 89); ps.lineTo(5, 88); ps.lineTo(60, -500); },
+        [](PS& ps) {
+            Pen dotted(PEN_DOT, 1, red), dashed(PEN_DASH, 1, rgb(0, 0, 255)), wide(PEN_SOLID, 3, red);
+            ps.line(1, 80, 118, 7, dotted);
+            ps.line(118, 80, 2, 3, dashed);
+            ps.line(10, 10, 100, 60, wide);
+        },
+        [](PS& ps) {
+            for (int kind : {MARK_CROSS, MARK_PLUS, MARK_DIAMOND, MARK_STAR, MARK_SQUARE, MARK_POINT, MARK_CIRCLE})
+                ps.mark(10 + 15 * kind % 110, 7 + 11 * kind % 80, kind);
+        },
+        [](PS& ps) {
+            ps.ellipse(60, 45, 40, 1.0);
+            ps.ellipse(30, 20, 25, 0.5);
+            ps.circleD(60, 300, 290);
+            ps.circleD(-30, 40, 95);
+            ps.arcD(60, 45, 30, 0.3, 2.5);
+            ps.arc(70, 30, 20, 1.5, 4, 1);
+        },
+        [](PS& ps) {
+            ps.fillRectangle(5, 5, 50, 70, red);
+            ps.setColor(rgb(0, 128, 0));
+            ps.fillRectangle(30, 30, 80, 20, rgb(255, 255, 0));
+        },
+        [](PS& ps) {
+            ps.setTextColor(red);
+            ps.text(60, 44, "Mittelpunkt_12", ALIGN_CENTER, ALIGN_MIDDLE);
+            ps.text(2, 30, "Ägypten", 0, ALIGN_BOTTOM);
+            ps.textBlock("Ein Kommentar über mehrere Zeilen hinweg", 5, 50, 60, 40);
+        },
+        [](PS& ps) {
+            ps.clip(20, 15, 60, 50);
+            ps.circleD(50, 40, 35);
+            ps.lineD(-1e9, -8e8, 1e9, 8e8);
+            ps.unclip();
+            ps.lineD(0, 89, 119, 0);
+        },
+    };
+    Window window{0, 120, 90};
+    for (std::size_t c = 0; c < std::size(cases); ++c) {
+        BitmapPS whole(window);
+        whole.clear();
+        cases[c](whole);
+        for (int n : {2, 3, 7, 45}) {
+            BitmapPS banded(window);
+            banded.clear();
+            BandPS* const* bands = banded.bands(n);
+            ASSERT_NE(bands, nullptr);
+            for (int k = 0; k < n; ++k) cases[c](*bands[k]);
+            for (int y = 0; y < 90; ++y)
+                for (int x = 0; x < 120; ++x)
+                    ASSERT_EQ(banded.pixel(x, y), whole.pixel(x, y))
+                        << "case " << c << ", " << n << " bands, pixel " << x << "," << y;
+        }
+    }
+}
+
 TEST(PSWindow, DrawsOnTheBackingImageOrNothing) {
     Window none{0, 20, 20};
     WindowPS lost(none);

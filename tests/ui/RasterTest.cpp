@@ -85,3 +85,51 @@ TEST(RasterFill, ClearsAndFillsExactlyTheBox) {
 }
 
 }  // namespace
+
+namespace bandCircle {
+
+// A circle drawn into a box of only some rows takes a walk of its own that
+// enters at the box's rows; its pixels there must be the whole circle's.
+// The reference box holds every row of the circle, the columns as given.
+void compare(int r, int x0, int x1, const raster::ArcRange* arc, int& failures) {
+    const int h = 2 * r + 3, y = r + 1, x = 0;
+    const int w = x1 - x0;
+    std::vector<std::uint32_t> whole(std::size_t(w) * h, white);
+    raster::Target all{whole.data() - x0, w, x0, 0, x1, h};
+    raster::ellipse(all, ink, x, y, r, r, arc);
+    const int bands[][2] = {{0, y - r / 2}, {y - r / 3, y + 5}, {y + 7, y + r}, {y - r, y - r + 1},
+                            {y, y + 1}, {y + r - 1, y + r}, {y + r, h}, {1, h - 1}, {y - 1, y + 2}};
+    for (auto [b0, b1] : bands) {
+        if (b0 >= b1) continue;
+        std::vector<std::uint32_t> part(std::size_t(w) * h, white);
+        raster::ellipse(raster::Target{part.data() - x0, w, x0, b0, x1, b1}, ink, x, y, r, r, arc);
+        for (int row = 0; row < h; ++row)
+            for (int c = 0; c < w; ++c) {
+                const std::uint32_t expected = row >= b0 && row < b1 ? whole[std::size_t(row) * w + c] : white;
+                if (part[std::size_t(row) * w + c] != expected) {
+                    if (++failures <= 5)
+                        ADD_FAILURE() << "radius " << r << " rows " << b0 << ".." << b1 << " pixel "
+                                      << c + x0 << "," << row;
+                    return;
+                }
+            }
+    }
+}
+
+TEST(RasterEllipse, CircleInRowsOfTheBoxIsTheWholeCirclesPart) {
+    int failures = 0;
+    // Every radius up to 200 whole; beyond, strips across the top, the bend
+    // between the walk's halves and the side, up to the large-radius limit.
+    for (int r = 1; r <= 200 && failures == 0; ++r) compare(r, -r - 1, r + 2, nullptr, failures);
+    for (int r = 201; r <= 2048 && failures == 0; r += 7) {
+        const int bend = int(r * 0.7071);
+        compare(r, -20, 20, nullptr, failures);
+        compare(r, bend - 12, bend + 12, nullptr, failures);
+        compare(r, -bend - 12, -bend + 12, nullptr, failures);
+        compare(r, r - 30, r + 2, nullptr, failures);
+    }
+    const raster::ArcRange arc = raster::makeArcRange(100, -30, -40, 100);
+    for (int r : {3, 17, 64, 150}) compare(r, -r - 1, r + 2, &arc, failures);
+}
+
+}  // namespace bandCircle

@@ -149,12 +149,15 @@ bool inArc(const ArcRange& a, double px, double py) {
 }
 
 // Midpoint ellipse for moderate radii: calls plot with offsets from the centre.
+// y only falls, so the walk ends once y drops below yStop (the rows nearer the
+// centre than that lie outside the box).
 template <class Plot>
-void midpoint(i64 a, i64 b, Plot&& plot4) {
+void midpoint(i64 a, i64 b, Plot plot4, i64 yStop = 0) {
     const i64 a2 = a * a, b2 = b * b;
     i64 x = 0, y = b;
     i64 d = 4 * b2 - 4 * a2 * b + a2;
     while (b2 * x <= a2 * y) {
+        if (y < yStop) return;
         plot4(x, y);
         if (d < 0) {
             d += 4 * b2 * (2 * x + 3);
@@ -165,7 +168,7 @@ void midpoint(i64 a, i64 b, Plot&& plot4) {
         ++x;
     }
     d = b2 * (2 * x + 1) * (2 * x + 1) + 4 * a2 * (y - 1) * (y - 1) - 4 * a2 * b2;
-    while (y >= 0) {
+    while (y >= yStop) {
         plot4(x, y);
         if (d > 0) {
             d += 4 * a2 * (3 - 2 * y);
@@ -173,6 +176,83 @@ void midpoint(i64 a, i64 b, Plot&& plot4) {
             d += 4 * b2 * (2 * x + 2) + 4 * a2 * (3 - 2 * y);
             ++x;
         }
+        --y;
+    }
+}
+
+// The four pixels (X ± x, Y ± y) of an ellipse, each kept to the box and the
+// arc. Plain values, passed by value, so that nothing here lives in memory
+// the pixel stores might alias.
+struct ClippedPlot {
+    std::uint32_t* bits;
+    std::ptrdiff_t stride;
+    i64 X, Y, x0, x1, y0, y1;
+    std::uint32_t argb;
+    const ArcRange* arc;
+    [[gnu::always_inline]] void row(i64 x, i64 dy) const {
+        const i64 py = Y + dy;
+        if (py < y0 || py >= y1) return;
+        std::uint32_t* r = bits + std::ptrdiff_t(py) * stride;
+        if (X + x >= x0 && X + x < x1 && (!arc || inArc(*arc, double(x), double(dy)))) r[X + x] = argb;
+        if (X - x >= x0 && X - x < x1 && (!arc || inArc(*arc, double(-x), double(dy)))) r[X - x] = argb;
+    }
+    [[gnu::always_inline]] void operator()(i64 x, i64 y) const {
+        row(x, y);
+        row(x, -y);
+    }
+};
+
+i64 isqrt(i64 n) {
+    if (n <= 0) return 0;
+    i64 s = i64(std::sqrt(double(n)));
+    while (s * s > n) --s;
+    while ((s + 1) * (s + 1) <= n) ++s;
+    return s;
+}
+
+i64 ceilSqrt(i64 m) { return m <= 0 ? 0 : isqrt(m - 1) + 1; }
+
+// The midpoint walk of a circle (a = b = r), entered at the offset yHi rather
+// than at the top and left below yLo: a band of a picture walks only its own
+// rows. Both halves of the walk have closed forms for their pixels (checked
+// against the walk for every radius up to the large-radius limit): in the
+// first, y(x) is the largest y with (2y - 1)² < 4r² - 4x²; in the second,
+// x(y) is the largest x with (2x - 1)² + 4y² <= 4r², but at least the x where
+// the first half ended. The decision term is the walk's own, divided by r².
+template <class Plot>
+void circleRows(i64 r, i64 yLo, i64 yHi, Plot plot4) {
+    yHi = std::min(yHi, r);
+    if (yLo > yHi) return;
+    const i64 r4 = 4 * r * r;
+    auto firstY = [r4](i64 x) { return ceilSqrt(r4 - 4 * x * x) / 2; };
+    // Where the first half ends: the first x beyond its y.
+    i64 xt = std::max<i64>(0, i64(double(r) * 0.70710678) - 2);
+    while (xt > 0 && xt - 1 > firstY(xt - 1)) --xt;
+    while (xt <= firstY(xt)) ++xt;
+    const i64 yp = firstY(xt - 1);
+    const i64 yt = yp - (4 * xt * xt + (2 * yp - 1) * (2 * yp - 1) - r4 >= 0 ? 1 : 0);
+
+    i64 x = yHi >= r ? 0 : (ceilSqrt(r4 - (2 * yHi + 1) * (2 * yHi + 1)) + 1) / 2;
+    if (x < xt) {
+        i64 y = firstY(x);
+        i64 d = 4 * (x + 1) * (x + 1) + (2 * y - 1) * (2 * y - 1) - r4;
+        while (x <= y) {
+            if (y < yLo) return;
+            plot4(x, y);
+            const i64 down = -i64(d >= 0);
+            d += 4 * (2 * x + 3) + (down & (4 * (2 - 2 * y)));
+            y += down;
+            ++x;
+        }
+    }
+    i64 y = std::min(yt, yHi);
+    x = std::max(xt, (isqrt(r4 - 4 * y * y) + 1) / 2);
+    i64 d = (2 * x + 1) * (2 * x + 1) + 4 * (y - 1) * (y - 1) - r4;
+    while (y >= yLo) {
+        plot4(x, y);
+        const i64 right = -i64(d <= 0);
+        d += 4 * (3 - 2 * y) + (right & (4 * (2 * x + 2)));
+        x -= right;
         --y;
     }
 }
@@ -280,8 +360,10 @@ bool ellipseCrossesBox(double cx, double cy, double a, double b, double x0, doub
     return true;
 }
 
-void ellipse(const Target& t, std::uint32_t argb, double cx, double cy, double a, double b,
+void ellipse(const Target& target, std::uint32_t argb, double cx, double cy, double a, double b,
              const ArcRange* arc) {
+    // A copy the pixel stores cannot alias: the bounds stay in registers.
+    const Target t = target;
     if (t.empty()) return;
     a = std::fabs(a);
     b = std::fabs(b);
@@ -342,18 +424,15 @@ void ellipse(const Target& t, std::uint32_t argb, double cx, double cy, double a
         });
         return;
     }
-    auto put = [&](i64 dx, i64 dy) {
-        const i64 px = X + dx, py = Y + dy;
-        if (px < t.x0 || px >= t.x1 || py < t.y0 || py >= t.y1) return;
-        if (arc && !inArc(*arc, double(dx), double(dy))) return;
-        bits[std::ptrdiff_t(py) * stride + std::ptrdiff_t(px)] = argb;
-    };
-    midpoint(A, B, [&](i64 x, i64 y) {
-        put(x, y);
-        put(-x, y);
-        put(x, -y);
-        put(-x, -y);
-    });
+    // A box that holds only some rows of the ellipse (a band of a picture, a
+    // clip) skips the others at the cost of two comparisons.
+    const i64 yStop = Y < t.y0 ? t.y0 - Y : Y >= t.y1 ? Y - (t.y1 - 1) : 0;
+    const ClippedPlot plot{bits, stride, X, Y, t.x0, t.x1, t.y0, t.y1, argb, arc};
+    if (A == B && (Y - B < t.y0 || Y + B >= t.y1)) {
+        circleRows(A, yStop, std::max(t.y1 - 1 - Y, Y - t.y0), plot);
+        return;
+    }
+    midpoint(A, B, plot, yStop);
 }
 
 void fill(const Target& t, std::uint32_t argb, double x0, double y0, double x1, double y1) {

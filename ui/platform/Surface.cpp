@@ -18,7 +18,9 @@
 
 namespace platform {
 
-struct Surface {
+// A cache line of its own: the bands of a picture are surfaces drawn on
+// different threads.
+struct alignas(64) Surface {
     QImage own;
     QImage* image = nullptr;          // drawn by the rasterizer
     QPaintDevice* device = nullptr;   // drawn through a painter
@@ -31,7 +33,9 @@ struct Surface {
     int originX = 0, originY = 0;
     bool clipped = false;
     int clipX0 = 0, clipY0 = 0, clipX1 = 0, clipY1 = 0;
-    raster::Target target;  // box = device ∩ clip, in device pixels
+    bool banded = false;    // draws only the rows [bandY0, bandY1) of the image
+    int bandY0 = 0, bandY1 = 0;
+    raster::Target target;  // box = device ∩ clip ∩ band, in device pixels
     // Painter devices at a printer's resolution: the width a one-pixel pen
     // gets there (0: a hairline, as on the screen), and the font of the text
     // there (no metrics: the pinned font, as on the screen).
@@ -71,8 +75,10 @@ bool isRasterFormat(const QImage& image) {
            f == QImage::Format_ARGB32;
 }
 
+// One font and metrics per thread: bands of a picture draw text at once, and
+// a font shared between threads would share its cached engine.
 const QFont& pinnedFont() {
-    static const QFont font = [] {
+    thread_local const QFont font = [] {
         QFont f(QStringLiteral("DejaVu Sans"));
         f.setPixelSize(11);
         f.setStyleStrategy(QFont::NoAntialias);
@@ -82,7 +88,7 @@ const QFont& pinnedFont() {
 }
 
 const QFontMetrics& pinnedMetrics() {
-    static const QFontMetrics metrics(pinnedFont());
+    thread_local const QFontMetrics metrics(pinnedFont());
     return metrics;
 }
 
@@ -93,8 +99,12 @@ void updateBox(Surface* s) {
         t.x0 = std::max(t.x0, s->clipX0); t.y0 = std::max(t.y0, s->clipY0);
         t.x1 = std::min(t.x1, s->clipX1); t.y1 = std::min(t.y1, s->clipY1);
     }
+    if (s->banded) {
+        t.y0 = std::max(t.y0, s->bandY0);
+        t.y1 = std::min(t.y1, s->bandY1);
+    }
     if (s->painter) {
-        if (s->clipped) s->painter->setClipRect(QRect(QPoint(t.x0, t.y0), QPoint(t.x1 - 1, t.y1 - 1)));
+        if (s->clipped || s->banded) s->painter->setClipRect(QRect(QPoint(t.x0, t.y0), QPoint(t.x1 - 1, t.y1 - 1)));
         else s->painter->setClipping(false);
     }
 }
@@ -133,6 +143,7 @@ Surface* openOn(Surface* s, QImage* image, QPaintDevice* device, QPainter* paint
     s->repaint = false;
     s->originX = s->originY = 0;
     s->clipped = false;
+    s->banded = false;
     s->painter = nullptr;
     s->externalPainter = false;
     s->target = raster::Target{};
@@ -191,6 +202,37 @@ Surface* openDeviceSurface(QPaintDevice* device, QPainter* painter) {
     return openOn(takeSurface(), nullptr, device, painter);
 }
 
+bool bindBand(Surface*& band, Surface* whole, int y0, int y1) {
+    if (!whole || !whole->image || whole->device) {
+        closeSurface(band);
+        band = nullptr;
+        return false;
+    }
+    const auto& w = whole->target;
+    // The band is its own image over the same pixels, so that its painter
+    // (for text) works beside the other bands' painters.
+    const bool same = band && band->image && band->target.bits == w.bits &&
+                      band->deviceWidth == whole->deviceWidth &&
+                      band->deviceHeight == whole->deviceHeight && band->target.stride == w.stride;
+    if (!same) {
+        closeSurface(band);
+        band = takeSurface();
+        band->own = QImage(reinterpret_cast<uchar*>(w.bits), whole->deviceWidth, whole->deviceHeight,
+                           qsizetype(w.stride) * 4, whole->image->format());
+        openOn(band, &band->own, nullptr, nullptr);
+    }
+    band->originX = whole->originX;
+    band->originY = whole->originY;
+    band->clipped = whole->clipped;
+    band->clipX0 = whole->clipX0; band->clipY0 = whole->clipY0;
+    band->clipX1 = whole->clipX1; band->clipY1 = whole->clipY1;
+    band->banded = true;
+    band->bandY0 = y0;
+    band->bandY1 = y1;
+    updateBox(band);
+    return true;
+}
+
 void closeSurface(Surface* s) {
     if (!s) return;
     if (s->painter && !s->externalPainter) s->ownPainter.end();
@@ -217,6 +259,11 @@ std::uint32_t surfacePixel(const Surface* s, int x, int y) {
 void setOrigin(Surface* s, int x, int y) {
     s->originX = x;
     s->originY = y;
+}
+
+void surfaceOrigin(const Surface* s, int& x, int& y) {
+    x = s ? s->originX : 0;
+    y = s ? s->originY : 0;
 }
 
 void setClip(Surface* s, int x, int y, int w, int h) {

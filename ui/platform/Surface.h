@@ -45,12 +45,18 @@ Surface* openImageSurface(QImage* image);           // borrowed image
 // A painter device; with painter given, that active painter is used.
 Surface* openDeviceSurface(QPaintDevice* device, QPainter* painter = nullptr);
 void closeSurface(Surface* surface);
+// Points band at the rows [y0, y1) of whole's raster image, with whole's
+// origin and clip: bands of one picture can then be drawn on several threads
+// at once. Reuses band while whole keeps its pixels; false (band closed and
+// null) when whole is no raster image. Bind on one thread only.
+bool bindBand(Surface*& band, Surface* whole, int y0, int y1);
 
 QImage* surfaceImage(Surface* surface);  // the raster image, or null
 // A device pixel (not moved by the origin); 0xFFFFFFFF outside the image.
 std::uint32_t surfacePixel(const Surface* surface, int x, int y);
 
 void setOrigin(Surface* surface, int x, int y);
+void surfaceOrigin(const Surface* surface, int& x, int& y);
 void setClip(Surface* surface, int x, int y, int w, int h);  // device pixels
 void removeClip(Surface* surface);
 

@@ -1,0 +1,114 @@
+// Whole constructions drawn in bands on several threads against the same
+// drawn on one: the pictures must agree in every pixel, with the view on the
+// whole scene or on a corner of it (most objects then lie outside).
+#include "ModelFixture.h"
+#include "model/Angle.h"
+#include "model/Circle.h"
+#include "model/Compounds.h"
+#include "model/DepLine.h"
+#include "model/Intersection.h"
+#include "model/Line.h"
+#include "model/Middle.h"
+#include "model/Point.h"
+#include "model/Ray.h"
+#include "model/Segment.h"
+#include "ui/DrawThreads.h"
+#include "ui/PS.h"
+
+#include <QImage>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Groups of every kind around anchors spread over the view, following one
+// moved point; some named, coloured, highlighted, hidden or partial, so that
+// text and several colours overlap across band edges.
+void buildScene(int groups) {
+    Point* moved = new Point(0.1, 0.2);
+    for (int k = 0; k < groups; ++k) {
+        const double x = -1.0 + 2.0 * ((k * 37) % 101) / 100, y = -1.0 + 2.0 * ((k * 53) % 97) / 96;
+        auto* anchor = new Point(x, y);
+        auto* m = new Middle(moved, anchor);
+        auto* q = new Middle(m, anchor);
+        auto* s = new Segment(anchor, m);
+        auto* c = new Circle(m, q);
+        auto* l = new Line(m, anchor);
+        auto* i = new Intersection(l, c);
+        auto* r = new Ray(q, moved);
+        auto* p = makeParallel(anchor, s);
+        auto* a = new Angle(q, m, anchor);
+        Object* all[] = {anchor, m, q, s, c, l, i, r, p, a};
+        Object* o = all[k % 10];
+        o->showName = 1;
+        all[(k + 3) % 10]->color = k % 5;
+        if (k % 7 == 0) all[(k + 5) % 10]->highlighted = 1;
+        if (k % 11 == 0) all[(k + 1) % 10]->hidden = 1;
+        if (k % 13 == 0) c->full = 0;
+        if (k % 4 == 0) anchor->style = std::int16_t(k % 3);
+    }
+}
+
+class BandDrawing : public ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        savedThreads = drawThreads::count();
+        savedFrom = construction.parallelFrom;
+        construction.parallelFrom = 0;
+    }
+    void TearDown() override {
+        drawThreads::setCount(savedThreads);
+        construction.parallelFrom = savedFrom;
+        ModelTest::TearDown();
+    }
+    std::vector<Color> draw(int threads) {
+        drawThreads::setCount(threads);
+        BitmapPS picture(window);
+        construction.drawAll(picture);
+        std::vector<Color> pixels;
+        pixels.reserve(std::size_t(window.width) * window.height);
+        for (int y = 0; y < window.height; ++y)
+            for (int x = 0; x < window.width; ++x) pixels.push_back(picture.pixel(x, y));
+        return pixels;
+    }
+    // On a mismatch the two pictures go beside each other into /tmp to look at.
+    void expectSame(const std::vector<Color>& one, const std::vector<Color>& several, const char* what) {
+        if (one == several) return;
+        ADD_FAILURE() << what << ": the banded picture differs";
+        for (int k = 0; k < 2; ++k) {
+            QImage image(window.width, window.height, QImage::Format_RGB32);
+            const auto& p = k == 0 ? one : several;
+            for (int y = 0; y < window.height; ++y)
+                for (int x = 0; x < window.width; ++x) {
+                    const Color c = p[std::size_t(y) * window.width + x];
+                    image.setPixel(x, y, qRgb(redOf(c), greenOf(c), blueOf(c)));
+                }
+            image.save(QString::asprintf("/tmp/vek-band-%s-%s.png", what, k == 0 ? "one" : "several"));
+        }
+    }
+    int savedThreads = 1, savedFrom = 0;
+};
+
+TEST_F(BandDrawing, SeveralThreadsDrawTheOnePicture) {
+    buildScene(40);
+    showHidden = 1;
+    struct Case {
+        const char* what;
+        double x0, x1, y0, y1;
+    };
+    for (const Case& c : {Case{"whole", -1.5, 1.5, -1.2, 1.2}, Case{"corner", 0.6, 0.9, 0.5, 0.7},
+                          Case{"far", 40, 41, 40, 41}}) {
+        view.setView(c.x0, c.x1, c.y0, c.y1);
+        const std::vector<Color> one = draw(1);
+        for (int threads : {2, 3, 7, 16}) expectSame(one, draw(threads), c.what);
+    }
+    showHidden = 0;
+    view.setView(-1.5, 1.5, -1.2, 1.2);
+    expectSame(draw(1), draw(5), "hidden");
+}
+
+}  // namespace
