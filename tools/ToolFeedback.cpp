@@ -27,8 +27,9 @@ void drawHalo(PS& ps, Object& o) {
     static constexpr int ring[][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1},
                                       {0, 1},   {1, 1},  {-2, 0}, {2, 0},  {0, -2}, {0, 2}};
     const int w = ps.width, h = ps.height;
-    const std::int16_t wasHighlighted = o.highlighted;
+    const std::int16_t wasHighlighted = o.highlighted, hadName = o.showName;
     o.highlighted = 1;
+    o.showName = 0;  // a ringed label would be a blot
     for (const auto& d : ring) {
         ps.setViewport(d[0], d[1], w, h);
         o.draw(ps);
@@ -36,6 +37,7 @@ void drawHalo(PS& ps, Object& o) {
     ps.setViewport(0, 0, w, h);
     ps.unclip();
     o.highlighted = wasHighlighted;
+    o.showName = hadName;
     o.draw(ps);
 }
 
