@@ -134,6 +134,6 @@ const MessageEntry programMessages[] = {
     {295, "Hier ist keine Linie und kein Kreis"},
     {296, "Hier ist kein Objekt"},
     {297, "Hier ist kein passendes Objekt"},
-    {298, "mehrere Objekte hier, ein Klick fragt nach dem gemeinten"},
+    {298, "mehrere Objekte hier: ein Klick fragt, welches gemeint ist"},
     {0, nullptr},
 };
