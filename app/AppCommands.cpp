@@ -3,11 +3,13 @@
 #include "app/Document.h"
 #include "app/MainWindow.h"
 #include "app/MyBitmapPS.h"
+#include "app/Profile.h"
 #include "model/ModelSettings.h"
 #include "model/NameCounter.h"
 #include "model/ObjectList.h"
 #include "model/UndoHistory.h"
 #include "tools/Action.h"
+#include "tools/ToolFeedback.h"
 #include "tools/ToolManager.h"
 #include "ui/Dialog.h"
 #include "ui/Help.h"
@@ -84,6 +86,24 @@ void toggleShowHidden() {
     construction.redraw();
     syncPalette(commandMenu.lastCommand);
     commandMenu.check(4001, showHidden != 0);
+}
+
+namespace {
+constexpr int COMMAND_PREVIEW = 7303;
+constexpr const char* PREVIEW_KEY = "preview";
+}  // namespace
+
+void togglePreview() {
+    const bool on = !toolFeedback.isEnabled();
+    toolFeedback.setEnabled(on);
+    profile.writeNumber(PREVIEW_KEY, on ? 1 : 0);
+    commandMenu.check(COMMAND_PREVIEW, on);
+}
+
+void loadPreviewSetting() {
+    const bool on = profile.readNumber(PREVIEW_KEY, 1) != 0;
+    toolFeedback.setEnabled(on);
+    commandMenu.check(COMMAND_PREVIEW, on);
 }
 
 int colorOfCommand(int command) {

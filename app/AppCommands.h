@@ -10,6 +10,9 @@ void deleteLastObject();   // 4004
 void showInformation();    // 105
 void exitProgram();        // 1002
 void toggleShowHidden();   // 4001
+void togglePreview();      // 7303: hover and preview while constructing
+// The setting of 7303 from the settings file, and its check mark.
+void loadPreviewSetting();
 void chooseColor();        // 7012 to 7017
 void clearAllTracks();     // 3007, 2011
 void zoomInCommand();      // 7007

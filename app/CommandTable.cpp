@@ -72,6 +72,7 @@ const CommandEntry commands[] = {
     {4001, toggleShowHidden},
     {4002, colorGroupsDialog},
     {4100, resetTool},
+    {7303, togglePreview},
     {7012, chooseColor},
     {7015, chooseColor},
     {7013, chooseColor},

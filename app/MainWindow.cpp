@@ -15,6 +15,7 @@
 #include "ui/platform/PlatformCursor.h"
 #include "ui/platform/PlatformWindow.h"
 #include "tools/Action.h"
+#include "tools/ToolFeedback.h"
 #include "tools/ToolManager.h"
 
 // Defined together so that they are created in this order at start-up: the
@@ -41,6 +42,7 @@ void MainWindow::paint(PS& ps) {
         offscreenPicture->dirty = 0;
     }
     offscreenPicture->copyTo(ps, 0, 0);
+    toolFeedback.draw(ps);
 }
 
 void MainWindow::resized() { View::resized(); }
@@ -56,10 +58,12 @@ void MainWindow::mouse(int x, int y, int event) {
     case MOUSE_MIDDLE_DOUBLE: return;
     case MOUSE_MOVE:
         if (panning) {
+            toolFeedback.pointerAt(x, y);  // the view's redraw shows it
             dragTo(panGrab, x, y);
             return;
         }
         break;
+    case MOUSE_LEAVE: toolFeedback.pointerLeft(); return;
     default: break;
     }
     routeMouse(event, x, y);

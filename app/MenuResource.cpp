@@ -58,6 +58,7 @@ const std::vector<MenuResource>& programMenus() {
                 menuItem("Zeige &versteckte Objekte \tF8", 4001),
                 menuItem("Zeige &Farben ... \tF2", 4002),
                 menuItem("&Werkzeug zuerücksetzen \tEsc", 4100),
+                menuItem("&Vorschau beim Konstruieren", 7303),
                 menuPopup("&Objektfarbe", {
                     menuItem("&Schwarz \t^1", 7012),
                     menuItem("&Blau \t^2", 7015),

@@ -3,6 +3,7 @@
 #include "app/Grid.h"
 #include "model/PictureHooks.h"
 #include "model/View.h"
+#include "tools/ToolFeedback.h"
 #include "ui/Window.h"
 
 MyBitmapPS* offscreenPicture = nullptr;
@@ -17,6 +18,7 @@ void showPicture() {
     if (!offscreenPicture || !view->window || !view->window->handle) return;
     WindowPS ps(*view->window);
     offscreenPicture->copyTo(ps, 0, 0);
+    toolFeedback.draw(ps);
 }
 
 void renewPicture(View& view) {

@@ -148,6 +148,7 @@ void startUp(int argc, String* argv) {
     makePalette();
     installTool(pointTool);
     buildCommandTable(commandMenu);
+    loadPreviewSetting();
     for (int command : macroCommandsOff) commandMenu.enable(command, false);
     undoHistory().availabilityChanged = syncUndoMenu;
     syncUndoMenu();

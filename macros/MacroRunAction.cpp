@@ -10,6 +10,7 @@
 #include "model/ObjectList.h"
 #include "model/UndoHistory.h"
 #include "model/View.h"
+#include "tools/ToolFeedback.h"
 #include "tools/ToolHost.h"
 #include "tools/ToolManager.h"
 #include "ui/Dialog.h"
@@ -41,7 +42,7 @@ void MacroRunAction::showPrompt() {
         while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
         text.resize(cut);
     }
-    toolHost.setPrompt(text.c_str());
+    toolFeedback.toolPrompt(text.c_str());
 }
 
 void MacroRunAction::activate() {

@@ -173,16 +173,41 @@ bool ObjectList::nameTaken(const char* name, const Object* self) {
     return false;
 }
 
+namespace {
+// Within four pixels of the cursor, of the kind asked for, and to be seen.
+bool pickable(Object* o, double x, double y, double threshold, int kindMask) {
+    if (kindMask != 0 && !(o->kind & kindMask)) return false;
+    if (!o->valid || o->isInvisible()) return false;
+    return o->distance(x, y) < threshold;
+}
+double pickThreshold() { return 4 * currentView->pixelSize; }
+}  // namespace
+
+std::int16_t ObjectList::peekAt(double x, double y, const Object* held, int kindMask,
+                                Object*& found) const {
+    const double threshold = pickThreshold();
+    found = nullptr;
+    int count = 0;
+    for (Object* o = head; o; o = o->next) {
+        if (!pickable(o, x, y, threshold, kindMask)) continue;
+        if (o == held) {
+            found = o;
+            return 1;
+        }
+        ++count;
+        found = o;
+    }
+    return std::int16_t(count);
+}
+
 std::int16_t ObjectList::pickAt(double x, double y, Object*& chosen, int kindMask,
                                 bool askIfSeveral, bool includeHighlighted) {
-    double threshold = 4 * currentView->pixelSize;
+    double threshold = pickThreshold();
     clearMarks();
     Object* last = nullptr;
     int found = 0;
     for (Object* o = head; o; o = o->next) {
-        if (kindMask != 0 && !(o->kind & kindMask)) continue;
-        if (!o->valid || o->isInvisible()) continue;
-        if (!(o->distance(x, y) < threshold)) continue;
+        if (!pickable(o, x, y, threshold, kindMask)) continue;
         if (!includeHighlighted && o->highlighted) continue;
         o->marked = 1;
         if (o == chosen) return 1;

@@ -66,6 +66,10 @@ public:
     bool nameTaken(const char* name, const Object* self);
     std::int16_t pickAt(double x, double y, Object*& chosen, int kindMask, bool askIfSeveral,
                         bool includeHighlighted);
+    // What pickAt (highlighted objects included) would choose without asking:
+    // the count it would return and the object it would put into chosen.
+    // Changes nothing, not even the marks.
+    std::int16_t peekAt(double x, double y, const Object* held, int kindMask, Object*& found) const;
     void clearMarks();
     void markDependants(Object* object);
     void deleteWithDependants(Object* object);

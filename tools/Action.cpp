@@ -2,6 +2,7 @@
 
 #include "model/ObjectList.h"
 #include "model/View.h"
+#include "tools/ToolFeedback.h"
 #include "tools/ToolHost.h"
 #include "ui/Messages.h"
 
@@ -19,10 +20,28 @@ void Action::unhighlight(Object* object) {
     if (!object->traced) object->highlighted = 0;
 }
 
-void Action::prompt(int message) { toolHost.setPrompt(messageText(message)); }
+void Action::prompt(int message) { toolFeedback.toolPrompt(messageText(message)); }
 
 void Action::setCursor(int cursor) { toolHost.setCursor(cursor); }
 
-bool Action::pick(double wx, double wy, Object*& chosen, int kindMask) {
-    return construction.pickAt(wx, wy, chosen, kindMask, true, true) > 0;
+namespace {
+int nothingHere(int kindMask) {
+    switch (kindMask) {
+    case PICK_POINTS: return REFUSED_NO_POINT;
+    case PICK_LINES: return REFUSED_NO_LINE;
+    case PICK_LINES_AND_CIRCLES: return REFUSED_NO_LINE_OR_CIRCLE;
+    case PICK_ANY: return REFUSED_NO_OBJECT;
+    default: return REFUSED_NOTHING_FITTING;
+    }
 }
+}  // namespace
+
+bool Action::pick(double wx, double wy, Object*& chosen, int kindMask) {
+    if (construction.pickAt(wx, wy, chosen, kindMask, true, true) > 0) return true;
+    // A cancelled choice had candidates and needs no word.
+    Object* none;
+    if (construction.peekAt(wx, wy, nullptr, kindMask, none) == 0) refuse(nothingHere(kindMask));
+    return false;
+}
+
+void Action::refuse(int message) { toolFeedback.refused(message); }

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 class Object;
+class PS;
 
 // Mouse event codes as the window layer delivers them. Double clicks (2, 5, 8)
 // and the middle button (6, 7) never reach a tool.
@@ -29,6 +30,13 @@ public:
     virtual void activate();
     virtual void deactivate() {}
     virtual bool isIdle() { return true; }
+    // The pick the next click makes: its kind mask and the object already held
+    // by the field it goes into. False while the tool waits for no pick.
+    virtual bool nextPick(int& /*kindMask*/, Object*& /*held*/) { return false; }
+    // Whether the tool shows the object it builds, and that object drawn as
+    // if the next pick were at (wx, wy). Draws only; makes nothing.
+    virtual bool previewing() { return false; }
+    virtual void drawPreview(PS& /*ps*/, double /*wx*/, double /*wy*/) {}
 
     std::int16_t dragMode = 0;
 
@@ -40,7 +48,10 @@ protected:
     static void prompt(int message);
     static void setCursor(int cursor);
     // Picks with the dialog for several candidates, highlighted objects included.
+    // Nothing there of the kind asked for: the prompt line says so.
     static bool pick(double wx, double wy, Object*& chosen, int kindMask);
+    // A click the tool does not take, and why (a message number).
+    static void refuse(int message);
 };
 
 // Kind masks the tools pick with.
@@ -49,3 +60,13 @@ constexpr int PICK_LINES = 4;
 constexpr int PICK_LINES_AND_CIRCLES = 12;
 constexpr int PICK_MOVABLE = 32;
 constexpr int PICK_ANY = 0;
+
+// Why a click was refused.
+constexpr int REFUSED_SAME_POINT = 290;
+constexpr int REFUSED_NO_POINT = 291;
+constexpr int REFUSED_POINTS_COINCIDE = 292;
+constexpr int REFUSED_SAME_OBJECT = 293;
+constexpr int REFUSED_NO_LINE = 294;
+constexpr int REFUSED_NO_LINE_OR_CIRCLE = 295;
+constexpr int REFUSED_NO_OBJECT = 296;
+constexpr int REFUSED_NOTHING_FITTING = 297;

@@ -3,6 +3,7 @@
 #include "model/Angle.h"
 #include "model/ObjectList.h"
 #include "model/Pointprim.h"
+#include "tools/Preview.h"
 #include "tools/ToolHost.h"
 
 void AngleAction::click(long x, long y) {
@@ -50,4 +51,28 @@ void AngleAction::deactivate() {
         construction.redraw();
     }
     state = 0;
+}
+
+bool AngleAction::nextPick(int& kindMask, Object*& held) {
+    Object* fields[] = {nullptr, rightPoint, vertex, leftPoint};
+    if (state < 1 || state > 3) return false;
+    kindMask = PICK_POINTS;
+    held = fields[state];
+    return true;
+}
+
+// Waiting for the vertex, the right leg swings about the pointer; then the
+// arc opens from the right leg to the pointer, with both legs as a guide.
+void AngleAction::drawPreview(PS& ps, double wx, double wy) {
+    auto* r = static_cast<Pointprim*>(rightPoint);
+    if (!r->valid) return;
+    if (state == 2) {
+        preview::segment(ps, wx, wy, r->x, r->y);
+        return;
+    }
+    auto* v = static_cast<Pointprim*>(vertex);
+    if (!v->valid) return;
+    preview::segment(ps, v->x, v->y, r->x, r->y);
+    preview::segment(ps, v->x, v->y, wx, wy);
+    preview::angle(ps, r->x, r->y, v->x, v->y, wx, wy);
 }

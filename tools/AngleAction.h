@@ -11,6 +11,9 @@ public:
     void activate() override;
     void deactivate() override;
     bool isIdle() override { return state == 1; }
+    bool nextPick(int& kindMask, Object*& held) override;
+    bool previewing() override { return state == 2 || state == 3; }
+    void drawPreview(PS& ps, double wx, double wy) override;
 
     std::int16_t state = 0;
     Object* rightPoint = nullptr;

@@ -3,7 +3,10 @@
 #include "model/Compounds.h"
 #include "model/ObjectList.h"
 #include "model/Pointprim.h"
+#include "tools/Preview.h"
 #include "tools/ToolHost.h"
+
+#include <cmath>
 
 void Circle3Action::click(long x, long y) {
     double wx, wy;
@@ -50,4 +53,19 @@ void Circle3Action::deactivate() {
         construction.redraw();
     }
     state = 0;
+}
+
+bool Circle3Action::nextPick(int& kindMask, Object*& held) {
+    Object* fields[] = {nullptr, centre, radiusPoint1, radiusPoint2};
+    if (state < 1 || state > 3) return false;
+    kindMask = PICK_POINTS;
+    held = fields[state];
+    return true;
+}
+
+void Circle3Action::drawPreview(PS& ps, double wx, double wy) {
+    auto* c = static_cast<Pointprim*>(centre);
+    auto* r = static_cast<Pointprim*>(radiusPoint1);
+    if (!c->valid || !r->valid) return;
+    preview::circle(ps, c->x, c->y, std::hypot(wx - r->x, wy - r->y));
 }

@@ -6,4 +6,9 @@ class DeleteAction : public Action {
 public:
     void click(long x, long y) override;
     void showPrompt() override;
+    bool nextPick(int& kindMask, Object*& held) override {
+        kindMask = PICK_ANY;
+        held = nullptr;
+        return true;
+    }
 };

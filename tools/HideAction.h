@@ -6,5 +6,10 @@ class HideAction : public Action {
 public:
     void click(long x, long y) override;
     void showPrompt() override;
+    bool nextPick(int& kindMask, Object*& held) override {
+        kindMask = PICK_ANY;
+        held = nullptr;
+        return true;
+    }
     void activate() override;
 };

@@ -14,7 +14,10 @@ void IntersectionAction::click(long x, long y) {
         state = 2;
     } else if (state == 2) {
         if (!pick(wx, wy, secondPick, PICK_LINES_AND_CIRCLES)) return;
-        if (secondPick == firstPick) return;
+        if (secondPick == firstPick) {
+            refuse(REFUSED_SAME_OBJECT);
+            return;
+        }
         state = 1;
         unhighlight(firstPick);
         new Intersection(firstPick, secondPick);
@@ -42,4 +45,11 @@ void IntersectionAction::deactivate() {
         construction.redraw();
     }
     state = 0;
+}
+
+bool IntersectionAction::nextPick(int& kindMask, Object*& held) {
+    if (state != 1 && state != 2) return false;
+    kindMask = PICK_LINES_AND_CIRCLES;
+    held = state == 1 ? firstPick : secondPick;
+    return true;
 }

@@ -11,6 +11,7 @@ public:
     void activate() override;
     void deactivate() override;
     bool isIdle() override { return state == 1; }
+    bool nextPick(int& kindMask, Object*& held) override;
 
     std::int16_t state = 0;
     Object* firstPick = nullptr;

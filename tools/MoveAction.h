@@ -15,6 +15,13 @@ public:
     // A drag cut short by a keyboard command lets go of the point and the mouse.
     void deactivate() override;
     bool isIdle() override { return grabbed == nullptr; }
+    // A point held after a choice is taken again by the next press.
+    bool nextPick(int& kindMask, Object*& held) override {
+        if (grabbed && !choseFromList) return false;
+        kindMask = PICK_MOVABLE;
+        held = grabbed;
+        return true;
+    }
 
     Object* grabbed = nullptr;
     std::int16_t moved = 0;

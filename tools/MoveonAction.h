@@ -10,6 +10,12 @@ public:
     void showPrompt() override;
     void activate() override;
     void deactivate() override;
+    bool nextPick(int& kindMask, Object*& held) override {
+        if (dragMode && grabbed) return false;
+        kindMask = dragMode ? PICK_MOVABLE : PICK_LINES_AND_CIRCLES;
+        held = dragMode ? nullptr : target;
+        return true;
+    }
 
     Object* grabbed = nullptr;
     Object* target = nullptr;

@@ -4,6 +4,7 @@
 #include "model/ObjectList.h"
 #include "model/Pointprim.h"
 #include "tools/Action.h"
+#include "tools/Preview.h"
 #include "tools/ToolHost.h"
 
 #include <cstdint>
@@ -55,6 +56,19 @@ public:
         state = 0;
     }
     bool isIdle() override { return state == 1; }
+    bool nextPick(int& kindMask, Object*& held) override {
+        if (state != 1 && state != 2) return false;
+        kindMask = state == 1 ? PICK_LINES : PICK_POINTS;
+        held = state == 1 ? linePick : pointPick;
+        return true;
+    }
+    bool previewing() override { return state == 2; }
+    void drawPreview(PS& ps, double wx, double wy) override {
+        auto* l = static_cast<Lineprim*>(linePick);
+        if (!l->valid) return;
+        if constexpr (std::is_same_v<T, Rectangular>) preview::line(ps, wx, wy, -l->dy, l->dx);
+        else preview::line(ps, wx, wy, l->dx, l->dy);
+    }
 
     std::int16_t state = 0;
     std::int16_t firstPrompt;

@@ -6,6 +6,11 @@ class PointonAction : public Action {
 public:
     void click(long x, long y) override;
     void showPrompt() override;
+    bool nextPick(int& kindMask, Object*& held) override {
+        kindMask = PICK_LINES_AND_CIRCLES;
+        held = target;
+        return true;
+    }
 
     // Kept between clicks, so a crowded place does not ask for it again.
     Object* target = nullptr;

@@ -1,6 +1,7 @@
 #include "tools/ToolManager.h"
 
 #include "model/UndoHistory.h"
+#include "tools/ToolFeedback.h"
 #include "tools/ToolHost.h"
 #include "tools/ToolTable.h"
 
@@ -14,6 +15,7 @@ void installTool(Action& tool) {
     currentTool = &tool;
     tool.activate();
     tool.showPrompt();
+    toolFeedback.refresh();
 }
 
 void selectTool(int command) {
@@ -28,6 +30,7 @@ void resetTool() {
     currentTool->deactivate();
     currentTool->activate();
     currentTool->showPrompt();
+    toolFeedback.refresh();
 }
 
 void restorePreviousTool() {
@@ -35,6 +38,7 @@ void restorePreviousTool() {
     currentTool = previousTool;
     currentTool->activate();
     currentTool->showPrompt();
+    toolFeedback.refresh();
 }
 
 namespace {
@@ -60,12 +64,31 @@ void deliver(int event, int x, int y) {
 }
 }  // namespace
 
+namespace {
+// While a press or a release is handled, the screen shows what it changes and
+// nothing over it (the choice dialog highlights on its own); afterwards what
+// the next click would do, from the tool's new state.
+class FeedbackPause {
+public:
+    FeedbackPause(int x, int y) {
+        toolFeedback.buttonAt(x, y);
+        toolFeedback.suspend(true);
+    }
+    ~FeedbackPause() {
+        toolFeedback.suspend(false);
+        toolFeedback.refresh();
+    }
+};
+}  // namespace
+
 void routeMouse(int event, int x, int y) {
     if (busy) return;
     if (event == TOOL_MOVE) {
         deliver(event, x, y);
+        toolFeedback.pointerMoved(x, y);
         return;
     }
+    FeedbackPause pause(x, y);
     // Whatever a press or a release makes or changes is one undo step; a drag
     // keeps its own step open from the press to the release.
     UndoScope step;
@@ -75,4 +98,5 @@ void routeMouse(int event, int x, int y) {
 void resetToolState() {
     currentTool = &noTool;
     previousTool = nullptr;
+    toolFeedback.reset();
 }

@@ -6,6 +6,11 @@ class TrackAction : public Action {
 public:
     void click(long x, long y) override;
     void showPrompt() override;
+    bool nextPick(int& kindMask, Object*& held) override {
+        kindMask = PICK_POINTS;
+        held = point;
+        return true;
+    }
 
     Object* point = nullptr;
 };

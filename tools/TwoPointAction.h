@@ -1,10 +1,18 @@
 #pragma once
+#include "model/Circle.h"
+#include "model/Line.h"
+#include "model/Middle.h"
 #include "model/ObjectList.h"
 #include "model/Pointprim.h"
+#include "model/Ray.h"
+#include "model/Segment.h"
 #include "tools/Action.h"
+#include "tools/Preview.h"
 #include "tools/ToolHost.h"
 
+#include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 // Makes a T (segment, ray, line, circle, midpoint) from two distinct points.
 template <class T>
@@ -25,7 +33,10 @@ public:
             if (!pick(wx, wy, secondPick, PICK_POINTS)) return;
             auto* a = static_cast<Pointprim*>(firstPick);
             auto* b = static_cast<Pointprim*>(secondPick);
-            if (a->distance(b->x, b->y) < 1e-10) return;
+            if (a->distance(b->x, b->y) < 1e-10) {
+                refuse(a == b ? REFUSED_SAME_POINT : REFUSED_POINTS_COINCIDE);
+                return;
+            }
             state = 1;
             setCursor(CURSOR_POINTING);
             unhighlight(a);
@@ -53,6 +64,22 @@ public:
         state = 0;
     }
     bool isIdle() override { return state == 1; }
+    bool nextPick(int& kindMask, Object*& held) override {
+        if (state != 1 && state != 2) return false;
+        kindMask = PICK_POINTS;
+        held = state == 1 ? firstPick : secondPick;
+        return true;
+    }
+    bool previewing() override { return state == 2; }
+    void drawPreview(PS& ps, double wx, double wy) override {
+        auto* a = static_cast<Pointprim*>(firstPick);
+        if (!a->valid) return;
+        if constexpr (std::is_same_v<T, Segment>) preview::segment(ps, a->x, a->y, wx, wy);
+        else if constexpr (std::is_same_v<T, Ray>) preview::ray(ps, a->x, a->y, wx, wy);
+        else if constexpr (std::is_same_v<T, Line>) preview::line(ps, a->x, a->y, wx - a->x, wy - a->y);
+        else if constexpr (std::is_same_v<T, Circle>) preview::circle(ps, a->x, a->y, std::hypot(wx - a->x, wy - a->y));
+        else preview::point(ps, (a->x + wx) / 2, (a->y + wy) / 2);
+    }
 
     std::int16_t state = 0;
     std::int16_t firstPrompt;

@@ -116,6 +116,9 @@ LParam STANDARDPROC(Handle handle, unsigned message, WParam wParam, LParam lPara
     case MSG_MOUSEMOVE:
         w.mouse(lowWord(lParam), highWord(lParam), MOUSE_MOVE);
         return 0;
+    case MSG_MOUSELEAVE:
+        w.mouse(0, 0, MOUSE_LEAVE);
+        return 0;
     case MSG_LBUTTONDOWN: return button(w, w.leftDown, 0, lParam, 1, 0, 2);
     case MSG_LBUTTONUP: return button(w, w.leftDown, 1, lParam, 1, 0, 2);
     case MSG_LBUTTONDBLCLK: return button(w, w.leftDown, 2, lParam, 1, 0, 2);

@@ -53,7 +53,7 @@ public:
 enum MouseEvent { MOUSE_LEFT_UP = 0, MOUSE_LEFT_DOWN = 1, MOUSE_LEFT_DOUBLE = 2,
                   MOUSE_RIGHT_UP = 3, MOUSE_RIGHT_DOWN = 4, MOUSE_RIGHT_DOUBLE = 5,
                   MOUSE_MIDDLE_UP = 6, MOUSE_MIDDLE_DOWN = 7, MOUSE_MIDDLE_DOUBLE = 8,
-                  MOUSE_MOVE = 9 };
+                  MOUSE_MOVE = 9, MOUSE_LEAVE = 10 };
 enum KeyEvent { KEY_UP = 5, KEY_DOWN = 6, KEY_CHAR = 9 };
 
 // The window table: the window being created, and every created window, newest first.

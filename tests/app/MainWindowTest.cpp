@@ -3,6 +3,7 @@
 #include "model/Compounds.h"
 #include "model/Point.h"
 #include "model/Segment.h"
+#include "tools/ToolFeedback.h"
 #include "tests/app/ProgramFixture.h"
 #include "ui/DialogTemplate.h"
 #include "ui/platform/PlatformHelp.h"
@@ -496,6 +497,36 @@ TEST_F(MainWindowTest, F1InADialogWithoutHelpDoesNothing) {
     command(105);
     EXPECT_FALSE(open);
     EXPECT_TRUE(stillOpen);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, ThePreviewOptionSwitchesTheHoverOffAndIsKept) {
+    auto* a = new Point(0, 0);
+    construction.redraw();
+    int x, y;
+    mainWindow.toDevice(0, 0, *offscreenPicture, x, y);
+    EXPECT_TRUE(commandMenu.isChecked(7303)) << "on by default";
+    command(2002);
+    sendMessage(mainWindow.handle, MSG_MOUSEMOVE, 0, makeLParam(x + 1, y));
+    EXPECT_EQ(toolFeedback.hovered(), a);
+    EXPECT_TRUE(toolFeedback.haloShown());
+    sendMessage(mainWindow.handle, MSG_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(toolFeedback.hovered(), nullptr) << "the pointer left the window";
+    EXPECT_FALSE(toolFeedback.haloShown());
+
+    command(7303);
+    EXPECT_FALSE(commandMenu.isChecked(7303));
+    EXPECT_EQ(profile.readNumber("preview", 1), 0);
+    sendMessage(mainWindow.handle, MSG_MOUSEMOVE, 0, makeLParam(x, y));
+    EXPECT_EQ(toolFeedback.hovered(), nullptr);
+    EXPECT_FALSE(toolFeedback.haloShown());
+    command(7303);
+    EXPECT_TRUE(commandMenu.isChecked(7303));
+    EXPECT_EQ(profile.readNumber("preview", 0), 1);
+    EXPECT_TRUE(toolFeedback.haloShown()) << "switched on, the pointer's object is ringed at once";
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ TEST_F(CreationTools, TheLineToolRefusesTheSamePointTwice) {
     EXPECT_EQ(lineTool.state, 2);
     EXPECT_TRUE(a->highlighted);
     EXPECT_EQ(construction.count(), 2);
-    EXPECT_EQ(hostLog.prompts.size(), prompts) << "a refused click does not prompt";
+    EXPECT_EQ(lastPrompt(), text(REFUSED_SAME_POINT)) << "a refused click says why";
+    EXPECT_GT(hostLog.prompts.size(), prompts);
     clickAt(2, 1);
     ASSERT_EQ(construction.count(), 3);
     auto* line = static_cast<Line*>(last());
@@ -95,6 +96,7 @@ TEST_F(CreationTools, TheLineToolRefusesTheSamePointTwice) {
     EXPECT_EQ(lineTool.secondPick, a);
     EXPECT_EQ(lineTool.state, 2);
     EXPECT_EQ(construction.count(), 4);
+    EXPECT_EQ(lastPrompt(), text(REFUSED_POINTS_COINCIDE));
 }
 
 TEST_F(CreationTools, AClickOnEmptySpaceChangesNothing) {
@@ -104,11 +106,13 @@ TEST_F(CreationTools, AClickOnEmptySpaceChangesNothing) {
     auto prompts = hostLog.prompts.size();
     auto cursors = hostLog.cursors.size();
     clickAt(0.1, 0);  // five pixels off
+    EXPECT_EQ(lastPrompt(), text(REFUSED_NO_POINT));
     clickAt(3, 2);
     EXPECT_EQ(segmentTool.state, 2);
     EXPECT_TRUE(a->highlighted);
     EXPECT_EQ(construction.count(), 1);
-    EXPECT_EQ(hostLog.prompts.size(), prompts);
+    EXPECT_EQ(lastPrompt(), text(REFUSED_NO_POINT)) << "the only change is the reason";
+    EXPECT_GT(hostLog.prompts.size(), prompts);
     EXPECT_EQ(hostLog.cursors.size(), cursors);
 }
 
@@ -161,7 +165,8 @@ TEST_F(CreationTools, PerpendicularAndParallelMakeAHiddenPointAndANamedLine) {
         EXPECT_EQ(line->owner(), aux);
         EXPECT_EQ(std::string(line->name.c_str()), "Gerade_" + std::to_string(lineNumber++));
         EXPECT_FALSE(segment->highlighted);
-        EXPECT_EQ(lastPrompt(), text(k.firstPrompt));
+        // The pointer rests where the new line crosses Gerade_1: a click there would ask.
+        EXPECT_EQ(lastPrompt().rfind(text(k.firstPrompt), 0), 0u) << lastPrompt();
         EXPECT_EQ(lastCursor(), CURSOR_POINTING);
         if (k.command == 2007) EXPECT_NEAR(line->dx, 0, 1e-12);
         else EXPECT_NEAR(line->dy, 0, 1e-12);
@@ -193,7 +198,8 @@ TEST_F(CreationTools, IntersectionsOfTwoCirclesGiveTwoPointsOfTwoLinesOne) {
     auto prompts = hostLog.prompts.size();
     clickAt(-3, 0);
     EXPECT_EQ(intersectionTool.state, 2) << "the same object twice is refused";
-    EXPECT_EQ(hostLog.prompts.size(), prompts);
+    EXPECT_EQ(lastPrompt(), text(REFUSED_SAME_OBJECT));
+    EXPECT_GT(hostLog.prompts.size(), prompts);
     int before = construction.count();
     clickAt(3, 0);  // on the second circle only
     ASSERT_EQ(construction.count(), before + 2);

@@ -179,6 +179,7 @@ TEST_F(EditingTools, HidingTogglesOneObjectOnly) {
     EXPECT_FALSE(m->isInvisible());
     clickAt(0, 0);  // hidden objects cannot be picked while they are not shown
     EXPECT_TRUE(a->hidden);
+    EXPECT_EQ(lastPrompt(), text(REFUSED_NO_OBJECT));
     showHidden = 1;
     clickAt(0, 0);
     EXPECT_FALSE(a->hidden);

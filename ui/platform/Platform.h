@@ -38,6 +38,7 @@ enum Message : unsigned {
     MSG_MOUSEWHEEL = 250,  // wParam: wheel turn as a signed intptr_t, 120 a notch; lParam: client x, y
     MSG_DROPFILE = 251,    // wParam: const char*, a dropped file's name in the file system's bytes;
                            // the procedure returns non-zero when it took the file
+    MSG_MOUSELEAVE = 252,  // the pointer left the client area
 };
 
 using WindowProc = LParam (*)(Handle, unsigned message, WParam, LParam);

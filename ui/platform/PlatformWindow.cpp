@@ -144,6 +144,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override { button(e, true); }
     void mouseReleaseEvent(QMouseEvent* e) override { button(e, false); }
     void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
 
 private:
@@ -290,6 +291,8 @@ void ClientArea::askForCursor(QPoint global) {
 }
 
 void ClientArea::enterEvent(QEnterEvent* e) { askForCursor(e->globalPosition().toPoint()); }
+
+void ClientArea::leaveEvent(QEvent*) { top->deliver(MSG_MOUSELEAVE, 0, 0); }
 
 void ClientArea::mouseMoveEvent(QMouseEvent* e) {
     askForCursor(e->globalPosition().toPoint());

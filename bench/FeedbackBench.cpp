@@ -1,0 +1,106 @@
+// What a pointer move costs while a tool waits for a pick: finding what a
+// click would take, copying the cached picture to the screen and drawing the
+// halo and the preview over it. Measured against one frame's redraw of the
+// same construction (drawAll into the picture), which it must not exceed.
+#include "bench/BenchConstructions.h"
+#include "model/ObjectList.h"
+#include "model/PictureHooks.h"
+#include "model/Point.h"
+#include "model/View.h"
+#include "tools/ToolFeedback.h"
+#include "tools/ToolManager.h"
+#include "tools/ToolTable.h"
+#include "ui/PS.h"
+#include "ui/Window.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// A 1000 × 800 window onto the construction, its picture and the screen the
+// picture is copied to, as the main window has them.
+struct Scene {
+    Window window{0, 1000, 800};
+    View view;
+    std::unique_ptr<BitmapPS> picture, screen;
+    PictureHooks savedHooks = pictureHooks;
+    View* savedView = currentView;
+
+    explicit Scene(int n) {
+        view.window = &window;
+        view.setView(-1.5, 1.5, -1.2, 1.2);
+        currentView = &view;
+        picture = std::make_unique<BitmapPS>(window);
+        screen = std::make_unique<BitmapPS>(window);
+        scene = this;
+        pictureHooks.picture = [] { return static_cast<PS*>(scene->picture.get()); };
+        pictureHooks.background = nullptr;
+        pictureHooks.renew = nullptr;
+        pictureHooks.show = [] {
+            scene->picture->copyTo(*scene->screen, 0, 0);
+            toolFeedback.draw(*scene->screen);
+        };
+        buildBenchConstruction(n, BENCH_MIXED);
+        construction.redraw();
+    }
+    ~Scene() {
+        currentTool->deactivate();
+        resetToolState();
+        construction.clear();
+        pictureHooks = savedHooks;
+        currentView = savedView;
+    }
+    // The corner point (1, 1) of every bench construction, in pixels.
+    int cornerX() const { return int((1 + 1.5) / 3 * 1000); }
+    int cornerY() const { return int((1.2 - 1) / 2.4 * 800); }
+
+    static inline Scene* scene = nullptr;
+};
+
+void report(benchmark::State& state) {
+    state.counters["objects"] = double(construction.count());
+    state.SetComplexityN(construction.count());
+}
+
+// The baseline: one redraw of the whole construction into the picture.
+void BM_FrameRedraw(benchmark::State& state) {
+    Scene scene(int(state.range(0)));
+    for (auto _ : state) construction.drawAll(*scene.picture);
+    report(state);
+}
+
+// The segment tool waits for its first point; the pointer goes from the
+// corner point (ringed) to a place beside it and back, so every move shows anew.
+void BM_HoverMove(benchmark::State& state) {
+    Scene scene(int(state.range(0)));
+    installTool(segmentTool);
+    long i = 0;
+    for (auto _ : state) {
+        const int off = (i++ & 1) ? 12 : 0;
+        routeMouse(TOOL_MOVE, scene.cornerX() + off, scene.cornerY() + off);
+    }
+    report(state);
+}
+
+// After the first pick the segment follows the pointer, ending on the
+// corner point whenever the pointer is near it.
+void BM_PreviewMove(benchmark::State& state) {
+    Scene scene(int(state.range(0)));
+    installTool(segmentTool);
+    segmentTool.firstPick = construction.head;  // a corner point, as after a click on it
+    segmentTool.state = 2;
+    long i = 0;
+    for (auto _ : state) {
+        const int off = int(i++ % 24);
+        routeMouse(TOOL_MOVE, scene.cornerX() - off, scene.cornerY() + off);
+    }
+    report(state);
+}
+
+}  // namespace
+
+BENCHMARK(BM_FrameRedraw)->Arg(10000)->Arg(100000)->ArgName("n")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HoverMove)->Arg(10000)->Arg(100000)->ArgName("n")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewMove)->Arg(10000)->Arg(100000)->ArgName("n")->Unit(benchmark::kMillisecond);

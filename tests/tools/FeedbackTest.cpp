@@ -1,0 +1,290 @@
+#include "files/ConstructionFile.h"
+#include "model/Circle.h"
+#include "model/PictureHooks.h"
+#include "model/Segment.h"
+#include "model/UndoHistory.h"
+#include "tests/tools/ToolFixture.h"
+#include "tools/ToolFeedback.h"
+#include "ui/PS.h"
+
+#include <memory>
+
+namespace {
+
+// The tools with a picture: redraw draws into `picture`, showing copies it to
+// `screen` and draws the feedback over it, as the main window does.
+class Feedback : public ToolTest {
+protected:
+    void SetUp() override {
+        ToolTest::SetUp();
+        saved = pictureHooks;
+        picture = std::make_unique<BitmapPS>(window);
+        screen = std::make_unique<BitmapPS>(window);
+        self = this;
+        pictureHooks.picture = [] { return static_cast<PS*>(self->picture.get()); };
+        pictureHooks.background = nullptr;
+        pictureHooks.renew = nullptr;
+        pictureHooks.show = [] {
+            self->picture->copyTo(*self->screen, 0, 0);
+            toolFeedback.draw(*self->screen);
+            ++self->shows;
+        };
+        // A, B and B2 two pixels from B; the segment from A to D; the circle about A through B.
+        a = new Point(0, 0);
+        b = new Point(2, 0);
+        b2 = new Point(2.04, 0);
+        d = new Point(-2, 2);
+        segment = new Segment(a, d);
+        circle = new Circle(a, b);
+        construction.redraw();
+    }
+    void TearDown() override {
+        ToolTest::TearDown();
+        toolFeedback.pointerLeft();
+        pictureHooks = saved;
+    }
+
+    static void moveTo(double x, double y) { at(TOOL_MOVE, x, y); }
+    // Pixels of the screen unlike the picture's in the box about (x, y).
+    int differing(double x, double y, int r = 8) const {
+        int n = 0;
+        for (int i = px(x) - r; i <= px(x) + r; ++i)
+            for (int j = py(y) - r; j <= py(y) + r; ++j) n += screen->pixel(i, j) != picture->pixel(i, j);
+        return n;
+    }
+    int inColor(const PS& ps, double x, double y, Color c, int r = 8) const {
+        int n = 0;
+        for (int i = px(x) - r; i <= px(x) + r; ++i)
+            for (int j = py(y) - r; j <= py(y) + r; ++j) n += ps.pixel(i, j) == c;
+        return n;
+    }
+    bool sameScreens(const PS& other) const {
+        for (int i = 0; i < window.width; ++i)
+            for (int j = 0; j < window.height; ++j)
+                if (screen->pixel(i, j) != other.pixel(i, j)) return false;
+        return true;
+    }
+    Color light() const { return lightColor(currentColor); }
+    int lightPixels() const {
+        int n = 0;
+        for (int i = 0; i < window.width; ++i)
+            for (int j = 0; j < window.height; ++j) n += screen->pixel(i, j) == light();
+        return n;
+    }
+
+    static inline Feedback* self = nullptr;
+    PictureHooks saved;
+    std::unique_ptr<BitmapPS> picture, screen;
+    int shows = 0;
+    Point *a, *b, *b2, *d;
+    Segment* segment;
+    Circle* circle;
+};
+
+TEST_F(Feedback, TheHoverIsWhatAClickWouldTake) {
+    enum Which { none, pa, pb2, ps, pk };
+    Object* const objects[] = {nullptr, a, b2, segment, circle};
+    struct Case {
+        int command;
+        double x, y;
+        Which expected;
+        bool asks;
+    };
+    const Case cases[] = {
+        {2002, 0, 0, pa, false},       // a point, not the segment through it
+        {2002, 4, -2, none, false},    // far from everything
+        {2002, -1, 1.01, none, false}, // on the segment, but the tool wants points
+        {2002, 2.02, 0, pb2, true},    // two points: the choice's preselection, and a click asks
+        {2007, -1, 1, ps, false},      // the perpendicular wants a line
+        {3020, 0, 2.02, pk, false},    // the intersection: lines and circles
+        {3006, 0, 0.02, ps, true},     // delete takes anything: point and segment, the later one
+        {3001, 0, 0, pa, false},       // the move tool: a movable point
+        {2010, -1, 1, ps, false},      // point on object
+        {2001, 0, 0, none, false},     // the point tool picks nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.command << " at " << c.x << "," << c.y);
+        selectTool(c.command);
+        moveTo(c.x, c.y);
+        Object* expected = objects[c.expected];
+        EXPECT_EQ(toolFeedback.hovered(), expected);
+        EXPECT_EQ(toolFeedback.wouldAsk(), c.asks);
+        EXPECT_EQ(toolFeedback.haloShown(), expected != nullptr);
+    }
+    // The prompt line tells that a click will ask.
+    selectTool(2002);
+    moveTo(2.02, 0);
+    EXPECT_EQ(lastPrompt(), text(27) + " \u2013 " + text(298));
+    moveTo(0, 0);
+    EXPECT_EQ(lastPrompt(), text(27));
+    toolFeedback.pointerLeft();
+    EXPECT_EQ(toolFeedback.hovered(), nullptr);
+    EXPECT_FALSE(toolFeedback.haloShown());
+}
+
+TEST_F(Feedback, TheHaloRingsThePointWithoutRelyingOnColour) {
+    selectTool(2002);
+    moveTo(0.02, 0.02);
+    ASSERT_EQ(toolFeedback.hovered(), a);
+    EXPECT_EQ(inColor(*picture, 0, 0, highlightColor), 0) << "the picture itself is untouched";
+    EXPECT_GT(inColor(*screen, 0, 0, highlightColor), 20);
+    // Thicker: more ink about the point than the mark alone has.
+    EXPECT_GT(differing(0, 0), 20);
+    moveTo(4, -2);
+    EXPECT_EQ(differing(0, 0), 0) << "the halo goes when the pointer leaves";
+}
+
+TEST_F(Feedback, ThePreviewFollowsThePointerAndGoesOnEsc) {
+    selectTool(2002);
+    moveTo(0, 0);
+    clickAt(0, 0);
+    ASSERT_EQ(segmentTool.state, 2);
+    moveTo(3, 2);
+    EXPECT_TRUE(toolFeedback.previewShown());
+    EXPECT_GT(inColor(*screen, 1.5, 1, light(), 2), 0) << "the preview's middle";
+    EXPECT_GT(inColor(*screen, 2.9, 1.93, light(), 2), 0) << "its end at the pointer";
+    moveTo(3, -2);
+    EXPECT_EQ(inColor(*screen, 1.5, 1, light(), 2), 0) << "the old place is clear";
+    EXPECT_GT(inColor(*screen, 1.5, -1, light(), 2), 0);
+    EXPECT_GT(inColor(*screen, 2.9, -1.93, light(), 2), 0);
+    resetTool();
+    EXPECT_FALSE(toolFeedback.previewShown());
+    EXPECT_EQ(inColor(*screen, 1.5, -1, light(), 2), 0);
+}
+
+TEST_F(Feedback, ThePreviewEndSnapsToTheHoveredPoint) {
+    selectTool(2004);
+    clickAt(0, 0);
+    moveTo(-2, 2);
+    BitmapPS onPoint(window);
+    screen->copyTo(onPoint, 0, 0);
+    moveTo(-1.96, 2.04);  // three pixels off D: the click would take D
+    EXPECT_EQ(toolFeedback.hovered(), d);
+    EXPECT_TRUE(sameScreens(onPoint));
+    moveTo(-1.8, 2.2);  // beyond the pick: the line follows the pointer
+    EXPECT_EQ(toolFeedback.hovered(), nullptr);
+    EXPECT_FALSE(sameScreens(onPoint));
+}
+
+TEST_F(Feedback, EveryBuildingToolPreviewsAfterItsFirstPick) {
+    struct Case {
+        int command;
+        int picks;  // before the preview shows
+    };
+    const Case cases[] = {{2002, 1}, {2003, 1}, {2004, 1}, {2005, 1}, {7018, 1},
+                          {2007, 1}, {2008, 1}, {2009, 1}, {2006, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        selectTool(c.command);
+        moveTo(0, 0);
+        EXPECT_FALSE(toolFeedback.previewShown());
+        // The line-based tools pick the segment first; the others the point A, then B.
+        const bool line = c.command == 2007 || c.command == 2008;
+        clickAt(line ? -1 : 0, line ? 1 : 0);
+        if (c.picks == 2) clickAt(-2, 2);
+        moveTo(3, 2);
+        EXPECT_TRUE(toolFeedback.previewShown());
+        EXPECT_GT(lightPixels(), 0);
+        resetTool();
+    }
+}
+
+TEST_F(Feedback, HoveringAndPreviewingChangeNothingOfTheConstruction) {
+    const std::string before = constructionText();
+    const int count = construction.count();
+    const std::size_t steps = undoHistory().undoCount();
+    const auto changed = construction.changed;
+    for (int command : {2002, 2005, 2009, 2007, 3020, 3006, 3001}) {
+        selectTool(command);
+        for (int i = 0; i < 40; ++i) moveTo(-4 + 0.2 * i, 2 - 0.1 * i);
+        moveTo(0, 0);
+        moveTo(-1, 1);
+        moveTo(2.5, 1);
+        resetTool();
+    }
+    selectTool(2002);
+    clickAt(0, 0);  // a first pick is no change either
+    for (int i = 0; i < 40; ++i) moveTo(-4 + 0.2 * i, 2);
+    resetTool();
+    EXPECT_EQ(constructionText(), before);
+    EXPECT_EQ(construction.count(), count);
+    EXPECT_EQ(undoHistory().undoCount(), steps);
+    EXPECT_EQ(construction.changed, changed);
+    for (Object* o = construction.head; o; o = o->next) EXPECT_FALSE(o->highlighted) << o->name.c_str();
+}
+
+TEST_F(Feedback, ARefusedClickSaysWhyUntilThePointerMovesOn) {
+    struct Case {
+        int command;
+        std::vector<std::pair<double, double>> clicks;
+        int message;
+    };
+    const Case cases[] = {
+        {2002, {{4, -2}}, REFUSED_NO_POINT},
+        {2002, {{0, 0}, {0, 0}}, REFUSED_SAME_POINT},
+        {2007, {{4, -2}}, REFUSED_NO_LINE},
+        {3020, {{4, -2}}, REFUSED_NO_LINE_OR_CIRCLE},
+        {3020, {{0, 2}, {0, 2}}, REFUSED_SAME_OBJECT},
+        {3006, {{4, -2}}, REFUSED_NO_OBJECT},
+        {3005, {{4, -2}}, REFUSED_NO_OBJECT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        selectTool(c.command);
+        const std::string toolPrompt = lastPrompt();
+        for (auto [x, y] : c.clicks) clickAt(x, y);
+        EXPECT_EQ(lastPrompt(), text(c.message));
+        auto [x, y] = c.clicks.back();
+        moveTo(x + 0.06, y);  // three pixels: still on the spot
+        EXPECT_EQ(lastPrompt(), text(c.message));
+        moveTo(x + 0.2, y);
+        EXPECT_NE(lastPrompt(), text(c.message)) << "the tool's prompt is back";
+        if (c.clicks.size() == 1) EXPECT_EQ(lastPrompt(), toolPrompt);
+        resetTool();
+    }
+    // A cancelled choice had candidates: no reason to give.
+    selectTool(2002);
+    answerChoice(-1);
+    clickAt(2.02, 0);
+    EXPECT_EQ(lastPrompt().rfind(text(27), 0), 0u) << lastPrompt();
+}
+
+TEST_F(Feedback, SwitchedOffNothingIsShown) {
+    toolFeedback.setEnabled(false);
+    selectTool(2002);
+    const int before = shows;
+    moveTo(0, 0);
+    moveTo(2.02, 0);
+    EXPECT_EQ(toolFeedback.hovered(), nullptr);
+    EXPECT_EQ(shows, before) << "a move shows nothing anew";
+    EXPECT_EQ(lastPrompt(), text(27)) << "nor does the line tell of a choice";
+    clickAt(0, 0);
+    moveTo(3, 2);
+    EXPECT_FALSE(toolFeedback.previewShown());
+    EXPECT_EQ(differing(1.5, 1, 3), 0);
+    EXPECT_EQ(differing(0, 0), 0);
+    clickAt(4, -2);
+    EXPECT_EQ(lastPrompt(), text(REFUSED_NO_POINT)) << "reasons are no preview";
+    toolFeedback.setEnabled(true);
+    moveTo(3, 2.01);
+    EXPECT_TRUE(toolFeedback.previewShown());
+}
+
+TEST_F(Feedback, ARightDragTakesThePreviewAway) {
+    selectTool(2002);
+    clickAt(0, 0);
+    moveTo(3, 2);
+    ASSERT_TRUE(toolFeedback.previewShown());
+    at(TOOL_RIGHT_DOWN, -2, 2);  // grabs D
+    EXPECT_EQ(currentTool, &moveTool);
+    EXPECT_FALSE(toolFeedback.previewShown());
+    at(TOOL_MOVE, -2.5, 2.5);
+    EXPECT_FALSE(toolFeedback.previewShown());
+    EXPECT_FALSE(toolFeedback.haloShown()) << "nothing is ringed while dragging";
+    at(TOOL_RIGHT_UP, -2.5, 2.5);
+    EXPECT_EQ(currentTool, &segmentTool);
+    EXPECT_EQ(segmentTool.state, 1) << "the segment's first pick is gone";
+    EXPECT_FALSE(toolFeedback.previewShown());
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include "tools/Preview.h"
+
+#include "model/ModelSettings.h"
+#include "model/View.h"
+#include "ui/PS.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace preview {
+namespace {
+
+void useLight(PS& ps) { ps.setColor(lightColor(currentColor)); }
+
+// Draws ax + t * (dx, dy) for t in [t0, t1] (unit direction), cut to a
+// stretch about the view so that far ends never reach the device.
+void stretch(PS& ps, double ax, double ay, double dx, double dy, double t0, double t1) {
+    const View& v = *currentView;
+    const double cx = (v.xmin + v.xmax) / 2, cy = (v.ymin + v.ymax) / 2;
+    const double foot = (cx - ax) * dx + (cy - ay) * dy;
+    const double e = 2 * std::max(v.xmax - v.xmin, v.ymax - v.ymin);
+    t0 = std::max(t0, foot - e);
+    t1 = std::min(t1, foot + e);
+    if (!(t0 < t1)) return;
+    double x0, y0, x1, y1;
+    v.toDevice(ax + t0 * dx, ay + t0 * dy, ps, x0, y0);
+    v.toDevice(ax + t1 * dx, ay + t1 * dy, ps, x1, y1);
+    useLight(ps);
+    ps.lineD(x0, y0, x1, y1);
+}
+
+// The unit direction from a to b and their distance; false when they coincide.
+bool direction(double ax, double ay, double bx, double by, double& dx, double& dy, double& length) {
+    dx = bx - ax;
+    dy = by - ay;
+    length = std::hypot(dx, dy);
+    if (!(length >= 1e-10) || !std::isfinite(length)) return false;
+    dx /= length;
+    dy /= length;
+    return true;
+}
+
+}  // namespace
+
+void segment(PS& ps, double ax, double ay, double bx, double by) {
+    double dx, dy, length;
+    if (direction(ax, ay, bx, by, dx, dy, length)) stretch(ps, ax, ay, dx, dy, 0, length);
+}
+
+void ray(PS& ps, double ax, double ay, double bx, double by) {
+    double dx, dy, length;
+    if (direction(ax, ay, bx, by, dx, dy, length)) stretch(ps, ax, ay, dx, dy, 0, HUGE_VAL);
+}
+
+void line(PS& ps, double ax, double ay, double dx, double dy) {
+    double ux, uy, length;
+    if (direction(0, 0, dx, dy, ux, uy, length)) stretch(ps, ax, ay, ux, uy, -HUGE_VAL, HUGE_VAL);
+}
+
+void circle(PS& ps, double cx, double cy, double r) {
+    if (!(r >= 1e-10) || !std::isfinite(r)) return;
+    double sx, sy, ex, ey;
+    currentView->toDevice(cx, cy, ps, sx, sy);
+    currentView->toDevice(cx + r, cy, ps, ex, ey);
+    useLight(ps);
+    ps.circleD(sx, sy, ex - sx);
+}
+
+void point(PS& ps, double x, double y) {
+    double sx, sy;
+    currentView->toDevice(x, y, ps, sx, sy);
+    useLight(ps);
+    ps.markD(sx, sy, MARK_SQUARE);
+}
+
+void angle(PS& ps, double rx, double ry, double vx, double vy, double lx, double ly) {
+    // Directions as the angle measures them: turning clockwise on the screen.
+    const double ax = rx - vx, ay = vy - ry, bx = lx - vx, by = vy - ly;
+    if (std::hypot(ax, ay) < 1e-15 || std::hypot(bx, by) < 1e-15) return;
+    double sx, sy;
+    currentView->toDevice(vx, vy, ps, sx, sy);
+    useLight(ps);
+    ps.arcD(sx, sy, 20 * ps.pixelScale, std::atan2(ay, ax), std::atan2(by, bx));
+}
+
+}  // namespace preview
