@@ -26,6 +26,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
@@ -273,11 +274,16 @@ void ClientArea::paintEvent(QPaintEvent*) {
     if (erase || !blitOnly) paintProgram();
     blitOnly = false;
     QPainter painter(this);
+    // A screen of a fractional scale gets the next whole one, smoothed down.
+    if (image.devicePixelRatio() != devicePixelRatioF()) painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(0, 0, image);
 }
 
 void ClientArea::resizeEvent(QResizeEvent*) {
-    image = QImage(size(), QImage::Format_RGB32);
+    // The image has the screen's pixels, so that the program draws at them.
+    const int scale = std::clamp(int(std::lround(devicePixelRatioF())), 1, 8);
+    image = QImage(size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     erase = false;
     top->deliver(MSG_SIZE, 0, makeLParam(width(), height()));
