@@ -46,7 +46,7 @@ bool renderVector(platform::VectorFormat format, Window& window, std::string& by
 }
 
 bool renderPng(Window& window, std::string& bytes) {
-    MyBitmapPS picture(window);
+    MyBitmapPS picture(window, 1);  // the window's logical size on any screen
     if (!picture.hasDevice()) return false;
     construction.drawAll(picture);
     return platform::encodeSurfacePng(picture.deviceContext, bytes);

@@ -76,12 +76,12 @@ void axes(PS& ps, const View& v) {
     int X0, Y0;
     v.toDevice(0, 0, ps, X0, Y0);
     if (v.xmin <= 0 && 0 <= v.xmax)
-        for (int X = X0 - 1; X <= X0 + 1; ++X) {
+        for (int X = X0 - ps.pixelStep; X <= X0 + ps.pixelStep; X += ps.pixelStep) {
             ps.moveTo(X, 0);
             ps.lineTo(X, ps.height - 1);
         }
     if (v.ymin <= 0 && 0 <= v.ymax)
-        for (int Y = Y0 - 1; Y <= Y0 + 1; ++Y) {
+        for (int Y = Y0 - ps.pixelStep; Y <= Y0 + ps.pixelStep; Y += ps.pixelStep) {
             ps.moveTo(0, Y);
             ps.lineTo(ps.width - 1, Y);
         }
@@ -104,7 +104,7 @@ void drawGrid(PS& ps) {
 
     double fineStep, unused;
     v.toDevice(v.xmin + fineGridSpacing, 0, ps, fineStep, unused);
-    if (!(fineStep >= GRID_MIN_STEP)) return;
+    if (!(fineStep >= GRID_MIN_STEP * ps.pixelStep)) return;
 
     verticalLines(ps, v, fineGridSpacing, &dotted);
     horizontalLines(ps, v, fineGridSpacing, &dotted);

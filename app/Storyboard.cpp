@@ -114,7 +114,7 @@ StoryResult writePngSeries(const std::string& name, const std::vector<StoryStep>
         construction.steps = std::int16_t(list[i].steps);
         bool drawn;
         {
-            MyBitmapPS picture(window);
+            MyBitmapPS picture(window, 1);
             drawn = picture.hasDevice();
             if (drawn) {
                 construction.drawAll(picture);

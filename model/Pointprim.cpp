@@ -69,7 +69,7 @@ void Pointprim::draw(PS& ps) {
     if (showName && fitsDevice(sx, sy)) {
         ps.setTextColor(c);
         // Just beside the marker, whatever its size on this surface.
-        const int beside = ps.markSize + 1;
+        const int beside = ps.markSize + ps.pixelStep;
         ps.moveTo(int(sx) + beside, int(sy));
         ps.text(int(sx) + beside, int(sy), name, 0, ALIGN_BOTTOM);
     }

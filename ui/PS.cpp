@@ -67,7 +67,11 @@ void PS::line(int x1, int y1, int x2, int y2, Pen& p) {
 void PS::mark(int x, int y, int kind) {
     if (!deviceContext || far(x, y)) return;
     const int r = markSize;
-    if (outsideRows(y, y, std::abs(r) + 2)) return;
+    if (outsideRows(y, y, std::abs(r) + 1 + pixelStep)) return;
+    if (pixelStep > 1) {
+        scaledMark(x, y, kind);
+        return;
+    }
     switch (kind) {
     case MARK_CROSS:
     case MARK_STAR:
@@ -92,6 +96,40 @@ void PS::mark(int x, int y, int kind) {
     default:
         moveTo(x + r, y + r);
         lineTo(x - r, y + r); lineTo(x - r, y - r); lineTo(x + r, y - r); lineTo(x + r, y + r);
+        break;
+    }
+}
+
+// The shapes of mark with pens pixelStep wide, which fill the pixels right of
+// and below a line: the ends move so that the outline stays symmetric.
+void PS::scaledMark(int x, int y, int kind) {
+    const int r = markSize, s = pixelStep;
+    switch (kind) {
+    case MARK_CROSS:
+    case MARK_STAR:
+        moveTo(x - r, y - r); lineTo(x + r + s, y + r + s);
+        moveTo(x - r, y + r + s - 1); lineTo(x + r + s, y - r - 1);
+        if (kind == MARK_CROSS) break;
+        [[fallthrough]];
+    case MARK_PLUS:
+        moveTo(x - r, y); lineTo(x + r + s, y);
+        moveTo(x, y - r); lineTo(x, y + r + s);
+        break;
+    case MARK_DIAMOND:
+        moveTo(x, y - r);
+        lineTo(x + r, y); lineTo(x, y + r); lineTo(x - r, y); lineTo(x, y - r);
+        break;
+    case MARK_POINT:
+        setPixel(x, y, color);
+        break;
+    case MARK_CIRCLE:
+        if (pen) platform::drawEllipse(deviceContext, *pen, x, y, r, r);
+        break;
+    default:
+        moveTo(x - r, y - r); lineTo(x + r + s, y - r);
+        moveTo(x - r, y + r); lineTo(x + r + s, y + r);
+        moveTo(x - r, y - r); lineTo(x - r, y + r + s);
+        moveTo(x + r, y - r); lineTo(x + r, y + r + s);
         break;
     }
 }
@@ -220,7 +258,7 @@ void PS::setViewport(int x, int y, int w, int h) {
 void PS::lineD(double x1, double y1, double x2, double y2) {
     if (!deviceContext || !pen) return;
     // A line's pixels lie between its ends' rows, a wide pen's a few more.
-    if (outsideRows(std::fmin(y1, y2), std::fmax(y1, y2), 2 + std::abs(pen->width))) return;
+    if (outsideRows(std::fmin(y1, y2), std::fmax(y1, y2), (2 + std::abs(pen->width)) * pixelStep)) return;
     platform::drawLine(deviceContext, *pen, x1, y1, x2, y2);
 }
 
@@ -228,7 +266,7 @@ void PS::circleD(double x, double y, double r) {
     if (!deviceContext || !pen) return;
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(r)) return;
     const double a = std::trunc(std::fabs(r));
-    if (outsideRows(std::trunc(y) - a, std::trunc(y) + a, 2)) return;
+    if (outsideRows(std::trunc(y) - a, std::trunc(y) + a, 2 * pixelStep)) return;
     platform::drawEllipse(deviceContext, *pen, std::trunc(x), std::trunc(y), a, a);
 }
 
@@ -266,10 +304,22 @@ void PS::takeStateOf(const PS& other) {
     color = other.color;
     textColor = other.textColor;
     markSize = other.markSize;
+    pixelScale = other.pixelScale;
+    pixelStep = other.pixelStep;
     currentX = other.currentX;
     currentY = other.currentY;
     positionX = other.positionX;
     positionY = other.positionY;
+}
+
+void PS::adoptScale() {
+    const int s = platform::surfaceScale(deviceContext);
+    if (s == pixelStep) return;
+    width = std::int16_t(width / pixelStep * s);
+    height = std::int16_t(height / pixelStep * s);
+    markSize = std::int16_t(markSize / pixelStep * s);
+    pixelScale = s;
+    pixelStep = s;
 }
 
 void PS::finish() {
@@ -283,6 +333,7 @@ WindowPS::WindowPS(Window& w) : window(w) {
     if (deviceContext) setUp();
     width = w.width;
     height = w.height;
+    adoptScale();
 }
 
 WindowPS::~WindowPS() {
@@ -298,6 +349,7 @@ RedrawPS::RedrawPS(Window& w) : window(w) {
     if (deviceContext) setUp();
     width = w.width;
     height = w.height;
+    adoptScale();
 }
 
 RedrawPS::~RedrawPS() {
@@ -307,11 +359,13 @@ RedrawPS::~RedrawPS() {
     deviceContext = nullptr;
 }
 
-BitmapPS::BitmapPS(Window& w) : window(w) {
+BitmapPS::BitmapPS(Window& w, int scale) : window(w) {
+    const int s = scale > 0 ? scale : platform::windowPixelRatio(w.handle);
     width = w.width;
     height = w.height;
-    deviceContext = platform::openBitmapSurface(w.width, w.height);
+    deviceContext = platform::openBitmapSurface(w.width * s, w.height * s, s);
     if (deviceContext) setUp();
+    adoptScale();
 }
 
 BitmapPS::~BitmapPS() {

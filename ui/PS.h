@@ -77,6 +77,9 @@ public:
     // Device units per pixel of the screen: 1 but on paper, where text grows
     // with the picture and what is placed by its extent must shrink back.
     double pixelScale = 1;
+    // Device pixels per screen pixel of a raster picture on a high-resolution
+    // screen (1 elsewhere): pens, markers and text are that many times larger.
+    int pixelStep = 1;
 
 protected:
     PS() = default;
@@ -84,6 +87,8 @@ protected:
     void finish();    // before the device goes
     // Colours, pen, marker size and position as other has them.
     void takeStateOf(const PS& other);
+    // The surface's scale taken over: size, markers and text placement grow with it.
+    void adoptScale();
     int penCount = 0;
 
     // Rows a band of a picture draws (logical, end exclusive): what lies wholly
@@ -94,6 +99,7 @@ protected:
     double rowsFrom = -1e300, rowsTo = 1e300;
 
 private:
+    void scaledMark(int x, int y, int kind);
     platform::PenData ownPen{PEN_SOLID, 1, systemWindowTextColor};
     Color textColor = systemWindowTextColor;
     int positionX = 0, positionY = 0;  // the device's own current position, full range
@@ -117,10 +123,11 @@ public:
 
 class BandPS;
 
-// An off-screen picture of the window's client size.
+// An off-screen picture of the window's client size, at the scale of the
+// window's screen unless one is given (1: a picture of the logical size).
 class BitmapPS : public PS {
 public:
-    explicit BitmapPS(Window& window);
+    explicit BitmapPS(Window& window, int scale = 0);
     ~BitmapPS() override;
     void copyTo(PS& target, int x, int y);
     // The picture cut into n bands of rows, each drawing only its own rows

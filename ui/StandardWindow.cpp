@@ -77,7 +77,7 @@ LParam STANDARDPROC(Handle handle, unsigned message, WParam wParam, LParam lPara
         return 0;
     case MSG_SIZE: {
         const int cw = lowWord(lParam), ch = highWord(lParam);
-        if ((cw == 0 && ch == 0) || (cw == w.width && ch == w.height)) return 0;
+        if ((cw == 0 && ch == 0) || (cw == w.width && ch == w.height && wParam != SIZE_NEW_SCALE)) return 0;
         w.width = std::int16_t(cw);
         w.height = std::int16_t(ch);
         w.resized();

@@ -31,14 +31,14 @@ protected:
         gridSpacing = 1.0;
         fineGridSpacing = 0.1;
     }
-    void look(double lo, double hi, int size, int height = 256) {
+    void look(double lo, double hi, int size, int height = 256, int scale = 1) {
         window.width = std::int16_t(size);
         window.height = std::int16_t(height);
         view.window = &window;
         const double half = (hi - lo) / size * height / 2;
         view.setView(lo, hi, -half + (lo + hi) / 2, half + (lo + hi) / 2);
         currentView = &view;
-        picture = std::make_unique<BitmapPS>(window);
+        picture = std::make_unique<BitmapPS>(window, scale);
         picture->clear();
         drawGrid(*picture);
     }
@@ -96,6 +96,30 @@ TEST_F(GridDrawing, ZoomedOutOnlyTheAxesStay) {
         for (int y = 0; y < 255; ++y)
             if (ink(x, y)) EXPECT_TRUE((x >= 127 && x <= 129) || (y >= 127 && y <= 129)) << x << "," << y;
     EXPECT_TRUE(solidColumn(128));
+}
+
+// On a screen of two device pixels per pixel: the axes six device pixels
+// wide, a dotted line's dots two by two, and the fine grid left out where
+// its step is under three logical pixels.
+TEST_F(GridDrawing, HighResolutionPictureKeepsTheLook) {
+    look(-2, 2, 256, 256, 2);
+    for (int x = 254; x <= 259; ++x) EXPECT_TRUE(solidColumn(x)) << x;
+    EXPECT_FALSE(lineColumn(253));
+    EXPECT_FALSE(lineColumn(260));
+    // x = 0.1 on columns 268 and 269, dotted in steps of two
+    EXPECT_EQ(inkInColumn(268), inkInColumn(269));
+    EXPECT_GT(inkInColumn(268), 80);
+    EXPECT_LT(inkInColumn(268), 400);
+    int runs = 0;
+    for (int y = 1; y < 400; ++y) runs += ink(268, y) && !ink(268, y - 1) && !lineRow(y);
+    EXPECT_GT(runs, 10);
+    for (int y = 1; y + 1 < 400; ++y)
+        if (ink(268, y) && !ink(268, y - 1) && !lineRow(y) && !lineRow(y + 1)) EXPECT_TRUE(ink(268, y + 1)) << y;
+    // 0.02 per logical pixel: a fine step of five logical pixels stays, of two goes.
+    look(-2.56, 2.56, 256, 256, 2);
+    EXPECT_TRUE(lineColumn(int((0.1 + 2.56) / 5.12 * 512)));
+    look(-6.4, 6.4, 256, 256, 2);
+    EXPECT_FALSE(lineColumn(int((0.1 + 6.4) / 12.8 * 512)));
 }
 
 TEST_F(GridDrawing, NoLineOutsideTheView) {

@@ -67,12 +67,12 @@ protected:
     }
     std::vector<Color> draw(int threads) {
         drawThreads::setCount(threads);
-        BitmapPS picture(window);
+        BitmapPS picture(window, scale);
         construction.drawAll(picture);
         std::vector<Color> pixels;
-        pixels.reserve(std::size_t(window.width) * window.height);
-        for (int y = 0; y < window.height; ++y)
-            for (int x = 0; x < window.width; ++x) pixels.push_back(picture.pixel(x, y));
+        pixels.reserve(std::size_t(picture.width) * picture.height);
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x) pixels.push_back(picture.pixel(x, y));
         return pixels;
     }
     // On a mismatch the two pictures go beside each other into /tmp to look at.
@@ -80,17 +80,19 @@ protected:
         if (one == several) return;
         ADD_FAILURE() << what << ": the banded picture differs";
         for (int k = 0; k < 2; ++k) {
-            QImage image(window.width, window.height, QImage::Format_RGB32);
+            const int w = window.width * scale, h = window.height * scale;
+            QImage image(w, h, QImage::Format_RGB32);
             const auto& p = k == 0 ? one : several;
-            for (int y = 0; y < window.height; ++y)
-                for (int x = 0; x < window.width; ++x) {
-                    const Color c = p[std::size_t(y) * window.width + x];
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const Color c = p[std::size_t(y) * w + x];
                     image.setPixel(x, y, qRgb(redOf(c), greenOf(c), blueOf(c)));
                 }
             image.save(QString::asprintf("/tmp/vek-band-%s-%s.png", what, k == 0 ? "one" : "several"));
         }
     }
     int savedThreads = 1, savedFrom = 0;
+    int scale = 1;  // device pixels per logical pixel of the pictures
 };
 
 TEST_F(BandDrawing, SeveralThreadsDrawTheOnePicture) {
@@ -109,6 +111,15 @@ TEST_F(BandDrawing, SeveralThreadsDrawTheOnePicture) {
     showHidden = 0;
     view.setView(-1.5, 1.5, -1.2, 1.2);
     expectSame(draw(1), draw(5), "hidden");
+}
+
+// Pens, markers and text of a high-resolution picture reach over band edges too.
+TEST_F(BandDrawing, HighResolutionPictureInBands) {
+    buildScene(40);
+    scale = 2;
+    view.setView(-1.5, 1.5, -1.2, 1.2);
+    const std::vector<Color> one = draw(1);
+    for (int threads : {2, 7, 16}) expectSame(one, draw(threads), "scale2");
 }
 
 }  // namespace

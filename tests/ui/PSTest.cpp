@@ -27,13 +27,15 @@ struct Box {
 struct Picture {
     Window window;
     BitmapPS ps;
-    explicit Picture(int w = 40, int h = 40) : window{0, std::int16_t(w), std::int16_t(h)}, ps(window) {
+    // At scale s the picture has s × s device pixels per logical pixel.
+    explicit Picture(int w = 40, int h = 40, int scale = 1)
+        : window{0, std::int16_t(w), std::int16_t(h)}, ps(window, scale) {
         ps.clear();
     }
     Pixels inked() const {
         Pixels p;
-        for (int y = 0; y < window.height; ++y)
-            for (int x = 0; x < window.width; ++x)
+        for (int y = 0; y < ps.height; ++y)
+            for (int x = 0; x < ps.width; ++x)
                 if (ps.pixel(x, y) != systemWindowColor) p.insert({x, y});
         return p;
     }
@@ -401,6 +403,132 @@ TEST(PSFar, HugeCircleCrossingTheViewIsDrawnWhole) {
     arc.ps.arcD(50, 40 + R, R, -M_PI / 2, -M_PI / 2 - 1e-5);  // only left of the top
     EXPECT_TRUE(arc.at(10, 40));
     EXPECT_FALSE(arc.at(90, 40));
+}
+
+// A picture for a screen of two device pixels per logical pixel: positions
+// are device pixels, a one-pixel pen is two wide, markers and text twice as large.
+TEST(PSScale, OnePixelPenIsTwoDevicePixelsWide) {
+    Picture pic(20, 20, 2);
+    EXPECT_EQ(pic.ps.width, 40);
+    EXPECT_EQ(pic.ps.height, 40);
+    EXPECT_EQ(pic.ps.pixelStep, 2);
+    EXPECT_EQ(pic.ps.markSize, 8);
+    struct Case { int x1, y1, x2, y2; Pixels expected; };
+    Pixels across, down, slant;
+    for (int x = 4; x < 20; ++x) { across.insert({x, 10}); across.insert({x, 11}); }
+    for (int y = 20; y > 4; --y) { down.insert({10, y}); down.insert({11, y}); }
+    for (int i = 0; i < 8; ++i) { slant.insert({3 + i, 3 + i}); slant.insert({3 + i, 4 + i}); }
+    for (const Case& c : {Case{4, 10, 20, 10, across}, Case{10, 20, 10, 4, down}, Case{3, 3, 11, 11, slant}}) {
+        Picture p(20, 20, 2);
+        p.ps.moveTo(c.x1, c.y1);
+        p.ps.lineTo(c.x2, c.y2);
+        EXPECT_EQ(p.inked(), c.expected) << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
+    }
+    // Dashes and dots keep their rhythm at twice the length.
+    Pen dotted(PEN_DOT, 1, red), dashed(PEN_DASH, 1, red);
+    Picture dots(20, 20, 2), dashes(20, 20, 2);
+    dots.ps.line(0, 4, 30, 4, dotted);
+    dashes.ps.line(0, 4, 30, 4, dashed);
+    for (int x = 0; x < 30; ++x) {
+        EXPECT_EQ(dots.at(x, 4), x % 6 < 2) << x;
+        EXPECT_EQ(dots.at(x, 5), x % 6 < 2) << x;
+        EXPECT_EQ(dashes.at(x, 4), x % 16 < 12) << x;
+    }
+    Picture point(20, 20, 2);
+    point.ps.setPixel(6, 7, red);
+    EXPECT_EQ(point.inked(), (Pixels{{6, 7}, {7, 7}, {6, 8}, {7, 8}}));
+}
+
+TEST(PSScale, MarkersDoubleAndKeepTheirShape) {
+    auto extent = [](int scale, int kind) {
+        Picture p(30, 30, scale);
+        p.ps.mark(15 * scale, 15 * scale, kind);
+        const Box b = p.box();
+        return std::pair{b.right - b.left + 1, b.bottom - b.top + 1};
+    };
+    for (int kind : {int(MARK_SQUARE), int(MARK_CROSS), int(MARK_PLUS), int(MARK_STAR), int(MARK_DIAMOND),
+                     int(MARK_POINT), int(MARK_CIRCLE)}) {
+        const auto [w1, h1] = extent(1, kind);
+        const auto [w2, h2] = extent(2, kind);
+        EXPECT_NEAR(w2, 2 * w1, 1) << "kind " << kind;
+        EXPECT_NEAR(h2, 2 * h1, 1) << "kind " << kind;
+    }
+    // The square's outline is a closed ring two pixels thick.
+    Picture square(30, 30, 2);
+    square.ps.mark(20, 20, MARK_SQUARE);
+    Pixels ring = squareOutline(12, 29);
+    for (auto [x, y] : squareOutline(13, 28)) ring.insert({x, y});
+    EXPECT_EQ(square.inked(), ring);
+    // A circle's outline has no holes: two pixels across at its four extremes.
+    Picture circle(30, 30, 2);
+    circle.ps.ellipse(30, 30, 10, 1);
+    for (auto [x, y] : Pixels{{20, 30}, {21, 30}, {40, 30}, {41, 30}, {30, 20}, {30, 21}, {30, 40}, {30, 41}})
+        EXPECT_TRUE(circle.at(x, y)) << x << "," << y;
+    EXPECT_FALSE(circle.at(22, 30));
+    EXPECT_FALSE(circle.at(39, 30));
+}
+
+TEST(PSScale, TextAtTwiceTheSizeAndBordersTwiceAsThick) {
+    Picture one(80, 40), two(80, 40, 2);
+    int w1, h1, w2, h2;
+    one.ps.textExtent("Ty", w1, h1);
+    two.ps.textExtent("Ty", w2, h2);
+    EXPECT_NEAR(h2, 2 * h1, 2);
+    EXPECT_NEAR(w2, 2 * w1, 2);
+    one.ps.text(10, 10, "Ty", 0, 0);
+    two.ps.text(20, 20, "Ty", 0, 0);
+    const Box b1 = one.box(), b2 = two.box();
+    ASSERT_NE(b2.left, INT_MAX);
+    EXPECT_NEAR(b2.bottom - b2.top + 1, 2 * (b1.bottom - b1.top + 1), 2);
+    EXPECT_NEAR(b2.right - b2.left + 1, 2 * (b1.right - b1.left + 1), 2);
+
+    Picture frame(20, 20, 2);
+    frame.ps.setColor(red);
+    frame.ps.fillRectangle(4, 4, 10, 10, rgb(0, 0, 255));
+    for (int x = 4; x < 14; ++x) {
+        EXPECT_EQ(frame.ps.pixel(x, 4), red) << x;
+        EXPECT_EQ(frame.ps.pixel(x, 5), red) << x;
+        EXPECT_EQ(frame.ps.pixel(x, 13), red) << x;
+    }
+    EXPECT_EQ(frame.ps.pixel(6, 6), rgb(0, 0, 255));
+}
+
+// The window's backing image at two device pixels per logical pixel: the
+// surfaces on it and the pictures for it take that scale.
+TEST(PSScale, WindowOfAHighResolutionScreen) {
+    QWidget widget;
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::white);
+    Window w{platform::detail::registerWidget(&widget, &image), 20, 20};
+    EXPECT_EQ(platform::windowPixelRatio(w.handle), 2);
+    {
+        BitmapPS picture(w);
+        EXPECT_EQ(picture.width, 40);
+        EXPECT_EQ(picture.pixelStep, 2);
+        picture.clear();
+        picture.setColor(red);
+        picture.moveTo(0, 30);
+        picture.lineTo(40, 30);
+        picture.text(2, 2, "T", 0, 0);
+        RedrawPS ps(w);
+        EXPECT_EQ(ps.width, 40);
+        EXPECT_EQ(ps.pixelStep, 2);
+        picture.copyTo(ps, 0, 0);
+    }
+    EXPECT_EQ(image.pixel(39, 30), 0xFFFF0000u);
+    EXPECT_EQ(image.pixel(39, 31), 0xFFFF0000u);
+    EXPECT_EQ(image.pixel(39, 32), 0xFFFFFFFFu);
+    // The text was drawn at device pixels, not through the image's logical ones.
+    int lowest = -1;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 20; ++x)
+            if (image.pixel(x, y) != 0xFFFFFFFFu) lowest = y;
+    EXPECT_GT(lowest, 12);
+    EXPECT_LT(lowest, 28);
+    platform::detail::unregisterWidget(w.handle);
+    BitmapPS logical(w, 1);
+    EXPECT_EQ(logical.pixelStep, 1);
 }
 
 TEST(PSBitmap, CopyToAnotherSurface) {

@@ -75,7 +75,9 @@ TEST_F(StandardWindowTest, SizeEventsThatChangeNothingAreIgnored) {
     EXPECT_EQ(w.width, 120);
     EXPECT_EQ(w.height, 80);
     w.send(MSG_SIZE, 0, makeLParam(120, 81));
-    const std::vector<Call> expected = {{"resized", 120, 80, 0}, {"resized", 120, 81, 0}};
+    // The same size on a screen of another scale wants a new picture.
+    w.send(MSG_SIZE, SIZE_NEW_SCALE, makeLParam(120, 81));
+    const std::vector<Call> expected = {{"resized", 120, 80, 0}, {"resized", 120, 81, 0}, {"resized", 120, 81, 0}};
     EXPECT_EQ(w.only("resized"), expected);
 }
 

@@ -13,7 +13,8 @@ using LParam = std::intptr_t;
 enum Message : unsigned {
     MSG_NULL = 0,
     MSG_DESTROY,
-    MSG_SIZE,           // lParam: client width (low word), height (high word)
+    MSG_SIZE,           // lParam: client width (low word), height (high word); wParam SIZE_NEW_SCALE
+                        // when only the screen's scale changed
     MSG_PAINT,
     MSG_CLOSE,
     MSG_QUIT,           // wParam: exit code
@@ -48,6 +49,9 @@ struct MinMaxInfo {
     int minTrackWidth, minTrackHeight;
     int maxTrackWidth, maxTrackHeight;
 };
+
+// MSG_SIZE's wParam when the size stayed and the screen's scale changed.
+constexpr WParam SIZE_NEW_SCALE = 1;
 
 // Control notifications carried in the high word of a dialog command's lParam.
 enum Notification : unsigned {

@@ -1,9 +1,11 @@
 #include "ui/platform/PlatformCursor.h"
 
+#include "ui/platform/PixelArt.h"
 #include "ui/platform/WindowDetail.h"
 
 #include <QBitmap>
 #include <QCursor>
+#include <QImage>
 #include <QPainter>
 #include <QPointer>
 #include <QWidget>
@@ -29,6 +31,18 @@ Handle add(const QCursor& c) {
 
 // The system's "icon" cursor: an empty square.
 QCursor squareCursor() {
+    if (const int scale = detail::screenScale(); scale > 1) {
+        QImage art(32, 32, QImage::Format_ARGB32);
+        art.fill(Qt::transparent);
+        QPainter p(&art);
+        p.setPen(Qt::white);
+        p.drawRect(7, 7, 17, 17);
+        p.drawRect(9, 9, 13, 13);
+        p.setPen(Qt::black);
+        p.drawRect(8, 8, 15, 15);
+        p.end();
+        return QCursor(detail::pixelArtPixmap(art, scale), 16, 16);
+    }
     QBitmap bitmap(32, 32), mask(32, 32);
     bitmap.fill(Qt::color0);
     mask.fill(Qt::color0);
@@ -54,6 +68,16 @@ void setCursorTarget(QWidget* widget) { target = widget; }
 }  // namespace detail
 
 Handle createCursor(const char* const* rows, int width, int height, int hotX, int hotY) {
+    const int scale = detail::screenScale();
+    if (scale > 1) {
+        // In colour at the screen's pixels; the hot spot stays in logical ones.
+        QImage art(width, height, QImage::Format_ARGB32);
+        art.fill(Qt::transparent);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width && rows[y] && rows[y][x]; ++x)
+                if (rows[y][x] != ' ') art.setPixel(x, y, rows[y][x] == '#' ? 0xFF000000u : 0xFFFFFFFFu);
+        return add(QCursor(detail::pixelArtPixmap(art, scale), hotX, hotY));
+    }
     QBitmap bitmap(width, height), mask(width, height);
     bitmap.fill(Qt::color0);
     mask.fill(Qt::color0);

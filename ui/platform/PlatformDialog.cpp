@@ -1,6 +1,7 @@
 #include "ui/platform/PlatformDialog.h"
 
 #include "ui/platform/Automation.h"
+#include "ui/platform/PixelArt.h"
 #include "ui/platform/WindowDetail.h"
 #include "ui/platform/WindowRegistry.h"
 
@@ -304,9 +305,13 @@ private:
     QPixmap iconPixmap(const QString& name, int w, int h) const {
         auto it = icons().constFind(name);
         if (it != icons().constEnd()) {
-            // Shrunk to a smaller place, never blown up.
-            if (it->width() <= w && it->height() <= h) return QPixmap::fromImage(*it);
-            return QPixmap::fromImage(it->scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            // Shrunk to a smaller place, never blown up; at the screen's pixels.
+            const int scale = detail::screenScale();
+            if (it->width() <= w && it->height() <= h) return detail::pixelArtPixmap(*it, scale);
+            QPixmap shrunk = QPixmap::fromImage(detail::enlargePixelArt(*it, scale).scaled(
+                    w * scale, h * scale, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            shrunk.setDevicePixelRatio(scale);
+            return shrunk;
         }
         QStyle::StandardPixmap standard = QStyle::SP_CustomBase;
         if (name == QLatin1String("warning")) standard = QStyle::SP_MessageBoxWarning;

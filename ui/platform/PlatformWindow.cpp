@@ -26,6 +26,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
@@ -138,6 +139,8 @@ protected:
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+    int scaleWanted() const;  // device pixels per pixel of the screen, whole
+    void renewImage(WParam why);
     void mouseMoveEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override { button(e, true); }
     // The window class asks for no double clicks: a second press is a press.
@@ -271,18 +274,32 @@ void ClientArea::paintIntoImage() {
 }
 
 void ClientArea::paintEvent(QPaintEvent*) {
+    // Moved to a screen of another scale: new pixels, and the program draws anew.
+    if (scaleWanted() != int(image.devicePixelRatio())) {
+        renewImage(SIZE_NEW_SCALE);
+        blitOnly = false;
+    }
     if (erase || !blitOnly) paintProgram();
     blitOnly = false;
     QPainter painter(this);
+    // A screen of a fractional scale gets the next whole one, smoothed down.
+    if (image.devicePixelRatio() != devicePixelRatioF()) painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(0, 0, image);
 }
 
-void ClientArea::resizeEvent(QResizeEvent*) {
-    image = QImage(size(), QImage::Format_RGB32);
+int ClientArea::scaleWanted() const { return std::clamp(int(std::lround(devicePixelRatioF())), 1, 8); }
+
+// The image has the screen's pixels, so that the program draws at them.
+void ClientArea::renewImage(WParam why) {
+    const int scale = scaleWanted();
+    image = QImage(size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     erase = false;
-    top->deliver(MSG_SIZE, 0, makeLParam(width(), height()));
+    top->deliver(MSG_SIZE, why, makeLParam(width(), height()));
 }
+
+void ClientArea::resizeEvent(QResizeEvent*) { renewImage(0); }
 
 void ClientArea::askForCursor(QPoint global) {
     if (captured) return;  // the window holding the mouse keeps its cursor

@@ -129,6 +129,8 @@ void span(const Target& t, const Stroke& s, i64 X0, i64 Y0, i64 X1, i64 Y1) {
     locate(ilo, p, r);
     int period, on;
     patternOf(s.style, period, on);
+    period *= s.scale;
+    on *= s.scale;
     int phase = int(ilo % period);
     for (; count > 0; --count) {
         if (phase < on) *p = c;
@@ -328,14 +330,15 @@ void line(const Target& t, const Stroke& s, double ax, double ay, double bx, dou
                       by >= top && by <= bottom;
     if (!near && !clipSegment(ax, ay, bx, by, t.x0, t.y0, t.x1, t.y1, rasterMargin)) return;
     const i64 X0 = i64(ax), Y0 = i64(ay), X1 = i64(bx), Y1 = i64(by);  // truncates toward zero
-    if (s.width <= 1) {
+    if (s.width <= 1 && s.scale <= 1) {
         span(t, s, X0, Y0, X1, Y1);
         return;
     }
-    // A wide pen as parallel lines stacked across the minor direction.
+    // A wide pen as parallel lines stacked across the minor direction; at a
+    // higher scale each logical line of the stack becomes scale lines.
     const bool xMajor = (X1 > X0 ? X1 - X0 : X0 - X1) >= (Y1 > Y0 ? Y1 - Y0 : Y0 - Y1);
-    const int w = std::min(s.width, 64);
-    for (int k = -w / 2; k < w - w / 2; ++k) {
+    const int w = std::clamp(s.width, 1, 64), scale = std::clamp(s.scale, 1, 16);
+    for (int k = -(w / 2) * scale; k < (w - w / 2) * scale; ++k) {
         if (xMajor) span(t, s, X0, Y0 + k, X1, Y1 + k);
         else span(t, s, X0 + k, Y0, X1 + k, Y1);
     }

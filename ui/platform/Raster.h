@@ -19,6 +19,10 @@ struct Stroke {
     std::uint32_t argb = 0xFF000000u;
     int style = 0;  // 0 solid, 1 dash, 2 dot
     int width = 1;
+    // Device pixels per logical pixel: the pen is width × scale pixels wide
+    // (a logical pixel's worth to the right of or below the line for width 1)
+    // and dashes are scale times as long.
+    int scale = 1;
 };
 
 // Arc as the set of directions from the end radial, turning clockwise on

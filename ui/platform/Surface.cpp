@@ -30,6 +30,7 @@ struct alignas(64) Surface {
     Handle window = 0;
     bool repaint = false;
     int deviceWidth = 0, deviceHeight = 0;
+    int scale = 1;  // device pixels per logical pixel (raster images only)
     int originX = 0, originY = 0;
     bool clipped = false;
     int clipX0 = 0, clipY0 = 0, clipX1 = 0, clipY1 = 0;
@@ -92,6 +93,26 @@ const QFontMetrics& pinnedMetrics() {
     return metrics;
 }
 
+constexpr int maxScale = 8;
+
+// The pinned font at scale times its pixel size, per thread as above.
+const QFont& scaledFont(int scale) {
+    thread_local std::optional<QFont> fonts[maxScale + 1];
+    std::optional<QFont>& f = fonts[scale];
+    if (!f) {
+        f = pinnedFont();
+        f->setPixelSize(pinnedFont().pixelSize() * scale);
+    }
+    return *f;
+}
+
+const QFontMetrics& scaledMetrics(int scale) {
+    thread_local std::optional<QFontMetrics> metrics[maxScale + 1];
+    std::optional<QFontMetrics>& m = metrics[scale];
+    if (!m) m.emplace(scaledFont(scale));
+    return *m;
+}
+
 void updateBox(Surface* s) {
     auto& t = s->target;
     t.x0 = 0; t.y0 = 0; t.x1 = s->deviceWidth; t.y1 = s->deviceHeight;
@@ -131,11 +152,15 @@ QPen qpenOf(const Surface* s, const PenData& pen) {
     return QPen(QBrush(qcolorOf(pen.color)), pen.width <= 1 ? 0 : pen.width, style, Qt::FlatCap);
 }
 
-const QFont& fontOf(const Surface* s) { return s->metrics ? s->font : pinnedFont(); }
-const QFontMetrics& metricsOf(const Surface* s) { return s->metrics ? *s->metrics : pinnedMetrics(); }
+const QFont& fontOf(const Surface* s) {
+    return s->metrics ? s->font : s->scale > 1 ? scaledFont(s->scale) : pinnedFont();
+}
+const QFontMetrics& metricsOf(const Surface* s) {
+    return s->metrics ? *s->metrics : s->scale > 1 ? scaledMetrics(s->scale) : pinnedMetrics();
+}
 
-raster::Stroke strokeOf(const PenData& pen) {
-    return raster::Stroke{argbOf(pen.color), pen.style, pen.width};
+raster::Stroke strokeOf(const Surface* s, const PenData& pen) {
+    return raster::Stroke{argbOf(pen.color), pen.style, pen.width, s->scale};
 }
 
 Surface* openOn(Surface* s, QImage* image, QPaintDevice* device, QPainter* painter) {
@@ -147,6 +172,7 @@ Surface* openOn(Surface* s, QImage* image, QPaintDevice* device, QPainter* paint
     s->painter = nullptr;
     s->externalPainter = false;
     s->target = raster::Target{};
+    s->scale = 1;
     s->lineWidth = 0;
     s->metrics.reset();
     if (image && isRasterFormat(*image)) {
@@ -175,13 +201,24 @@ Surface* openOn(Surface* s, QImage* image, QPaintDevice* device, QPainter* paint
 Surface* openWindowSurface(Handle window, bool repaint) {
     QImage* image = detail::backingImage(window);
     if (!image || image->isNull()) return nullptr;
-    Surface* s = openOn(takeSurface(), image, nullptr, nullptr);
+    Surface* s = takeSurface();
+    const int scale = int(image->devicePixelRatio());
+    if (scale > 1 && isRasterFormat(*image)) {
+        // A painter on the image itself would work in logical pixels; this
+        // view of the same pixels keeps text in device pixels like the rest.
+        s->own = QImage(image->bits(), image->width(), image->height(), image->bytesPerLine(),
+                        image->format());
+        openOn(s, &s->own, nullptr, nullptr);
+        s->scale = std::min(scale, maxScale);
+    } else {
+        openOn(s, image, nullptr, nullptr);
+    }
     s->window = window;
     s->repaint = repaint;
     return s;
 }
 
-Surface* openBitmapSurface(int width, int height) {
+Surface* openBitmapSurface(int width, int height, int scale) {
     if (width <= 0 || height <= 0) return nullptr;
     Surface* s = takeSurface();
     s->own = QImage(width, height, QImage::Format_RGB32);
@@ -189,7 +226,9 @@ Surface* openBitmapSurface(int width, int height) {
         freeSurfaces().push_back(s);
         return nullptr;
     }
-    return openOn(s, &s->own, nullptr, nullptr);
+    openOn(s, &s->own, nullptr, nullptr);
+    s->scale = std::clamp(scale, 1, maxScale);
+    return s;
 }
 
 Surface* openImageSurface(QImage* image) {
@@ -226,6 +265,7 @@ bool bindBand(Surface*& band, Surface* whole, int y0, int y1) {
     band->clipped = whole->clipped;
     band->clipX0 = whole->clipX0; band->clipY0 = whole->clipY0;
     band->clipX1 = whole->clipX1; band->clipY1 = whole->clipY1;
+    band->scale = whole->scale;
     band->banded = true;
     band->bandY0 = y0;
     band->bandY1 = y1;
@@ -248,6 +288,13 @@ void closeSurface(Surface* s) {
 }
 
 QImage* surfaceImage(Surface* s) { return s ? s->image : nullptr; }
+
+int surfaceScale(const Surface* s) { return s ? s->scale : 1; }
+
+int windowPixelRatio(Handle window) {
+    const QImage* image = detail::backingImage(window);
+    return image && !image->isNull() ? std::clamp(int(image->devicePixelRatio()), 1, maxScale) : 1;
+}
 
 std::uint32_t surfacePixel(const Surface* s, int x, int y) {
     if (!s || !s->image || x < 0 || y < 0 || x >= s->deviceWidth || y >= s->deviceHeight)
@@ -284,7 +331,7 @@ void removeClip(Surface* s) {
 void drawLine(Surface* s, const PenData& pen, double ax, double ay, double bx, double by) {
     ax += s->originX; ay += s->originY; bx += s->originX; by += s->originY;
     if (s->image) {
-        raster::line(s->target, strokeOf(pen), ax, ay, bx, by);
+        raster::line(s->target, strokeOf(s, pen), ax, ay, bx, by);
         return;
     }
     const auto& t = s->target;
@@ -300,7 +347,8 @@ void drawPixel(Surface* s, double x, double y, std::uint32_t color) {
     x += s->originX;
     y += s->originY;
     if (s->image) {
-        raster::pixel(s->target, argbOf(color), x, y);
+        if (s->scale > 1) raster::fill(s->target, argbOf(color), x, y, x + s->scale, y + s->scale);
+        else raster::pixel(s->target, argbOf(color), x, y);
         return;
     }
     const auto& t = s->target;
@@ -317,7 +365,11 @@ void ellipseOrArc(Surface* s, const PenData& pen, double cx, double cy, double a
     cx += s->originX;
     cy += s->originY;
     if (s->image) {
-        raster::ellipse(s->target, argbOf(pen.color), cx, cy, a, b, arc);
+        // At a higher scale the one-pixel outline is stamped s × s times,
+        // as a pen of s pixels square would draw it.
+        for (int dy = 0; dy < s->scale; ++dy)
+            for (int dx = 0; dx < s->scale; ++dx)
+                raster::ellipse(s->target, argbOf(pen.color), cx + dx, cy + dy, a, b, arc);
         return;
     }
     const auto& t = s->target;
@@ -364,13 +416,23 @@ void drawRectangle(Surface* s, const PenData& pen, double x0, double y0, double 
     if (s->image) {
         const auto& t = s->target;
         const std::uint32_t border = argbOf(pen.color), inner = argbOf(fill);
+        if (s->scale > 1 && border != inner && pen.style == PEN_SOLID) {
+            // The border as four strips, s pixels thick, inside the rectangle.
+            const double k = std::min<double>(s->scale, std::min(x1 - x0, y1 - y0) / 2);
+            raster::fill(t, inner, x0, y0, x1, y1);
+            raster::fill(t, border, x0, y0, x1, y0 + k);
+            raster::fill(t, border, x0, y1 - k, x1, y1);
+            raster::fill(t, border, x0, y0, x0 + k, y1);
+            raster::fill(t, border, x1 - k, y0, x1, y1);
+            return;
+        }
         if (border == inner || pen.style != PEN_SOLID) {
             raster::fill(t, inner, x0, y0, x1, y1);
             if (border == inner) return;
         } else {
             raster::fill(t, inner, x0 + 1, y0 + 1, x1 - 1, y1 - 1);
         }
-        const raster::Stroke stroke = strokeOf(pen);
+        const raster::Stroke stroke = strokeOf(s, pen);
         raster::line(t, stroke, x0, y0, x1 - 1, y0);
         raster::line(t, stroke, x1 - 1, y0, x1 - 1, y1 - 1);
         raster::line(t, stroke, x1 - 1, y1 - 1, x0, y1 - 1);
@@ -451,10 +513,14 @@ void setDeviceScale(Surface* s, int lineWidth, double textScale) {
 }
 
 int surfaceTextWidth(const Surface* s, const char* text, int n) {
-    if (!s || !s->metrics) return textWidth(text, n);
-    return n <= 0 ? 0 : s->metrics->horizontalAdvance(QString::fromUtf8(text, n));
+    if (!s || (!s->metrics && s->scale == 1)) return textWidth(text, n);
+    if (!applicationReady()) return 0;
+    return n <= 0 ? 0 : metricsOf(s).horizontalAdvance(QString::fromUtf8(text, n));
 }
 
-int surfaceTextHeight(const Surface* s) { return s && s->metrics ? s->metrics->height() : textHeight(); }
+int surfaceTextHeight(const Surface* s) {
+    if (!s || (!s->metrics && s->scale == 1)) return textHeight();
+    return applicationReady() ? metricsOf(s).height() : 0;
+}
 
 }  // namespace platform

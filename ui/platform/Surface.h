@@ -40,7 +40,10 @@ namespace platform {
 // On the window's backing image; null when the window has none. With
 // repaint set, closing the surface asks the window to show the new pixels.
 Surface* openWindowSurface(Handle window, bool repaint);
-Surface* openBitmapSurface(int width, int height);  // null when empty
+// At scale s (device pixels per logical pixel, an integer) a raster surface
+// draws a one-pixel pen s pixels wide, dashes and single pixels s times
+// larger and the pinned font at s times its size; positions stay device pixels.
+Surface* openBitmapSurface(int width, int height, int scale = 1);  // null when empty
 Surface* openImageSurface(QImage* image);           // borrowed image
 // A painter device; with painter given, that active painter is used.
 Surface* openDeviceSurface(QPaintDevice* device, QPainter* painter = nullptr);
@@ -52,6 +55,10 @@ void closeSurface(Surface* surface);
 bool bindBand(Surface*& band, Surface* whole, int y0, int y1);
 
 QImage* surfaceImage(Surface* surface);  // the raster image, or null
+int surfaceScale(const Surface* surface);  // 1 but on a high-resolution raster surface
+// Device pixels per logical pixel of the window's screen, rounded to a whole
+// number (at least 1): its backing image and pictures for it have that scale.
+int windowPixelRatio(Handle window);
 // A device pixel (not moved by the origin); 0xFFFFFFFF outside the image.
 std::uint32_t surfacePixel(const Surface* surface, int x, int y);
 
