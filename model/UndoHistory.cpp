@@ -86,13 +86,18 @@ void UndoHistory::begin() {
     if (depth++ > 0) return;
     observeOutsideChange();
     if (!open) open = std::make_unique<UndoStep>();
+    startFromHere();
+    changedAtBegin = construction.changed;
+}
+
+// The open step begins at the construction as it is now.
+void UndoHistory::startFromHere() {
     firstNew = construction.nextSequenceNumber();
     lastNoted = 0;
     notedOutOfOrder = false;
     beforeEnds.clear();
     readCounters(countersAtBegin);
     commentAtBegin.assign(construction.comment.c_str());
-    changedAtBegin = construction.changed;
 }
 
 void UndoHistory::note(Object* object) {
@@ -343,12 +348,7 @@ void UndoHistory::forget() {
         // Whatever the open step kept is gone with the history it belonged to.
         discard(*open, true);
         *open = UndoStep{};
-        firstNew = construction.nextSequenceNumber();
-        lastNoted = 0;
-        notedOutOfOrder = false;
-        beforeEnds.clear();
-        readCounters(countersAtBegin);
-        commentAtBegin.assign(construction.comment.c_str());
+        startFromHere();
     }
     current = ++stateCount;
     if (!construction.changed) saved = current;

@@ -70,6 +70,7 @@ private:
     void dropRedo();
     void trim();
     void observeOutsideChange();
+    void startFromHere();
     void settleChanged();
     void tell();
 
