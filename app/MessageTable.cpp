@@ -126,5 +126,7 @@ const MessageEntry programMessages[] = {
     {227, "Punkt auf dem rechten Schenkel, Scheitel, Punkt auf dem linken Schenkel anklicken"},
     {228, "ein Objekt anklicken"},
     {229, "eine Linie oder einen Kreis an der gewünschten Stelle anklicken"},
+    {280, "Die Konstruktion\n%s\nwurde nicht gespeichert. Eine Sicherungskopie vom %s ist erhalten.\n\nWiederherstellen?"},
+    {281, "Eine neue Konstruktion wurde nicht gespeichert. Eine Sicherungskopie vom %s ist erhalten.\n\nWiederherstellen?"},
     {0, nullptr},
 };

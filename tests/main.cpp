@@ -8,7 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 int main(int argc, char** argv) {
+    // Recovery copies of the started program go to a folder of the run's own.
+    char data[] = "/tmp/vek-data-XXXXXX";
+    if (mkdtemp(data)) setenv("XDG_DATA_HOME", data, 1);
     platform::initApplication(argc, argv);
     setMessageTable(programMessages);
     setDialogTemplates(&programDialogs());
