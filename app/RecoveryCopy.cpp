@@ -23,6 +23,7 @@
 #include <dirent.h>
 #include <memory>
 #include <sys/stat.h>
+#include <system_error>
 #include <vector>
 
 RecoveryCopy recoveryCopy;
@@ -116,7 +117,11 @@ RecoveryCopy::Signature RecoveryCopy::now() const {
 bool RecoveryCopy::needsCopy() const { return construction.changed && (!haveCopy || !(now() == written)); }
 
 void RecoveryCopy::tick() {
-    if (!lock.held() || buildingText) return;
+    if (!lock.held()) return;
+    if (buildingText) {
+        startSlices();  // paused by a drag or a dialog
+        return;
+    }
     if (!writerDone) return;  // the last copy is still on its way to the disk
     if (writer.joinable()) writer.join();
     if (writeFailed) haveCopy = false;  // tried again now
@@ -139,8 +144,12 @@ void RecoveryCopy::beginText() {
 
 bool RecoveryCopy::slice(double budgetMs) {
     if (!buildingText) return false;
-    // Never from the middle of a drag or an edit, nor while a file is read.
-    if (undoHistory().recording() || busy) return true;
+    // Never from the middle of a drag or an edit, nor while a file is read:
+    // the next tick goes on.
+    if (undoHistory().recording() || busy) {
+        stopSlices();
+        return true;
+    }
     // The construction changed since the text began: the objects already
     // written may be gone, so the text begins again.
     if (undoHistory().state() != begun.state) beginText();
@@ -162,13 +171,18 @@ void RecoveryCopy::handOver() {
     haveCopy = true;
     writerDone = false;
     writeFailed = false;
-    writer = std::thread([this, data = std::move(text), name = begun.name] {
-        // The name first: a copy is never there without the name it belongs to.
-        bool ok = platform::writeFileAtomically(nameFile.c_str(), name) == platform::SaveResult::Saved &&
-                  platform::writeFileAtomically(copy.c_str(), data) == platform::SaveResult::Saved;
-        writeFailed = !ok;
+    try {
+        writer = std::thread([this, data = std::move(text), name = begun.name] {
+            // The name first: a copy is never there without the name it belongs to.
+            bool ok = platform::writeFileAtomically(nameFile.c_str(), name) == platform::SaveResult::Saved &&
+                      platform::writeFileAtomically(copy.c_str(), data) == platform::SaveResult::Saved;
+            writeFailed = !ok;
+            writerDone = true;
+        });
+    } catch (const std::system_error&) {
+        writeFailed = true;  // no thread now: the next tick tries again
         writerDone = true;
-    });
+    }
     text.clear();
 }
 
@@ -194,7 +208,7 @@ void RecoveryCopy::writeNow() {
         writerDone = true;
         tick();
     }
-    while (buildingText) slice(1e9);
+    while (buildingText && !undoHistory().recording() && !busy) slice(1e9);
     waitForWriter();
 }
 
