@@ -164,11 +164,19 @@ for round in $(seq "$kills"); do
     [ "$round" = 1 ] || start Return || break
     (for _ in $(seq 400); do xdotool mousemove 250 150 click $((4 + RANDOM % 2)); sleep 0.01; done) &
     wheel=$!
-    sleep "0.$(printf '%03d' $((RANDOM % 700)))"
+    if [ $((round % 2)) = 0 ]; then
+        # Every other round the kill aims at the write itself: as soon as a
+        # half-written file is seen beside the copy.
+        for _ in $(seq 2000); do
+            compgen -G "$folder/*.vek.*" >/dev/null && break
+        done
+    else
+        sleep "0.$(printf '%03d' $((RANDOM % 700)))"
+    fi
     killHard "$pid"
     kill "$wheel" 2>/dev/null || true
     wait "$wheel" 2>/dev/null || true
-    ls "$folder" | grep -q '\.vek\.' && midWrite=$((midWrite + 1))
+    compgen -G "$folder/*.vek.*" >/dev/null && midWrite=$((midWrite + 1))
     for c in $(copies); do
         report=$("$program" --check "$c" 2>&1) || true
         if [ "$report" = "$c: ok ($expected objects)" ]; then whole=$((whole + 1));
