@@ -158,6 +158,8 @@ points "$objects" >"$work/large.vek"
 interval=20
 start none "$work/large.vek"
 clickAt 200 200
+# From here on each start takes over the copy the last one left.
+within hasCopies 1 || within hasCopies 1 || fail "no first copy of the large construction"
 expected=$((objects + 1))
 whole=0 midWrite=0
 for round in $(seq "$kills"); do
