@@ -4,7 +4,7 @@
 # written while the program is killed at random moments always load whole;
 # two programs at once leave each other's copies alone; a normal end, a save
 # and "Nein" leave nothing behind.
-# Usage: recovery.sh PROGRAM [KILLS]
+# Usage: recovery.sh PROGRAM [KILLS]   (KEEP=1 keeps the work folder to look at)
 set -euo pipefail
 program=$(realpath "${1:?usage: recovery.sh PROGRAM [KILLS]}")
 kills=${2:-200}
@@ -20,23 +20,7 @@ trap cleanup EXIT
 failures=0
 fail() { echo "FAIL (lines ${BASH_LINENO[*]}): $*"; failures=$((failures + 1)); }
 
-within() {  # up to five seconds
-    for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
-shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-notShown() { ! shown "$1"; }
-ended() { ! kill -0 "$1" 2>/dev/null; }
-# Presses keys until the condition holds: a window may take the keyboard late.
-pressUntil() {
-    local keys=$1
-    shift
-    for _ in 1 2 3; do
-        xdotool key $keys
-        within "$@" && return 0
-    done
-    return 1
-}
+source "$(dirname "$0")/xdotool-helpers.sh"
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 server=$!
