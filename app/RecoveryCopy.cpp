@@ -138,6 +138,9 @@ void RecoveryCopy::tick() {
 void RecoveryCopy::beginText() {
     begun = now();
     text = constructionHeadText();
+    // Room for about what the last copy took: growing a text of megabytes
+    // copies it all, in one part.
+    text.reserve(expectedSize + expectedSize / 8);
     next = construction.head;
     buildingText = true;
 }
@@ -169,6 +172,7 @@ void RecoveryCopy::handOver() {
     stopSlices();
     written = begun;
     haveCopy = true;
+    expectedSize = text.size();
     writerDone = false;
     writeFailed = false;
     try {

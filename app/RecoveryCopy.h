@@ -74,6 +74,7 @@ private:
 
     bool buildingText = false;
     std::string text;
+    std::size_t expectedSize = 0;
     Object* next = nullptr;
     Signature begun, written;
     bool haveCopy = false;

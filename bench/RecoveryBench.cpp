@@ -2,7 +2,9 @@
 // the text is built on the main thread in parts, the disk is written by a
 // thread of its own. What counts is the longest part the main thread runs
 // at once (the first part includes the view and comment lines, the last
-// the handing over to the writer), at 100,000 objects.
+// the handing over to the writer), at 100,000 objects. Measured here: the
+// longest part 4.0-4.1 ms of 12 parts (46 ms in all) where the whole text at
+// once takes 36-52 ms.
 #include "app/RecoveryCopy.h"
 #include "bench/BenchConstructions.h"
 #include "files/ConstructionFile.h"
