@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 int main(int argc, char** argv) {
     // Recovery copies of the started program go to a folder of the run's own.
@@ -21,5 +23,8 @@ int main(int argc, char** argv) {
     // As in the running program: dialogs made from here on are not listed.
     windowObjectsStarted() = true;
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    std::error_code ignored;
+    std::filesystem::remove_all(data, ignored);
+    return result;
 }
