@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "app/MyBitmapPS.h"
 #include "app/Profile.h"
+#include "app/RecoveryCopy.h"
 #include "model/ModelSettings.h"
 #include "model/NameCounter.h"
 #include "model/ObjectList.h"
@@ -35,6 +36,8 @@ void syncPalette(int command) {
 
 bool newConstruction() {
     if (construction.changed && !mainWindow.closeQuery()) return false;
+    // Saved or dropped: either way its copy has served.
+    recoveryCopy.discard();
     restartTool();
     {
         UndoScope step;

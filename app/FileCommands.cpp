@@ -1,10 +1,12 @@
 #include "app/FileCommands.h"
 
 #include "app/Document.h"
+#include "app/RecoveryCopy.h"
 #include "files/ConstructionFile.h"
 #include "files/TextDecoding.h"
 #include "model/ModelSettings.h"
 #include "model/ObjectList.h"
+#include "model/UndoHistory.h"
 #include "model/View.h"
 #include "tools/ToolManager.h"
 #include "ui/Dialog.h"
@@ -68,7 +70,7 @@ LoadReport openFile(const char* name) {
 
 bool writeFile(const char* name) {
     switch (saveConstructionFile(name)) {
-    case platform::SaveResult::Saved: return true;
+    case platform::SaveResult::Saved: recoveryCopy.discard(); return true;
     case platform::SaveResult::CannotOpen: fileWarning(40, name); return false;
     case platform::SaveResult::WriteFailed: fileWarning(41, name); return false;
     }
@@ -137,6 +139,22 @@ void loadAtStart(const char* name) {
     String kept(name);  // the load clears fileName, which may be the argument
     LoadReport report = openFile(kept);
     afterOpen(kept, report);
+    busy = 0;
+}
+
+void restoreConstruction(const char* copy, const char* originalName) {
+    busy = 1;
+    String kept(originalName);
+    LoadReport report = openFile(copy);
+    if (report.result != LoadResult::Cancelled) {
+        if (report.result == LoadResult::Loaded) fileName.assign(kept);
+        // Changed for good: undoing back to this state still differs from the file.
+        construction.changed = 1;
+        undoHistory().forget();
+        if (showComment) showComment();
+        if (titleChanged) titleChanged();
+        construction.redraw();
+    }
     busy = 0;
 }
 

@@ -15,6 +15,9 @@ bool saveConstructionAs();
 bool openDroppedFile(const char* name);
 // Opens the file named on the command line.
 void loadAtStart(const char* name);
+// Reads a recovery copy as the construction, changed, under the name of the
+// file it belongs to (none when the copy could not be read whole).
+void restoreConstruction(const char* copy, const char* originalName);
 
 FileSelector& openConstructionSelector();
 FileSelector& saveConstructionSelector();

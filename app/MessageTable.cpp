@@ -141,6 +141,8 @@ const MessageEntry programMessages[] = {
     {273, "Lot"},
     {274, "Punkt auf Objekt"},
     {275, "Hilfspunkt"},
+    {280, "Die Konstruktion\n%s\nwurde nicht gespeichert. Eine Sicherungskopie vom %s ist erhalten.\n\nWiederherstellen?"},
+    {281, "Eine neue Konstruktion wurde nicht gespeichert. Eine Sicherungskopie vom %s ist erhalten.\n\nWiederherstellen?"},
     {290, "Gleicher Punkt zweimal gewählt"},
     {291, "Hier ist kein Punkt"},
     {292, "Die beiden Punkte liegen aufeinander"},

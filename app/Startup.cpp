@@ -13,6 +13,7 @@
 #include "app/MyBitmapPS.h"
 #include "app/Profile.h"
 #include "app/ProgramIcon.h"
+#include "app/RecoveryCopy.h"
 #include "app/ScreenPlacement.h"
 #include "app/UndoCommands.h"
 #include "files/IO.h"
@@ -29,6 +30,7 @@
 #include "ui/Menu.h"
 #include "ui/Program.h"
 #include "ui/ToolDialog.h"
+#include "ui/platform/PlatformLock.h"
 #include "ui/platform/PlatformWindow.h"
 
 String printerName("", 64);
@@ -157,11 +159,19 @@ void startUp(int argc, String* argv) {
     program.accelerators = loadAccelerators(100);
     platform::setFocus(mainWindow.handle);
     showInformation();
-    if (argc > 1) loadAtStart(argv[1]);
+    // Work a killed program left behind comes first; the user's answer
+    // decides whether the file named at the start is opened instead.
+    bool restored = false;
+    if (recoveryCopy.open(platform::dataFolder("recovery"))) {
+        restored = recoveryCopy.offerCopies();
+        recoveryCopy.startTimer();
+    }
+    if (argc > 1 && !restored) loadAtStart(argv[1]);
     printerName.assign(profile.readText("printer", ""));
 }
 
 void shutDown() {
+    recoveryCopy.close();
     resetMacros();
     macroMenu = nullptr;
     undoHistory().availabilityChanged = nullptr;

@@ -173,7 +173,7 @@ void splitLines(const std::string& contents, std::vector<FileLine>& lines, int m
     for (const FileLine* l; (l = source.peek()); source.advance()) lines.push_back(*l);
 }
 
-std::string constructionText() {
+std::string constructionHeadText() {
     std::string out;
     char view[160];
     std::snprintf(view, sizeof view, "window(%g,%g,%g,%g);\n", currentView->xmin, currentView->xmax,
@@ -182,8 +182,16 @@ std::string constructionText() {
     appendWithCrLf(out, "/*\n");
     appendWithCrLf(out, wrapComment(construction.comment).c_str());
     appendWithCrLf(out, "*/\n");
-    for (Object* o = construction.head; o; o = o->next)
-        appendWithCrLf(out, (o->io ? o->io : &io::unimplemented)->write(*o));
+    return out;
+}
+
+void appendObjectText(std::string& out, Object& o) {
+    appendWithCrLf(out, (o.io ? o.io : &io::unimplemented)->write(o));
+}
+
+std::string constructionText() {
+    std::string out = constructionHeadText();
+    for (Object* o = construction.head; o; o = o->next) appendObjectText(out, *o);
     return out;
 }
 

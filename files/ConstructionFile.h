@@ -37,6 +37,11 @@ LoadReport readConstructionText(const std::string& contents);
 
 // The text the writer produces for the current construction (CR LF lines).
 std::string constructionText();
+// The same in parts, for a writer that spreads the work: the view and the
+// comment, then each object's line in list order.
+std::string constructionHeadText();
+class Object;
+void appendObjectText(std::string& out, Object& object);
 // Splits file contents into lines as the reader sees them, each with the
 // number of the file line it came from. A longer line goes on as the next.
 struct FileLine {

@@ -40,6 +40,9 @@ public:
     std::size_t undoCount() const { return position; }
     std::size_t redoCount() const { return steps.size() - position; }
     std::size_t bytes() const { return heldBytes; }
+    // A number for the construction as it stands: another number after every
+    // step, undo, redo and outside change.
+    std::uint64_t state() const { return current; }
 
     // Empties both lists: a file was opened, or the list changed outside a step.
     void forget();

@@ -8,7 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
 int main(int argc, char** argv) {
+    // Recovery copies of the started program go to a folder of the run's own.
+    char data[] = "/tmp/vek-data-XXXXXX";
+    if (mkdtemp(data)) setenv("XDG_DATA_HOME", data, 1);
     platform::initApplication(argc, argv);
     setMessageTable(programMessages);
     setDialogTemplates(&programDialogs());
@@ -16,5 +23,8 @@ int main(int argc, char** argv) {
     // As in the running program: dialogs made from here on are not listed.
     windowObjectsStarted() = true;
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    std::error_code ignored;
+    std::filesystem::remove_all(data, ignored);
+    return result;
 }

@@ -17,25 +17,7 @@ trap cleanup EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# Waits up to five seconds for a condition.
-within() {
-    for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
-# Presses keys until the condition holds, three times at most: on a busy
-# machine the window may take the keyboard a moment after it shows.
-pressUntil() {
-    local keys=$1
-    shift
-    for _ in 1 2 3; do
-        xdotool key $keys
-        within "$@" && return 0
-    done
-    return 1
-}
-shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-notShown() { ! shown "$1"; }
-ended() { ! kill -0 "$1" 2>/dev/null; }
+source "$(dirname "$0")/xdotool-helpers.sh"
 
 startServer() {
     # The server picks a free display itself, so parallel runs never collide.

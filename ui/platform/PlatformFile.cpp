@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,6 +45,10 @@ std::string resolvedTarget(const char* path) {
 }
 
 mode_t defaultMode() {
+    // Reading the mask means setting it: two saves at once (the recovery
+    // copy is written by a thread of its own) must not leave it at 0.
+    static std::mutex reading;
+    std::lock_guard<std::mutex> hold(reading);
     mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;

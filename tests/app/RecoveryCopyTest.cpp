@@ -1,0 +1,198 @@
+#include "app/AppCommands.h"
+#include "app/FileCommands.h"
+#include "app/RecoveryCopy.h"
+#include "files/ConstructionFile.h"
+#include "model/Point.h"
+#include "model/UndoHistory.h"
+#include "tests/app/ProgramFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string contents(const std::string& name) {
+    std::string text;
+    readWholeFile(name.c_str(), text);
+    return text;
+}
+
+bool exists(const std::string& name) { return fs::exists(name); }
+
+void addPoint(double x, double y) {
+    UndoScope step;
+    new Point(x, y);
+}
+
+int copiesIn(const std::string& folder) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(folder)) n += e.path().extension() == ".vek";
+    return n;
+}
+
+// The started program's copy lives in the test run's own data folder.
+class Recovery : public StartedProgram {
+protected:
+    void SetUp() override {
+        StartedProgram::SetUp();
+        recoveryCopy.discard();
+        undoHistory().forget();
+        ASSERT_FALSE(recoveryCopy.copyPath().empty()) << "the started program has a place for its copy";
+        dir = fs::temp_directory_path() / ("vek-recovery-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        recoveryCopy.discard();
+        fs::remove_all(dir);
+        StartedProgram::TearDown();
+    }
+    const std::string& copy() const { return recoveryCopy.copyPath(); }
+    fs::path dir;
+};
+
+TEST_F(Recovery, ACopyIsWrittenOnlyAfterAChangeAndIsTheWritersText) {
+    recoveryCopy.writeNow();
+    EXPECT_FALSE(exists(copy())) << "nothing changed";
+
+    fileName.assign((dir / "eigene.vek").c_str());
+    addPoint(0.5, 0.25);
+    recoveryCopy.writeNow();
+    ASSERT_TRUE(exists(copy()));
+    EXPECT_EQ(contents(copy()), constructionText());
+    const std::string name = copy().substr(0, copy().size() - 4) + ".name";
+    EXPECT_EQ(contents(name), (dir / "eigene.vek").string());
+
+    addPoint(-0.5, 0.25);
+    recoveryCopy.writeNow();
+    EXPECT_EQ(contents(copy()), constructionText()) << "a later change makes a new copy";
+}
+
+TEST_F(Recovery, SavingNewConstructionAndUndoingToTheFileRemoveTheCopy) {
+    fileName.assign((dir / "gespeichert.vek").c_str());
+    addPoint(0.5, 0.25);
+    recoveryCopy.writeNow();
+    ASSERT_TRUE(exists(copy()));
+    ASSERT_TRUE(saveConstruction());
+    EXPECT_FALSE(exists(copy())) << "saved";
+
+    addPoint(0.1, 0.1);
+    recoveryCopy.writeNow();
+    ASSERT_TRUE(exists(copy()));
+    undoHistory().undo();
+    ASSERT_EQ(construction.changed, 0);
+    recoveryCopy.tick();
+    EXPECT_FALSE(exists(copy())) << "undone back to the saved file";
+
+    addPoint(0.2, 0.2);
+    recoveryCopy.writeNow();
+    ASSERT_TRUE(exists(copy()));
+    automation::answerNextMessageBox(ANSWER_NO);  // do not save the old one
+    ASSERT_TRUE(newConstruction());
+    EXPECT_FALSE(exists(copy())) << "a new construction";
+}
+
+TEST_F(Recovery, ATextBegunBeforeAChangeStartsAgain) {
+    Point* first = nullptr;
+    {
+        UndoScope step;
+        first = new Point(0.5, 0.25);
+        for (int i = 0; i < 300; ++i) new Point(i / 300.0, 0);
+    }
+    recoveryCopy.tick();
+    ASSERT_TRUE(recoveryCopy.slice(0)) << "a part, not the whole";
+    {
+        UndoScope step;
+        undoHistory().note(first);
+        first->setPosition(-0.5, -0.25);  // already written
+    }
+    recoveryCopy.writeNow();
+    EXPECT_EQ(contents(copy()), constructionText());
+}
+
+TEST_F(Recovery, NothingIsWrittenWhileAStepIsOpen) {
+    addPoint(0.5, 0.25);
+    recoveryCopy.tick();
+    undoHistory().begin();  // a drag from press to release
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(recoveryCopy.slice(1e9));
+    EXPECT_FALSE(exists(copy()));
+    new Point(0.3, 0.3);
+    undoHistory().commit();
+    while (recoveryCopy.slice(1e9)) {}
+    recoveryCopy.writeNow();
+    EXPECT_EQ(contents(copy()), constructionText()) << "the copy has what the release left";
+}
+
+// Another program's copy, as a program that was killed leaves it (its lock
+// gone with it) or as a running one keeps it.
+std::unique_ptr<RecoveryCopy> otherProgramsCopy(const char* name) {
+    auto other = std::make_unique<RecoveryCopy>();
+    EXPECT_TRUE(other->open(recoveryCopy.folderPath()));
+    fileName.assign(name);
+    addPoint(0.5, 0.25);
+    addPoint(-0.25, 0.5);
+    construction.comment.assign("Zwei Punkte");
+    other->writeNow();
+    return other;
+}
+
+TEST_F(Recovery, OnlyCopiesOfProgramsThatAreGoneAreOffered) {
+    auto running = otherProgramsCopy("/tmp/laeuft.vek");
+    const std::string theirs = running->copyPath();
+    ASSERT_TRUE(exists(theirs));
+    programFixture::resetDocument();
+    EXPECT_FALSE(recoveryCopy.offerCopies()) << "its program still runs";
+    EXPECT_TRUE(automation::messageBoxes().empty());
+    EXPECT_TRUE(exists(theirs));
+
+    running.reset();  // killed: the lock is gone, the files stay
+    automation::answerNextMessageBox(ANSWER_NO);
+    EXPECT_FALSE(recoveryCopy.offerCopies());
+    ASSERT_NE(automation::lastMessageBox(), nullptr);
+    EXPECT_NE(automation::lastMessageBox()->text.find("/tmp/laeuft.vek"), std::string::npos);
+    EXPECT_NE(automation::lastMessageBox()->text.find("Wiederherstellen?"), std::string::npos);
+    EXPECT_EQ(copiesIn(recoveryCopy.folderPath()), 0) << "Nein deletes it";
+    EXPECT_EQ(construction.count(), 0);
+}
+
+TEST_F(Recovery, JaRestoresTheConstructionChangedUnderItsName) {
+    const std::string name = (dir / "wieder.vek").string();
+    auto gone = otherProgramsCopy(name.c_str());
+    const std::string before = constructionText();
+    gone.reset();
+    programFixture::resetDocument();
+    undoHistory().forget();
+
+    automation::answerNextMessageBox(ANSWER_YES);
+    automation::onNextDialog([](platform::Handle d) { platform::user::click(d, 1); });  // the comment
+    ASSERT_TRUE(recoveryCopy.offerCopies());
+    EXPECT_EQ(construction.count(), 2);
+    EXPECT_EQ(fileName.c_str(), name);
+    EXPECT_EQ(construction.changed, 1);
+    EXPECT_EQ(contents(copy()), before) << "the copy is now this program's own";
+    EXPECT_EQ(copiesIn(recoveryCopy.folderPath()), 1);
+
+    addPoint(0.9, 0.9);
+    undoHistory().undo();
+    EXPECT_EQ(construction.changed, 1) << "back at the restored state, still not the file";
+
+    ASSERT_TRUE(saveConstruction());
+    EXPECT_EQ(contents(name).substr(contents(name).find('\n')), before.substr(before.find('\n')));
+    EXPECT_EQ(copiesIn(recoveryCopy.folderPath()), 0);
+}
+
+TEST_F(Recovery, AnUnnamedConstructionIsOfferedWithoutAName) {
+    auto gone = otherProgramsCopy("");
+    gone.reset();
+    programFixture::resetDocument();
+    automation::answerNextMessageBox(ANSWER_NO);
+    recoveryCopy.offerCopies();
+    ASSERT_NE(automation::lastMessageBox(), nullptr);
+    EXPECT_EQ(automation::lastMessageBox()->text.rfind("Eine neue Konstruktion", 0), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "ui/platform/PlatformLock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+// flock rather than QLockFile: QLockFile decides by the process number
+// written in the file, which another process may have by now.
+namespace platform {
+namespace {
+
+bool lockDescriptor(int fd) {
+    int r;
+    do r = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (r != 0 && errno == EINTR);
+    return r == 0;
+}
+
+}  // namespace
+
+bool FileLock::tryLock(const std::string& path, bool create) {
+    unlock();
+    int flags = O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0);
+    int opened = ::open(path.c_str(), flags, 0600);
+    if (opened < 0) return false;
+    if (!lockDescriptor(opened)) {
+        ::close(opened);
+        return false;
+    }
+    fd = opened;
+    return true;
+}
+
+bool FileLock::lockNew(const std::string& prefix, const std::string& suffix, std::string& path) {
+    unlock();
+    std::string name = prefix + "XXXXXX" + suffix;
+    int made = ::mkostemps(name.data(), int(suffix.size()), O_CLOEXEC);
+    if (made < 0) return false;
+    if (!lockDescriptor(made)) {
+        ::close(made);
+        ::unlink(name.c_str());
+        return false;
+    }
+    fd = made;
+    path = name;
+    return true;
+}
+
+void FileLock::unlock() {
+    if (fd < 0) return;
+    ::close(fd);  // the lock goes with the last descriptor
+    fd = -1;
+}
+
+bool lockedByOther(const std::string& path) {
+    int opened = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (opened < 0) return false;
+    bool free = lockDescriptor(opened);
+    ::close(opened);
+    return !free;
+}
+
+std::string dataFolder(const char* name) {
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty()) return {};
+    const QString folder = QDir(base).filePath(QStringLiteral("vektorbau/") + QString::fromUtf8(name));
+    if (!QDir().mkpath(folder)) return {};
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return QFile::encodeName(folder).toStdString() + "/";
+}
+
+}  // namespace platform
