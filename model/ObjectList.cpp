@@ -21,7 +21,12 @@ void ObjectList::append(Object* object) {
     tail = object;
     object->sequence = nextSequence++;
     ++objectCount;
-    index(object);
+    if (holding) {
+        object->sameName = nullptr;
+        held.push_back(object);
+    } else {
+        index(object);
+    }
     changed = 1;
     if (recorder) recorder->appended(object);
 }
@@ -62,6 +67,7 @@ void ObjectList::clear() {
 }
 
 void ObjectList::takeAll(ListContents& into) {
+    indexHeldNames();
     into.head = head;
     into.tail = tail;
     into.count = objectCount;
@@ -79,6 +85,24 @@ void ObjectList::restoreAll(ListContents& from) {
     from.names.clear();
     from.head = from.tail = nullptr;
     from.count = 0;
+}
+
+void ObjectList::holdNames() { holding = true; }
+
+void ObjectList::indexHeldNames() {
+    for (Object* o : held) index(o);
+    held.clear();
+}
+
+void ObjectList::releaseNames() {
+    indexHeldNames();
+    holding = false;
+}
+
+bool ObjectList::isHeld(const Object* object) const {
+    for (const Object* o : held)
+        if (o == object) return true;
+    return false;
 }
 
 Object* ObjectList::firstBearer(const char* name) const {
@@ -121,6 +145,11 @@ void ObjectList::joinBearers(NameIndex::iterator it, Object* object) {
 
 NameIndex::node_type ObjectList::unindex(Object* object) {
     NameIndex::node_type entry;
+    for (auto h = held.begin(); h != held.end(); ++h)
+        if (*h == object) {
+            held.erase(h);
+            return entry;
+        }
     auto it = names.find(std::string_view(object->name.c_str()));
     if (it == names.end()) return entry;
     Object* first = *it;
@@ -137,7 +166,7 @@ NameIndex::node_type ObjectList::unindex(Object* object) {
 }
 
 void ObjectList::rename(Object* object, const char* name) {
-    if (object->sequence == 0) {
+    if (object->sequence == 0 || (!held.empty() && isHeld(object))) {
         object->name.assign(name);
         return;
     }
@@ -164,12 +193,19 @@ Object* ObjectList::find(const char* name, int kindMask, Object* stopAt) {
         if (stopAt && o->sequence >= stopAt->sequence) return nullptr;
         if (kindMask == 0 || (o->kind & kindMask)) return o;
     }
+    for (Object* o : held) {
+        if (!(o->name == name)) continue;
+        if (stopAt && o->sequence >= stopAt->sequence) return nullptr;
+        if (kindMask == 0 || (o->kind & kindMask)) return o;
+    }
     return nullptr;
 }
 
 bool ObjectList::nameTaken(const char* name, const Object* self) {
     for (Object* o = firstBearer(name); o; o = o->sameName)
         if (o != self) return true;
+    for (Object* o : held)
+        if (o != self && o->name == name) return true;
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 class PS;
 
@@ -88,6 +89,14 @@ public:
     // the drawing threads; below it waking them costs more than it saves.
     int parallelFrom = 1000;
 
+    // While a file is read, the objects of the line being read stay out of the
+    // name index until the line is done: each is named up to three times on
+    // the way (base class, class, file), and only the last name counts. Every
+    // lookup sees them all the same, so names and counters come out as ever.
+    void holdNames();
+    void indexHeldNames();  // the line is done
+    void releaseNames();    // indexes what is held and holds no more
+
     // The creation number the next appended object gets.
     std::uint64_t nextSequenceNumber() const { return nextSequence; }
     // Unlinks without deleting, and links an unlinked object back behind prev
@@ -110,11 +119,14 @@ public:
 
 private:
     Object* firstBearer(const char* name) const;
+    bool isHeld(const Object* object) const;
     void index(Object* object, NameIndex::node_type entry = {});
     NameIndex::node_type unindex(Object* object);
     void joinBearers(NameIndex::iterator it, Object* object);
     void replaceFirstBearer(NameIndex::iterator it, Object* by);
     NameIndex names;
+    bool holding = false;
+    std::vector<Object*> held;  // in list order, after every indexed object
     std::uint64_t nextSequence = 1;
     int objectCount = 0;
 };

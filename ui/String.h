@@ -2,6 +2,8 @@
 // Owned, growable, zero-terminated text (UTF-8). `capacity` is the largest
 // length the buffer holds without reallocation; the growth rules are exact
 // because callers size buffers for the platform's text controls with it.
+// The length is kept, so that appending to a long line never recounts it;
+// after data() has handed out the buffer it is counted until the next change.
 class String {
 public:
     String();                                   // empty, capacity 64
@@ -27,7 +29,10 @@ public:
 
     const char* c_str() const { return chars; }
     operator const char*() const { return chars; }
-    char* data() { return chars; }
+    char* data() {
+        len = -1;
+        return chars;
+    }
     int length() const;
     int capacity() const { return cap; }
     bool empty() const { return chars[0] == 0; }
@@ -38,6 +43,7 @@ private:
     void replaceBuffer(int newCapacity);
     char* chars;
     int cap;
+    int len = 0;  // -1: not known since data(), counted until the next change
 };
 
 // Reads a double like "%lg" and succeeds only when the whole text was used.
