@@ -82,10 +82,9 @@ void String::assign(const char* text, int minCapacity) {
     *this = std::move(fresh);
 }
 
-void String::append(const char* text) {
-    if (!text) return;
+// The slow part of append: a length not known since data(), or no room left.
+void String::grow(const char* text, int n) {
     int own = length();
-    int n = int(std::strlen(text));
     if (own + n > cap) {
         char* grown = newBuffer(own + n);
         std::memcpy(grown, chars, own);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstring>
+
 // Owned, growable, zero-terminated text (UTF-8). `capacity` is the largest
 // length the buffer holds without reallocation; the growth rules are exact
 // because callers size buffers for the platform's text controls with it.
@@ -19,7 +21,12 @@ public:
 
     void assign(const char* text);                  // keeps the buffer when it fits
     void assign(const char* text, int minCapacity); // always a fresh buffer
-    void append(const char* text);                  // grows to the exact combined length
+    // Grows to the exact combined length. Inline, so that a literal's length
+    // is known where it is written; a String's own length is kept.
+    void append(const char* text) {
+        if (text) appendChars(text, int(std::strlen(text)));
+    }
+    void append(const String& text) { appendChars(text.chars, text.length()); }
 
     // Path helpers. '/' and '\\' separate directories, ':' ends a drive name.
     const char* fileName() const;        // just after the last separator
@@ -40,6 +47,15 @@ public:
     bool operator==(const String& other) const { return *this == other.chars; }
 
 private:
+    void appendChars(const char* text, int n) {
+        if (len >= 0 && len + n <= cap) {
+            std::memmove(chars + len, text, std::size_t(n) + 1);  // text may be a part of this one
+            len += n;
+        } else {
+            grow(text, n);
+        }
+    }
+    void grow(const char* text, int n);
     void replaceBuffer(int newCapacity);
     char* chars;
     int cap;
