@@ -232,8 +232,9 @@ LoadReport readConstructionFile(const char* name) {
         report.result = LoadResult::CannotOpen;
         return report;
     }
-    // A line of the writer's is some fifty bytes or more.
-    construction.expectObjects(std::size_t(info.st_size / 64));
+    // A line of the writer's is some fifty bytes or more: the index then
+    // holds them all without growing on the way (growing doubles it).
+    construction.expectObjects(std::size_t(info.st_size / 48));
     const double x0 = currentView->xmin, x1 = currentView->xmax, y0 = currentView->ymin, y1 = currentView->ymax;
     LineSource lines(f);
     report = readLines(lines);

@@ -8,6 +8,8 @@
 #include "ui/DrawThreads.h"
 #include "ui/Messages.h"
 
+#include <cstring>
+
 ObjectList construction;
 
 ObjectList::ObjectList() : comment("", 2048) {}
@@ -182,6 +184,28 @@ void ObjectList::rename(Object* object, const char* name) {
     object->name.assign(name);
     auto placed = names.insert(std::move(node));
     if (!placed.inserted) joinBearers(placed.position, object);
+}
+
+bool ObjectList::takeName(Object* object, const char* name) {
+    // The first object held by the line being read comes after every indexed
+    // one and before the other held ones: an indexed bearer of the name is
+    // one before it, and the name goes into the index in the same step.
+    char own[64];
+    const int length = object->name.length();
+    if (nameTranslation || held.empty() || held.front() != object || length >= int(sizeof own)) {
+        if (find(name, 0, object)) return false;
+        rename(object, name);
+        return true;
+    }
+    std::memcpy(own, object->name.c_str(), std::size_t(length) + 1);
+    object->name.assign(name);
+    object->sameName = nullptr;
+    if (!names.insert(object).second) {
+        object->name.assign(own);
+        return false;
+    }
+    held.erase(held.begin());
+    return true;
 }
 
 Object* ObjectList::find(const char* name, int kindMask, Object* stopAt) {

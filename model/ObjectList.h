@@ -1,5 +1,6 @@
 #pragma once
 #include "model/Object.h"
+#include "model/ObjectPool.h"
 #include "ui/String.h"
 
 #include <cstdint>
@@ -26,7 +27,20 @@ struct NameEqual {
     template <class A, class B>
     bool operator()(const A& a, const B& b) const { return key(a) == key(b); }
 };
-using NameIndex = std::unordered_set<Object*, NameHash, NameEqual>;
+// The index's entries come from the object pool: a pointer, its next and the
+// name's hash are 24 bytes there against 32 from the heap.
+template <class T>
+struct IndexAllocator {
+    using value_type = T;
+    IndexAllocator() = default;
+    template <class U>
+    IndexAllocator(const IndexAllocator<U>&) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(objectPool::allocate(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) { objectPool::release(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const IndexAllocator<U>&) const { return true; }
+};
+using NameIndex = std::unordered_set<Object*, NameHash, NameEqual, IndexAllocator<Object*>>;
 
 // A whole list's objects with their name index, taken out in one piece.
 struct ListContents {
@@ -80,6 +94,9 @@ public:
 
     // Used by Object::setName: assigns the name and keeps the index right.
     void rename(Object* object, const char* name);
+    // Renames unless an object before it in the list bears the name already
+    // (false: it keeps its own): find(name, 0, object), then rename.
+    bool takeName(Object* object, const char* name);
     int count() const { return objectCount; }
     // Room in the name index for this many objects at least, so that a large
     // file read in grows it once rather than step by step.
