@@ -468,3 +468,18 @@ TEST_F(ConstructionFile, HeldNamesReadAsLineByLine) {
         EXPECT_GT(whole.objects.size(), 2u) << text;
     }
 }
+
+// The file is read as a stream: what cannot be opened or read is told apart
+// from a file that is not there at all, and leaves the construction empty.
+TEST_F(ConstructionFile, FilesThatCannotBeRead) {
+    new Point(1, 2);
+    LoadReport missing = loadConstructionFile((dir / "fehlt.vek").c_str());
+    EXPECT_EQ(missing.result, LoadResult::CannotOpen);
+    EXPECT_TRUE(missing.absent);
+    EXPECT_EQ(construction.count(), 0);
+    new Point(1, 2);
+    LoadReport folder = loadConstructionFile(dir.c_str());
+    EXPECT_EQ(folder.result, LoadResult::CannotOpen);
+    EXPECT_FALSE(folder.absent);
+    EXPECT_EQ(construction.count(), 0);
+}
