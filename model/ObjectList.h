@@ -27,7 +27,7 @@ struct NameEqual {
     template <class A, class B>
     bool operator()(const A& a, const B& b) const { return key(a) == key(b); }
 };
-// The index's entries come from the object pool: a pointer, its next and the
+// The index's entries come from their own pool: a pointer, its next and the
 // name's hash are 24 bytes there against 32 from the heap.
 template <class T>
 struct IndexAllocator {
@@ -35,8 +35,8 @@ struct IndexAllocator {
     IndexAllocator() = default;
     template <class U>
     IndexAllocator(const IndexAllocator<U>&) {}
-    T* allocate(std::size_t n) { return static_cast<T*>(objectPool::allocate(n * sizeof(T))); }
-    void deallocate(T* p, std::size_t n) { objectPool::release(p, n * sizeof(T)); }
+    T* allocate(std::size_t n) { return static_cast<T*>(entryPool::allocate(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) { entryPool::release(p, n * sizeof(T)); }
     template <class U>
     bool operator==(const IndexAllocator<U>&) const { return true; }
 };
