@@ -227,12 +227,42 @@ void beginEmptyConstruction() {
     construction.comment.assign("");
 }
 
+namespace {
+// Straight from the file, so that a large one is never held whole.
+LoadReport readConstructionFile(const char* name) {
+    LoadReport report;
+    std::FILE* f = std::fopen(name, "rb");
+    report.absent = !f && errno == ENOENT;
+    // A folder opens as a stream but cannot be read; it counts as not openable.
+    struct stat info;
+    if (!f || fstat(fileno(f), &info) != 0 || S_ISDIR(info.st_mode)) {
+        if (f) std::fclose(f);
+        report.result = LoadResult::CannotOpen;
+        return report;
+    }
+    // A line of the writer's is some fifty bytes or more: the index then
+    // holds them all without growing on the way (growing doubles it).
+    construction.expectObjects(std::size_t(info.st_size / 48));
+    const double x0 = currentView->xmin, x1 = currentView->xmax, y0 = currentView->ymin, y1 = currentView->ymax;
+    LineSource lines(f);
+    report = readLines(lines);
+    const bool failed = lines.failed();
+    std::fclose(f);
+    if (failed) {
+        // A file that breaks off while being read is not opened at all.
+        beginEmptyConstruction();
+        currentView->setView(x0, x1, y0, y1);
+        LoadReport unread;
+        unread.result = LoadResult::CannotOpen;
+        return unread;
+    }
+    return report;
+}
+}  // namespace
+
 LoadReport loadConstructionFile(const char* name) {
     beginEmptyConstruction();
-    LoadReport report;
-    std::string contents;
-    if (!readWholeFile(name, contents, &report.absent)) report.result = LoadResult::CannotOpen;
-    else report = readConstructionText(contents);
+    LoadReport report = readConstructionFile(name);
     // No step of the construction before fits the one read.
     undoHistory().forget();
     return report;
@@ -264,12 +294,15 @@ LoadReport readLines(LineSource& lines) {
         construction.comment.assign(comment.text().c_str());
         firstObjectLine = false;
     }
+    construction.holdNames();
     for (; (l = lines.peek()); lines.advance()) {
         const std::string& line = l->text;
         if (!firstObjectLine && startsWith(line, "//")) continue;
         firstObjectLine = false;
         const int before = construction.count();
-        if (!readLine(line.c_str())) {
+        const bool read = readLine(line.c_str());
+        construction.indexHeldNames();
+        if (!read) {
             report.result = LoadResult::FaultyLine;
             report.lineNumber = l->number;
             report.line = line;
@@ -278,6 +311,7 @@ LoadReport readLines(LineSource& lines) {
             break;
         }
     }
+    construction.releaseNames();
     finishLoad();
     return report;
 }

@@ -119,22 +119,26 @@ bool Input::finishObject(Object& obj, int g) {
     if (TranslationList* chain = activeTranslation()) {
         chain->append(new TranslationList(obj.name, group.items[0]));
     } else {
-        if (construction.find(group.items[0], 0, &obj)) {
+        // Assigned outright: a companion created with this object may still
+        // bear the name as its automatic one until its own group renames it.
+        const char* name = group.items[0].c_str();
+        bool named;
+        if (!std::strchr(name, '"')) {
+            named = construction.takeName(&obj, name);
+        } else {
+            named = !construction.find(name, 0, &obj);
+            if (named) {
+                std::string wanted(name);
+                for (char& c : wanted)
+                    if (c == '"') c = '\'';
+                construction.rename(&obj, wanted.c_str());
+            }
+        }
+        if (!named) {
             fail(ReadFailure::DuplicateName, group.items[0]);
             warning(String(48), String(1), nullptr);
             if (!construction.nameTaken("???", &obj)) obj.setName("???");
             return false;
-        }
-        // Assigned outright: a companion created with this object may still
-        // bear the name as its automatic one until its own group renames it.
-        const char* name = group.items[0].c_str();
-        if (!std::strchr(name, '"')) {
-            construction.rename(&obj, name);
-        } else {
-            std::string wanted(name);
-            for (char& c : wanted)
-                if (c == '"') c = '\'';
-            construction.rename(&obj, wanted.c_str());
         }
     }
     // One at a time, as applyOptions goes, so that the refused one is known.

@@ -9,6 +9,7 @@
 #include "model/StateArchive.h"
 #include "ui/Messages.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -61,10 +62,18 @@ bool Object::setName(const char* text) {
 
 void Object::autoName(int prefixMessage, NameCounter& counter) {
     const char* prefix = messageText(prefixMessage);
+    // "PREFIX_N", written by hand: every object read from a file comes here twice.
     char candidate[128];
+    const std::size_t p = std::strlen(prefix);
+    const bool plain = p + 22 < sizeof candidate;
+    if (plain) {
+        std::memcpy(candidate, prefix, p);
+        candidate[p] = '_';
+    }
     do {
         long n = counter.value++;
-        std::snprintf(candidate, sizeof candidate, "%s_%ld", prefix, n);
+        if (plain) *std::to_chars(candidate + p + 1, candidate + sizeof candidate - 1, n).ptr = 0;
+        else std::snprintf(candidate, sizeof candidate, "%s_%ld", prefix, n);
     } while (construction.nameTaken(candidate, this));
     // Free as just found, unless the prefix holds a quote that setName changes.
     if (std::strchr(candidate, '"')) setName(candidate);

@@ -8,6 +8,8 @@
 #include "ui/DrawThreads.h"
 #include "ui/Messages.h"
 
+#include <cstring>
+
 ObjectList construction;
 
 ObjectList::ObjectList() : comment("", 2048) {}
@@ -21,7 +23,12 @@ void ObjectList::append(Object* object) {
     tail = object;
     object->sequence = nextSequence++;
     ++objectCount;
-    index(object);
+    if (holding) {
+        object->sameName = nullptr;
+        held.push_back(object);
+    } else {
+        index(object);
+    }
     changed = 1;
     if (recorder) recorder->appended(object);
 }
@@ -62,6 +69,7 @@ void ObjectList::clear() {
 }
 
 void ObjectList::takeAll(ListContents& into) {
+    indexHeldNames();
     into.head = head;
     into.tail = tail;
     into.count = objectCount;
@@ -79,6 +87,24 @@ void ObjectList::restoreAll(ListContents& from) {
     from.names.clear();
     from.head = from.tail = nullptr;
     from.count = 0;
+}
+
+void ObjectList::holdNames() { holding = true; }
+
+void ObjectList::indexHeldNames() {
+    for (Object* o : held) index(o);
+    held.clear();
+}
+
+void ObjectList::releaseNames() {
+    indexHeldNames();
+    holding = false;
+}
+
+bool ObjectList::isHeld(const Object* object) const {
+    for (const Object* o : held)
+        if (o == object) return true;
+    return false;
 }
 
 Object* ObjectList::firstBearer(const char* name) const {
@@ -121,6 +147,11 @@ void ObjectList::joinBearers(NameIndex::iterator it, Object* object) {
 
 NameIndex::node_type ObjectList::unindex(Object* object) {
     NameIndex::node_type entry;
+    for (auto h = held.begin(); h != held.end(); ++h)
+        if (*h == object) {
+            held.erase(h);
+            return entry;
+        }
     auto it = names.find(std::string_view(object->name.c_str()));
     if (it == names.end()) return entry;
     Object* first = *it;
@@ -137,7 +168,7 @@ NameIndex::node_type ObjectList::unindex(Object* object) {
 }
 
 void ObjectList::rename(Object* object, const char* name) {
-    if (object->sequence == 0) {
+    if (object->sequence == 0 || (!held.empty() && isHeld(object))) {
         object->name.assign(name);
         return;
     }
@@ -155,6 +186,28 @@ void ObjectList::rename(Object* object, const char* name) {
     if (!placed.inserted) joinBearers(placed.position, object);
 }
 
+bool ObjectList::takeName(Object* object, const char* name) {
+    // The first object held by the line being read comes after every indexed
+    // one and before the other held ones: an indexed bearer of the name is
+    // one before it, and the name goes into the index in the same step.
+    char own[64];
+    const int length = object->name.length();
+    if (nameTranslation || held.empty() || held.front() != object || length >= int(sizeof own)) {
+        if (find(name, 0, object)) return false;
+        rename(object, name);
+        return true;
+    }
+    std::memcpy(own, object->name.c_str(), std::size_t(length) + 1);
+    object->name.assign(name);
+    object->sameName = nullptr;
+    if (!names.insert(object).second) {
+        object->name.assign(own);
+        return false;
+    }
+    held.erase(held.begin());
+    return true;
+}
+
 Object* ObjectList::find(const char* name, int kindMask, Object* stopAt) {
     if (nameTranslation) {
         name = nameTranslation(name);
@@ -164,12 +217,19 @@ Object* ObjectList::find(const char* name, int kindMask, Object* stopAt) {
         if (stopAt && o->sequence >= stopAt->sequence) return nullptr;
         if (kindMask == 0 || (o->kind & kindMask)) return o;
     }
+    for (Object* o : held) {
+        if (!(o->name == name)) continue;
+        if (stopAt && o->sequence >= stopAt->sequence) return nullptr;
+        if (kindMask == 0 || (o->kind & kindMask)) return o;
+    }
     return nullptr;
 }
 
 bool ObjectList::nameTaken(const char* name, const Object* self) {
     for (Object* o = firstBearer(name); o; o = o->sameName)
         if (o != self) return true;
+    for (Object* o : held)
+        if (o != self && o->name == name) return true;
     return false;
 }
 

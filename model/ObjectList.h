@@ -1,11 +1,13 @@
 #pragma once
 #include "model/Object.h"
+#include "model/ObjectPool.h"
 #include "ui/String.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 class PS;
 
@@ -25,7 +27,20 @@ struct NameEqual {
     template <class A, class B>
     bool operator()(const A& a, const B& b) const { return key(a) == key(b); }
 };
-using NameIndex = std::unordered_set<Object*, NameHash, NameEqual>;
+// The index's entries come from their own pool: a pointer, its next and the
+// name's hash are 24 bytes there against 32 from the heap.
+template <class T>
+struct IndexAllocator {
+    using value_type = T;
+    IndexAllocator() = default;
+    template <class U>
+    IndexAllocator(const IndexAllocator<U>&) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(entryPool::allocate(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) { entryPool::release(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const IndexAllocator<U>&) const { return true; }
+};
+using NameIndex = std::unordered_set<Object*, NameHash, NameEqual, IndexAllocator<Object*>>;
 
 // A whole list's objects with their name index, taken out in one piece.
 struct ListContents {
@@ -83,6 +98,9 @@ public:
 
     // Used by Object::setName: assigns the name and keeps the index right.
     void rename(Object* object, const char* name);
+    // Renames unless an object before it in the list bears the name already
+    // (false: it keeps its own): find(name, 0, object), then rename.
+    bool takeName(Object* object, const char* name);
     int count() const { return objectCount; }
     // Room in the name index for this many objects at least, so that a large
     // file read in grows it once rather than step by step.
@@ -91,6 +109,14 @@ public:
     // From this many objects on, an off-screen picture is drawn in bands on
     // the drawing threads; below it waking them costs more than it saves.
     int parallelFrom = 1000;
+
+    // While a file is read, the objects of the line being read stay out of the
+    // name index until the line is done: each is named up to three times on
+    // the way (base class, class, file), and only the last name counts. Every
+    // lookup sees them all the same, so names and counters come out as ever.
+    void holdNames();
+    void indexHeldNames();  // the line is done
+    void releaseNames();    // indexes what is held and holds no more
 
     // The creation number the next appended object gets.
     std::uint64_t nextSequenceNumber() const { return nextSequence; }
@@ -114,11 +140,14 @@ public:
 
 private:
     Object* firstBearer(const char* name) const;
+    bool isHeld(const Object* object) const;
     void index(Object* object, NameIndex::node_type entry = {});
     NameIndex::node_type unindex(Object* object);
     void joinBearers(NameIndex::iterator it, Object* object);
     void replaceFirstBearer(NameIndex::iterator it, Object* by);
     NameIndex names;
+    bool holding = false;
+    std::vector<Object*> held;  // in list order, after every indexed object
     std::uint64_t nextSequence = 1;
     int objectCount = 0;
 };

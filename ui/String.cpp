@@ -20,21 +20,23 @@ String::String(const char* text) : String(text, 0) {}
 
 String::String(const char* text, int minCapacity) {
     if (!text) text = "";
-    int len = int(std::strlen(text));
-    cap = len > minCapacity ? len : minCapacity;
+    int n = int(std::strlen(text));
+    cap = n > minCapacity ? n : minCapacity;
     chars = newBuffer(cap);
-    std::memcpy(chars, text, len + 1);
+    std::memcpy(chars, text, n + 1);
+    len = n;
 }
 
 String::String(int messageNumber) : String(messageText(messageNumber)) {}
 
-String::String(const String& other) : chars(newBuffer(other.cap)), cap(other.cap) {
-    std::memcpy(chars, other.chars, std::strlen(other.chars) + 1);
+String::String(const String& other) : chars(newBuffer(other.cap)), cap(other.cap), len(other.length()) {
+    std::memcpy(chars, other.chars, std::size_t(len) + 1);
 }
 
-String::String(String&& other) noexcept : chars(other.chars), cap(other.cap) {
+String::String(String&& other) noexcept : chars(other.chars), cap(other.cap), len(other.len) {
     other.chars = newBuffer(0);
     other.cap = 0;
+    other.len = 0;
 }
 
 String& String::operator=(const String& other) {
@@ -45,12 +47,13 @@ String& String::operator=(const String& other) {
 String& String::operator=(String&& other) noexcept {
     std::swap(chars, other.chars);
     std::swap(cap, other.cap);
+    std::swap(len, other.len);
     return *this;
 }
 
 String::~String() { delete[] chars; }
 
-int String::length() const { return int(std::strlen(chars)); }
+int String::length() const { return len >= 0 ? len : int(std::strlen(chars)); }
 
 bool String::operator==(const char* text) const { return std::strcmp(chars, text ? text : "") == 0; }
 
@@ -58,17 +61,20 @@ void String::replaceBuffer(int newCapacity) {
     delete[] chars;
     chars = newBuffer(newCapacity);
     cap = newCapacity;
+    len = 0;
 }
 
 void String::assign(const char* text) {
     if (!text) text = "";
-    int len = int(std::strlen(text));
+    int n = int(std::strlen(text));
     if (text >= chars && text <= chars + cap) {  // assigning a part of itself
-        std::memmove(chars, text, len + 1);
+        std::memmove(chars, text, n + 1);
+        len = n;
         return;
     }
-    if (len > cap) replaceBuffer(len);
-    std::memcpy(chars, text, len + 1);
+    if (n > cap) replaceBuffer(n);
+    std::memcpy(chars, text, n + 1);
+    len = n;
 }
 
 void String::assign(const char* text, int minCapacity) {
@@ -76,20 +82,21 @@ void String::assign(const char* text, int minCapacity) {
     *this = std::move(fresh);
 }
 
-void String::append(const char* text) {
-    if (!text) return;
+// The slow part of append: a length not known since data(), or no room left.
+void String::grow(const char* text, int n) {
     int own = length();
-    int len = int(std::strlen(text));
-    if (own + len > cap) {
-        char* grown = newBuffer(own + len);
+    if (own + n > cap) {
+        char* grown = newBuffer(own + n);
         std::memcpy(grown, chars, own);
-        std::memcpy(grown + own, text, len + 1);  // text may live in the old buffer
+        std::memcpy(grown + own, text, n + 1);  // text may live in the old buffer
         delete[] chars;
         chars = grown;
-        cap = own + len;
+        cap = own + n;
+        len = cap;
         return;
     }
-    std::memmove(chars + own, text, len + 1);
+    std::memmove(chars + own, text, n + 1);
+    len = own + n;
 }
 
 const char* String::fileName() const {
@@ -98,19 +105,23 @@ const char* String::fileName() const {
     return chars;
 }
 
-void String::cutFileName() { chars[fileName() - chars] = 0; }
+void String::cutFileName() {
+    len = int(fileName() - chars);
+    chars[len] = 0;
+}
 
 const char* String::extension() const {
-    int len = length();
-    for (int i = len - 1; i >= 0; --i) {
+    int n = length();
+    for (int i = n - 1; i >= 0; --i) {
         if (chars[i] == '.') return chars + i;
         if (chars[i] == '\\' || chars[i] == '/') break;
     }
-    return chars + len;
+    return chars + n;
 }
 
 void String::replaceExtension(const char* ext) {
-    chars[extension() - chars] = 0;
+    len = int(extension() - chars);
+    chars[len] = 0;
     append(ext);
 }
 

@@ -381,3 +381,105 @@ TEST_F(ConstructionFile, ARefusedFirstGroupLeavesNoTwoObjectsOfOneName) {
         EXPECT_EQ(readConstructionText(text).result, LoadResult::Loaded) << line;
     }
 }
+
+// The reader keeps a line's objects out of the name index until the line is
+// done. Read line by line without that, the same file must give the same
+// names, the same counters (so the same next automatic names), the same
+// refusal, and an index that finds every name's first bearer.
+namespace {
+struct ReadOutcome {
+    std::vector<std::string> objects;
+    std::vector<int> counters;
+    std::string nextNames;
+    bool indexRight = true;
+    bool read = true;
+    ReadFailure failure = ReadFailure::None;
+    bool operator==(const ReadOutcome&) const = default;
+};
+
+ReadOutcome outcome(bool read) {
+    ReadOutcome r;
+    r.read = read;
+    r.failure = input().failure.reason;
+    for (Object* o = construction.head; o; o = o->next) {
+        r.objects.push_back(std::string(o->name.c_str()) + " " + std::to_string(o->kind));
+        Object* first = construction.head;
+        while (!(first->name == o->name)) first = first->next;
+        if (construction.find(o->name) != first || !construction.nameTaken(o->name, nullptr)) r.indexRight = false;
+    }
+    for (NameCounter* c = nameCounters(); c; c = c->next) r.counters.push_back(c->value);
+    auto* p = new Point(0, 0);
+    auto* q = new Point(1, 1);
+    r.nextNames = std::string(p->name.c_str()) + " " + q->name.c_str() + " " + (new Line(p, q))->name.c_str();
+    return r;
+}
+
+// The object lines, without the view line and the comment block.
+std::vector<FileLine> objectLines(const std::string& text) {
+    std::vector<FileLine> lines;
+    splitLines(text, lines);
+    std::size_t i = 0;
+    if (i < lines.size() && lines[i].text.rfind("window(", 0) == 0) ++i;
+    if (i < lines.size() && lines[i].text.rfind("/*", 0) == 0)
+        while (i < lines.size() && lines[i++].text.rfind("*/", 0) != 0) {}
+    return {lines.begin() + std::ptrdiff_t(i), lines.end()};
+}
+}  // namespace
+
+TEST_F(ConstructionFile, HeldNamesReadAsLineByLine) {
+    buildEverything();
+    const std::string everything = constructionText();
+    const std::string points = "\"A\"()=point(0,0);\n\"B\"()=point(1,0);\n\"k\"()=circle(\"A\",\"B\");\n"
+                               "\"g\"()=line(\"A\",\"B\");\n";
+    const std::string cases[] = {
+        everything,
+        // Names that automatic ones run into, in the base class and the class.
+        "\"Punkt_2\"()=point(0,0);\n\"Objekt_3\"()=point(1,0);\n\"Punkt_4\"()=point(2,0);\n"
+        "\"Gerade_1\"()=line(\"Punkt_2\",\"Objekt_3\");\n\"Objekt_9\"()=line(\"Punkt_2\",\"Punkt_4\");\n",
+        // Companions' automatic names taken by the first group, or swapped.
+        points + "\"Schnitt_2\"(),\"Schnitt_1\"()=intersection(\"k\",\"g\");\n"
+                 "\"Gerade_3\"(),\"Gerade_2\"()=parallel(\"Schnitt_1\",\"g\");\n"
+                 "\"Kreis_3\"(),\"Kreis_2\"()=circle3(\"A\",\"Schnitt_2\",\"B\");\n"
+                 "\"Gerade_4\"(),\"h\"()=rectangular(\"A\",\"Gerade_2\");\n",
+        // Both groups of one name; a duplicate; question marks taken already.
+        points + "\"S\"(),\"S\"()=intersection(\"k\",\"g\");\n",
+        points + "\"???\"()=point(3,3);\n\"A\"()=point(4,4);\n",
+        points + "\"A\"(),\"X\"()=intersection(\"k\",\"g\");\n",
+        points + "\"X\"(),\"A\"()=intersection(\"k\",\"g\");\n",
+        // Names with quotes in them, a bad option, unknown names.
+        points + "C\"1()=point(5,5);\n\"C'1\"()=point(6,6);\n",
+        points + "S\"1(),\"S'1\"()=intersection(\"k\",\"g\");\n",
+        points + "\"Gerade_2\"(bogus),\"p\"()=parallel(\"A\",\"g\");\n",
+        points + "\"Schnitt_1\"(),\"X\"()=intersection(\"k\",\"nix\");\n\"Y\"()=point(0,1);\n",
+    };
+    for (const std::string& text : cases) {
+        beginEmptyConstruction();
+        LoadReport held = readConstructionText(text);
+        ReadOutcome whole = outcome(held.result == LoadResult::Loaded);
+
+        beginEmptyConstruction();
+        bool read = true;
+        for (const FileLine& l : objectLines(text))
+            if (!(read = readLine(l.text.c_str()))) break;
+        ReadOutcome byLine = outcome(read);
+
+        EXPECT_TRUE(whole == byLine) << text;
+        EXPECT_TRUE(whole.indexRight) << text;
+        EXPECT_GT(whole.objects.size(), 2u) << text;
+    }
+}
+
+// The file is read as a stream: what cannot be opened or read is told apart
+// from a file that is not there at all, and leaves the construction empty.
+TEST_F(ConstructionFile, FilesThatCannotBeRead) {
+    new Point(1, 2);
+    LoadReport missing = loadConstructionFile((dir / "fehlt.vek").c_str());
+    EXPECT_EQ(missing.result, LoadResult::CannotOpen);
+    EXPECT_TRUE(missing.absent);
+    EXPECT_EQ(construction.count(), 0);
+    new Point(1, 2);
+    LoadReport folder = loadConstructionFile(dir.c_str());
+    EXPECT_EQ(folder.result, LoadResult::CannotOpen);
+    EXPECT_FALSE(folder.absent);
+    EXPECT_EQ(construction.count(), 0);
+}

@@ -104,3 +104,27 @@ TEST(String, ParseDouble) {
         }
     }
 }
+
+TEST(String, LengthFollowsEveryChange) {
+    String s("ab", 3);
+    s.append("cd");
+    s.append("");
+    EXPECT_EQ(s.length(), 4);
+    s.assign(s.c_str() + 1);
+    EXPECT_EQ(s.length(), 3);
+    String moved(std::move(s));
+    EXPECT_EQ(moved.length(), 3);
+    EXPECT_EQ(s.length(), 0);
+    moved.data()[1] = 0;  // written through the buffer
+    EXPECT_EQ(moved.length(), 1);
+    moved.append("xyz");
+    EXPECT_STREQ(moved, "bxyz");
+    EXPECT_EQ(moved.length(), 4);
+    String path("/tmp/a.b.vek");
+    path.replaceExtension(".mak");
+    EXPECT_EQ(path.length(), int(std::string("/tmp/a.b.mak").size()));
+    path.cutFileName();
+    EXPECT_EQ(path.length(), 5);
+    String copy(path);
+    EXPECT_EQ(copy.length(), 5);
+}
