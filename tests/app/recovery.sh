@@ -26,6 +26,9 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/
 server=$!
 within test -s "$work/display" || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=":$(head -1 "$work/display")"
+# The number comes a moment before the server takes clients: a program
+# started before that cannot connect and aborts.
+within sh -c 'xdpyinfo >/dev/null 2>&1' || { echo "Xvfb does not answer"; exit 1; }
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb
 folder="$work/data/vektorbau/recovery"
 copies() { ls "$folder"/copy-*.vek 2>/dev/null || true; }
@@ -40,9 +43,9 @@ INFORMATION='^V\.e\.K\.$' QUESTION='^Vektorbau$' SAVE_QUESTION='^Vektorbau$' COM
 start() {
     local answer=$1
     shift
-    VEK_RECOVERY_INTERVAL_MS=${interval:-100} "$program" "$@" >/dev/null 2>&1 &
+    VEK_RECOVERY_INTERVAL_MS=${interval:-100} "$program" "$@" >"$work/program.log" 2>&1 &
     pid=$!
-    within shown "$INFORMATION" || { fail "no information dialog"; return 1; }
+    within shown "$INFORMATION" || { fail "no information dialog: $(tail -3 "$work/program.log")"; return 1; }
     pressUntil Return notShown "$INFORMATION" || { fail "the information dialog did not take Return"; return 1; }
     if [ "$answer" = none ]; then
         sleep 0.5

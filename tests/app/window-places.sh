@@ -25,6 +25,9 @@ startServer() {
     server=$!
     within test -s "$work/display" || { echo "Xvfb did not start"; exit 1; }
     export DISPLAY=":$(head -1 "$work/display")"
+    # The number comes a moment before the server takes clients: a program
+    # started before that cannot connect and aborts.
+    within sh -c 'xdpyinfo >/dev/null 2>&1' || { echo "Xvfb does not answer"; exit 1; }
 }
 
 startManager() {
