@@ -43,9 +43,8 @@ INFORMATION='^V\.e\.K\.$' QUESTION='^Vektorbau$' SAVE_QUESTION='^Vektorbau$' COM
 start() {
     local answer=$1
     shift
-    VEK_RECOVERY_INTERVAL_MS=${interval:-100} "$program" "$@" >"$work/program.log" 2>&1 &
-    pid=$!
-    within shown "$INFORMATION" || { fail "no information dialog: $(tail -3 "$work/program.log")"; return 1; }
+    startShowing "$INFORMATION" "$work/program.log" env VEK_RECOVERY_INTERVAL_MS="${interval:-100}" "$program" "$@" ||
+        { fail "no information dialog: $(head -c 2000 "$work/program.log")"; return 1; }
     pressUntil Return notShown "$INFORMATION" || { fail "the information dialog did not take Return"; return 1; }
     if [ "$answer" = none ]; then
         sleep 0.5

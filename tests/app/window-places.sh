@@ -67,9 +67,10 @@ drag() {
 # on the windows, then ends the program with the given keys.
 run() {
     local quitKeys=$1 during=${2:-}
-    XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
-    local pid=$!
-    if ! within shown '^V\.e\.K\.$'; then fail "no information dialog"; kill "$pid"; return; fi
+    local pid
+    if ! startShowing '^V\.e\.K\.$' "$work/program.log" env XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$program"; then
+        fail "no information dialog: $(head -c 2000 "$work/program.log")"; kill "$pid"; return
+    fi
     pressUntil Return notShown '^V\.e\.K\.$' || fail "the information dialog did not take Return"
     within shown '^Werkzeuge$' || fail "no palette"
     [ -n "$during" ] && $during
