@@ -33,15 +33,15 @@ void report(benchmark::State& state) {
     state.SetComplexityN(construction.count());
 }
 
-// The drag's press and release: opening the step with every dependant
-// noted, and keeping what changed. One motion between them, not timed.
+// The drag's press and release: opening the step with the point noted (and
+// what keeps a state of its own), and keeping what changed. One motion between them, not timed.
 void BM_UndoRecordDrag(benchmark::State& state) {
     Point* moved = buildBenchConstruction(int(state.range(0)), BenchShape(state.range(1)));
     double x = 0.1;
     for (auto _ : state) {
         auto start = Clock::now();
         undoHistory().begin();
-        undoHistory().noteDependants(moved);
+        undoHistory().noteMove(moved);
         double elapsed = msSince(start);
         x = x == 0.1 ? 0.12 : 0.1;
         moved->setPosition(x, 0.2);
@@ -55,9 +55,10 @@ void BM_UndoRecordDrag(benchmark::State& state) {
     undoHistory().forget();
 }
 
-// Undoing and redoing such a step, each timed as one restore. Far down the
-// chain a drag changes nothing to the last bit, so every object also shows
-// its name: the step restores every object.
+// Undoing and redoing a step that noted every object, as an edit of the
+// point's place does, each timed as one restore. Far down the chain a move
+// changes nothing to the last bit, so every object also shows its name: the
+// step restores every object.
 void BM_UndoRestoreDrag(benchmark::State& state) {
     Point* moved = buildBenchConstruction(int(state.range(0)), BenchShape(state.range(1)));
     {
@@ -137,7 +138,7 @@ void BM_UndoDragMotion(benchmark::State& state) {
     moveTool.grabbed = moved;  // as after a press on it
     if (recording) {
         undoHistory().begin();
-        undoHistory().noteDependants(moved);
+        undoHistory().noteMove(moved);
     }
     long i = 0;
     for (auto _ : state) {
@@ -164,9 +165,9 @@ long residentBytes() {
 }
 
 // The history filled with the largest steps a construction of n objects
-// offers: drags that move every object, and the construction rebuilt (as a
-// macro would) and deleted whole, again and again. The growth of the
-// process stays within the history's budget.
+// offers: edits of a point's place that move every object, and the
+// construction rebuilt (as a macro would) and deleted whole, again and
+// again. The growth of the process stays within the history's budget.
 void BM_UndoMemory(benchmark::State& state) {
     const int n = int(state.range(0));
     for (auto _ : state) {
@@ -174,7 +175,7 @@ void BM_UndoMemory(benchmark::State& state) {
         const long before = residentBytes();
         for (int i = 0; i < 300; ++i) {
             UndoScope step;
-            undoHistory().noteDependants(moved);
+            undoHistory().noteDependants(moved);  // as an edit of its place notes them
             moved->setPosition(0.1 + 0.001 * i, 0.2);
             construction.recomputeDependants(moved);
         }

@@ -39,6 +39,10 @@ public:
     virtual void recompute() {}
     virtual std::int16_t getParents(Object** /*out, room for 3*/) { return 0; }
     virtual Object* owner() { return this; }
+    // Whether recomputing the object reads its own state as well as its
+    // parents' (a track takes every place it passes): a drag's undo step
+    // must then keep its state rather than recompute it.
+    virtual bool keepsOwnState() const { return traced != 0; }
     virtual bool project(double&, double&) { return true; }
     virtual void writeOptions(String& /*line*/) {}
     virtual bool readOption(const char* /*token*/) { return false; }

@@ -263,17 +263,26 @@ std::int16_t ObjectList::peekAt(double x, double y, const Object* held, int kind
 std::int16_t ObjectList::pickAt(double x, double y, Object*& chosen, int kindMask,
                                 bool askIfSeveral, bool includeHighlighted) {
     double threshold = pickThreshold();
-    clearMarks();
     Object* last = nullptr;
     int found = 0;
+    bool held = false;
+    // One walk marks the candidates and clears the other marks; a mark
+    // already clear is not written, so the objects' memory stays clean.
     for (Object* o = head; o; o = o->next) {
-        if (!pickable(o, x, y, threshold, kindMask)) continue;
-        if (!includeHighlighted && o->highlighted) continue;
+        if (o->next) __builtin_prefetch(o->next);
+        if (held || !pickable(o, x, y, threshold, kindMask) || (!includeHighlighted && o->highlighted)) {
+            if (o->marked) o->marked = 0;
+            continue;
+        }
         o->marked = 1;
-        if (o == chosen) return 1;
+        if (o == chosen) {
+            held = true;  // the rest only loses its marks
+            continue;
+        }
         ++found;
         last = o;
     }
+    if (held) return 1;
     if (!last) {
         chosen = nullptr;
         return 0;
@@ -327,21 +336,7 @@ void ObjectList::deleteWithDependants(Object* object) {
 }
 
 void ObjectList::recomputeDependants(Object* object) {
-    // markDependants and the recomputation in one pass: an object's mark and
-    // its parents' new geometry are both settled once the pass reaches it.
-    Object* root = object->owner();
-    bool reached = false;
-    for (Object* o = head; o && o != root; o = o->next) {
-        if (o == object) reached = true;  // only if an owner ever stood behind its object
-        o->marked = 0;
-    }
-    root->marked = 1;
-    for (Object* q = root; q; q = q->next) {
-        if (q == object) reached = true;
-        if (q != root) q->marked = q->dependsOnMarked();
-        if (reached && q->marked) q->recompute();
-    }
-    changed = 1;
+    recomputeDerived(object, [](const Object*) { return true; });
 }
 
 void ObjectList::clearHighlights() {
@@ -386,6 +381,7 @@ void drawBand(void* context, int k) {
 
 void ObjectList::drawInOrder(PS& ps) {
     ps.clear();
+    ps.skipRepeats(skipRepeats);
     if (pictureHooks.background) pictureHooks.background(ps);
     int drawn = 0;
     for (Object* o = head; o; o = o->next) {
@@ -396,6 +392,7 @@ void ObjectList::drawInOrder(PS& ps) {
         o->draw(ps);
         ++drawn;
     }
+    ps.skipRepeats(false);
 }
 
 void ObjectList::redraw() {

@@ -89,6 +89,10 @@ public:
     void markDependants(Object* object);
     void deleteWithDependants(Object* object);
     void recomputeDependants(Object* object);
+    // The same for the objects that recomputed says yes to (an undo step
+    // puts the others back as they were).
+    template <class Which>
+    void recomputeDerived(Object* object, const Which& recomputed);
     void clearHighlights();
     void clearTracks();
     void drawAll(PS& ps);
@@ -109,6 +113,9 @@ public:
     // From this many objects on, an off-screen picture is drawn in bands on
     // the drawing threads; below it waking them costs more than it saves.
     int parallelFrom = 1000;
+    // Objects that come to lie on one another (iterated constructions
+    // converge) are drawn once; off only to compare pictures.
+    bool skipRepeats = true;
 
     // While a file is read, the objects of the line being read stay out of the
     // name index until the line is done: each is named up to three times on
@@ -153,3 +160,22 @@ private:
 };
 
 extern ObjectList construction;
+
+// markDependants and the recomputation in one pass: an object's mark and
+// its parents' new geometry are both settled once the pass reaches it.
+template <class Which>
+void ObjectList::recomputeDerived(Object* object, const Which& recomputed) {
+    Object* root = object->owner();
+    bool reached = false;
+    for (Object* o = head; o && o != root; o = o->next) {
+        if (o == object) reached = true;  // only if an owner ever stood behind its object
+        o->marked = 0;
+    }
+    root->marked = 1;
+    for (Object* q = root; q; q = q->next) {
+        if (q == object) reached = true;
+        if (q != root) q->marked = q->dependsOnMarked();
+        if (reached && q->marked && recomputed(q)) q->recompute();
+    }
+    changed = 1;
+}

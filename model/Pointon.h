@@ -7,6 +7,7 @@ class Pointon : public Pointprim {
 public:
     Pointon(Object* carrier, double x, double y);
     void recompute() override;
+    bool keepsOwnState() const override { return true; }  // projects its own place
     std::int16_t getParents(Object** out) override;
     Object* carrier;
 };

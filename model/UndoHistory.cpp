@@ -27,6 +27,13 @@ struct UndoStep {
     std::vector<std::unique_ptr<ListContents>> lists;  // of the CLEARED links
     std::vector<Object*> noted;
     std::vector<unsigned char> before, after;
+    // Drags: the objects dragged, whose dependants are recomputed rather than
+    // noted; what was noted at the press instead (by address, sorted), which
+    // the recomputation leaves alone; and the dependants that end up invalid,
+    // whose stale fields a recomputation would not bring back, with their
+    // records after the step.
+    std::vector<Object*> moved, kept, ending;
+    std::vector<unsigned char> endingAfter;
     std::vector<std::int32_t> countersBefore, countersAfter;  // empty when unchanged
     std::string commentBefore, commentAfter;
     bool commentChanged = false;
@@ -60,7 +67,9 @@ std::size_t footprint(const Object* object) {
 
 std::size_t bytesOf(const UndoStep& s) {
     std::size_t n = sizeof s + s.links.capacity() * sizeof(UndoStep::Link) +
-                    s.noted.capacity() * sizeof(Object*) + s.before.capacity() + s.after.capacity() +
+                    (s.noted.capacity() + s.moved.capacity() + s.kept.capacity() + s.ending.capacity()) *
+                        sizeof(Object*) +
+                    s.before.capacity() + s.after.capacity() + s.endingAfter.capacity() +
                     (s.countersBefore.capacity() + s.countersAfter.capacity()) * sizeof(std::int32_t) +
                     s.commentBefore.capacity() + s.commentAfter.capacity();
     for (const UndoStep::Link& l : s.links) {
@@ -123,6 +132,60 @@ void UndoHistory::noteDependants(Object* object) {
         if (o->marked) note(o);
 }
 
+void UndoHistory::noteMove(Object* object) {
+    if (depth == 0 || !object) return;
+    // An object the step made itself is taken away and put back whole.
+    if (object->sequence >= firstNew) return;
+    Object* root = object->owner();
+    for (Object* o = construction.head; o && o != root; o = o->next) o->marked = 0;
+    root->marked = 1;
+    auto keep = [&](Object* o) {
+        note(o);
+        open->kept.push_back(o);
+    };
+    keep(root);
+    // An invalid object's fields are what its last valid recomputation left.
+    for (Object* q = root->next; q; q = q->next) {
+        q->marked = q->dependsOnMarked();
+        if (q->marked && (q == object || q->keepsOwnState() || !q->valid)) keep(q);
+    }
+    if (std::find(open->moved.begin(), open->moved.end(), object) == open->moved.end())
+        open->moved.push_back(object);
+}
+
+// At the end of a step with drags: the recomputed dependants left invalid.
+void UndoHistory::noteEnding(UndoStep& s) {
+    std::sort(s.kept.begin(), s.kept.end());
+    s.kept.erase(std::unique(s.kept.begin(), s.kept.end()), s.kept.end());
+    for (Object* moved : s.moved) {
+        construction.markDependants(moved);
+        for (Object* q = moved->owner(); q; q = q->next)
+            if (q->marked && !q->valid && !std::binary_search(s.kept.begin(), s.kept.end(), q) &&
+                std::find(s.ending.begin(), s.ending.end(), q) == s.ending.end()) {
+                s.ending.push_back(q);
+                appendRecord(s.endingAfter, q);
+            }
+    }
+}
+
+// The dependants of the dragged objects from their parents, but for what was
+// put back from its records.
+void UndoHistory::recomputeMoved(const UndoStep& s, bool after) {
+    if (s.moved.empty()) return;
+    auto recomputed = [&s](const Object* o) { return !std::binary_search(s.kept.begin(), s.kept.end(), o); };
+    for (Object* o : s.moved) construction.recomputeDerived(o, recomputed);
+    if (!after) return;
+    const unsigned char* p = s.endingAfter.data();
+    for (Object* o : s.ending) {
+        std::uint32_t n;
+        std::memcpy(&n, p, sizeof n);
+        p += sizeof n + n;  // the name is the one it bears
+        StateArchive archive(p);
+        o->archive(archive);
+        p = archive.position();
+    }
+}
+
 void UndoHistory::appended(Object* object) {
     if (depth == 0) {
         forget();
@@ -163,6 +226,7 @@ void UndoHistory::commit() {
     if (depth == 0 || --depth > 0) return;
     UndoStep& s = *open;
     keepChangedStates(s);
+    if (!s.moved.empty()) noteEnding(s);
     std::vector<std::int32_t> counters;
     readCounters(counters);
     if (counters != countersAtBegin) {
@@ -178,6 +242,10 @@ void UndoHistory::commit() {
         // Nothing changed: a cancelled dialog must not leave the construction changed.
         s.before.clear();
         s.after.clear();
+        s.moved.clear();
+        s.kept.clear();
+        s.ending.clear();
+        s.endingAfter.clear();
         construction.changed = changedAtBegin;
         return;
     }
@@ -276,6 +344,7 @@ bool UndoHistory::undo() {
         }
     }
     restoreStates(s, false);
+    recomputeMoved(s, false);
     if (!s.countersBefore.empty()) writeCounters(s.countersBefore);
     if (s.commentChanged) construction.comment.assign(s.commentBefore.c_str());
     current = s.stateBefore;
@@ -298,6 +367,7 @@ bool UndoHistory::redo() {
         case UndoStep::CLEARED: construction.takeAll(*l.all); break;
         }
     }
+    recomputeMoved(s, true);
     if (!s.countersAfter.empty()) writeCounters(s.countersAfter);
     if (s.commentChanged) construction.comment.assign(s.commentAfter.c_str());
     current = s.stateAfter;

@@ -32,6 +32,10 @@ public:
     void note(Object* object);
     // The object and everything built on it: a move or an edit recomputes them.
     void noteDependants(Object* object);
+    // Before a drag of the object: what follows it only by recomputation is
+    // recomputed again when the step is undone or redone, so that a press
+    // notes no more than the object and what keeps a state of its own.
+    void noteMove(Object* object);
 
     bool undo();
     bool redo();
@@ -67,6 +71,8 @@ private:
     void keepChangedStates(UndoStep& step);
     void markRepeatedNotes(const UndoStep& step);
     void restoreStates(const UndoStep& step, bool after);
+    void noteEnding(UndoStep& step);
+    void recomputeMoved(const UndoStep& step, bool after);
     void readCounters(std::vector<std::int32_t>& values) const;
     void writeCounters(const std::vector<std::int32_t>& values) const;
     void discard(UndoStep& step, bool applied);

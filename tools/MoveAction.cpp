@@ -47,7 +47,7 @@ void MoveAction::press(double wx, double wy) {
         choseFromList = 0;
         if (!recording) undoHistory().begin();
         recording = true;
-        undoHistory().noteDependants(grabbed);
+        undoHistory().noteMove(grabbed);
     } else {
         // Chosen but not dragged: the next press on it drags it without asking,
         // because the pick prefers the point already held.

@@ -241,6 +241,10 @@ void PS::clip(int x, int y, int w, int h) {
     rowsTo = 1e300;
 }
 
+void PS::skipRepeats(bool on) {
+    if (deviceContext) platform::skipRepeats(deviceContext, on);
+}
+
 void PS::unclip() {
     if (deviceContext) platform::removeClip(deviceContext);
     rowsFrom = -1e300;

@@ -63,6 +63,10 @@ public:
     void arcD(double x, double y, double r, double start, double end);
     void markD(double x, double y, int kind);
 
+    // While on, what is drawn again exactly as before, with nothing in
+    // another colour drawn since, is left out: it would change no pixel.
+    void skipRepeats(bool on);
+
     bool hasDevice() const { return deviceContext != nullptr; }
     int pensCreated() const { return penCount; }  // how many pens the surface made
     // A device pixel, not moved by the viewport; 0xFFFFFFFF where there is none.

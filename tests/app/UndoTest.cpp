@@ -1,7 +1,9 @@
 #include "app/UndoCommands.h"
 #include "files/ConstructionFile.h"
 #include "model/Circle.h"
+#include "model/Intersection.h"
 #include "model/Line.h"
+#include "model/Middle.h"
 #include "model/Point.h"
 #include "model/Pointon.h"
 #include "model/Segment.h"
@@ -10,6 +12,7 @@
 #include "macros/MacroList.h"
 #include "macros/MacroRunAction.h"
 #include "model/StateArchive.h"
+#include "model/Track.h"
 #include "model/UndoHistory.h"
 #include "tests/app/ProgramFixture.h"
 
@@ -27,7 +30,8 @@ using namespace platform;
 
 namespace {
 
-// Every object's identity, name and fields to the last bit, in list order.
+// Every object's identity, name and fields to the last bit (an invalid
+// object's too), in list order.
 std::vector<unsigned char> exactState() {
     std::vector<unsigned char> out;
     for (Object* o = construction.head; o; o = o->next) {
@@ -103,7 +107,19 @@ struct Case {
     std::function<void()> act;
     // A new construction is unchanged; undone, the old one has lost its file.
     bool fresh = false;
+    std::function<void()> more = [] {};  // objects beside the small construction
 };
+
+// The circle's intersection with the vertical line at x (of two new points).
+void meetingAt(double x) {
+    auto* top = new Point(x, 1.2);
+    auto* bottom = new Point(x, -1.2);
+    new Intersection(new Line(top, bottom), construction.find("Kreis_1"));
+}
+void circleThrough(double y) {  // drags the point the circle passes through
+    selectTool(3001);
+    drag(MSG_LBUTTONDOWN, MSG_LBUTTONUP, 0, 0.5, 0, y);
+}
 
 const Case cases[] = {
     {"point tool", [] { click(-0.6, -0.6); }},
@@ -129,6 +145,11 @@ const Case cases[] = {
     {"right-button move in a click tool", [] {
          drag(MSG_RBUTTONDOWN, MSG_RBUTTONUP, 0, 0.5, -0.3, 0.7);
      }},
+    // A drag recomputes what merely follows the dragged point; undone and
+    // redone, it must come back with the fields an invalid object kept from
+    // the detour.
+    {"drag leaving an intersection invalid", [] { circleThrough(0.3); }, false, [] { meetingAt(0.4); }},
+    {"drag making an intersection valid", [] { circleThrough(0.7); }, false, [] { meetingAt(0.6); }},
     {"move on object", [] {
          selectTool(3002);
          click(0, -0.5);  // the circle
@@ -190,6 +211,7 @@ TEST_F(Undo, EveryActionIsOneStepUndoneAndRedoneExactly) {
         programFixture::resetDocument();
         installTool(pointTool);
         smallConstruction();
+        c.more();
         undoHistory().forget();
         construction.changed = 0;
         const std::string textBefore = constructionText();
@@ -217,6 +239,25 @@ TEST_F(Undo, EveryActionIsOneStepUndoneAndRedoneExactly) {
         EXPECT_EQ(construction.changed, !c.fresh);
         EXPECT_FALSE(undoHistory().canRedo());
     }
+}
+
+// A locus is no part of a step, and undoing or redoing a drag adds no place to it.
+TEST_F(Undo, ATracedPointFollowingADragKeepsItsTrack) {
+    smallConstruction();
+    auto* m = new Middle(static_cast<Pointprim*>(construction.find("Punkt_1")),
+                         static_cast<Pointprim*>(construction.find("Punkt_3")));
+    m->startTrack();
+    undoHistory().forget();
+    const double x = m->x, y = m->y;
+    circleThrough(0.7);
+    const int places = m->track->count;
+    EXPECT_GT(places, 1);
+    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
+    EXPECT_EQ(m->x, x);
+    EXPECT_EQ(m->y, y);
+    EXPECT_EQ(m->track->count, places);
+    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_REDO, 0);
+    EXPECT_EQ(m->track->count, places);
 }
 
 TEST_F(Undo, TheNextAutomaticNameIsTheOneItWouldHaveBeen) {

@@ -1,5 +1,6 @@
 // Whole constructions drawn in bands on several threads against the same
-// drawn on one: the pictures must agree in every pixel, with the view on the
+// drawn on one, and drawn with repeated primitives left out against drawn
+// in full: the pictures must agree in every pixel, with the view on the
 // whole scene or on a corner of it (most objects then lie outside).
 #include "ModelFixture.h"
 #include "model/Angle.h"
@@ -52,6 +53,32 @@ void buildScene(int groups) {
     }
 }
 
+// A chain that converges, as iterated constructions do: from a few dozen
+// groups on, its lines, rays and circles fall on the same pixels, while
+// colours, names and a highlight interleave with them.
+void buildConvergingChain(int groups) {
+    Point* corners[4] = {new Point(-1, -1), new Point(1, -1), new Point(1, 1), new Point(-1, 1)};
+    Pointprim* prev = new Point(0.1, 0.2);
+    for (int k = 0; k < groups; ++k) {
+        Pointprim* a = corners[k % 4];
+        Pointprim* b = corners[(k + 1) % 4];
+        auto* ma = new Middle(prev, a);
+        auto* mb = new Middle(prev, b);
+        auto* s1 = new Segment(a, mb);
+        auto* s2 = new Segment(b, ma);
+        auto* g = new Intersection(s1, s2);
+        auto* c = new Circle(g, ma);
+        auto* l = new Line(g, b);
+        auto* r = new Ray(g, a);
+        auto* p = makeParallel(ma, s1);
+        Object* all[] = {s1, s2, c, l, r, p, g};
+        if (k % 5 == 0) all[k % 6]->color = 1 + k % 4;
+        if (k % 9 == 0) all[(k + 2) % 7]->showName = 1;
+        if (k == 60) l->highlighted = 1;
+        prev = g;
+    }
+}
+
 class BandDrawing : public ModelTest {
 protected:
     void SetUp() override {
@@ -63,6 +90,7 @@ protected:
     void TearDown() override {
         drawThreads::setCount(savedThreads);
         construction.parallelFrom = savedFrom;
+        construction.skipRepeats = true;
         ModelTest::TearDown();
     }
     std::vector<Color> draw(int threads) {
@@ -111,6 +139,24 @@ TEST_F(BandDrawing, SeveralThreadsDrawTheOnePicture) {
     showHidden = 0;
     view.setView(-1.5, 1.5, -1.2, 1.2);
     expectSame(draw(1), draw(5), "hidden");
+}
+
+TEST_F(BandDrawing, RepeatsLeftOutChangeNoPixel) {
+    buildConvergingChain(200);
+    buildScene(20);
+    for (int s : {1, 2}) {
+        scale = s;
+        for (bool whole : {true, false}) {
+            if (whole) view.setView(-1.5, 1.5, -1.2, 1.2);
+            else view.setView(-0.2, 0.3, -0.1, 0.3);
+            construction.skipRepeats = false;
+            const std::vector<Color> full = draw(1);
+            construction.skipRepeats = true;
+            const char* what = s == 1 ? (whole ? "repeats-whole" : "repeats-near") : "repeats-scale2";
+            expectSame(full, draw(1), what);
+            expectSame(full, draw(4), what);
+        }
+    }
 }
 
 // Pens, markers and text of a high-resolution picture reach over band edges too.

@@ -259,10 +259,6 @@ void circleRows(i64 r, i64 yLo, i64 yHi, Plot plot4) {
     }
 }
 
-// Radii beyond this are drawn by walking the box's columns and rows instead
-// of the whole circumference.
-constexpr double bigRadius = 2048;
-
 }  // namespace
 
 ArcRange makeArcRange(double sx, double sy, double ex, double ey) {

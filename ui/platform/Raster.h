@@ -54,6 +54,11 @@ void ellipse(const Target& t, std::uint32_t argb, double cx, double cy, double a
 void fill(const Target& t, std::uint32_t argb, double x0, double y0, double x1, double y1);
 void pixel(const Target& t, std::uint32_t argb, double x, double y);
 
+// Radii beyond this are drawn by walking the box's columns and rows instead
+// of the whole circumference; up to it, ellipse draws the outline of the
+// truncated centre and radii.
+constexpr double bigRadius = 2048;
+
 // Whether the ellipse's outline can touch the box at all: its bounding box
 // meets the box and it does not hold the whole box inside.
 bool ellipseCrossesBox(double cx, double cy, double a, double b, double x0, double y0,

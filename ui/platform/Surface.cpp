@@ -11,12 +11,25 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace platform {
+
+namespace {
+// What a line or full outline was drawn with: its four coordinates and its
+// colour, pen and kind packed, and the run of one colour it was drawn in.
+struct Drawn {
+    std::uint64_t k[4];
+    std::uint64_t what;
+    std::uint64_t run;
+};
+constexpr std::size_t drawnSlots = 4096;  // a power of two; what falls out is drawn again
+}  // namespace
 
 // A cache line of its own: the bands of a picture are surfaces drawn on
 // different threads.
@@ -43,6 +56,13 @@ struct alignas(64) Surface {
     int lineWidth = 0;
     QFont font;
     std::optional<QFontMetrics> metrics;
+    // Skipping repeats: run counts the changes of colour (and the writes of
+    // any colours, such as text) since the surface was opened; a primitive
+    // remembered within the present run has left its pixels as they are.
+    bool skipping = false;
+    std::uint64_t run = 1;
+    std::uint32_t lastArgb = 0;
+    std::unique_ptr<Drawn[]> drawn;
 };
 
 namespace {
@@ -113,7 +133,65 @@ const QFontMetrics& scaledMetrics(int scale) {
     return *m;
 }
 
+// Every write to a raster surface goes through one of these while repeats
+// are skipped, so that a remembered primitive is trusted only while nothing
+// of another colour has been drawn over it.
+void noteColour(Surface* s, std::uint32_t argb) {
+    if (argb == s->lastArgb) return;
+    ++s->run;
+    s->lastArgb = argb;
+}
+void noteOtherPixels(Surface* s) {
+    ++s->run;
+    s->lastArgb = 0;  // no colour of the rasterizer: opaque colours only
+}
+
+// Whether the primitive was drawn before within the present run; remembers it if not.
+bool repeated(Surface* s, std::uint64_t what, const std::uint64_t (&k)[4]) {
+    std::uint64_t h = what * 0x9E3779B97F4A7C15ull;
+    for (std::uint64_t v : k) h = (h ^ v) * 0xFF51AFD7ED558CCDull;
+    Drawn& e = s->drawn[(h ^ (h >> 29)) & (drawnSlots - 1)];
+    if (e.run == s->run && e.what == what && e.k[0] == k[0] && e.k[1] == k[1] && e.k[2] == k[2] &&
+        e.k[3] == k[3])
+        return true;
+    e = Drawn{{k[0], k[1], k[2], k[3]}, what, s->run};
+    return false;
+}
+
+std::uint64_t packed(std::uint32_t argb, int kind, int style, int width, int scale) {
+    return std::uint64_t(argb) | (std::uint64_t(kind & 0xF) << 32) | (std::uint64_t(style & 0xF) << 36) |
+           (std::uint64_t(width & 0xFFFF) << 40) | (std::uint64_t(scale & 0xFF) << 56);
+}
+
+std::uint64_t bitsOf(double v) { return std::bit_cast<std::uint64_t>(v); }
+std::uint64_t truncated(double v) { return std::uint64_t(std::int64_t(v)); }
+
+// The rasterizer truncates the ends of a line near the box and works on the
+// integers alone, so lines that agree in them agree in every pixel: objects
+// that converge meet there long before their coordinates agree in every bit.
+bool repeatedLine(Surface* s, const raster::Stroke& stroke, double ax, double ay, double bx, double by) {
+    if (!s->skipping) return false;
+    const auto& t = s->target;
+    const double m = raster::rasterMargin;
+    const bool near = ax >= t.x0 - m && ax <= t.x1 + m && bx >= t.x0 - m && bx <= t.x1 + m &&
+                      ay >= t.y0 - m && ay <= t.y1 + m && by >= t.y0 - m && by <= t.y1 + m;
+    const std::uint64_t k[4] = {near ? truncated(ax) : bitsOf(ax), near ? truncated(ay) : bitsOf(ay),
+                                near ? truncated(bx) : bitsOf(bx), near ? truncated(by) : bitsOf(by)};
+    return repeated(s, packed(stroke.argb, near ? 1 : 2, stroke.style, stroke.width, stroke.scale), k);
+}
+
+// Likewise a one-pixel outline within the large-radius limit that draws:
+// its truncated centre and radii (a, b not negative).
+bool repeatedEllipse(Surface* s, std::uint32_t argb, double cx, double cy, double a, double b) {
+    if (!s->skipping) return false;
+    const bool whole = s->scale == 1 && a <= raster::bigRadius && b <= raster::bigRadius;
+    const std::uint64_t k[4] = {whole ? truncated(cx) : bitsOf(cx), whole ? truncated(cy) : bitsOf(cy),
+                                whole ? truncated(a) : bitsOf(a), whole ? truncated(b) : bitsOf(b)};
+    return repeated(s, packed(argb, whole ? 3 : 4, 0, 0, s->scale), k);
+}
+
 void updateBox(Surface* s) {
+    ++s->run;  // a new box clips differently
     auto& t = s->target;
     t.x0 = 0; t.y0 = 0; t.x1 = s->deviceWidth; t.y1 = s->deviceHeight;
     if (s->clipped) {
@@ -175,6 +253,7 @@ Surface* openOn(Surface* s, QImage* image, QPaintDevice* device, QPainter* paint
     s->scale = 1;
     s->lineWidth = 0;
     s->metrics.reset();
+    s->skipping = false;
     if (image && isRasterFormat(*image)) {
         s->image = image;
         s->device = nullptr;
@@ -273,8 +352,17 @@ bool bindBand(Surface*& band, Surface* whole, int y0, int y1) {
     return true;
 }
 
+void skipRepeats(Surface* s, bool on) {
+    if (!s) return;
+    on = on && s->image;
+    if (on && !s->drawn) s->drawn = std::make_unique<Drawn[]>(drawnSlots);
+    s->skipping = on;
+    noteOtherPixels(s);  // what was drawn before is not known to be there still
+}
+
 void closeSurface(Surface* s) {
     if (!s) return;
+    s->skipping = false;
     if (s->painter && !s->externalPainter) s->ownPainter.end();
     else if (s->painter) s->painter->setClipping(false);
     s->painter = nullptr;
@@ -331,7 +419,11 @@ void removeClip(Surface* s) {
 void drawLine(Surface* s, const PenData& pen, double ax, double ay, double bx, double by) {
     ax += s->originX; ay += s->originY; bx += s->originX; by += s->originY;
     if (s->image) {
-        raster::line(s->target, strokeOf(s, pen), ax, ay, bx, by);
+        const raster::Stroke stroke = strokeOf(s, pen);
+        noteColour(s, stroke.argb);
+        // Short lines (the marks) cost less to draw than to look up.
+        if (std::fabs(bx - ax) + std::fabs(by - ay) > 24 && repeatedLine(s, stroke, ax, ay, bx, by)) return;
+        raster::line(s->target, stroke, ax, ay, bx, by);
         return;
     }
     const auto& t = s->target;
@@ -347,6 +439,7 @@ void drawPixel(Surface* s, double x, double y, std::uint32_t color) {
     x += s->originX;
     y += s->originY;
     if (s->image) {
+        noteColour(s, argbOf(color));
         if (s->scale > 1) raster::fill(s->target, argbOf(color), x, y, x + s->scale, y + s->scale);
         else raster::pixel(s->target, argbOf(color), x, y);
         return;
@@ -365,11 +458,23 @@ void ellipseOrArc(Surface* s, const PenData& pen, double cx, double cy, double a
     cx += s->originX;
     cy += s->originY;
     if (s->image) {
+        const std::uint32_t argb = argbOf(pen.color);
+        noteColour(s, argb);
+        if (!arc && s->skipping && std::fabs(a) + std::fabs(b) > 8) {
+            a = std::fabs(a);
+            b = std::fabs(b);
+            // Only what draws is remembered: an outline left out as wholly
+            // outside may agree in the integers with one that is not.
+            const auto& t = s->target;
+            if (s->scale == 1 && (t.empty() || !raster::ellipseCrossesBox(cx, cy, a, b, t.x0, t.y0, t.x1, t.y1)))
+                return;
+            if (repeatedEllipse(s, argb, cx, cy, a, b)) return;
+        }
         // At a higher scale the one-pixel outline is stamped s × s times,
         // as a pen of s pixels square would draw it.
         for (int dy = 0; dy < s->scale; ++dy)
             for (int dx = 0; dx < s->scale; ++dx)
-                raster::ellipse(s->target, argbOf(pen.color), cx + dx, cy + dy, a, b, arc);
+                raster::ellipse(s->target, argb, cx + dx, cy + dy, a, b, arc);
         return;
     }
     const auto& t = s->target;
@@ -416,6 +521,8 @@ void drawRectangle(Surface* s, const PenData& pen, double x0, double y0, double 
     if (s->image) {
         const auto& t = s->target;
         const std::uint32_t border = argbOf(pen.color), inner = argbOf(fill);
+        noteColour(s, inner);
+        noteColour(s, border);
         if (s->scale > 1 && border != inner && pen.style == PEN_SOLID) {
             // The border as four strips, s pixels thick, inside the rectangle.
             const double k = std::min<double>(s->scale, std::min(x1 - x0, y1 - y0) / 2);
@@ -464,6 +571,7 @@ void drawText(Surface* s, double x, double y, const char* text, int n, std::uint
     if (t.empty() || y >= t.y1 || x >= t.x1 || y + surfaceTextHeight(s) <= t.y0) return;
     QPainter* p = painterOf(s);
     if (!p) return;
+    noteOtherPixels(s);
     p->setFont(fontOf(s));
     p->setPen(qcolorOf(color));
     p->drawText(QPointF(x, y + metricsOf(s).ascent()), QString::fromUtf8(text, n));
@@ -478,6 +586,7 @@ void copySurface(Surface* from, Surface* to, int x, int y) {
         const long long l = std::max<long long>(dx, t.x0), r = std::min<long long>(dx + src.width(), t.x1);
         const long long top = std::max<long long>(dy, t.y0), bottom = std::min<long long>(dy + src.height(), t.y1);
         if (l >= r || top >= bottom) return;
+        noteOtherPixels(to);
         const std::size_t bytes = std::size_t(r - l) * 4;
         const std::uint32_t* sbits = from->target.bits;
         for (long long row = top; row < bottom; ++row) {

@@ -53,6 +53,10 @@ void closeSurface(Surface* surface);
 // at once. Reuses band while whole keeps its pixels; false (band closed and
 // null) when whole is no raster image. Bind on one thread only.
 bool bindBand(Surface*& band, Surface* whole, int y0, int y1);
+// While on, a raster surface leaves out a line or outline drawn again just as
+// it was drawn before with nothing in another colour drawn since: it would
+// store the same pixels. Only this surface may draw on the pixels meanwhile.
+void skipRepeats(Surface* surface, bool on);
 
 QImage* surfaceImage(Surface* surface);  // the raster image, or null
 int surfaceScale(const Surface* surface);  // 1 but on a high-resolution raster surface
