@@ -12,6 +12,8 @@ namespace {
 
 PS* currentPicture() { return offscreenPicture; }
 
+bool pictureCurrent() { return offscreenPicture && !offscreenPicture->dirty; }
+
 // The picture goes to the window of the view it was drawn for.
 void showPicture() {
     View* view = currentView;
@@ -33,7 +35,7 @@ void renewPicture(View& view) {
 // Installed while the program starts, like the other registries, so that
 // every construction this program draws lands in the one picture.
 [[maybe_unused]] const bool installed = [] {
-    pictureHooks = PictureHooks{currentPicture, drawGrid, showPicture, renewPicture};
+    pictureHooks = PictureHooks{currentPicture, drawGrid, showPicture, renewPicture, pictureCurrent};
     return true;
 }();
 

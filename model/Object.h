@@ -44,6 +44,11 @@ public:
     // must then keep its state rather than recompute it.
     virtual bool keepsOwnState() const { return traced != 0; }
     virtual bool project(double&, double&) { return true; }
+    // A box of device pixels on ps that holds all the object draws there;
+    // false when that is not known.
+    virtual bool drawnWithin(const PS&, int& /*x0*/, int& /*y0*/, int& /*x1*/, int& /*y1*/) const {
+        return false;
+    }
     virtual void writeOptions(String& /*line*/) {}
     virtual bool readOption(const char* /*token*/) { return false; }
     virtual void editProperties() {}

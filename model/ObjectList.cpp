@@ -8,6 +8,7 @@
 #include "ui/DrawThreads.h"
 #include "ui/Messages.h"
 
+#include <algorithm>
 #include <cstring>
 
 ObjectList construction;
@@ -399,6 +400,28 @@ void ObjectList::redraw() {
     PS* picture = pictureHooks.picture ? pictureHooks.picture() : nullptr;
     if (!picture) return;
     drawAll(*picture);
+    if (pictureHooks.show) pictureHooks.show();
+}
+
+void ObjectList::redrawAround(const Object* object) {
+    PS* picture = pictureHooks.picture ? pictureHooks.picture() : nullptr;
+    if (!picture) return;
+    int x0, y0, x1, y1;
+    if (!object || !pictureHooks.current || !pictureHooks.current() ||
+        !object->drawnWithin(*picture, x0, y0, x1, y1)) {
+        redraw();
+        return;
+    }
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min<int>(x1, picture->width);
+    y1 = std::min<int>(y1, picture->height);
+    if (x0 < x1 && y0 < y1) {
+        // Clipped drawing stores exactly the pixels the whole picture has there.
+        picture->clipArea(x0, y0, x1 - x0, y1 - y0);
+        drawInOrder(*picture);
+        picture->unclip();
+    }
     if (pictureHooks.show) pictureHooks.show();
 }
 

@@ -98,6 +98,10 @@ public:
     void drawAll(PS& ps);
     void drawInOrder(PS& ps);  // drawAll on the caller's thread alone
     void redraw();
+    // The same after a change to the object's colour alone (a highlight):
+    // when the picture is current and the object knows where it draws, only
+    // those pixels are drawn anew.
+    void redrawAround(const Object* object);
     void step(int n);
 
     // Used by Object::setName: assigns the name and keeps the index right.

@@ -13,6 +13,9 @@ struct PictureHooks {
     void (*background)(PS& ps) = nullptr;
     void (*show)() = nullptr;              // the drawn picture onto the screen
     void (*renew)(View& view) = nullptr;   // the view's window changed size
+    // Whether the picture shows the construction as it stands (not renewed
+    // since it was last drawn whole): then a part of it may be drawn anew.
+    bool (*current)() = nullptr;
 };
 
 extern PictureHooks pictureHooks;

@@ -8,6 +8,7 @@
 #include "model/Track.h"
 #include "model/StateArchive.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -73,6 +74,21 @@ void Pointprim::draw(PS& ps) {
         ps.moveTo(int(sx) + beside, int(sy));
         ps.text(int(sx) + beside, int(sy), name, 0, ALIGN_BOTTOM);
     }
+}
+
+bool Pointprim::drawnWithin(const PS& ps, int& x0, int& y0, int& x1, int& y1) const {
+    if (showName || track) return false;  // a name's or a track's extent is not kept
+    double sx, sy;
+    currentView->toDevice(x, y, ps, sx, sy);
+    if (!(std::fabs(sx) < 1e6 && std::fabs(sy) < 1e6)) return false;
+    // The marker with its pen, on either side of the pixel it is centred on.
+    const int step = std::max<int>(1, ps.pixelStep), reach = (std::abs(ps.markSize) + 3) * step + 2;
+    const int cx = int(std::trunc(sx)), cy = int(std::trunc(sy));
+    x0 = cx - reach;
+    y0 = cy - reach;
+    x1 = cx + reach + 1;
+    y1 = cy + reach + 1;
+    return true;
 }
 
 double Pointprim::distance(double px, double py) { return std::hypot(px - x, py - y); }

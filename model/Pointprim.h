@@ -14,6 +14,7 @@ public:
     void clearTrack() override;
     ~Pointprim() override;
     void draw(PS& ps) override;
+    bool drawnWithin(const PS& ps, int& x0, int& y0, int& x1, int& y1) const override;
     double distance(double px, double py) override;
     void recompute() override;
     void writeOptions(String& line) override;

@@ -35,11 +35,14 @@ void MoveAction::mouseEvent(int event, long x, long y) {
 
 void MoveAction::press(double wx, double wy) {
     moved = 0;
-    if (choseFromList && grabbed) unhighlight(grabbed);
+    Object* held = choseFromList ? grabbed : nullptr;
+    if (held) unhighlight(held);
     int n = construction.pickAt(wx, wy, grabbed, PICK_MOVABLE, !choseFromList, true);
     if (n < 1) return;
     highlight(grabbed);
-    construction.redraw();
+    // Only the point's colour changed: a large construction need not be drawn whole.
+    if (held && held != grabbed) construction.redraw();
+    else construction.redrawAround(grabbed);
     prompt(13);
     if (n == 1) {
         toolHost.captureMouse();
@@ -68,7 +71,7 @@ void MoveAction::letGo() {
     if (captured) toolHost.releaseMouse();
     captured = false;
     unhighlight(grabbed);
-    construction.redraw();
+    construction.redrawAround(grabbed);
     if (recording) undoHistory().commit();
     recording = false;
 }

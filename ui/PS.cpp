@@ -241,6 +241,15 @@ void PS::clip(int x, int y, int w, int h) {
     rowsTo = 1e300;
 }
 
+void PS::clipArea(int x, int y, int w, int h) {
+    clip(x, y, w, h);
+    if (!deviceContext) return;
+    int originX, originY;
+    platform::surfaceOrigin(deviceContext, originX, originY);
+    rowsFrom = double(y) - originY;
+    rowsTo = double(y) + h - originY;
+}
+
 void PS::skipRepeats(bool on) {
     if (deviceContext) platform::skipRepeats(deviceContext, on);
 }

@@ -52,6 +52,8 @@ public:
     const char* textLine(const char* s, int x, int y, int maxWidth);
     const char* textBlock(const char* s, int x, int y, int maxWidth, int maxHeight);
     void clip(int x, int y, int w, int h);
+    // The same, and what lies wholly above or below the box is left out early.
+    void clipArea(int x, int y, int w, int h);
     void unclip();
     void setViewport(int x, int y, int w, int h);
 

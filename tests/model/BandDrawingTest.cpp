@@ -10,6 +10,7 @@
 #include "model/Intersection.h"
 #include "model/Line.h"
 #include "model/Middle.h"
+#include "model/PictureHooks.h"
 #include "model/Point.h"
 #include "model/Ray.h"
 #include "model/Segment.h"
@@ -97,6 +98,9 @@ protected:
         drawThreads::setCount(threads);
         BitmapPS picture(window, scale);
         construction.drawAll(picture);
+        return pixelsOf(picture);
+    }
+    static std::vector<Color> pixelsOf(const BitmapPS& picture) {
         std::vector<Color> pixels;
         pixels.reserve(std::size_t(picture.width) * picture.height);
         for (int y = 0; y < picture.height; ++y)
@@ -157,6 +161,42 @@ TEST_F(BandDrawing, RepeatsLeftOutChangeNoPixel) {
             expectSame(full, draw(4), what);
         }
     }
+}
+
+// A point highlighted and let go again, its marker alone drawn anew: the
+// picture is the one drawn whole, for points under lines, circles and
+// names, at the window's edge and outside it, named or not.
+TEST_F(BandDrawing, AHighlightDrawnAroundItsPointIsTheWholePicture) {
+    buildScene(40);
+    buildConvergingChain(60);
+    const PictureHooks saved = pictureHooks;
+    static BitmapPS* shown = nullptr;
+    pictureHooks.picture = []() -> PS* { return shown; };
+    pictureHooks.current = [] { return true; };
+    pictureHooks.show = nullptr;
+    for (int s : {1, 2}) {
+        scale = s;
+        view.setView(-1.2, 1.0, -0.9, 1.1);
+        BitmapPS picture(window, scale);
+        shown = &picture;
+        construction.drawAll(picture);
+        int k = 0;
+        for (Object* o = construction.head; o; o = o->next) {
+            if (!(o->kind & KIND_POINT) || k++ % 5 != 0) continue;
+            for (int on : {1, 0}) {
+                o->highlighted = std::int16_t(on);
+                construction.redrawAround(o);
+                const std::vector<Color> part = pixelsOf(picture), whole = draw(1);
+                if (part != whole) {
+                    expectSame(whole, part, "around");
+                    ADD_FAILURE() << o->name.c_str() << " at scale " << s;
+                    pictureHooks = saved;
+                    return;
+                }
+            }
+        }
+    }
+    pictureHooks = saved;
 }
 
 // Pens, markers and text of a high-resolution picture reach over band edges too.
