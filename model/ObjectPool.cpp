@@ -84,8 +84,8 @@ private:
 };
 
 // Never destroyed: objects of static lifetime may be released after them.
-SizeClassPool<64, false>& objects() {  // blocks up to 512 bytes
-    static auto* p = new SizeClassPool<64, false>;
+SizeClassPool<64, true>& objects() {  // blocks up to 512 bytes
+    static auto* p = new SizeClassPool<64, true>;
     return *p;
 }
 SizeClassPool<5, true>& entries() {  // blocks up to 32 bytes
