@@ -3,20 +3,29 @@
 namespace {
 // A line beginning with "*/" would end the block early and hide every object
 // behind it; a leading blank keeps it inside and changes only white space.
-std::string guardBlockEnd(const std::string& wrapped) {
+// The reader cuts a line longer than its limit into pieces, so a piece's
+// start counts as a line start too (a long word with no space to wrap at).
+std::string guardBlockEnd(const std::string& wrapped, int lineCharacters) {
     std::string out;
     out.reserve(wrapped.size());
-    bool lineStart = true;
+    int column = 0;
     for (std::size_t i = 0; i < wrapped.size(); ++i) {
-        if (lineStart && wrapped.compare(i, 2, "*/") == 0) out += ' ';
+        const bool starts = (static_cast<unsigned char>(wrapped[i]) & 0xC0) != 0x80;
+        if (starts && column % lineCharacters == 0 && wrapped.compare(i, 2, "*/") == 0) {
+            out += ' ';
+            ++column;
+        }
         out += wrapped[i];
-        lineStart = wrapped[i] == '\n';
+        if (wrapped[i] == '\n')
+            column = 0;
+        else
+            column += starts;
     }
     return out;
 }
 }  // namespace
 
-std::string wrapComment(const char* c) {
+std::string wrapComment(const char* c, int lineCharacters) {
     std::string out;
     int column = 0;
     for (const char* p = c; *p;) {
@@ -37,7 +46,7 @@ std::string wrapComment(const char* c) {
         }
     }
     if (column > 0) out += '\n';
-    return guardBlockEnd(out);
+    return guardBlockEnd(out, lineCharacters);
 }
 
 void CommentReader::append(const std::string& s) {

@@ -4,8 +4,9 @@
 
 // The construction comment holds paragraphs separated by CR LF. In the file
 // each paragraph is wrapped at the first space after column 60 and
-// paragraphs are separated by empty lines.
-std::string wrapComment(const char* comment);
+// paragraphs are separated by empty lines. `lineCharacters` is the longest
+// line the file's reader takes whole.
+std::string wrapComment(const char* comment, int lineCharacters);
 
 // Builds the comment back from the lines of the block; copying stops at
 // `limit` characters so nothing overflows the comment's room.

@@ -180,7 +180,7 @@ std::string constructionHeadText() {
                   currentView->ymin, currentView->ymax);
     appendWithCrLf(out, view);
     appendWithCrLf(out, "/*\n");
-    appendWithCrLf(out, wrapComment(construction.comment).c_str());
+    appendWithCrLf(out, wrapComment(construction.comment, CONSTRUCTION_LINE_CHARACTERS).c_str());
     appendWithCrLf(out, "*/\n");
     return out;
 }

@@ -128,7 +128,7 @@ std::string macroFileText(const Macro& macro) {
     std::string out;
     appendLine(out, "N:", macro.name);
     appendLine(out, "/*", "");
-    appendWithCrLf(out, wrapComment(macro.comment).c_str());
+    appendWithCrLf(out, wrapComment(macro.comment, MACRO_LINE_CHARACTERS).c_str());
     appendLine(out, "*/", "");
     for (const ParameterList* p = macro.parameters; p; p = p->next) {
         appendLine(out, "P:", p->name);

@@ -19,7 +19,7 @@ TEST(CommentBlock, WrapsLongParagraphsAtTheFirstSpaceAfterColumn60) {
     std::string paragraph;
     while (paragraph.size() < 150) paragraph += "wort ";
     paragraph.pop_back();
-    std::string block = wrapComment(paragraph.c_str());
+    std::string block = wrapComment(paragraph.c_str(), 509);
     std::istringstream in(block);
     std::string line;
     int lines = 0;
@@ -44,18 +44,18 @@ TEST(CommentBlock, ParagraphsBothWays) {
         {"Erster Absatz.\r\nZweiter.", "Erster Absatz.\n\nZweiter.\n"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(wrapComment(c.comment), c.block) << c.comment;
+        EXPECT_EQ(wrapComment(c.comment, 509), c.block) << c.comment;
         EXPECT_EQ(readBack(c.block), c.comment) << c.comment;
     }
 }
 
 TEST(CommentBlock, LongWordsAreNotBrokenAndUmlautsCountOnce) {
     std::string word(100, 'x');
-    EXPECT_EQ(wrapComment(word.c_str()), word + "\n");
+    EXPECT_EQ(wrapComment(word.c_str(), 509), word + "\n");
     std::string umlauts;
     for (int i = 0; i < 60; ++i) umlauts += "ü";
     // 60 characters, so the space after them does not break the line
-    EXPECT_EQ(wrapComment((umlauts + " a").c_str()), umlauts + " a\n");
+    EXPECT_EQ(wrapComment((umlauts + " a").c_str(), 509), umlauts + " a\n");
 }
 
 TEST(CommentBlock, ReadingStopsAtTheLimitCountingCharacters) {

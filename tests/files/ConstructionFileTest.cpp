@@ -324,27 +324,19 @@ TEST_F(ConstructionFile, FirstGroupMayTakeTheCompanionsAutomaticName) {
     EXPECT_NE(construction.find("p", KIND_LINE), nullptr);
 }
 
-// Every name once: a comparison that ignores runs of white space.
-namespace {
-std::string squeezed(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        bool blank = c == ' ' || c == '\r' || c == '\n';
-        if (blank && (out.empty() || out.back() == ' ')) continue;
-        out += blank ? ' ' : c;
-    }
-    if (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
-}
-}  // namespace
-
 TEST_F(ConstructionFile, ACommentNeverEndsItsBlockEarly) {
     std::string wrapped(61, 'x');
+    // A word too long to wrap is cut by the reader: "*/" where a piece starts.
+    std::string uncut(509, 'x'), umlauts;
+    for (int i = 0; i < 509; ++i) umlauts += "\xc3\xa4";
     const std::string comments[] = {
         "*/ Ende der Notiz",
         "Erster Absatz.\r\n*/ zweiter",
         wrapped + " */ nach dem Umbruch",
         "*/",
+        uncut + "*/danach",
+        uncut + uncut + "*/danach",
+        umlauts + "*/nach Umlauten",
     };
     for (const std::string& comment : comments) {
         clearConstruction();
@@ -355,7 +347,11 @@ TEST_F(ConstructionFile, ACommentNeverEndsItsBlockEarly) {
         LoadReport r = loadConstructionFile(f.c_str());
         EXPECT_EQ(r.result, LoadResult::Loaded) << comment << ": stopped at " << r.line;
         EXPECT_EQ(construction.count(), 1) << comment;
-        EXPECT_EQ(squeezed(construction.comment.c_str()), squeezed(comment)) << comment;
+        // The reader joins a cut word's pieces with a blank.
+        std::string read = construction.comment.c_str(), written = comment;
+        std::erase_if(read, [](char c) { return c == ' ' || c == '\r' || c == '\n'; });
+        std::erase_if(written, [](char c) { return c == ' ' || c == '\r' || c == '\n'; });
+        EXPECT_EQ(read, written) << comment;
     }
 }
 

@@ -150,6 +150,20 @@ TEST_P(MacroFileText, WrittenAndRead) {
 INSTANTIATE_TEST_SUITE_P(MacroFile, MacroFileText, ::testing::ValuesIn(fileCases),
                          [](const auto& info) { return std::string(info.param.what); });
 
+// A word too long to wrap is cut by the reader; "*/" where a piece starts
+// must not end the comment and turn its rest into faulty lines.
+TEST(MacroFile, ALongWordBeforeTheBlockEndKeepsTheCommentWhole) {
+    const std::string comment = std::string(499, 'x') + "*/danach";
+    MacroText text{"m", comment, twoPointParameters, {segmentStep}};
+    MacroReadReport report = parseMacroText(macroFileText(*build(text)));
+    ASSERT_EQ(report.result, MacroReadResult::Read) << report.lineNumber << ": " << report.line;
+    std::string read = report.macro->comment.c_str();
+    std::erase(read, ' ');
+    EXPECT_EQ(read, comment);
+    ASSERT_NE(report.macro->steps, nullptr);
+    EXPECT_EQ(std::string(report.macro->steps->text.c_str()), segmentStep);
+}
+
 TEST(MacroFile, EveryLoadedMacroTakesTheNextCommandNumber) {
     MacroReadReport first = parseMacroText("N:a\r\n/*\r\n*/\r\n");
     parseMacroText("N:faulty\r\n");
