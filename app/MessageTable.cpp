@@ -120,7 +120,7 @@ const MessageEntry programMessages[] = {
     {221, "Mittelpunkt, dann zwei Punkte für den Radius anklicken"},
     {222, "zwei Linien oder Kreise anklicken"},
     {223, "einen Punkt anklicken und ziehen"},
-    {224, "einen Punkt, dann die Linie oder den Kreis anklicken"},
+    {224, "die Linie oder den Kreis, dann den Punkt anklicken"},
     {225, "den Punkt anklicken, dessen Spur gezeichnet wird"},
     {226, "eine Gerade, dann einen Punkt anklicken"},
     {227, "Punkt auf dem rechten Schenkel, Scheitel, Punkt auf dem linken Schenkel anklicken"},

@@ -82,6 +82,15 @@ expectSame() {  # what, expected, actual
     [ "$2" = "$3" ] || fail "$1: expected '$2', stored '$3'"
 }
 
+# A desktop groups a window with its launcher by the class in WM_CLASS.
+desktopEntry="$(dirname "$0")/../../dist/de.vektorbau.Vektorbau.desktop"
+checkWindowClass() {
+    local id class
+    id=$(xdotool search --name '^Vektorbau' | head -1)
+    class=$(xprop -id "$id" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
+    expectSame "window class of the desktop entry" "$(sed -n 's/^StartupWMClass=//p' "$desktopEntry")" "$class"
+}
+
 # Several starts without settings, then with given places: each start stores
 # what the one before stored.
 roundTrips() {
@@ -111,6 +120,7 @@ moveBoth() {  # the main window last: the keys go to the window moved last
 }
 
 startServer
+run ctrl+x checkWindowClass
 roundTrips "no window manager" ctrl+x
 
 startManager

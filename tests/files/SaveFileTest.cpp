@@ -74,7 +74,7 @@ int regularFiles(const fs::path& dir) {
 // Where a save into a full or failing disk goes wrong first.
 enum FailingStep {
     AT_WRITE,  // the new text does not fit
-    AT_FLUSH,  // a small save sits in the write buffer until the flush finds the disk full
+    AT_FULL,   // the disk is full already: even a small save finds no room
     AT_SYNC,   // the file system takes it into the page cache; the storage beneath, full, fails the sync
 };
 
@@ -143,7 +143,7 @@ TEST_P(FullDisk, KeepsTheOldFileAndLeavesNoTemporaryFile) {
     const fs::path f = disk / "a.vek";
     const std::string old(c.oldSize, 'o');
     SaveResult first = writeFileAtomically(f.c_str(), old);
-    if (c.step == AT_FLUSH) fillUp(disk / "fill");
+    if (c.step == AT_FULL) fillUp(disk / "fill");
     if (c.step == AT_SYNC) fillUp(store / "fill");
     SaveResult second = writeFileAtomically(f.c_str(), std::string(c.newSize, 'n'));
     std::string after = contents(f);
@@ -158,7 +158,7 @@ TEST_P(FullDisk, KeepsTheOldFileAndLeavesNoTemporaryFile) {
 
 INSTANTIATE_TEST_SUITE_P(SaveFile, FullDisk,
                          ::testing::Values(DiskCase{"WriteFails", AT_WRITE, 30000, 60000},
-                                           DiskCase{"FlushFails", AT_FLUSH, 1000, 100},
+                                           DiskCase{"DiskAlreadyFull", AT_FULL, 1000, 100},
                                            DiskCase{"SyncFails", AT_SYNC, 1000, 100}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -39,17 +40,28 @@ bool FileLock::tryLock(const std::string& path, bool create) {
 
 bool FileLock::lockNew(const std::string& prefix, const std::string& suffix, std::string& path) {
     unlock();
-    std::string name = prefix + "XXXXXX" + suffix;
-    int made = ::mkostemps(name.data(), int(suffix.size()), O_CLOEXEC);
-    if (made < 0) return false;
-    if (!lockDescriptor(made)) {
+    // Made under a name no one looks at and locked there, the file appears
+    // under its own name only once held: a program scanning the folder at
+    // that moment would take a free lock file for one whose program is gone.
+    static constexpr const char* MAKING = ".making";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string making = prefix + "XXXXXX" + MAKING;
+        int made = ::mkostemps(making.data(), int(std::strlen(MAKING)), O_CLOEXEC);
+        if (made < 0) return false;
+        const std::string name = making.substr(0, making.size() - std::strlen(MAKING)) + suffix;
+        // link, unlike rename, never replaces a file of that name.
+        const bool placed = lockDescriptor(made) && ::link(making.c_str(), name.c_str()) == 0;
+        const int error = errno;
+        ::unlink(making.c_str());
+        if (placed) {
+            fd = made;
+            path = name;
+            return true;
+        }
         ::close(made);
-        ::unlink(name.c_str());
-        return false;
+        if (error != EEXIST && error != ENOENT) return false;
     }
-    fd = made;
-    path = name;
-    return true;
+    return false;
 }
 
 void FileLock::unlock() {
