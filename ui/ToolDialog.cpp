@@ -37,6 +37,10 @@ void nameAndKey(const std::string& item, std::string& name, std::string& key) {
     key = tab == std::string::npos ? std::string() : item.substr(tab + 1);
     while (!key.empty() && key.front() == ' ') key.erase(0, 1);
     if (!key.empty() && key.front() == '^') key = "Strg+" + key.substr(1);
+    // "Kreis (3)" already names its key "3": the tip would say it twice.
+    const std::string named = " (" + key + ")";
+    if (!key.empty() && name.size() > named.size() && name.compare(name.size() - named.size(), named.size(), named) == 0)
+        name.resize(name.size() - named.size());
 }
 
 std::vector<int> controls(const int* table, int count) { return std::vector<int>(table, table + count); }

@@ -326,7 +326,7 @@ TEST_F(ToolDialogTest, EveryButtonSaysWhatItIsItsKeyAndWhatToClick) {
     // Names and keys come from the menu, so they never disagree with it.
     const std::pair<int, const char*> tips[] = {
         {102, "Strecke (S) – Anfangs- und Endpunkt anklicken"},
-        {106, "Kreis (3) (3) – Mittelpunkt, dann zwei Punkte für den Radius anklicken"},
+        {106, "Kreis (3) – Mittelpunkt, dann zwei Punkte für den Radius anklicken"},
         {112, "Parallele (1) – eine Gerade, dann einen Punkt anklicken"},
         {109, "Bewegen auf Objekt (J) – die Linie oder den Kreis, dann den Punkt anklicken"},
         {145, "Farbe für neue Objekte: Braun (Strg+4)"},
