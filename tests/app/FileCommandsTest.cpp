@@ -249,6 +249,7 @@ TEST_F(FileCommands, AFailedFinalSyncIsAWriteError) {
     bool saved = saveConstruction();
     platform::setSyncFunction(sync);
     EXPECT_FALSE(saved);
+    ASSERT_NE(automation::lastMessageBox(), nullptr);
     EXPECT_EQ(automation::lastMessageBox()->text, "Schreibfehler auf\n" + f.string());
     EXPECT_EQ(readFile(f), old);
     EXPECT_EQ(construction.changed, 1);
