@@ -96,10 +96,13 @@ void Intersection::intersectCircle(const Circle& k, const Object& o) {
         ux = (c2.cx - k.cx) / d;
         uy = (c2.cy - k.cy) / d;
         a = (r * r - s * s + d * d) / (2 * d);
+        // Radii beyond about 1e154 overflow the squares, not the result.
+        if (!std::isfinite(a)) a = (r - s) * ((r + s) / d) / 2 + d / 2;
     }
     double mx = k.cx + a * ux, my = k.cy + a * uy;
     double hh = r * r - a * a;
     double h = touching || !(hh > 0) ? 0 : std::sqrt(hh);
+    if (!touching && !std::isfinite(hh) && r - a > 0 && r + a > 0) h = std::sqrt(r - a) * std::sqrt(r + a);
     double px = mx + h * uy, py = my - h * ux;
     double qx = mx - h * uy, qy = my + h * ux;
     setComputedPosition(px, py);

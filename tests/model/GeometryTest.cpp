@@ -323,6 +323,22 @@ TEST_F(CircleIntersection, TangentsTouch) {
     }
 }
 
+// Far out, where the radii's squares overflow though the points do not.
+TEST_F(CircleIntersection, HugeCirclesAndLinesStillMeet) {
+    const double e = 1e154;
+    auto* k = new Circle(new Point(0, 0), new Point(3 * e, 0));
+    auto* s = new Intersection(k, new Circle(new Point(4 * e, 0), new Point(e, 0)));
+    ASSERT_TRUE(s->valid);
+    ASSERT_TRUE(s->other->valid);
+    EXPECT_DOUBLE_EQ(s->x, 2 * e);
+    EXPECT_DOUBLE_EQ(std::fabs(s->y), std::sqrt(5.0) * e);
+    EXPECT_DOUBLE_EQ(s->y, -s->other->y);
+    auto* t = new Intersection(k, new Line(new Point(-e, -4 * e), new Point(-e, 4 * e)));
+    ASSERT_TRUE(t->valid);
+    EXPECT_DOUBLE_EQ(t->x, -e);
+    EXPECT_DOUBLE_EQ(std::fabs(t->y), std::sqrt(8.0) * e);
+}
+
 TEST_F(CircleIntersection, BeyondTheTouchNothingChanges) {
     // Just outside the tolerance a line misses, just inside it cuts twice.
     auto* k = new Circle(new Point(0, 0), new Point(1, 0));
