@@ -190,6 +190,10 @@ void RecoveryCopy::handOver() {
     text.clear();
 }
 
+void RecoveryCopy::resume() {
+    if (buildingText) startSlices();
+}
+
 void RecoveryCopy::startSlices() {
     if (sliceTimer) return;
     sliceTimer = platform::startTimer(0, [this] { slice(); });

@@ -42,6 +42,8 @@ public:
 
     // What the timer does: starts a copy when the construction changed since the last.
     void tick();
+    // A drag or a dialog ended: a copy it paused goes on at once.
+    void resume();
     // One part of the text; false once the copy is handed to the writer or dropped.
     bool slice(double budgetMs = SLICE_MS);
     // Tests and the benchmark: a copy as the timer would make it, to the end.

@@ -165,6 +165,7 @@ void startUp(int argc, String* argv) {
     if (recoveryCopy.open(platform::dataFolder("recovery"))) {
         restored = recoveryCopy.offerCopies();
         recoveryCopy.startTimer();
+        undoHistory().stepEnded = [] { recoveryCopy.resume(); };
     }
     if (argc > 1 && !restored) loadAtStart(argv[1]);
     printerName.assign(profile.readText("printer", ""));
@@ -175,6 +176,7 @@ void shutDown() {
     resetMacros();
     macroMenu = nullptr;
     undoHistory().availabilityChanged = nullptr;
+    undoHistory().stepEnded = nullptr;
     delete offscreenPicture;
     offscreenPicture = nullptr;
     delete toolPalette;

@@ -224,6 +224,7 @@ bool UndoHistory::cleared(ListContents& all) {
 
 void UndoHistory::commit() {
     if (depth == 0 || --depth > 0) return;
+    if (stepEnded) stepEnded();  // it only asks to be called back later
     UndoStep& s = *open;
     keepChangedStates(s);
     if (!s.moved.empty()) noteEnding(s);

@@ -56,6 +56,9 @@ public:
 
     // Told whenever canUndo or canRedo may have changed (the menu greys its items).
     void (*availabilityChanged)() = nullptr;
+    // Told when the outermost bracket closes: what waits for the end of a
+    // drag or a dialog may go on.
+    void (*stepEnded)() = nullptr;
 
     // The oldest steps go first once either bound is reached; the newest
     // step always stays.

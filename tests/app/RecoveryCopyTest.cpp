@@ -6,11 +6,13 @@
 #include "model/UndoHistory.h"
 #include "tests/app/ProgramFixture.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -125,6 +127,22 @@ TEST_F(Recovery, NothingIsWrittenWhileAStepIsOpen) {
     while (recoveryCopy.slice(1e9)) {}
     recoveryCopy.writeNow();
     EXPECT_EQ(contents(copy()), constructionText()) << "the copy has what the release left";
+}
+
+// The release itself lets a paused copy go on; no interval passes meanwhile.
+TEST_F(Recovery, ACopyADragPausedGoesOnAtTheRelease) {
+    addPoint(0.5, 0.25);
+    recoveryCopy.tick();
+    undoHistory().begin();
+    EXPECT_TRUE(recoveryCopy.slice(1e9)) << "paused while the point is held";
+    new Point(0.3, 0.3);
+    undoHistory().commit();
+    const std::string wanted = constructionText();
+    for (int i = 0; i < 300 && contents(copy()) != wanted; ++i) {
+        QApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(contents(copy()), wanted);
 }
 
 // Another program's copy, as a program that was killed leaves it (its lock
