@@ -282,6 +282,21 @@ TEST_F(ExportCommand, ShowsTheStepModesPicture) {
     EXPECT_TRUE(hasLine(svg, {984, 584, 1016, 584, "#000000"}));
 }
 
+// The grid lies under the construction in the window, and so in the picture.
+TEST_F(ExportCommand, ThePictureHasTheGridWhenTheWindowShowsIt) {
+    for (const std::int16_t shown : {0, 1}) {
+        gridShown = shown;
+        const fs::path png = dir / (shown ? "gitter.png" : "ohne.png");
+        automation::answerNextFileDialog(png.string());
+        command(1005);
+        platform::Picture p;
+        ASSERT_TRUE(platform::readPicture(png.c_str(), p));
+        // The y axis, well away from the line and the points' names.
+        const std::uint32_t axis = p.at(250, 40);
+        EXPECT_EQ(axis & 0xFFFFFF, shown ? 0x646464u : 0xFFFFFFu) << std::hex << axis;
+    }
+}
+
 TEST_F(ExportCommand, AnUnknownExtensionOrAFailedWriteIsReported) {
     automation::answerNextFileDialog((dir / "bild.gif").string());
     automation::answerNextMessageBox(ANSWER_YES);
