@@ -1,5 +1,6 @@
 #include "ProgramFixture.h"
 
+#include "app/Grid.h"
 #include "app/PrintCommands.h"
 #include "app/Startup.h"
 #include "model/Line.h"
@@ -305,6 +306,25 @@ TEST_F(Printing, InStepModeOnlyTheShownStepsArePrinted) {
     EXPECT_TRUE(sheet.inkNear(midX + l.width / 200, midY));  // the marker of the point at the origin
     EXPECT_FALSE(sheet.inkNear(e.offsetX + l.x + l.width / 10, midY));
     EXPECT_FALSE(sheet.inkNear(midX, e.offsetY + l.y + l.height * 9 / 10));
+}
+
+// The grid and its axes lie under the construction on paper as in the window.
+TEST_F(Printing, TheGridIsPrintedWhenTheWindowShowsIt) {
+    const std::int16_t kept = gridShown;
+    new Point(1.5, 0.8);  // one object, far from the axes
+    mainWindow.setView(-2, 2, -1, 1);
+    const Expected e = expectedFor(platform::pdfFilePrinter);
+    const PrintLayout& l = e.layout;
+    const int axisX = e.offsetX + l.x + l.width / 2, quarterY = e.offsetY + l.y + l.height / 4;
+    for (const std::int16_t shown : {0, 1}) {
+        gridShown = shown;
+        const fs::path pdf = dir / (shown ? "gitter.pdf" : "ohne.pdf");
+        printToFile(pdf);
+        Sheet sheet;
+        ASSERT_TRUE(sheet.load(pdf, 1, false));
+        EXPECT_EQ(sheet.inkNear(axisX, quarterY), shown == 1) << "the y axis, grid " << shown;
+    }
+    gridShown = kept;
 }
 
 TEST_F(Printing, AFileThatCannotBeWrittenIsReported) {
