@@ -8,8 +8,11 @@ program=$(realpath "${1:?usage: window-places.sh PROGRAM}")
 work=$(mktemp -d)
 server=0 manager=0
 cleanup() {
-    [ "$manager" != 0 ] && kill "$manager" 2>/dev/null
-    [ "$server" != 0 ] && kill "$server" 2>/dev/null
+    # Whatever is left (a manager or program that hangs) must not hold the
+    # test until its time-out.
+    local left
+    left=$(jobs -p)
+    [ -n "$left" ] && { kill $left 2>/dev/null; sleep 0.3; kill -9 $left 2>/dev/null; }
     wait 2>/dev/null
     rm -rf "$work"
 }
@@ -31,10 +34,14 @@ startServer() {
 }
 
 startManager() {
-    openbox >/dev/null 2>&1 &
+    openbox >"$work/openbox.log" 2>&1 &
     manager=$!
-    within sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
-        { echo "openbox did not start"; exit 1; }
+    # On a busy machine openbox may take a while to take over the screen.
+    for _ in 1 2 3 4; do
+        within sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' && return 0
+    done
+    echo "openbox did not start: $(head -c 2000 "$work/openbox.log")"
+    exit 1
 }
 
 stopManager() {
