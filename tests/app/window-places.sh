@@ -12,7 +12,7 @@ cleanup() {
     # test until its time-out.
     local left
     left=$(jobs -p)
-    [ -n "$left" ] && { kill $left 2>/dev/null; sleep 0.3; kill -9 $left 2>/dev/null; }
+    if [ -n "$left" ]; then kill $left 2>/dev/null || true; sleep 0.3; kill -9 $left 2>/dev/null || true; fi
     wait 2>/dev/null
     rm -rf "$work"
 }
