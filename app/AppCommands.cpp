@@ -5,6 +5,7 @@
 #include "app/MyBitmapPS.h"
 #include "app/Profile.h"
 #include "app/RecoveryCopy.h"
+#include "model/Document.h"
 #include "model/ModelSettings.h"
 #include "model/NameCounter.h"
 #include "model/ObjectList.h"
@@ -35,22 +36,22 @@ void syncPalette(int command) {
 }  // namespace
 
 bool newConstruction() {
-    if (construction.changed && !mainWindow.closeQuery()) return false;
+    if (doc().objects.changed && !mainWindow.closeQuery()) return false;
     // Saved or dropped: either way its copy has served.
     recoveryCopy.discard();
     restartTool();
     {
         UndoScope step;
-        construction.clear();
-        resetNameCounters();
-        construction.comment.assign("");
+        doc().objects.clear();
+        doc().counters.reset();
+        doc().objects.comment.assign("");
     }
     // A fresh construction has nothing to lose; undoing this brings the old
     // one back as changed, since it no longer has its file name.
-    undoHistory().markSaved();
-    construction.changed = 0;
-    currentColor = 0;
-    construction.redraw();
+    doc().undo.markSaved();
+    doc().objects.changed = 0;
+    doc().currentColor = 0;
+    doc().objects.redraw();
     fileName.assign("");
     mainWindow.setTitle();
     return true;
@@ -60,16 +61,16 @@ void newConstructionCommand() { newConstruction(); }
 
 void deleteLastObject() {
     restartTool();
-    if (!construction.tail) return;
+    if (!doc().objects.tail) return;
     UndoScope step;
-    construction.deleteWithDependants(construction.tail->owner());
+    doc().objects.deleteWithDependants(doc().objects.tail->owner());
     // What the user cannot see at the end would otherwise take one keystroke each.
     // A compound goes only when none of it is seen: a perpendicular is visible
     // although its auxiliary point is hidden.
-    while (construction.tail && construction.tail->isInvisible() &&
-           construction.tail->owner()->isInvisible())
-        construction.deleteWithDependants(construction.tail->owner());
-    construction.redraw();
+    while (doc().objects.tail && doc().objects.tail->isInvisible() &&
+           doc().objects.tail->owner()->isInvisible())
+        doc().objects.deleteWithDependants(doc().objects.tail->owner());
+    doc().objects.redraw();
 }
 
 void showInformation() {
@@ -85,10 +86,10 @@ void exitProgram() {
 }
 
 void toggleShowHidden() {
-    showHidden = !showHidden;
-    construction.redraw();
+    doc().showHidden = !doc().showHidden;
+    doc().objects.redraw();
     syncPalette(commandMenu.lastCommand);
-    commandMenu.check(4001, showHidden != 0);
+    commandMenu.check(4001, doc().showHidden != 0);
 }
 
 namespace {
@@ -124,13 +125,13 @@ int colorOfCommand(int command) {
 void chooseColor() {
     const int index = colorOfCommand(commandMenu.lastCommand);
     if (index < 0) return;
-    currentColor = std::int16_t(index);
+    doc().currentColor = std::int16_t(index);
     syncPalette(commandMenu.lastCommand);
 }
 
 void clearAllTracks() {
-    construction.clearTracks();
-    construction.redraw();
+    doc().objects.clearTracks();
+    doc().objects.redraw();
 }
 
 void zoomInCommand() { mainWindow.zoomIn(); }

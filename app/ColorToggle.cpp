@@ -1,6 +1,7 @@
 #include "app/ColorToggle.h"
 
 #include "app/MainWindow.h"
+#include "model/Document.h"
 #include "model/ModelSettings.h"
 #include "model/ObjectList.h"
 #include "ui/Dialog.h"
@@ -12,11 +13,11 @@ constexpr int COLOR_GROUPS_HELP = 6;
 }  // namespace
 
 ColorToggle::ColorToggle(int control, Dialog* dialog, int index)
-    : CheckItem(control, dialog, colorShown[index] != 0), colorIndex(std::int16_t(index)) {}
+    : CheckItem(control, dialog, doc().colorShown[index] != 0), colorIndex(std::int16_t(index)) {}
 
 void ColorToggle::changed() {
-    colorShown[colorIndex] = checked;
-    construction.redraw();
+    doc().colorShown[colorIndex] = checked;
+    doc().objects.redraw();
 }
 
 void colorGroupsDialog() {

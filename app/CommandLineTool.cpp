@@ -7,6 +7,7 @@
 #include "app/PrintCommands.h"
 #include "app/Startup.h"
 #include "app/Storyboard.h"
+#include "model/Document.h"
 #include "model/View.h"
 #include "files/ConstructionFile.h"
 #include "macros/MacroFile.h"
@@ -222,12 +223,12 @@ int reportLoad(const std::string& name, const LoadReport& report, std::ostream& 
 // neither a window's view nor the previous file's view leaks in.
 class ViewScope {
 public:
-    explicit ViewScope(Window* window) : saved(currentView) {
+    explicit ViewScope(Window* window) : saved(doc().view) {
         view.window = window;
-        currentView = &view;
+        doc().view = &view;
         view.fitView();
     }
-    ~ViewScope() { currentView = saved; }
+    ~ViewScope() { doc().view = saved; }
     ViewScope(const ViewScope&) = delete;
     ViewScope& operator=(const ViewScope&) = delete;
     View view;
@@ -301,7 +302,7 @@ int check(const Request& r, std::ostream& out, std::ostream& err) {
         LoadReport report = load(name, err);
         switch (report.result) {
         case LoadResult::Loaded:
-            out << name << ": ok (" << construction.count() << " objects)\n";
+            out << name << ": ok (" << doc().objects.count() << " objects)\n";
             break;
         case LoadResult::FaultyLine:
             out << faultyLineReport(name, report) << '\n';
@@ -403,8 +404,8 @@ int dump(const Request& r, std::ostream& out, std::ostream& err) {
     if (status == STATUS_FAILED) return status;
     const View& v = scope.view;
     out << "view\t" << number(v.xmin) << '\t' << number(v.xmax) << '\t' << number(v.ymin) << '\t'
-        << number(v.ymax) << '\t' << construction.count() << '\n';
-    for (Object* o = construction.head; o; o = o->next) out << dumpLine(o) << '\n';
+        << number(v.ymax) << '\t' << doc().objects.count() << '\n';
+    for (Object* o = doc().objects.head; o; o = o->next) out << dumpLine(o) << '\n';
     return status;
 }
 

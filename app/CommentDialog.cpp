@@ -1,5 +1,6 @@
 #include "app/CommentDialog.h"
 
+#include "model/Document.h"
 #include "model/View.h"
 #include "model/ModelSettings.h"
 #include "model/ObjectList.h"
@@ -14,12 +15,12 @@ constexpr int commentLimit = 2048;
 }  // namespace
 
 void editComment() {
-    Dialog dialog(currentView->window, commentDialog, modelHelp, commentHelp);
-    MultilineItem text(101, &dialog, construction.comment, commentLimit);
+    Dialog dialog(doc().view->window, commentDialog, modelHelp, commentHelp);
+    MultilineItem text(101, &dialog, doc().objects.comment, commentLimit);
     dialog.focusItem = 1;
     dialog.run();
-    if (dialog.result != 1 || text.text == construction.comment) return;
+    if (dialog.result != 1 || text.text == doc().objects.comment) return;
     UndoScope step;
-    construction.comment.assign(text.text);
-    construction.changed = 1;
+    doc().objects.comment.assign(text.text);
+    doc().objects.changed = 1;
 }

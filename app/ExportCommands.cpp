@@ -2,6 +2,7 @@
 
 #include "app/MyBitmapPS.h"
 #include "files/TextDecoding.h"
+#include "model/Document.h"
 #include "model/ObjectList.h"
 #include "model/View.h"
 #include "ui/FileSelector.h"
@@ -41,14 +42,14 @@ bool renderVector(platform::VectorFormat format, Window& window, std::string& by
     ps.markSize = std::int16_t(screenMarkSize * k);
     ps.pixelScale = double(ps.width) / cw;
     ps.setDeviceScale(k, ps.pixelScale);
-    construction.drawAll(ps);
+    doc().objects.drawAll(ps);
     return ps.endDocument(bytes);
 }
 
 bool renderPng(Window& window, std::string& bytes) {
     MyBitmapPS picture(window, 1);  // the window's logical size on any screen
     if (!picture.hasDevice()) return false;
-    construction.drawAll(picture);
+    doc().objects.drawAll(picture);
     return platform::encodeSurfacePng(picture.deviceContext, bytes);
 }
 
@@ -97,15 +98,15 @@ void drawPictureOnPage(VectorPS& ps, int x, int y, int width, int height, int cl
     ps.markSize = std::int16_t(width / 200);
     ps.pixelScale = double(width) / std::max(clientWidth, 1);
     ps.setDeviceScale(lineWidth, ps.pixelScale);
-    construction.drawAll(ps);
+    doc().objects.drawAll(ps);
 }
 
 void writeFailedWarning(const char* fileName) {
-    warning(messageWith(msgWriteFailed, decodeLine(fileName).c_str()).c_str(), String(1), currentView->window);
+    warning(messageWith(msgWriteFailed, decodeLine(fileName).c_str()).c_str(), String(1), doc().view->window);
 }
 
 void exportCommand() {
-    Window* window = currentView->window;
+    Window* window = doc().view->window;
     if (!window) return;
     FileSelector& selector = exportSelector();
     selector.window = window;

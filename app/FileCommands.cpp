@@ -4,6 +4,7 @@
 #include "app/RecoveryCopy.h"
 #include "files/ConstructionFile.h"
 #include "files/TextDecoding.h"
+#include "model/Document.h"
 #include "model/ModelSettings.h"
 #include "model/ObjectList.h"
 #include "model/UndoHistory.h"
@@ -22,13 +23,13 @@
 
 FileSelector& openConstructionSelector() {
     static FileSelector selector(nullptr, String(47), String(43), String(80), false);
-    selector.window = currentView->window;
+    selector.window = doc().view->window;
     return selector;
 }
 
 FileSelector& saveConstructionSelector() {
     static FileSelector selector(nullptr, String(47), String(42), String(80), true);
-    selector.window = currentView->window;
+    selector.window = doc().view->window;
     return selector;
 }
 
@@ -40,7 +41,7 @@ enum { MESSAGE_FAILED_LINE = 190, MESSAGE_LOADED_BEFORE = 199 };
 
 // Where the load stopped, the line, why, and what came of the file.
 void showFailedLine(const LoadReport& report) {
-    Dialog dialog(currentView->window, FAILED_LINE_DIALOG, modelHelp, FAILED_LINE_HELP);
+    Dialog dialog(doc().view->window, FAILED_LINE_DIALOG, modelHelp, FAILED_LINE_HELP);
     TextItem where(103, &dialog, messageWith(MESSAGE_FAILED_LINE, std::to_string(report.lineNumber).c_str()).c_str());
     StringItem text(102, &dialog, report.line.c_str());
     text.setReadOnly();
@@ -51,14 +52,14 @@ void showFailedLine(const LoadReport& report) {
 }
 
 void fileWarning(int message, const char* name) {
-    warning(messageWith(message, decodeLine(name).c_str()).c_str(), String(1), currentView->window);
+    warning(messageWith(message, decodeLine(name).c_str()).c_str(), String(1), doc().view->window);
 }
 
 // A new construction (asking about the old one), then the file, then what
 // went wrong on the screen.
 LoadReport openFile(const char* name) {
     LoadReport report;
-    if (!beginNewConstruction() || construction.head) {
+    if (!beginNewConstruction() || doc().objects.head) {
         report.result = LoadResult::Cancelled;
         return report;
     }
@@ -149,11 +150,11 @@ void restoreConstruction(const char* copy, const char* originalName) {
     if (report.result != LoadResult::Cancelled) {
         if (report.result == LoadResult::Loaded) fileName.assign(kept);
         // Changed for good: undoing back to this state still differs from the file.
-        construction.changed = 1;
-        undoHistory().forget();
+        doc().objects.changed = 1;
+        doc().undo.forget();
         if (showComment) showComment();
         if (titleChanged) titleChanged();
-        construction.redraw();
+        doc().objects.redraw();
     }
     busy = 0;
 }

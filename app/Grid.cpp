@@ -1,6 +1,7 @@
 #include "app/Grid.h"
 
 #include "app/MainWindow.h"
+#include "model/Document.h"
 #include "model/ObjectList.h"
 #include "model/View.h"
 #include "ui/Dialog.h"
@@ -13,10 +14,6 @@
 #include <cmath>
 #include <cstdio>
 
-std::int16_t gridShown = 0;
-std::int16_t showAxes = 1;
-double gridSpacing = 1.0;
-double fineGridSpacing = 0.1;
 
 namespace {
 
@@ -96,21 +93,21 @@ double fieldValue(const DoubleItem& item) {
 }  // namespace
 
 void drawGrid(PS& ps) {
-    if (!gridShown) return;
-    const View& v = *currentView;
+    if (!doc().grid.shown) return;
+    const View& v = *doc().view;
     ps.setColor(gridGrey);
     Pen dotted(PEN_DOT, 1, gridGrey);
-    if (showAxes) axes(ps, v);
+    if (doc().grid.axes) axes(ps, v);
 
     double fineStep, unused;
-    v.toDevice(v.xmin + fineGridSpacing, 0, ps, fineStep, unused);
+    v.toDevice(v.xmin + doc().grid.fineSpacing, 0, ps, fineStep, unused);
     if (!(fineStep >= GRID_MIN_STEP * ps.pixelStep)) return;
 
-    verticalLines(ps, v, fineGridSpacing, &dotted);
-    horizontalLines(ps, v, fineGridSpacing, &dotted);
+    verticalLines(ps, v, doc().grid.fineSpacing, &dotted);
+    horizontalLines(ps, v, doc().grid.fineSpacing, &dotted);
     ps.setColor(gridGrey);
-    verticalLines(ps, v, gridSpacing, nullptr);
-    horizontalLines(ps, v, gridSpacing, nullptr);
+    verticalLines(ps, v, doc().grid.spacing, nullptr);
+    horizontalLines(ps, v, doc().grid.spacing, nullptr);
 }
 
 void repairGridSpacing(double& spacing, double& fine) {
@@ -119,21 +116,21 @@ void repairGridSpacing(double& spacing, double& fine) {
 }
 
 void toggleGrid() {
-    gridShown = !gridShown;
-    construction.redraw();
-    commandMenu.check(7010, gridShown != 0);
+    doc().grid.shown = !doc().grid.shown;
+    doc().objects.redraw();
+    commandMenu.check(7010, doc().grid.shown != 0);
 }
 
 void gridDialog() {
     Dialog dialog(&mainWindow, GRID_DIALOG, &help, GRID_HELP);
-    DoubleItem spacing(101, &dialog, gridSpacing);
-    DoubleItem fine(102, &dialog, fineGridSpacing);
-    CheckItem axesBox(103, &dialog, showAxes != 0);
+    DoubleItem spacing(101, &dialog, doc().grid.spacing);
+    DoubleItem fine(102, &dialog, doc().grid.fineSpacing);
+    CheckItem axesBox(103, &dialog, doc().grid.axes != 0);
     dialog.run();
     if (dialog.result != 1) return;
-    gridSpacing = fieldValue(spacing);
-    fineGridSpacing = fieldValue(fine);
-    repairGridSpacing(gridSpacing, fineGridSpacing);
-    showAxes = axesBox.checked;
-    if (gridShown) construction.redraw();
+    doc().grid.spacing = fieldValue(spacing);
+    doc().grid.fineSpacing = fieldValue(fine);
+    repairGridSpacing(doc().grid.spacing, doc().grid.fineSpacing);
+    doc().grid.axes = axesBox.checked;
+    if (doc().grid.shown) doc().objects.redraw();
 }

@@ -1,14 +1,9 @@
 #pragma once
 // The grid and axes under the construction, and the commands that set them.
-// None of these settings outlives the run.
+// The settings are the document's (GridSettings); none of them outlives the run.
 #include <cstdint>
 
 class PS;
-
-extern std::int16_t gridShown;       // the grid is drawn
-extern std::int16_t showAxes;        // the axes are drawn while the grid is on
-extern double gridSpacing;           // distance of the solid lines
-extern double fineGridSpacing;       // distance of the dotted lines
 
 // Below this many pixels per fine step no grid line is drawn; the axes stay.
 constexpr int GRID_MIN_STEP = 3;

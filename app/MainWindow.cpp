@@ -6,6 +6,7 @@
 #include "app/Profile.h"
 #include "app/Startup.h"
 #include "files/TextDecoding.h"
+#include "model/Document.h"
 #include "model/ObjectList.h"
 #include "ui/Cursor.h"
 #include "ui/Help.h"
@@ -31,14 +32,14 @@ void MainWindow::create() {
     title.assign(String(1));  // the message table exists only once the program runs
     // The first size event can come while the platform window is being made.
     window = this;
-    currentView = this;
+    doc().view = this;
     StandardWindow::create();
 }
 
 void MainWindow::paint(PS& ps) {
     if (!buffered || !offscreenPicture) return;
     if (offscreenPicture->dirty) {
-        construction.drawAll(*offscreenPicture);
+        doc().objects.drawAll(*offscreenPicture);
         offscreenPicture->dirty = 0;
     }
     offscreenPicture->copyTo(ps, 0, 0);
@@ -125,7 +126,7 @@ void MainWindow::outerRect(int& x, int& y, int& w, int& h) const {
 
 bool MainWindow::closeQuery() {
     // A comment alone is work too: the question comes for it as for objects.
-    if (construction.changed && (construction.head || !construction.comment.empty())) {
+    if (doc().objects.changed && (doc().objects.head || !doc().objects.comment.empty())) {
         switch (askYesNoCancel(String(57), String(1), this)) {
         case ANSWER_CANCEL: return false;
         case ANSWER_YES:

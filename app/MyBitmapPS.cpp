@@ -1,6 +1,7 @@
 #include "app/MyBitmapPS.h"
 
 #include "app/Grid.h"
+#include "model/Document.h"
 #include "model/PictureHooks.h"
 #include "model/View.h"
 #include "tools/ToolFeedback.h"
@@ -16,7 +17,7 @@ bool pictureCurrent() { return offscreenPicture && !offscreenPicture->dirty; }
 
 // The picture goes to the window of the view it was drawn for.
 void showPicture() {
-    View* view = currentView;
+    View* view = doc().view;
     if (!offscreenPicture || !view->window || !view->window->handle) return;
     WindowPS ps(*view->window);
     offscreenPicture->copyTo(ps, 0, 0);

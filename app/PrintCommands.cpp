@@ -1,6 +1,7 @@
 #include "app/PrintCommands.h"
 
 #include "app/Startup.h"
+#include "model/Document.h"
 #include "model/ModelSettings.h"
 #include "model/ObjectList.h"
 #include "model/View.h"
@@ -30,7 +31,7 @@ constexpr int msgPdfExtension = 153;
 // The comment never shrinks below this on paper, however wide the window.
 constexpr double commentPoints = 10;
 
-Window* ownerWindow() { return currentView->window; }
+Window* ownerWindow() { return doc().view->window; }
 
 void printWarning(int message, const char* name) {
     warning(messageWith(message, name).c_str(), String(1), ownerWindow());
@@ -52,7 +53,7 @@ void printPicture(PrinterPS& ps, const PrintLayout& l, int clientWidth) {
     ps.markSize = std::int16_t(l.width / 200);
     ps.pixelScale = double(l.width) / clientWidth;
     ps.setTextScale(ps.pixelScale);
-    construction.drawAll(ps);
+    doc().objects.drawAll(ps);
 }
 
 // The comment below the picture or from the top of a new page, continued
@@ -66,7 +67,7 @@ void printCommentPages(PrinterPS& ps, const PrintLayout& l, int W, int H) {
         ps.newPage();
         y = m;
     }
-    const char* rest = construction.comment;
+    const char* rest = doc().objects.comment;
     for (;;) {
         ps.setViewport(m, y, W - 2 * m, H - m - y);
         const char* before = rest;
@@ -122,7 +123,7 @@ PrintOutcome printConstruction(bool ask) {
         return PrintOutcome::Failed;
     }
     const int W = ps.width, H = ps.height;
-    const int cw = currentView->clientWidth(), ch = currentView->clientHeight();
+    const int cw = doc().view->clientWidth(), ch = doc().view->clientHeight();
     const PrintLayout layout = printLayout(W, H, cw, ch);
     printPicture(ps, layout, std::max(cw, 1));
     if (printComment == 1) printCommentPages(ps, layout, W, H);

@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "files/ConstructionFile.h"
 #include "files/TextDecoding.h"
+#include "model/Document.h"
 #include "model/Object.h"
 #include "model/ObjectList.h"
 #include "model/UndoHistory.h"
@@ -103,18 +104,18 @@ void RecoveryCopy::startTimer() {
 
 RecoveryCopy::Signature RecoveryCopy::now() const {
     Signature s;
-    s.state = undoHistory().state();
-    if (currentView) {
-        s.view[0] = currentView->xmin;
-        s.view[1] = currentView->xmax;
-        s.view[2] = currentView->ymin;
-        s.view[3] = currentView->ymax;
+    s.state = doc().undo.state();
+    if (doc().view) {
+        s.view[0] = doc().view->xmin;
+        s.view[1] = doc().view->xmax;
+        s.view[2] = doc().view->ymin;
+        s.view[3] = doc().view->ymax;
     }
     s.name = fileName.c_str();
     return s;
 }
 
-bool RecoveryCopy::needsCopy() const { return construction.changed && (!haveCopy || !(now() == written)); }
+bool RecoveryCopy::needsCopy() const { return doc().objects.changed && (!haveCopy || !(now() == written)); }
 
 void RecoveryCopy::tick() {
     if (!lock.held()) return;
@@ -125,7 +126,7 @@ void RecoveryCopy::tick() {
     if (!writerDone) return;  // the last copy is still on its way to the disk
     if (writer.joinable()) writer.join();
     if (writeFailed) haveCopy = false;  // tried again now
-    if (!construction.changed) {
+    if (!doc().objects.changed) {
         // Undone back to the file, or saved by a way that did not say so.
         if (haveCopy) discard();
         return;
@@ -141,7 +142,7 @@ void RecoveryCopy::beginText() {
     // Room for about what the last copy took: growing a text of megabytes
     // copies it all, in one part.
     text.reserve(expectedSize + expectedSize / 8);
-    next = construction.head;
+    next = doc().objects.head;
     buildingText = true;
 }
 
@@ -149,13 +150,13 @@ bool RecoveryCopy::slice(double budgetMs) {
     if (!buildingText) return false;
     // Never from the middle of a drag or an edit, nor while a file is read:
     // the next tick goes on.
-    if (undoHistory().recording() || busy) {
+    if (doc().undo.recording() || busy) {
         stopSlices();
         return true;
     }
     // The construction changed since the text began: the objects already
     // written may be gone, so the text begins again.
-    if (undoHistory().state() != begun.state) beginText();
+    if (doc().undo.state() != begun.state) beginText();
     using Clock = std::chrono::steady_clock;
     const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                           std::chrono::duration<double, std::milli>(budgetMs));
@@ -216,7 +217,7 @@ void RecoveryCopy::writeNow() {
         writerDone = true;
         tick();
     }
-    while (buildingText && !undoHistory().recording() && !busy) slice(1e9);
+    while (buildingText && !doc().undo.recording() && !busy) slice(1e9);
     waitForWriter();
 }
 

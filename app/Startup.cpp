@@ -18,6 +18,7 @@
 #include "app/UndoCommands.h"
 #include "files/IO.h"
 #include "macros/MacroList.h"
+#include "model/Document.h"
 #include "model/ModelSettings.h"
 #include "model/Object.h"
 #include "model/UndoHistory.h"
@@ -118,7 +119,7 @@ void loadCursors() {
 }
 
 void makePalette() {
-    toolPalette = new ToolDialog(&mainWindow, &commandMenu, &showHidden);
+    toolPalette = new ToolDialog(&mainWindow, &commandMenu, &doc().showHidden);
     toolPalette->create();
     int x, y, w, h;
     mainWindow.outerRect(x, y, w, h);
@@ -152,7 +153,7 @@ void startUp(int argc, String* argv) {
     buildCommandTable(commandMenu);
     loadPreviewSetting();
     for (int command : macroCommandsOff) commandMenu.enable(command, false);
-    undoHistory().availabilityChanged = syncUndoMenu;
+    doc().undo.availabilityChanged = syncUndoMenu;
     syncUndoMenu();
     mainWindow.setMinSize(200, 200);
     program.acceleratorWindow = mainWindow.handle;
@@ -165,7 +166,7 @@ void startUp(int argc, String* argv) {
     if (recoveryCopy.open(platform::dataFolder("recovery"))) {
         restored = recoveryCopy.offerCopies();
         recoveryCopy.startTimer();
-        undoHistory().stepEnded = [] { recoveryCopy.resume(); };
+        doc().undo.stepEnded = [] { recoveryCopy.resume(); };
     }
     if (argc > 1 && !restored) loadAtStart(argv[1]);
     printerName.assign(profile.readText("printer", ""));
@@ -175,8 +176,8 @@ void shutDown() {
     recoveryCopy.close();
     resetMacros();
     macroMenu = nullptr;
-    undoHistory().availabilityChanged = nullptr;
-    undoHistory().stepEnded = nullptr;
+    doc().undo.availabilityChanged = nullptr;
+    doc().undo.stepEnded = nullptr;
     delete offscreenPicture;
     offscreenPicture = nullptr;
     delete toolPalette;

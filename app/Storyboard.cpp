@@ -8,6 +8,7 @@
 #include "model/Circle.h"
 #include "model/Circle3.h"
 #include "model/DepLine.h"
+#include "model/Document.h"
 #include "model/Intersection.h"
 #include "model/Line.h"
 #include "model/Middle.h"
@@ -72,8 +73,8 @@ Object* namedObject(Object* first, int count) {
 // Puts the construction's step boundary back however the caller leaves.
 class KeepSteps {
 public:
-    KeepSteps() : kept(construction.steps) {}
-    ~KeepSteps() { construction.steps = kept; }
+    KeepSteps() : kept(doc().objects.steps) {}
+    ~KeepSteps() { doc().objects.steps = kept; }
     KeepSteps(const KeepSteps&) = delete;
     KeepSteps& operator=(const KeepSteps&) = delete;
 
@@ -111,13 +112,13 @@ StoryResult writePngSeries(const std::string& name, const std::vector<StoryStep>
     for (int i = 0; i < total; ++i) {
         const std::string file = seriesFileName(name, i + 1);
         std::string bytes;
-        construction.steps = std::int16_t(list[i].steps);
+        doc().objects.steps = std::int16_t(list[i].steps);
         bool drawn;
         {
             MyBitmapPS picture(window, 1);
             drawn = picture.hasDevice();
             if (drawn) {
-                construction.drawAll(picture);
+                doc().objects.drawAll(picture);
                 captionInCorner(picture, stepCaption(i + 1, total, *list[i].object));
                 drawn = platform::encodeSurfacePng(picture.deviceContext, bytes);
             }
@@ -155,7 +156,7 @@ void storyPage(VectorPS& ps, const StoryStep& s, const std::string& caption, int
     const int captionRoom = paperResolution / 2;
     const PrintLayout l = printLayout(W, H - captionRoom, std::max<int>(window.width, 1),
                                       std::max<int>(window.height, 1));
-    construction.steps = std::int16_t(s.steps);
+    doc().objects.steps = std::int16_t(s.steps);
     drawPictureOnPage(ps, l.x, l.y, l.width, l.height, std::max<int>(window.width, 1), lineWidth);
     ps.setViewport(0, 0, W, H);
     ps.pixelScale = 1;
@@ -181,9 +182,9 @@ StoryResult writePdf(const std::string& name, const std::vector<StoryStep>& list
             }
             if (list.empty()) {
                 textPages(ps, messageText(msgNothingVisible), ps.width, ps.height, margin);
-            } else if (!construction.comment.empty()) {
+            } else if (!doc().objects.comment.empty()) {
                 ps.newPage();
-                textPages(ps, construction.comment, ps.width, ps.height, margin);
+                textPages(ps, doc().objects.comment, ps.width, ps.height, margin);
             }
             drawn = ps.endDocument(bytes);
         }
@@ -204,18 +205,18 @@ FileSelector& storySelector() {
 
 std::vector<StoryStep> storySteps() {
     std::vector<StoryStep> list;
-    if (!construction.head) return list;
+    if (!doc().objects.head) return list;
     KeepSteps keep;
     // Step mode's own stepping, so that the pages are exactly its steps.
-    construction.steps = 1;
+    doc().objects.steps = 1;
     int before = 0;
-    Object* first = construction.head;
-    while (construction.steps > before) {
-        const int now = construction.steps;
+    Object* first = doc().objects.head;
+    while (doc().objects.steps > before) {
+        const int now = doc().objects.steps;
         if (Object* o = namedObject(first, now - before)) list.push_back({now, o});
         for (int i = before; first && i < now; ++i) first = first->next;
         before = now;
-        construction.step(1);
+        doc().objects.step(1);
     }
     return list;
 }
@@ -282,7 +283,7 @@ StoryResult writeStoryboard(const char* fileName, StoryFormat format, Window& wi
 }
 
 void storyboardCommand() {
-    Window* window = currentView->window;
+    Window* window = doc().view->window;
     if (!window) return;
     FileSelector& selector = storySelector();
     selector.window = window;

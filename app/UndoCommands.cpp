@@ -1,6 +1,7 @@
 #include "app/UndoCommands.h"
 
 #include "app/MainWindow.h"
+#include "model/Document.h"
 #include "model/ObjectList.h"
 #include "model/UndoHistory.h"
 #include "tools/ToolManager.h"
@@ -11,7 +12,7 @@ namespace {
 // tool keeps a pick of an object the step takes away.
 void afterReset(bool (UndoHistory::*move)()) {
     resetTool();
-    if ((undoHistory().*move)()) construction.redraw();
+    if ((doc().undo.*move)()) doc().objects.redraw();
 }
 }  // namespace
 
@@ -19,6 +20,6 @@ void undoCommand() { afterReset(&UndoHistory::undo); }
 void redoCommand() { afterReset(&UndoHistory::redo); }
 
 void syncUndoMenu() {
-    commandMenu.enable(COMMAND_UNDO, undoHistory().canUndo());
-    commandMenu.enable(COMMAND_REDO, undoHistory().canRedo());
+    commandMenu.enable(COMMAND_UNDO, doc().undo.canUndo());
+    commandMenu.enable(COMMAND_REDO, doc().undo.canRedo());
 }

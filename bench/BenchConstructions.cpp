@@ -2,6 +2,7 @@
 
 #include "model/Circle.h"
 #include "model/Compounds.h"
+#include "model/Document.h"
 #include "model/Intersection.h"
 #include "model/Line.h"
 #include "model/Middle.h"
@@ -27,7 +28,7 @@ Point* buildSpread(int n) {
     const int groups = std::max(1, n / 11);
     const int columns = std::max(1, int(std::sqrt(groups * 1.25)));
     const int rows = (groups + columns - 1) / columns;
-    for (int k = 0; construction.count() < n; ++k) {
+    for (int k = 0; doc().objects.count() < n; ++k) {
         const int i = k % columns, j = (k / columns) % rows;
         const double x = -1.4 + 2.8 * (i + 0.5) / columns, y = -1.1 + 2.2 * (j + 0.5) / rows;
         auto* anchor = new Point(x, y);
@@ -48,13 +49,13 @@ Point* buildSpread(int n) {
 }  // namespace
 
 Point* buildBenchConstruction(int n, BenchShape shape) {
-    construction.clear();
-    resetNameCounters();
+    doc().objects.clear();
+    doc().counters.reset();
     if (shape == BENCH_SPREAD) return buildSpread(n);
     Point* corners[4] = {new Point(-1, -1), new Point(1, -1), new Point(1, 1), new Point(-1, 1)};
     Point* moved = new Point(0.1, 0.2);
     Pointprim* prev = moved;
-    for (int k = 0; construction.count() < n; ++k) {
+    for (int k = 0; doc().objects.count() < n; ++k) {
         Pointprim* a = corners[k % 4];
         Pointprim* b = corners[(k + 1) % 4];
         auto* ma = new Middle(prev, a);

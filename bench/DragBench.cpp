@@ -3,6 +3,7 @@
 // picture. Recomputation and drawing are also timed on their own.
 #include "bench/BenchConstructions.h"
 #include "app/MyBitmapPS.h"
+#include "model/Document.h"
 #include "model/View.h"
 #include "model/Circle.h"
 #include "model/Compounds.h"
@@ -35,7 +36,7 @@ MyBitmapPS& picture() {
         benchWindow.height = 800;
         benchView.window = &benchWindow;
         benchView.setView(-1.5, 1.5, -1.2, 1.2);
-        currentView = &benchView;
+        doc().view = &benchView;
         return new MyBitmapPS(benchWindow);
     }();
     return *p;
@@ -49,11 +50,11 @@ void setUp(benchmark::State& state) {
 }
 
 void report(benchmark::State& state) {
-    state.counters["objects"] = double(construction.count());
+    state.counters["objects"] = double(doc().objects.count());
     state.counters["per_object"] = benchmark::Counter(
-        double(construction.count()),
+        double(doc().objects.count()),
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.SetComplexityN(construction.count());
+    state.SetComplexityN(doc().objects.count());
 }
 
 void BM_Recompute(benchmark::State& state) {
@@ -61,7 +62,7 @@ void BM_Recompute(benchmark::State& state) {
     long i = 0;
     for (auto _ : state) {
         moved->setPosition(jitter(i), 0.2);
-        construction.recomputeDependants(moved);
+        doc().objects.recomputeDependants(moved);
         ++i;
     }
     report(state);
@@ -70,7 +71,7 @@ void BM_Recompute(benchmark::State& state) {
 void BM_Draw(benchmark::State& state) {
     setUp(state);
     MyBitmapPS& ps = picture();
-    for (auto _ : state) construction.drawAll(ps);
+    for (auto _ : state) doc().objects.drawAll(ps);
     report(state);
 }
 
@@ -80,14 +81,14 @@ void BM_DragStep(benchmark::State& state) {
     // The first step after building, timed by hand: it must cost no more than later ones.
     auto t0 = std::chrono::steady_clock::now();
     moved->setPosition(jitter(-1), 0.2);
-    construction.recomputeDependants(moved);
-    construction.drawAll(ps);
+    doc().objects.recomputeDependants(moved);
+    doc().objects.drawAll(ps);
     auto first = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0);
     long i = 0;
     for (auto _ : state) {
         moved->setPosition(jitter(i), 0.2);
-        construction.recomputeDependants(moved);
-        construction.drawAll(ps);
+        doc().objects.recomputeDependants(moved);
+        doc().objects.drawAll(ps);
         ++i;
     }
     state.counters["first_ms"] = first.count();

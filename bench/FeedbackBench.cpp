@@ -3,6 +3,7 @@
 // halo and the preview over it. Measured against one frame's redraw of the
 // same construction (drawAll into the picture), which it must not exceed.
 #include "bench/BenchConstructions.h"
+#include "model/Document.h"
 #include "model/ObjectList.h"
 #include "model/PictureHooks.h"
 #include "model/Point.h"
@@ -26,12 +27,12 @@ struct Scene {
     View view;
     std::unique_ptr<BitmapPS> picture, screen;
     PictureHooks savedHooks = pictureHooks;
-    View* savedView = currentView;
+    View* savedView = doc().view;
 
     explicit Scene(int n) {
         view.window = &window;
         view.setView(-1.5, 1.5, -1.2, 1.2);
-        currentView = &view;
+        doc().view = &view;
         picture = std::make_unique<BitmapPS>(window);
         screen = std::make_unique<BitmapPS>(window);
         scene = this;
@@ -43,14 +44,14 @@ struct Scene {
             toolFeedback.draw(*scene->screen);
         };
         buildBenchConstruction(n, BENCH_MIXED);
-        construction.redraw();
+        doc().objects.redraw();
     }
     ~Scene() {
         currentTool->deactivate();
         resetToolState();
-        construction.clear();
+        doc().objects.clear();
         pictureHooks = savedHooks;
-        currentView = savedView;
+        doc().view = savedView;
     }
     // The corner point (1, 1) of every bench construction, in pixels.
     int cornerX() const { return int((1 + 1.5) / 3 * 1000); }
@@ -60,14 +61,14 @@ struct Scene {
 };
 
 void report(benchmark::State& state) {
-    state.counters["objects"] = double(construction.count());
-    state.SetComplexityN(construction.count());
+    state.counters["objects"] = double(doc().objects.count());
+    state.SetComplexityN(doc().objects.count());
 }
 
 // The baseline: one redraw of the whole construction into the picture.
 void BM_FrameRedraw(benchmark::State& state) {
     Scene scene(int(state.range(0)));
-    for (auto _ : state) construction.drawAll(*scene.picture);
+    for (auto _ : state) doc().objects.drawAll(*scene.picture);
     report(state);
 }
 
@@ -89,7 +90,7 @@ void BM_HoverMove(benchmark::State& state) {
 void BM_PreviewMove(benchmark::State& state) {
     Scene scene(int(state.range(0)));
     installTool(segmentTool);
-    segmentTool.firstPick = construction.head;  // a corner point, as after a click on it
+    segmentTool.firstPick = doc().objects.head;  // a corner point, as after a click on it
     segmentTool.state = 2;
     long i = 0;
     for (auto _ : state) {

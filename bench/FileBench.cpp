@@ -3,6 +3,7 @@
 #include "app/Document.h"
 #include "bench/BenchConstructions.h"
 #include "files/ConstructionFile.h"
+#include "model/Document.h"
 #include "model/ObjectList.h"
 
 #include <benchmark/benchmark.h>
@@ -41,7 +42,7 @@ void BM_Save(benchmark::State& state) {
     std::string file = tempName();
     for (auto _ : state)
         if (saveConstructionFile(file.c_str()) != platform::SaveResult::Saved) state.SkipWithError("save failed");
-    report(state, construction.count());
+    report(state, doc().objects.count());
     keep(file, state);
     std::remove(file.c_str());
 }
@@ -50,17 +51,17 @@ void BM_Save(benchmark::State& state) {
 void BM_SaveText(benchmark::State& state) {
     buildBenchConstruction(int(state.range(0)), BenchShape(state.range(1)));
     for (auto _ : state) benchmark::DoNotOptimize(constructionText().size());
-    report(state, construction.count());
+    report(state, doc().objects.count());
 }
 
 void BM_Load(benchmark::State& state) {
     buildBenchConstruction(int(state.range(0)), BenchShape(state.range(1)));
     std::string file = tempName();
     saveConstructionFile(file.c_str());
-    int objects = construction.count();
+    int objects = doc().objects.count();
     for (auto _ : state) {
         LoadReport r = loadConstructionFile(file.c_str());
-        if (r.result != LoadResult::Loaded || construction.count() != objects) state.SkipWithError("load failed");
+        if (r.result != LoadResult::Loaded || doc().objects.count() != objects) state.SkipWithError("load failed");
     }
     report(state, objects);
     std::remove(file.c_str());

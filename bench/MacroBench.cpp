@@ -5,6 +5,7 @@
 #include "macros/MacroDefineAction.h"
 #include "macros/MacroList.h"
 #include "macros/MacroRunAction.h"
+#include "model/Document.h"
 #include "model/Intersection.h"
 #include "model/Middle.h"
 #include "model/ObjectList.h"
@@ -21,10 +22,10 @@ constexpr int APPLICATIONS = 100;
 // A chain of centroids over the triangle of three parameters, five steps a
 // link, each link built on the one before: every step is needed.
 Macro* recordChainMacro() {
-    construction.clear();
+    doc().objects.clear();
     Point* corners[3] = {new Point(-1, -1), new Point(1, -1), new Point(0, 1)};
     Pointprim* prev = corners[2];
-    for (int k = 0; construction.count() - 3 < STEPS; ++k) {
+    for (int k = 0; doc().objects.count() - 3 < STEPS; ++k) {
         Pointprim* a = corners[k % 3];
         Pointprim* b = corners[(k + 1) % 3];
         auto* ma = new Middle(prev, a);
@@ -41,7 +42,7 @@ Macro* recordChainMacro() {
     if (!tool.checkTargets()) return nullptr;
     tool.defineMacro("Kette");
     tool.deactivate();
-    construction.clear();
+    doc().objects.clear();
     return macroList;
 }
 
@@ -54,15 +55,15 @@ void BM_ApplyMacro(benchmark::State& state) {
     }
     buildBenchConstruction(int(state.range(0)), BENCH_MIXED);
     Point* chosen[3] = {new Point(-2, 0), new Point(2, 0.5), new Point(0, 3)};
-    const int objects = construction.count();
+    const int objects = doc().objects.count();
     macroRunTool.macro = macro;
     macroRunTool.activate();
     for (auto _ : state) {
         for (int i = 0; i < APPLICATIONS; ++i)
             for (Point* p : chosen) macroRunTool.choose(p);
         state.PauseTiming();
-        if (construction.count() != objects + APPLICATIONS * STEPS) state.SkipWithError("replay failed");
-        while (construction.count() > objects) construction.remove(construction.tail);
+        if (doc().objects.count() != objects + APPLICATIONS * STEPS) state.SkipWithError("replay failed");
+        while (doc().objects.count() > objects) doc().objects.remove(doc().objects.tail);
         state.ResumeTiming();
     }
     macroRunTool.deactivate();

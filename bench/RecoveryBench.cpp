@@ -8,6 +8,7 @@
 #include "app/RecoveryCopy.h"
 #include "bench/BenchConstructions.h"
 #include "files/ConstructionFile.h"
+#include "model/Document.h"
 #include "model/ObjectList.h"
 
 #include <benchmark/benchmark.h>
@@ -28,7 +29,7 @@ double msSince(Clock::time_point start) {
 
 void BM_RecoveryCopyLongestPart(benchmark::State& state) {
     buildBenchConstruction(int(state.range(0)), BenchShape(state.range(1)));
-    construction.changed = 1;
+    doc().objects.changed = 1;
     char folder[] = "/tmp/vek-bench-recovery-XXXXXX";
     if (!mkdtemp(folder)) {
         state.SkipWithError("no folder");
@@ -60,12 +61,12 @@ void BM_RecoveryCopyLongestPart(benchmark::State& state) {
     }
     copy.close();
     const double n = double(state.iterations());
-    state.counters["objects"] = construction.count();
+    state.counters["objects"] = doc().objects.count();
     state.counters["longest_part_ms"] = longest;
     state.counters["parts"] = parts / n;
     state.counters["main_thread_ms"] = mainThread / n;
     rmdir(folder);
-    construction.changed = 0;
+    doc().objects.changed = 0;
 }
 BENCHMARK(BM_RecoveryCopyLongestPart)
     ->ArgNames({"n", "mixed"})
@@ -79,7 +80,7 @@ BENCHMARK(BM_RecoveryCopyLongestPart)
 void BM_RecoveryTextAtOnce(benchmark::State& state) {
     buildBenchConstruction(int(state.range(0)), BenchShape(state.range(1)));
     for (auto _ : state) benchmark::DoNotOptimize(constructionText());
-    state.counters["objects"] = construction.count();
+    state.counters["objects"] = doc().objects.count();
 }
 BENCHMARK(BM_RecoveryTextAtOnce)
     ->ArgNames({"n", "mixed"})

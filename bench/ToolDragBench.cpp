@@ -2,6 +2,7 @@
 // through the mouse routing, each moving the point, recomputing everything
 // that follows it and redrawing the off-screen picture.
 #include "app/MyBitmapPS.h"
+#include "model/Document.h"
 #include "model/View.h"
 #include "bench/BenchConstructions.h"
 #include "model/ObjectList.h"
@@ -23,8 +24,8 @@ void BM_MoveToolDrag(benchmark::State& state) {
     toolWindow.height = 800;
     toolView.window = &toolWindow;
     toolView.setView(-1.5, 1.5, -1.2, 1.2);
-    View* savedView = currentView;
-    currentView = &toolView;
+    View* savedView = doc().view;
+    doc().view = &toolView;
     MyBitmapPS picture(toolWindow);
     MyBitmapPS* savedPicture = offscreenPicture;
     offscreenPicture = &picture;
@@ -40,11 +41,11 @@ void BM_MoveToolDrag(benchmark::State& state) {
     }
     moveTool.deactivate();
     resetToolState();
-    state.counters["objects"] = double(construction.count());
-    state.SetComplexityN(construction.count());
-    construction.clear();
+    state.counters["objects"] = double(doc().objects.count());
+    state.SetComplexityN(doc().objects.count());
+    doc().objects.clear();
     offscreenPicture = savedPicture;
-    currentView = savedView;
+    doc().view = savedView;
 }
 }  // namespace
 

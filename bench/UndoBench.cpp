@@ -5,6 +5,7 @@
 // process grows when the history is filled with the biggest steps there are.
 #include "app/MyBitmapPS.h"
 #include "bench/BenchConstructions.h"
+#include "model/Document.h"
 #include "model/ObjectList.h"
 #include "model/Point.h"
 #include "model/UndoHistory.h"
@@ -29,8 +30,8 @@ double msSince(Clock::time_point start) {
 }
 
 void report(benchmark::State& state) {
-    state.counters["objects"] = double(construction.count());
-    state.SetComplexityN(construction.count());
+    state.counters["objects"] = double(doc().objects.count());
+    state.SetComplexityN(doc().objects.count());
 }
 
 // The drag's press and release: opening the step with the point noted (and
@@ -40,19 +41,19 @@ void BM_UndoRecordDrag(benchmark::State& state) {
     double x = 0.1;
     for (auto _ : state) {
         auto start = Clock::now();
-        undoHistory().begin();
-        undoHistory().noteMove(moved);
+        doc().undo.begin();
+        doc().undo.noteMove(moved);
         double elapsed = msSince(start);
         x = x == 0.1 ? 0.12 : 0.1;
         moved->setPosition(x, 0.2);
-        construction.recomputeDependants(moved);
+        doc().objects.recomputeDependants(moved);
         start = Clock::now();
-        undoHistory().commit();
+        doc().undo.commit();
         elapsed += msSince(start);
         state.SetIterationTime(elapsed / 1000);
     }
     report(state);
-    undoHistory().forget();
+    doc().undo.forget();
 }
 
 // Undoing and redoing a step that noted every object, as an edit of the
@@ -63,19 +64,19 @@ void BM_UndoRestoreDrag(benchmark::State& state) {
     Point* moved = buildBenchConstruction(int(state.range(0)), BenchShape(state.range(1)));
     {
         UndoScope step;
-        undoHistory().noteDependants(moved);
+        doc().undo.noteDependants(moved);
         moved->setPosition(0.12, 0.2);
-        construction.recomputeDependants(moved);
-        for (Object* o = construction.head; o; o = o->next) o->showName = 1;
+        doc().objects.recomputeDependants(moved);
+        for (Object* o = doc().objects.head; o; o = o->next) o->showName = 1;
     }
-    state.counters["step_MB"] = double(undoHistory().bytes()) / (1 << 20);
+    state.counters["step_MB"] = double(doc().undo.bytes()) / (1 << 20);
     bool undone = false;
     for (auto _ : state) {
-        if (!(undone ? undoHistory().redo() : undoHistory().undo())) state.SkipWithError("no step");
+        if (!(undone ? doc().undo.redo() : doc().undo.undo())) state.SkipWithError("no step");
         undone = !undone;
     }
     report(state);
-    undoHistory().forget();
+    doc().undo.forget();
 }
 
 // Everything deleted in one step, then undone and redone: all at once
@@ -83,7 +84,7 @@ void BM_UndoRestoreDrag(benchmark::State& state) {
 // follows (the delete tool, 1; the time of the step includes the deletion).
 void BM_UndoDeleteAll(benchmark::State& state) {
     Point* moved = buildBenchConstruction(int(state.range(0)), BenchShape(state.range(1)));
-    const int objects = construction.count();
+    const int objects = doc().objects.count();
     const bool oneByOne = state.range(2) != 0;
     double record = 0, undo = 0, redo = 0;
     long rounds = 0;
@@ -91,18 +92,18 @@ void BM_UndoDeleteAll(benchmark::State& state) {
         auto start = Clock::now();
         {
             UndoScope step;
-            if (oneByOne) construction.deleteWithDependants(moved);
-            else construction.clear();
+            if (oneByOne) doc().objects.deleteWithDependants(moved);
+            else doc().objects.clear();
         }
         const double r = msSince(start);
         start = Clock::now();
-        undoHistory().undo();
+        doc().undo.undo();
         const double u = msSince(start);
         start = Clock::now();
-        undoHistory().redo();
+        doc().undo.redo();
         const double d = msSince(start);
-        undoHistory().undo();
-        if (construction.count() != objects) state.SkipWithError("not restored");
+        doc().undo.undo();
+        if (doc().objects.count() != objects) state.SkipWithError("not restored");
         state.SetIterationTime((r + u + d) / 3000);  // one step on average
         record += r;
         undo += u;
@@ -113,7 +114,7 @@ void BM_UndoDeleteAll(benchmark::State& state) {
     state.counters["undo_ms"] = undo / double(rounds);
     state.counters["redo_ms"] = redo / double(rounds);
     report(state);
-    undoHistory().forget();
+    doc().undo.forget();
 }
 
 // Motion steps of a drag through the mouse routing, with the drag's step
@@ -126,8 +127,8 @@ void BM_UndoDragMotion(benchmark::State& state) {
     dragWindow.height = 800;
     dragView.window = &dragWindow;
     dragView.setView(-1.5, 1.5, -1.2, 1.2);
-    View* savedView = currentView;
-    currentView = &dragView;
+    View* savedView = doc().view;
+    doc().view = &dragView;
     MyBitmapPS picture(dragWindow);
     MyBitmapPS* savedPicture = offscreenPicture;
     offscreenPicture = &picture;
@@ -137,8 +138,8 @@ void BM_UndoDragMotion(benchmark::State& state) {
     installTool(moveTool);
     moveTool.grabbed = moved;  // as after a press on it
     if (recording) {
-        undoHistory().begin();
-        undoHistory().noteMove(moved);
+        doc().undo.begin();
+        doc().undo.noteMove(moved);
     }
     long i = 0;
     for (auto _ : state) {
@@ -146,13 +147,13 @@ void BM_UndoDragMotion(benchmark::State& state) {
         routeMouse(TOOL_MOVE, int((x + 1.5) / 3 * 1000), int((1.2 - 0.2) / 2.4 * 800));
         ++i;
     }
-    if (recording) undoHistory().commit();
+    if (recording) doc().undo.commit();
     moveTool.grabbed = nullptr;
     resetToolState();
     report(state);
-    undoHistory().forget();
+    doc().undo.forget();
     offscreenPicture = savedPicture;
-    currentView = savedView;
+    doc().view = savedView;
 }
 
 long residentBytes() {
@@ -175,23 +176,23 @@ void BM_UndoMemory(benchmark::State& state) {
         const long before = residentBytes();
         for (int i = 0; i < 300; ++i) {
             UndoScope step;
-            undoHistory().noteDependants(moved);  // as an edit of its place notes them
+            doc().undo.noteDependants(moved);  // as an edit of its place notes them
             moved->setPosition(0.1 + 0.001 * i, 0.2);
-            construction.recomputeDependants(moved);
+            doc().objects.recomputeDependants(moved);
         }
         for (int i = 0; i < 40; ++i) {
             {
                 UndoScope step;
-                construction.clear();
+                doc().objects.clear();
             }
             UndoScope step;
             buildBenchConstruction(n, BENCH_MIXED);  // as a macro would, in one step
         }
         state.counters["growth_MB"] = double(residentBytes() - before) / (1 << 20);
-        state.counters["history_MB"] = double(undoHistory().bytes()) / (1 << 20);
-        state.counters["steps"] = double(undoHistory().undoCount());
-        undoHistory().forget();
-        construction.clear();
+        state.counters["history_MB"] = double(doc().undo.bytes()) / (1 << 20);
+        state.counters["steps"] = double(doc().undo.undoCount());
+        doc().undo.forget();
+        doc().objects.clear();
     }
 }
 

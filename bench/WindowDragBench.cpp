@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "bench/BenchConstructions.h"
+#include "model/Document.h"
 #include "model/ObjectList.h"
 #include "model/Point.h"
 #include "tools/ToolManager.h"
@@ -95,11 +96,11 @@ void BM_WindowDrag(benchmark::State& state) {
 
     state.counters["press_ms"] = press;
     state.counters["first_ms"] = first;
-    state.counters["objects"] = double(construction.count());
-    state.SetComplexityN(construction.count());
-    construction.clear();
-    construction.changed = 0;
-    construction.redraw();
+    state.counters["objects"] = double(doc().objects.count());
+    state.SetComplexityN(doc().objects.count());
+    doc().objects.clear();
+    doc().objects.changed = 0;
+    doc().objects.redraw();
 }
 
 }  // namespace

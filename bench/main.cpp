@@ -1,4 +1,5 @@
 #include "app/MessageTable.h"
+#include "model/Document.h"
 #include "model/ObjectList.h"
 #include "ui/platform/Platform.h"
 
@@ -10,6 +11,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    construction.clear();
+    doc().objects.clear();
     return 0;
 }

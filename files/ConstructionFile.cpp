@@ -5,6 +5,7 @@
 #include "files/Input.h"
 #include "files/Strings.h"
 #include "files/TextDecoding.h"
+#include "model/Document.h"
 #include "model/ModelSettings.h"
 #include "model/NameCounter.h"
 #include "model/Object.h"
@@ -80,12 +81,12 @@ void readViewLine(const std::string& line) {
     double a, b, c, d;
     if (!parseViewLine(line, a, b, c, d)) return;
     if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c) || !std::isfinite(d)) return;
-    currentView->setView(a - 0.001, b - 0.001, c + 0.001, d + 0.001);
+    doc().view->setView(a - 0.001, b - 0.001, c + 0.001, d + 0.001);
 }
 
 void finishLoad() {
-    construction.redraw();
-    construction.changed = 0;
+    doc().objects.redraw();
+    doc().objects.changed = 0;
 }
 
 }  // namespace
@@ -176,11 +177,11 @@ void splitLines(const std::string& contents, std::vector<FileLine>& lines, int m
 std::string constructionHeadText() {
     std::string out;
     char view[160];
-    std::snprintf(view, sizeof view, "window(%g,%g,%g,%g);\n", currentView->xmin, currentView->xmax,
-                  currentView->ymin, currentView->ymax);
+    std::snprintf(view, sizeof view, "window(%g,%g,%g,%g);\n", doc().view->xmin, doc().view->xmax,
+                  doc().view->ymin, doc().view->ymax);
     appendWithCrLf(out, view);
     appendWithCrLf(out, "/*\n");
-    appendWithCrLf(out, wrapComment(construction.comment, CONSTRUCTION_LINE_CHARACTERS).c_str());
+    appendWithCrLf(out, wrapComment(doc().objects.comment, CONSTRUCTION_LINE_CHARACTERS).c_str());
     appendWithCrLf(out, "*/\n");
     return out;
 }
@@ -191,15 +192,15 @@ void appendObjectText(std::string& out, Object& o) {
 
 std::string constructionText() {
     std::string out = constructionHeadText();
-    for (Object* o = construction.head; o; o = o->next) appendObjectText(out, *o);
+    for (Object* o = doc().objects.head; o; o = o->next) appendObjectText(out, *o);
     return out;
 }
 
 platform::SaveResult saveConstructionFile(const char* name) {
     platform::SaveResult result = platform::writeFileAtomically(name, constructionText());
     if (result == platform::SaveResult::Saved) {
-        construction.changed = 0;
-        undoHistory().markSaved();
+        doc().objects.changed = 0;
+        doc().undo.markSaved();
     }
     return result;
 }
@@ -221,10 +222,10 @@ bool looksLikeConstructionFile(const char* name) {
 }
 
 void beginEmptyConstruction() {
-    construction.clear();
-    currentColor = 0;
-    resetNameCounters();
-    construction.comment.assign("");
+    doc().objects.clear();
+    doc().currentColor = 0;
+    doc().counters.reset();
+    doc().objects.comment.assign("");
 }
 
 namespace {
@@ -242,8 +243,8 @@ LoadReport readConstructionFile(const char* name) {
     }
     // A line of the writer's is some fifty bytes or more: the index then
     // holds them all without growing on the way (growing doubles it).
-    construction.expectObjects(std::size_t(info.st_size / 48));
-    const double x0 = currentView->xmin, x1 = currentView->xmax, y0 = currentView->ymin, y1 = currentView->ymax;
+    doc().objects.expectObjects(std::size_t(info.st_size / 48));
+    const double x0 = doc().view->xmin, x1 = doc().view->xmax, y0 = doc().view->ymin, y1 = doc().view->ymax;
     LineSource lines(f);
     report = readLines(lines);
     const bool failed = lines.failed();
@@ -251,7 +252,7 @@ LoadReport readConstructionFile(const char* name) {
     if (failed) {
         // A file that breaks off while being read is not opened at all.
         beginEmptyConstruction();
-        currentView->setView(x0, x1, y0, y1);
+        doc().view->setView(x0, x1, y0, y1);
         LoadReport unread;
         unread.result = LoadResult::CannotOpen;
         return unread;
@@ -264,7 +265,7 @@ LoadReport loadConstructionFile(const char* name) {
     beginEmptyConstruction();
     LoadReport report = readConstructionFile(name);
     // No step of the construction before fits the one read.
-    undoHistory().forget();
+    doc().undo.forget();
     return report;
 }
 
@@ -291,17 +292,17 @@ LoadReport readLines(LineSource& lines) {
         for (lines.advance(); (l = lines.peek()) && !startsWith(l->text, "*/"); lines.advance())
             comment.addLine(l->text);
         if (l) lines.advance();
-        construction.comment.assign(comment.text().c_str());
+        doc().objects.comment.assign(comment.text().c_str());
         firstObjectLine = false;
     }
-    construction.holdNames();
+    doc().objects.holdNames();
     for (; (l = lines.peek()); lines.advance()) {
         const std::string& line = l->text;
         if (!firstObjectLine && startsWith(line, "//")) continue;
         firstObjectLine = false;
-        const int before = construction.count();
+        const int before = doc().objects.count();
         const bool read = readLine(line.c_str());
-        construction.indexHeldNames();
+        doc().objects.indexHeldNames();
         if (!read) {
             report.result = LoadResult::FaultyLine;
             report.lineNumber = l->number;
@@ -311,7 +312,7 @@ LoadReport readLines(LineSource& lines) {
             break;
         }
     }
-    construction.releaseNames();
+    doc().objects.releaseNames();
     finishLoad();
     return report;
 }

@@ -6,6 +6,7 @@
 #include "model/Circle3.h"
 #include "model/Circle3Circle.h"
 #include "model/DepLine.h"
+#include "model/Document.h"
 #include "model/Intersection.h"
 #include "model/Line.h"
 #include "model/Middle.h"
@@ -191,7 +192,7 @@ public:
         auto* s = new Intersection(a, b);
         if (in.groupCount == 1) return in.finishObject(*s, 0);
         if (!s->other) return false;
-        return finishPair(in, *s, *s->other, PREFIX_INTERSECTION, intersectionCounter);
+        return finishPair(in, *s, *s->other, PREFIX_INTERSECTION, doc().counters.intersection);
     }
 };
 
@@ -219,7 +220,7 @@ public:
         auto* aux = new T(point, line);
         auto* dep = new DepLine(aux, point);
         aux->depLine = dep;
-        return finishPair(in, *aux, *dep, PREFIX_LINE, lineCounter);
+        return finishPair(in, *aux, *dep, PREFIX_LINE, doc().counters.line);
     }
 };
 
@@ -269,7 +270,7 @@ public:
         auto* c3 = new Circle3(center, from, to);
         auto* circle = new Circle3Circle(center, c3);
         c3->circle = circle;
-        return finishPair(in, *c3, *circle, PREFIX_CIRCLE, circleCounter);
+        return finishPair(in, *c3, *circle, PREFIX_CIRCLE, doc().counters.circle);
     }
 };
 

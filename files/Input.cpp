@@ -2,6 +2,7 @@
 
 #include "files/IO.h"
 #include "files/TranslationList.h"
+#include "model/Document.h"
 #include "model/Object.h"
 #include "model/ObjectList.h"
 #include "ui/MessageBox.h"
@@ -104,8 +105,8 @@ bool Input::fail(ReadFailure reason, const char* detail) {
 
 Object* Input::parameterObject(int i, int kindMask) {
     const char* name = parameters.items[i];
-    Object* found = construction.find(name, kindMask, nullptr);
-    if (!found) fail(kindMask && construction.find(name, 0, nullptr) ? ReadFailure::WrongKind : ReadFailure::UnknownName, name);
+    Object* found = doc().objects.find(name, kindMask, nullptr);
+    if (!found) fail(kindMask && doc().objects.find(name, 0, nullptr) ? ReadFailure::WrongKind : ReadFailure::UnknownName, name);
     return found;
 }
 
@@ -124,20 +125,20 @@ bool Input::finishObject(Object& obj, int g) {
         const char* name = group.items[0].c_str();
         bool named;
         if (!std::strchr(name, '"')) {
-            named = construction.takeName(&obj, name);
+            named = doc().objects.takeName(&obj, name);
         } else {
-            named = !construction.find(name, 0, &obj);
+            named = !doc().objects.find(name, 0, &obj);
             if (named) {
                 std::string wanted(name);
                 for (char& c : wanted)
                     if (c == '"') c = '\'';
-                construction.rename(&obj, wanted.c_str());
+                doc().objects.rename(&obj, wanted.c_str());
             }
         }
         if (!named) {
             fail(ReadFailure::DuplicateName, group.items[0]);
             warning(String(48), String(1), nullptr);
-            if (!construction.nameTaken("???", &obj)) obj.setName("???");
+            if (!doc().objects.nameTaken("???", &obj)) obj.setName("???");
             return false;
         }
     }

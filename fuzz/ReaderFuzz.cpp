@@ -5,6 +5,7 @@
 #include "app/MessageTable.h"
 #include "files/ConstructionFile.h"
 #include "files/Input.h"
+#include "model/Document.h"
 #include "model/Object.h"
 #include "model/ObjectList.h"
 #include "ui/WindowObject.h"
@@ -19,7 +20,7 @@ namespace {
 void checkList() {
     int n = 0;
     Object* prev = nullptr;
-    for (Object* o = construction.head; o; o = o->next) {
+    for (Object* o = doc().objects.head; o; o = o->next) {
         if (o->prev != prev) std::abort();
         Object* parents[3];
         int count = o->getParents(parents);
@@ -27,13 +28,13 @@ void checkList() {
         for (int i = 0; i < count; ++i) {
             // every parent stands before its child
             bool found = false;
-            for (Object* q = construction.head; q != o; q = q->next) found |= q == parents[i];
+            for (Object* q = doc().objects.head; q != o; q = q->next) found |= q == parents[i];
             if (!found) std::abort();
         }
         prev = o;
         ++n;
     }
-    if (construction.tail != prev || construction.count() != n) std::abort();
+    if (doc().objects.tail != prev || doc().objects.count() != n) std::abort();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "macros/MacroFile.h"
 #include "macros/MacroList.h"
 #include "macros/MacroRunAction.h"
+#include "model/Document.h"
 #include "model/ModelSettings.h"
 #include "model/View.h"
 #include "tools/ToolManager.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-Window* owner() { return currentView ? currentView->window : nullptr; }
+Window* owner() { return doc().view ? doc().view->window : nullptr; }
 
 void warn(const std::string& text) { warning(text.c_str(), messageText(1), owner()); }
 

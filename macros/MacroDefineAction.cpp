@@ -4,6 +4,7 @@
 #include "macros/Macro.h"
 #include "macros/MacroList.h"
 #include "macros/MacroRunAction.h"
+#include "model/Document.h"
 #include "model/ModelSettings.h"
 #include "model/Object.h"
 #include "model/ObjectList.h"
@@ -31,7 +32,7 @@ void enableCommand(int command, bool on) {
     if (macroMenu) macroMenu->enable(command, on);
 }
 
-void warn(const char* text) { warning(text, messageText(1), currentView ? currentView->window : nullptr); }
+void warn(const char* text) { warning(text, messageText(1), doc().view ? doc().view->window : nullptr); }
 
 int defaultPrompt(const Object* object) {
     if (object->kind & KIND_CIRCLE) return 65;
@@ -58,7 +59,7 @@ void MacroDefineAction::discardLists() {
 void MacroDefineAction::unhighlightLists() {
     for (ParameterList* list : {parameters, targets})
         for (ParameterList* p = list; p; p = p->next) unhighlight(p->object);
-    construction.redraw();
+    doc().objects.redraw();
 }
 
 void MacroDefineAction::append(ParameterList*& list, ParameterList* node) {
@@ -91,12 +92,12 @@ void MacroDefineAction::click(long x, long y) {
     toWorld(x, y, wx, wy);
     Object* object = nullptr;
     // Picked objects are highlighted and so cannot be picked twice.
-    if (construction.pickAt(wx, wy, object, PICK_PARAMETERS, true, false) == 0 || !object) return;
+    if (doc().objects.pickAt(wx, wy, object, PICK_PARAMETERS, true, false) == 0 || !object) return;
     if (state == 1) takeParameter(object); else takeTarget(object);
 }
 
 void MacroDefineAction::takeParameter(Object* object) {
-    Dialog dialog(currentView->window, DIALOG_PARAMETER, modelHelp, HELP_PARAMETER);
+    Dialog dialog(doc().view->window, DIALOG_PARAMETER, modelHelp, HELP_PARAMETER);
     StringItem prompt(101, &dialog, messageText(defaultPrompt(object)));
     dialog.focusItem = 101;
     dialog.run();
@@ -105,7 +106,7 @@ void MacroDefineAction::takeParameter(Object* object) {
     append(parameters, new ParameterList(object, text));
     enableCommand(COMMAND_SET_TARGETS, true);
     highlight(object);
-    construction.redraw();
+    doc().objects.redraw();
 }
 
 void MacroDefineAction::takeTarget(Object* object) {
@@ -117,7 +118,7 @@ void MacroDefineAction::takeTarget(Object* object) {
     append(targets, new ParameterList(object));
     enableCommand(COMMAND_DEFINE_MACRO, true);
     highlight(object);
-    construction.redraw();
+    doc().objects.redraw();
 }
 
 bool MacroDefineAction::isConstructible(Object* object) {
@@ -152,7 +153,7 @@ bool MacroDefineAction::isConstructible(Object* object) {
 }
 
 bool MacroDefineAction::checkTarget(Object* object) {
-    construction.clearMarks();
+    doc().objects.clearMarks();
     for (ParameterList* p = parameters; p; p = p->next) p->object->marked = 1;
     if (isConstructible(object)) return true;
     warn(messageWith(67, object->name).c_str());
@@ -160,7 +161,7 @@ bool MacroDefineAction::checkTarget(Object* object) {
 }
 
 bool MacroDefineAction::checkTargets() {
-    construction.clearMarks();
+    doc().objects.clearMarks();
     for (ParameterList* p = parameters; p; p = p->next) p->object->marked = 1;
     for (ParameterList* t = targets; t; t = t->next) {
         if (!isConstructible(t->object)) {
@@ -179,12 +180,12 @@ Macro* MacroDefineAction::findMacro(const char* name) {
 
 void MacroDefineAction::defineMacro(const char* name) {
     if (Macro* old = findMacro(name)) {
-        if (askYesNo(messageWith(72, name).c_str(), messageText(1), currentView->window) != ANSWER_YES) return;
+        if (askYesNo(messageWith(72, name).c_str(), messageText(1), doc().view->window) != ANSWER_YES) return;
         removeMacro(old);
     }
     auto* macro = new Macro(name, takeMacroCommand());
     // The marks are those of the checkTargets just before.
-    for (Object* o = construction.head; o; o = o->next) {
+    for (Object* o = doc().objects.head; o; o = o->next) {
         if (!o->marked || isParameter(o) || !o->io) continue;
         const char* text = o->io->write(*o);
         if (*text) macro->appendStep(text);
@@ -249,7 +250,7 @@ void MacroDefineAction::define() {
         warn(messageText(66));
         return;
     }
-    Dialog dialog(currentView->window, DIALOG_MACRO_NAME, modelHelp, HELP_MACRO_NAME);
+    Dialog dialog(doc().view->window, DIALOG_MACRO_NAME, modelHelp, HELP_MACRO_NAME);
     StringItem name(101, &dialog, "");
     dialog.focusItem = 101;
     for (;;) {

@@ -5,6 +5,7 @@
 #include "macros/Macro.h"
 #include "macros/MacroList.h"
 #include "macros/MacrosItem.h"
+#include "model/Document.h"
 #include "model/ModelSettings.h"
 #include "model/Object.h"
 #include "model/ObjectList.h"
@@ -54,8 +55,8 @@ void MacroRunAction::activate() {
 
 void MacroRunAction::deactivate() {
     currentParameter = nullptr;
-    construction.clearHighlights();
-    construction.redraw();
+    doc().objects.clearHighlights();
+    doc().objects.redraw();
     discardTranslations();
     chosen.clear();
 }
@@ -65,7 +66,7 @@ void MacroRunAction::restart() {
     discardTranslations();
     for (Object* o : chosen) unhighlight(o);
     chosen.clear();
-    construction.redraw();
+    doc().objects.redraw();
     showPrompt();
 }
 
@@ -89,7 +90,7 @@ void MacroRunAction::click(long x, long y) {
 void MacroRunAction::choose(Object* object) {
     highlight(object);
     chosen.push_back(object);
-    construction.redraw();
+    doc().objects.redraw();
     auto* node = new TranslationList(object->name, currentParameter->name);
     if (translations) translations->append(node); else translations = node;
     currentParameter = currentParameter->next;
@@ -116,7 +117,7 @@ bool MacroRunAction::replay() {
         }
     }
     setActiveTranslation(nullptr);
-    if (!built) warning(messageText(81), messageText(1), currentView ? currentView->window : nullptr);
+    if (!built) warning(messageText(81), messageText(1), doc().view ? doc().view->window : nullptr);
     return built;
 }
 
@@ -129,7 +130,7 @@ void MacroRunAction::forget(Macro* deleted) {
 
 Macro* chooseMacro() {
     if (!macroList) return nullptr;
-    Dialog dialog(currentView->window, DIALOG_MACROS, modelHelp, HELP_MACROS);
+    Dialog dialog(doc().view->window, DIALOG_MACROS, modelHelp, HELP_MACROS);
     MacrosItem list(101, &dialog);
     dialog.run();
     if (dialog.result != 1 && dialog.result != list.control) return nullptr;

@@ -2,6 +2,7 @@
 
 #include "files/IO.h"
 
+#include "model/Document.h"
 #include "model/View.h"
 #include "model/NameCounter.h"
 #include "model/Pointprim.h"
@@ -24,7 +25,7 @@ bool direction(const Pointprim& v, const Pointprim& p, double& angle) {
 Angle::Angle(Pointprim* r, Pointprim* v, Pointprim* l) : right(r), left(l), vertex(v) {
     io = &io::angle;
     kind = 0;
-    autoName(PREFIX_ANGLE, angleCounter);
+    autoName(PREFIX_ANGLE, doc().counters.angle);
     Angle::recompute();
 }
 
@@ -55,7 +56,7 @@ void Angle::draw(PS& ps) {
     if (!valid || isInvisible()) return;
     ps.setColor(drawColor());
     double sx, sy;
-    currentView->toDevice(vertex->x, vertex->y, ps, sx, sy);
+    doc().view->toDevice(vertex->x, vertex->y, ps, sx, sy);
     ps.arcD(sx, sy, 20 * ps.pixelScale, angleRight, angleLeft);
 }
 

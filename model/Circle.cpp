@@ -2,6 +2,7 @@
 
 #include "files/IO.h"
 
+#include "model/Document.h"
 #include "model/Length.h"
 #include "model/View.h"
 #include "model/NameCounter.h"
@@ -16,7 +17,7 @@
 Circle::Circle(Pointprim* c, Pointprim* p) : center(c), through(p) {
     io = &io::circle;
     kind = KIND_CIRCLE;
-    autoName(PREFIX_CIRCLE, circleCounter);
+    autoName(PREFIX_CIRCLE, doc().counters.circle);
     Circle::recompute();
 }
 
@@ -71,7 +72,7 @@ void Circle::draw(PS& ps) {
     if (!valid || isInvisible()) return;
     Color c = drawColor();
     ps.setColor(c);
-    const View& v = *currentView;
+    const View& v = *doc().view;
     double sx, sy, ex, ey;
     v.toDevice(cx, cy, ps, sx, sy);
     v.toDevice(cx + r, cy, ps, ex, ey);

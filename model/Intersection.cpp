@@ -3,6 +3,7 @@
 #include "files/IO.h"
 
 #include "model/Circle.h"
+#include "model/Document.h"
 #include "model/Length.h"
 #include "model/Lineprim.h"
 #include "model/NameCounter.h"
@@ -14,7 +15,7 @@
 Intersection::Intersection(Object* a, Object* b) : Pointprim(0, 0), first(a), second(b) {
     io = &io::intersection;
     if ((a->kind & KIND_CIRCLE) || (b->kind & KIND_CIRCLE)) other = new OtherIntersection(this);
-    autoName(PREFIX_INTERSECTION, intersectionCounter);
+    autoName(PREFIX_INTERSECTION, doc().counters.intersection);
     Intersection::recompute();
 }
 

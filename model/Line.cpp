@@ -1,9 +1,10 @@
 #include "model/Line.h"
 
+#include "model/Document.h"
 #include "model/View.h"
 #include "model/NameCounter.h"
 
-Line::Line(Pointprim* a, Pointprim* b) : Lineprim(a, b) { autoName(PREFIX_LINE, lineCounter); }
+Line::Line(Pointprim* a, Pointprim* b) : Lineprim(a, b) { autoName(PREFIX_LINE, doc().counters.line); }
 
 void Line::draw(PS& ps) {
     if (!valid || isInvisible()) return;
@@ -11,7 +12,7 @@ void Line::draw(PS& ps) {
     double fx, fy, e;
     viewFoot(fx, fy, e);
     drawStretch(ps, fx, fy, -e, e);
-    double offset = 30 * currentView->pixelSize;
+    double offset = 30 * doc().view->pixelSize;
     drawLabel(ps, fx + offset * dx, fy + offset * dy);
 }
 

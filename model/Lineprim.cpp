@@ -2,6 +2,7 @@
 
 #include "files/IO.h"
 
+#include "model/Document.h"
 #include "model/Length.h"
 #include "model/View.h"
 #include "model/Pointprim.h"
@@ -61,7 +62,7 @@ double Lineprim::parameterOf(double px, double py) const {
 }
 
 void Lineprim::viewFoot(double& fx, double& fy, double& e) const {
-    const View& v = *currentView;
+    const View& v = *doc().view;
     double cx = (v.xmin + v.xmax) / 2, cy = (v.ymin + v.ymax) / 2;
     double c = (cx - x1) * dy - (cy - y1) * dx;
     fx = cx - dy * c;
@@ -71,17 +72,17 @@ void Lineprim::viewFoot(double& fx, double& fy, double& e) const {
 
 void Lineprim::drawStretch(PS& ps, double fx, double fy, double t0, double t1) {
     double ax, ay, bx, by;
-    currentView->toDevice(fx + t0 * dx, fy + t0 * dy, ps, ax, ay);
-    currentView->toDevice(fx + t1 * dx, fy + t1 * dy, ps, bx, by);
+    doc().view->toDevice(fx + t0 * dx, fy + t0 * dy, ps, ax, ay);
+    doc().view->toDevice(fx + t1 * dx, fy + t1 * dy, ps, bx, by);
     ps.lineD(ax, ay, bx, by);
 }
 
 void Lineprim::drawLabel(PS& ps, double bx, double by) {
     if (!showName) return;
-    double pixel = currentView->pixelSize / ps.pixelScale;
+    double pixel = doc().view->pixelSize / ps.pixelScale;
     double e = ps.textExtentAlong(name, dy, -dx) * pixel / 2;
     double sx, sy;
-    currentView->toDevice(bx - e * dy, by + e * dx, ps, sx, sy);
+    doc().view->toDevice(bx - e * dy, by + e * dx, ps, sx, sy);
     if (!fitsDevice(sx, sy)) return;
     ps.setTextColor(drawColor());
     ps.text(int(sx), int(sy), name, ALIGN_CENTER, ALIGN_MIDDLE);

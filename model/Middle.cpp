@@ -2,11 +2,12 @@
 
 #include "files/IO.h"
 
+#include "model/Document.h"
 #include "model/NameCounter.h"
 
 Middle::Middle(Pointprim* a, Pointprim* b) : Pointprim(0, 0), p1(a), p2(b) {
     io = &io::middle;
-    autoName(PREFIX_MIDDLE, middleCounter);
+    autoName(PREFIX_MIDDLE, doc().counters.middle);
     Middle::recompute();
 }
 

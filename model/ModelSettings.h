@@ -1,5 +1,5 @@
 #pragma once
-// Settings shared by the whole construction, and the few ways the model is
+// The colours, and the few ways the model is
 // told about things above it (help, macro name translation, descriptions).
 #include "ui/PS.h"
 
@@ -7,13 +7,6 @@
 
 class Help;
 class Object;
-
-// The colour every new object receives (0..5).
-extern std::int16_t currentColor;
-// One flag per colour index: objects of that colour are shown and pickable.
-extern std::int16_t colorShown[6];
-// Hidden objects are shown in their light colour and can be picked.
-extern std::int16_t showHidden;
 
 constexpr int COLOR_COUNT = 6;
 constexpr Color highlightColor = rgb(200, 0, 0);

@@ -1,19 +1,24 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
-// The next number of an automatic name family. Every counter links itself
-// into one registry so that a new construction can restart them all.
+// The next number of an automatic name family.
 struct NameCounter {
-    NameCounter();
     std::int32_t value = 1;
-    NameCounter* next = nullptr;
 };
 
-NameCounter*& nameCounters();  // head of the registry
-void resetNameCounters();
+// One document's counters, one per family.
+struct NameCounters {
+    NameCounter object, point, line, ray, segment, circle, middle, intersection, pointon, angle;
 
-extern NameCounter objectCounter, pointCounter, lineCounter, rayCounter, segmentCounter,
-    circleCounter, middleCounter, intersectionCounter, pointonCounter, angleCounter;
+    // Every counter in a fixed order (the undo history keeps their values).
+    std::array<NameCounter*, 10> all() {
+        return {&object, &point, &line, &ray, &segment, &circle, &middle, &intersection, &pointon, &angle};
+    }
+    void reset() {
+        for (NameCounter* c : all()) c->value = 1;
+    }
+};
 
 // Message numbers of the family prefixes.
 enum NamePrefix {

@@ -1,5 +1,6 @@
 #include "model/ObjectList.h"
 
+#include "model/Document.h"
 #include "model/ModelSettings.h"
 #include "model/ObjectsItem.h"
 #include "model/PictureHooks.h"
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <cstring>
 
-ObjectList construction;
 
 ObjectList::ObjectList() : comment("", 2048) {}
 
@@ -241,7 +241,7 @@ bool pickable(Object* o, double x, double y, double threshold, int kindMask) {
     if (!o->valid || o->isInvisible()) return false;
     return o->distance(x, y) < threshold;
 }
-double pickThreshold() { return 4 * currentView->pixelSize; }
+double pickThreshold() { return 4 * doc().view->pixelSize; }
 }  // namespace
 
 std::int16_t ObjectList::peekAt(double x, double y, const Object* held, int kindMask,
@@ -291,14 +291,14 @@ std::int16_t ObjectList::pickAt(double x, double y, Object*& chosen, int kindMas
     chosen = last;
     if (found == 1 || !askIfSeveral) return std::int16_t(found);
 
-    Dialog dialog(currentView->window, DIALOG_OBJECT_CHOICE, modelHelp, HELP_OBJECT_CHOICE);
+    Dialog dialog(doc().view->window, DIALOG_OBJECT_CHOICE, modelHelp, HELP_OBJECT_CHOICE);
     TextItem why(101, &dialog, messageText(MESSAGE_WHICH_OBJECT));
     ObjectsItem list(&dialog, *this);
-    if (currentView->window) {
+    if (doc().view->window) {
         // Beside the place, so that the objects in question stay in sight.
-        const int px = int((x - currentView->xmin) / currentView->pixelSize);
-        const int py = int((currentView->ymax - y) / currentView->pixelSize);
-        dialog.placeBeside(*currentView->window, px, py);
+        const int px = int((x - doc().view->xmin) / doc().view->pixelSize);
+        const int py = int((doc().view->ymax - y) / doc().view->pixelSize);
+        dialog.placeBeside(*doc().view->window, px, py);
     }
     dialog.run();
     if ((dialog.result == 1 || dialog.result == list.control) && list.selected >= 0) {

@@ -163,8 +163,6 @@ private:
     int objectCount = 0;
 };
 
-extern ObjectList construction;
-
 // markDependants and the recomputation in one pass: an object's mark and
 // its parents' new geometry are both settled once the pass reaches it.
 template <class Which>

@@ -2,13 +2,14 @@
 
 #include "files/IO.h"
 
+#include "model/Document.h"
 #include "model/Intersection.h"
 #include "model/NameCounter.h"
 
 OtherIntersection::OtherIntersection(Intersection* p) : Pointprim(0, 0), partner(p) {
     io = &io::silent;
     kind = KIND_POINT | KIND_AUXILIARY;
-    autoName(PREFIX_INTERSECTION, intersectionCounter);
+    autoName(PREFIX_INTERSECTION, doc().counters.intersection);
 }
 
 std::int16_t OtherIntersection::getParents(Object** out) {

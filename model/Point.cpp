@@ -1,8 +1,9 @@
 #include "model/Point.h"
 
+#include "model/Document.h"
 #include "model/NameCounter.h"
 
 Point::Point(double px, double py) : Pointprim(px, py) {
     kind |= KIND_FREE | KIND_MOVABLE;
-    autoName(PREFIX_POINT, pointCounter);
+    autoName(PREFIX_POINT, doc().counters.point);
 }

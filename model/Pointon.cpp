@@ -2,6 +2,7 @@
 
 #include "files/IO.h"
 
+#include "model/Document.h"
 #include "model/NameCounter.h"
 
 #include <cmath>
@@ -9,7 +10,7 @@
 Pointon::Pointon(Object* c, double px, double py) : Pointprim(0, 0), carrier(c) {
     io = &io::pointon;
     kind = KIND_POINT | KIND_FREE | KIND_MOVABLE;
-    autoName(PREFIX_POINTON, pointonCounter);
+    autoName(PREFIX_POINTON, doc().counters.pointon);
     setPosition(px, py);
     Pointon::recompute();
 }

@@ -2,6 +2,7 @@
 
 #include "files/IO.h"
 
+#include "model/Document.h"
 #include "model/View.h"
 #include "model/ObjectList.h"
 #include "model/PropertyDialog.h"
@@ -54,7 +55,7 @@ void Pointprim::startTrack() {
     track->addSample(x, y);
     if (!traced) highlighted = 1;
     traced = 1;
-    construction.redraw();
+    doc().objects.redraw();
 }
 
 void Pointprim::recompute() { valid = std::isfinite(x) && std::isfinite(y); }
@@ -64,7 +65,7 @@ void Pointprim::draw(PS& ps) {
     Color c = drawColor();
     ps.setColor(c);
     double sx, sy;
-    currentView->toDevice(x, y, ps, sx, sy);
+    doc().view->toDevice(x, y, ps, sx, sy);
     ps.markD(sx, sy, style);
     if (track) track->draw(ps);
     if (showName && fitsDevice(sx, sy)) {
@@ -79,7 +80,7 @@ void Pointprim::draw(PS& ps) {
 bool Pointprim::drawnWithin(const PS& ps, int& x0, int& y0, int& x1, int& y1) const {
     if (showName || track) return false;  // a name's or a track's extent is not kept
     double sx, sy;
-    currentView->toDevice(x, y, ps, sx, sy);
+    doc().view->toDevice(x, y, ps, sx, sy);
     if (!(std::fabs(sx) < 1e6 && std::fabs(sy) < 1e6)) return false;
     // The marker with its pen, on either side of the pixel it is centred on.
     const int step = std::max<int>(1, ps.pixelStep), reach = (std::abs(ps.markSize) + 3) * step + 2;

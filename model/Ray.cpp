@@ -2,12 +2,13 @@
 
 #include "files/IO.h"
 
+#include "model/Document.h"
 #include "model/NameCounter.h"
 
 #include <cmath>
 
 Ray::Ray(Pointprim* a, Pointprim* b) : Lineprim(a, b) {
-    autoName(PREFIX_RAY, rayCounter);
+    autoName(PREFIX_RAY, doc().counters.ray);
     io = &io::ray;
 }
 

@@ -2,13 +2,14 @@
 
 #include "files/IO.h"
 
+#include "model/Document.h"
 #include "model/NameCounter.h"
 
 #include <cmath>
 
 Segment::Segment(Pointprim* a, Pointprim* b) : Lineprim(a, b) {
     io = &io::segment;
-    autoName(PREFIX_SEGMENT, segmentCounter);
+    autoName(PREFIX_SEGMENT, doc().counters.segment);
 }
 
 void Segment::draw(PS& ps) {

@@ -1,15 +1,16 @@
 #include "model/Track.h"
 
+#include "model/Document.h"
 #include "model/View.h"
 
 void Track::draw(PS& ps) const {
     if (count < 2) return;
     ps.setColor(penColor);
     double px, py;
-    currentView->toDevice(x[0], y[0], ps, px, py);
+    doc().view->toDevice(x[0], y[0], ps, px, py);
     for (int i = 1; i < count; ++i) {
         double qx, qy;
-        currentView->toDevice(x[i], y[i], ps, qx, qy);
+        doc().view->toDevice(x[i], y[i], ps, qx, qy);
         ps.lineD(px, py, qx, qy);
         px = qx;
         py = qy;

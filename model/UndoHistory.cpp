@@ -1,5 +1,6 @@
 #include "model/UndoHistory.h"
 
+#include "model/Document.h"
 #include "model/NameCounter.h"
 #include "model/Object.h"
 #include "model/Pointprim.h"
@@ -82,31 +83,30 @@ std::size_t bytesOf(const UndoStep& s) {
 
 }  // namespace
 
-UndoHistory::UndoHistory() { construction.recorder = this; }
-
-UndoHistory& undoHistory() {
-    // Never destroyed: the construction, a static of its own, still reports
-    // to it while the program ends.
-    static UndoHistory* history = new UndoHistory;
-    return *history;
+UndoHistory::UndoHistory(ObjectList& list, NameCounters& counters) : list(list), nameCounters(counters) {
+    list.recorder = this;
 }
+
+UndoHistory::~UndoHistory() = default;
+
+UndoScope::UndoScope() : UndoScope(doc().undo) {}
 
 void UndoHistory::begin() {
     if (depth++ > 0) return;
     observeOutsideChange();
     if (!open) open = std::make_unique<UndoStep>();
     startFromHere();
-    changedAtBegin = construction.changed;
+    changedAtBegin = list.changed;
 }
 
 // The open step begins at the construction as it is now.
 void UndoHistory::startFromHere() {
-    firstNew = construction.nextSequenceNumber();
+    firstNew = list.nextSequenceNumber();
     lastNoted = 0;
     notedOutOfOrder = false;
     beforeEnds.clear();
     readCounters(countersAtBegin);
-    commentAtBegin.assign(construction.comment.c_str());
+    commentAtBegin.assign(list.comment.c_str());
 }
 
 void UndoHistory::note(Object* object) {
@@ -121,7 +121,7 @@ void UndoHistory::note(Object* object) {
 
 void UndoHistory::noteDependants(Object* object) {
     if (depth == 0 || !object) return;
-    construction.markDependants(object);
+    list.markDependants(object);
     std::size_t marked = 0;
     for (Object* o = object->owner(); o; o = o->next) marked += o->marked != 0;
     // Room for them all at once: a record is a name and a handful of numbers.
@@ -137,7 +137,7 @@ void UndoHistory::noteMove(Object* object) {
     // An object the step made itself is taken away and put back whole.
     if (object->sequence >= firstNew) return;
     Object* root = object->owner();
-    for (Object* o = construction.head; o && o != root; o = o->next) o->marked = 0;
+    for (Object* o = list.head; o && o != root; o = o->next) o->marked = 0;
     root->marked = 1;
     auto keep = [&](Object* o) {
         note(o);
@@ -158,7 +158,7 @@ void UndoHistory::noteEnding(UndoStep& s) {
     std::sort(s.kept.begin(), s.kept.end());
     s.kept.erase(std::unique(s.kept.begin(), s.kept.end()), s.kept.end());
     for (Object* moved : s.moved) {
-        construction.markDependants(moved);
+        list.markDependants(moved);
         for (Object* q = moved->owner(); q; q = q->next)
             if (q->marked && !q->valid && !std::binary_search(s.kept.begin(), s.kept.end(), q) &&
                 std::find(s.ending.begin(), s.ending.end(), q) == s.ending.end()) {
@@ -173,7 +173,7 @@ void UndoHistory::noteEnding(UndoStep& s) {
 void UndoHistory::recomputeMoved(const UndoStep& s, bool after) {
     if (s.moved.empty()) return;
     auto recomputed = [&s](const Object* o) { return !std::binary_search(s.kept.begin(), s.kept.end(), o); };
-    for (Object* o : s.moved) construction.recomputeDerived(o, recomputed);
+    for (Object* o : s.moved) list.recomputeDerived(o, recomputed);
     if (!after) return;
     const unsigned char* p = s.endingAfter.data();
     for (Object* o : s.ending) {
@@ -234,10 +234,10 @@ void UndoHistory::commit() {
         s.countersBefore = countersAtBegin;
         s.countersAfter = std::move(counters);
     }
-    if (commentAtBegin != construction.comment.c_str()) {
+    if (commentAtBegin != list.comment.c_str()) {
         s.commentChanged = true;
         s.commentBefore = commentAtBegin;
-        s.commentAfter = construction.comment.c_str();
+        s.commentAfter = list.comment.c_str();
     }
     if (s.empty()) {
         // Nothing changed: a cancelled dialog must not leave the construction changed.
@@ -247,7 +247,7 @@ void UndoHistory::commit() {
         s.kept.clear();
         s.ending.clear();
         s.endingAfter.clear();
-        construction.changed = changedAtBegin;
+        list.changed = changedAtBegin;
         return;
     }
     dropRedo();
@@ -316,7 +316,7 @@ void UndoHistory::restoreStates(const UndoStep& s, bool after) {
         p += sizeof n;
         const std::string_view name(reinterpret_cast<const char*>(p), n);
         p += n;
-        if (name != o->name.c_str()) construction.rename(o, std::string(name).c_str());
+        if (name != o->name.c_str()) list.rename(o, std::string(name).c_str());
         StateArchive archive(p);
         o->archive(archive);
         p = archive.position();
@@ -325,12 +325,13 @@ void UndoHistory::restoreStates(const UndoStep& s, bool after) {
 
 void UndoHistory::readCounters(std::vector<std::int32_t>& values) const {
     values.clear();
-    for (NameCounter* c = nameCounters(); c; c = c->next) values.push_back(c->value);
+    for (NameCounter* c : nameCounters.all()) values.push_back(c->value);
 }
 
 void UndoHistory::writeCounters(const std::vector<std::int32_t>& values) const {
     std::size_t i = 0;
-    for (NameCounter* c = nameCounters(); c && i < values.size(); c = c->next) c->value = values[i++];
+    for (NameCounter* c : nameCounters.all())
+        if (i < values.size()) c->value = values[i++];
 }
 
 bool UndoHistory::undo() {
@@ -339,15 +340,15 @@ bool UndoHistory::undo() {
     UndoStep& s = *steps[position - 1];
     for (auto l = s.links.rbegin(); l != s.links.rend(); ++l) {
         switch (l->kind) {
-        case UndoStep::INSERTED: l->entry = construction.detach(l->object); break;
-        case UndoStep::REMOVED: construction.insertAfter(l->prev, l->object, std::move(l->entry)); break;
-        case UndoStep::CLEARED: construction.restoreAll(*l->all); break;
+        case UndoStep::INSERTED: l->entry = list.detach(l->object); break;
+        case UndoStep::REMOVED: list.insertAfter(l->prev, l->object, std::move(l->entry)); break;
+        case UndoStep::CLEARED: list.restoreAll(*l->all); break;
         }
     }
     restoreStates(s, false);
     recomputeMoved(s, false);
     if (!s.countersBefore.empty()) writeCounters(s.countersBefore);
-    if (s.commentChanged) construction.comment.assign(s.commentBefore.c_str());
+    if (s.commentChanged) list.comment.assign(s.commentBefore.c_str());
     current = s.stateBefore;
     --position;
     settleChanged();
@@ -363,14 +364,14 @@ bool UndoHistory::redo() {
     restoreStates(s, true);
     for (UndoStep::Link& l : s.links) {
         switch (l.kind) {
-        case UndoStep::INSERTED: construction.insertAfter(l.prev, l.object, std::move(l.entry)); break;
-        case UndoStep::REMOVED: l.entry = construction.detach(l.object); break;
-        case UndoStep::CLEARED: construction.takeAll(*l.all); break;
+        case UndoStep::INSERTED: list.insertAfter(l.prev, l.object, std::move(l.entry)); break;
+        case UndoStep::REMOVED: l.entry = list.detach(l.object); break;
+        case UndoStep::CLEARED: list.takeAll(*l.all); break;
         }
     }
     recomputeMoved(s, true);
     if (!s.countersAfter.empty()) writeCounters(s.countersAfter);
-    if (s.commentChanged) construction.comment.assign(s.commentAfter.c_str());
+    if (s.commentChanged) list.comment.assign(s.commentAfter.c_str());
     current = s.stateAfter;
     ++position;
     settleChanged();
@@ -422,7 +423,7 @@ void UndoHistory::forget() {
         startFromHere();
     }
     current = ++stateCount;
-    if (!construction.changed) saved = current;
+    if (!list.changed) saved = current;
     changedOutside = false;
     tell();
 }
@@ -434,11 +435,11 @@ void UndoHistory::markSaved() {
 
 void UndoHistory::observeOutsideChange() {
     // An unchanged construction is the one in its file, whoever said so last.
-    if (!construction.changed) markSaved();
+    if (!list.changed) markSaved();
     else if (current == saved) changedOutside = true;
 }
 
-void UndoHistory::settleChanged() { construction.changed = current != saved || changedOutside; }
+void UndoHistory::settleChanged() { list.changed = current != saved || changedOutside; }
 
 void UndoHistory::tell() {
     if (couldUndo == canUndo() && couldRedo == canRedo()) return;

@@ -9,6 +9,7 @@
 #include <vector>
 
 class Object;
+struct NameCounters;
 struct UndoStep;
 
 // Undo and redo of the user's changes to the construction. An action runs
@@ -20,7 +21,9 @@ struct UndoStep;
 // its press and release, never its motion.
 class UndoHistory : private ListRecorder {
 public:
-    UndoHistory();
+    // The history of this list, whose name counters are these.
+    UndoHistory(ObjectList& list, NameCounters& counters);
+    ~UndoHistory();
     UndoHistory(const UndoHistory&) = delete;
     UndoHistory& operator=(const UndoHistory&) = delete;
 
@@ -86,6 +89,8 @@ private:
     void settleChanged();
     void tell();
 
+    ObjectList& list;
+    NameCounters& nameCounters;
     std::deque<std::unique_ptr<UndoStep>> steps;
     std::size_t position = 0;  // steps before it are applied
     std::size_t heldBytes = 0;
@@ -111,14 +116,16 @@ private:
     bool couldUndo = false, couldRedo = false;
 };
 
-// The one history of the construction; listens to the list from its first use.
-UndoHistory& undoHistory();
-
-// One undo step of everything done while it lives.
+// One undo step of everything done while it lives (by default in the
+// program's document).
 class UndoScope {
 public:
-    UndoScope() { undoHistory().begin(); }
-    ~UndoScope() { undoHistory().commit(); }
+    UndoScope();
+    explicit UndoScope(UndoHistory& history) : history(history) { history.begin(); }
+    ~UndoScope() { history.commit(); }
     UndoScope(const UndoScope&) = delete;
     UndoScope& operator=(const UndoScope&) = delete;
+
+private:
+    UndoHistory& history;
 };

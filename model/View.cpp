@@ -1,14 +1,12 @@
 #include "model/View.h"
 
-#include "model/ObjectList.h"
+#include "model/Document.h"
 #include "model/PictureHooks.h"
 #include "ui/Window.h"
 
 #include <algorithm>
 
 namespace {
-View startView;
-
 constexpr double ZOOM = 1.2;
 
 int saturate(double v) {
@@ -46,12 +44,10 @@ bool usable(double lo, double hi) {
 }
 }  // namespace
 
-View* currentView = &startView;
-
 View::View() = default;
 
 View::~View() {
-    if (currentView == this) currentView = &startView;
+    if (doc().view == this) doc().view = &doc().ownView;
 }
 
 int View::clientWidth() const { return window ? window->width : 0; }
@@ -98,7 +94,7 @@ bool View::zoomIn() {
     xmin = c - h / ZOOM;
     xmax = c + h / ZOOM;
     fitView();
-    construction.redraw();
+    doc().objects.redraw();
     return true;
 }
 
@@ -109,7 +105,7 @@ bool View::zoomOut() {
     xmin = c - h * ZOOM;
     xmax = c + h * ZOOM;
     fitView();
-    construction.redraw();
+    doc().objects.redraw();
     return true;
 }
 
@@ -131,7 +127,7 @@ bool View::zoomAt(int px, int py, bool in) {
     ymax = newYmax;
     ymin = newYmax - height;
     fitView();
-    construction.redraw();
+    doc().objects.redraw();
     return true;
 }
 
@@ -149,14 +145,14 @@ void View::dragTo(const Grab& from, int px, int py) {
     ymin = from.ymin + dy;
     ymax = from.ymax + dy;
     fitView();
-    construction.redraw();
+    doc().objects.redraw();
 }
 
 void View::centreView() {
     xmin = -1;
     xmax = 1;
     fitView();
-    construction.redraw();
+    doc().objects.redraw();
 }
 
 bool View::panHorizontal(int code) {
@@ -172,8 +168,8 @@ bool View::panHorizontal(int code) {
     xmin += shift;
     xmax += shift;
     fitView();
-    construction.redraw();
-    construction.changed = 1;
+    doc().objects.redraw();
+    doc().objects.changed = 1;
     return true;
 }
 
@@ -190,13 +186,13 @@ bool View::panVertical(int code) {
     ymin += shift;
     ymax += shift;
     fitView();
-    construction.redraw();
-    construction.changed = 1;
+    doc().objects.redraw();
+    doc().objects.changed = 1;
     return true;
 }
 
 void View::resized() {
     fitView();
     if (pictureHooks.renew) pictureHooks.renew(*this);
-    construction.changed = 1;
+    doc().objects.changed = 1;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The visible part of the drawing plane and the mappings between world
 // coordinates (y up) and device pixels (y down). The main window is a View;
-// tests make their own and point currentView at it.
+// tests make their own and point their document's view at it.
 #include "ui/PS.h"
 
 #include <cmath>
@@ -56,9 +56,6 @@ public:
     Window* window = nullptr;  // the window the view fills (client size, picture copies)
     std::int16_t buffered = 0;
 };
-
-// The view objects are drawn and picked with. Never null.
-extern View* currentView;
 
 // Bounds that keep the view's numbers meaningful: below the smallest width
 // the edges would merge in floating point, beyond the largest the device

@@ -1,5 +1,6 @@
 #include "tools/Action.h"
 
+#include "model/Document.h"
 #include "model/ObjectList.h"
 #include "model/View.h"
 #include "tools/ToolFeedback.h"
@@ -9,7 +10,7 @@
 void Action::activate() { setCursor(CURSOR_PEN); }
 
 void Action::toWorld(long x, long y, double& wx, double& wy) {
-    currentView->toWorld(int(x), int(y), wx, wy);
+    doc().view->toWorld(int(x), int(y), wx, wy);
 }
 
 void Action::highlight(Object* object) {
@@ -37,10 +38,10 @@ int nothingHere(int kindMask) {
 }  // namespace
 
 bool Action::pick(double wx, double wy, Object*& chosen, int kindMask) {
-    if (construction.pickAt(wx, wy, chosen, kindMask, true, true) > 0) return true;
+    if (doc().objects.pickAt(wx, wy, chosen, kindMask, true, true) > 0) return true;
     // A cancelled choice had candidates and needs no word.
     Object* none;
-    if (construction.peekAt(wx, wy, nullptr, kindMask, none) == 0) refuse(nothingHere(kindMask));
+    if (doc().objects.peekAt(wx, wy, nullptr, kindMask, none) == 0) refuse(nothingHere(kindMask));
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "tools/AngleAction.h"
 
 #include "model/Angle.h"
+#include "model/Document.h"
 #include "model/ObjectList.h"
 #include "model/Pointprim.h"
 #include "tools/Preview.h"
@@ -12,12 +13,12 @@ void AngleAction::click(long x, long y) {
     if (state == 1) {
         if (!pick(wx, wy, rightPoint, PICK_POINTS)) return;
         highlight(rightPoint);
-        construction.redraw();
+        doc().objects.redraw();
         state = 2;
     } else if (state == 2) {
         if (!pick(wx, wy, vertex, PICK_POINTS)) return;
         highlight(vertex);
-        construction.redraw();
+        doc().objects.redraw();
         state = 3;
     } else if (state == 3) {
         if (!pick(wx, wy, leftPoint, PICK_POINTS)) return;
@@ -27,7 +28,7 @@ void AngleAction::click(long x, long y) {
         new Angle(static_cast<Pointprim*>(rightPoint), static_cast<Pointprim*>(vertex),
                   static_cast<Pointprim*>(leftPoint));
         rightPoint = vertex = leftPoint = nullptr;
-        construction.redraw();
+        doc().objects.redraw();
     } else {
         return;
     }
@@ -48,7 +49,7 @@ void AngleAction::deactivate() {
     if (state >= 2) {
         unhighlight(rightPoint);
         if (state == 3) unhighlight(vertex);
-        construction.redraw();
+        doc().objects.redraw();
     }
     state = 0;
 }

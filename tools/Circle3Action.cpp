@@ -1,6 +1,7 @@
 #include "tools/Circle3Action.h"
 
 #include "model/Compounds.h"
+#include "model/Document.h"
 #include "model/ObjectList.h"
 #include "model/Pointprim.h"
 #include "tools/Preview.h"
@@ -14,12 +15,12 @@ void Circle3Action::click(long x, long y) {
     if (state == 1) {
         if (!pick(wx, wy, centre, PICK_POINTS)) return;
         highlight(centre);
-        construction.redraw();
+        doc().objects.redraw();
         state = 2;
     } else if (state == 2) {
         if (!pick(wx, wy, radiusPoint1, PICK_POINTS)) return;
         highlight(radiusPoint1);
-        construction.redraw();
+        doc().objects.redraw();
         state = 3;
     } else if (state == 3) {
         if (!pick(wx, wy, radiusPoint2, PICK_POINTS)) return;
@@ -29,7 +30,7 @@ void Circle3Action::click(long x, long y) {
         makeCircle3(static_cast<Pointprim*>(centre), static_cast<Pointprim*>(radiusPoint1),
                     static_cast<Pointprim*>(radiusPoint2));
         centre = radiusPoint1 = radiusPoint2 = nullptr;
-        construction.redraw();
+        doc().objects.redraw();
     } else {
         return;
     }
@@ -50,7 +51,7 @@ void Circle3Action::deactivate() {
     if (state >= 2) {
         unhighlight(centre);
         if (state == 3) unhighlight(radiusPoint1);
-        construction.redraw();
+        doc().objects.redraw();
     }
     state = 0;
 }

@@ -1,5 +1,6 @@
 #include "tools/DeleteAction.h"
 
+#include "model/Document.h"
 #include "model/ObjectList.h"
 
 void DeleteAction::click(long x, long y) {
@@ -7,8 +8,8 @@ void DeleteAction::click(long x, long y) {
     toWorld(x, y, wx, wy);
     Object* chosen = nullptr;
     if (!pick(wx, wy, chosen, PICK_ANY)) return;
-    construction.deleteWithDependants(chosen->owner());
-    construction.redraw();
+    doc().objects.deleteWithDependants(chosen->owner());
+    doc().objects.redraw();
 }
 
 void DeleteAction::showPrompt() { prompt(23); }

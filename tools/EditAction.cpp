@@ -1,5 +1,6 @@
 #include "tools/EditAction.h"
 
+#include "model/Document.h"
 #include "model/ObjectList.h"
 #include "model/UndoHistory.h"
 #include "tools/ToolHost.h"
@@ -10,13 +11,13 @@ void EditAction::click(long x, long y) {
     Object* chosen = nullptr;
     if (!pick(wx, wy, chosen, PICK_ANY)) return;
     highlight(chosen);
-    construction.redraw();
+    doc().objects.redraw();
     // A new position recomputes everything built on the object.
-    undoHistory().noteDependants(chosen);
+    doc().undo.noteDependants(chosen);
     chosen->editProperties();
-    construction.recomputeDependants(chosen);
+    doc().objects.recomputeDependants(chosen);
     unhighlight(chosen);
-    construction.redraw();
+    doc().objects.redraw();
 }
 
 void EditAction::showPrompt() { prompt(44); }

@@ -1,5 +1,6 @@
 #include "tools/HideAction.h"
 
+#include "model/Document.h"
 #include "model/ObjectList.h"
 #include "model/UndoHistory.h"
 #include "tools/ToolHost.h"
@@ -9,9 +10,9 @@ void HideAction::click(long x, long y) {
     toWorld(x, y, wx, wy);
     Object* chosen = nullptr;
     if (!pick(wx, wy, chosen, PICK_ANY)) return;
-    undoHistory().note(chosen);
+    doc().undo.note(chosen);
     chosen->hidden = !chosen->hidden;
-    construction.redraw();
+    doc().objects.redraw();
 }
 
 void HideAction::showPrompt() { prompt(18); }

@@ -1,5 +1,6 @@
 #include "tools/IntersectionAction.h"
 
+#include "model/Document.h"
 #include "model/Intersection.h"
 #include "model/ObjectList.h"
 #include "tools/ToolHost.h"
@@ -10,7 +11,7 @@ void IntersectionAction::click(long x, long y) {
     if (state == 1) {
         if (!pick(wx, wy, firstPick, PICK_LINES_AND_CIRCLES)) return;
         highlight(firstPick);
-        construction.redraw();
+        doc().objects.redraw();
         state = 2;
     } else if (state == 2) {
         if (!pick(wx, wy, secondPick, PICK_LINES_AND_CIRCLES)) return;
@@ -22,7 +23,7 @@ void IntersectionAction::click(long x, long y) {
         unhighlight(firstPick);
         new Intersection(firstPick, secondPick);
         firstPick = secondPick = nullptr;
-        construction.redraw();
+        doc().objects.redraw();
     } else {
         return;
     }
@@ -42,7 +43,7 @@ void IntersectionAction::activate() {
 void IntersectionAction::deactivate() {
     if (state == 2) {
         unhighlight(firstPick);
-        construction.redraw();
+        doc().objects.redraw();
     }
     state = 0;
 }

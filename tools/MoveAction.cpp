@@ -1,5 +1,6 @@
 #include "tools/MoveAction.h"
 
+#include "model/Document.h"
 #include "model/ObjectList.h"
 #include "model/Pointprim.h"
 #include "model/UndoHistory.h"
@@ -20,8 +21,8 @@ void MoveAction::mouseEvent(int event, long x, long y) {
         toWorld(x, y, wx, wy);
         setCursor(CURSOR_GRABBING);
         static_cast<Pointprim*>(grabbed)->setPosition(wx, wy);
-        construction.recomputeDependants(grabbed);
-        construction.redraw();
+        doc().objects.recomputeDependants(grabbed);
+        doc().objects.redraw();
         moved = 1;
         break;
     case TOOL_LEFT_UP:
@@ -37,20 +38,20 @@ void MoveAction::press(double wx, double wy) {
     moved = 0;
     Object* held = choseFromList ? grabbed : nullptr;
     if (held) unhighlight(held);
-    int n = construction.pickAt(wx, wy, grabbed, PICK_MOVABLE, !choseFromList, true);
+    int n = doc().objects.pickAt(wx, wy, grabbed, PICK_MOVABLE, !choseFromList, true);
     if (n < 1) return;
     highlight(grabbed);
     // Only the point's colour changed: a large construction need not be drawn whole.
-    if (held && held != grabbed) construction.redraw();
-    else construction.redrawAround(grabbed);
+    if (held && held != grabbed) doc().objects.redraw();
+    else doc().objects.redrawAround(grabbed);
     prompt(13);
     if (n == 1) {
         toolHost.captureMouse();
         captured = true;
         choseFromList = 0;
-        if (!recording) undoHistory().begin();
+        if (!recording) doc().undo.begin();
         recording = true;
-        undoHistory().noteMove(grabbed);
+        doc().undo.noteMove(grabbed);
     } else {
         // Chosen but not dragged: the next press on it drags it without asking,
         // because the pick prefers the point already held.
@@ -71,8 +72,8 @@ void MoveAction::letGo() {
     if (captured) toolHost.releaseMouse();
     captured = false;
     unhighlight(grabbed);
-    construction.redrawAround(grabbed);
-    if (recording) undoHistory().commit();
+    doc().objects.redrawAround(grabbed);
+    if (recording) doc().undo.commit();
     recording = false;
 }
 

@@ -1,5 +1,6 @@
 #include "tools/MoveonAction.h"
 
+#include "model/Document.h"
 #include "model/ObjectList.h"
 #include "model/Pointprim.h"
 #include "model/UndoHistory.h"
@@ -11,7 +12,7 @@ void MoveonAction::click(long x, long y) {
     toWorld(x, y, wx, wy);
     if (!pick(wx, wy, target, PICK_LINES_AND_CIRCLES)) return;
     highlight(target);
-    construction.redraw();
+    doc().objects.redraw();
     dragMode = 1;
     showPrompt();
 }
@@ -26,7 +27,7 @@ void MoveonAction::mouseEvent(int event, long x, long y) {
         if (!grabbed) return;
         setCursor(CURSOR_GRABBING);
         follow(wx, wy);
-        construction.redraw();
+        doc().objects.redraw();
         break;
     case TOOL_LEFT_UP: release(); break;
     default: break;
@@ -34,21 +35,21 @@ void MoveonAction::mouseEvent(int event, long x, long y) {
 }
 
 void MoveonAction::press(double wx, double wy) {
-    if (construction.pickAt(wx, wy, grabbed, PICK_MOVABLE, false, true) < 1) return;
+    if (doc().objects.pickAt(wx, wy, grabbed, PICK_MOVABLE, false, true) < 1) return;
     // A point the object is built on would drag the object along with it.
-    construction.markDependants(grabbed);
+    doc().objects.markDependants(grabbed);
     if (target->marked) {
         grabbed = nullptr;
         return;
     }
-    if (!recording) undoHistory().begin();
+    if (!recording) doc().undo.begin();
     recording = true;
-    undoHistory().noteDependants(grabbed);
+    doc().undo.noteDependants(grabbed);
     follow(wx, wy);
     highlight(grabbed);
     toolHost.captureMouse();
     captured = true;
-    construction.redraw();
+    doc().objects.redraw();
     prompt(13);
 }
 
@@ -59,7 +60,7 @@ void MoveonAction::follow(double wx, double wy) {
         point->setPosition(px, py);
         point->recompute();
     }
-    construction.recomputeDependants(point);
+    doc().objects.recomputeDependants(point);
 }
 
 void MoveonAction::release() {
@@ -70,14 +71,14 @@ void MoveonAction::release() {
     unhighlight(target);
     unhighlight(grabbed);
     dragMode = 0;
-    construction.redraw();
+    doc().objects.redraw();
     showPrompt();
     grabbed = nullptr;
     endStep();
 }
 
 void MoveonAction::endStep() {
-    if (recording) undoHistory().commit();
+    if (recording) doc().undo.commit();
     recording = false;
 }
 
@@ -96,6 +97,6 @@ void MoveonAction::deactivate() {
     if (dragMode) unhighlight(target);
     dragMode = 0;
     grabbed = nullptr;
-    construction.redraw();
+    doc().objects.redraw();
     endStep();
 }

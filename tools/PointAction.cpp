@@ -1,5 +1,6 @@
 #include "tools/PointAction.h"
 
+#include "model/Document.h"
 #include "model/ObjectList.h"
 #include "model/Point.h"
 
@@ -7,7 +8,7 @@ void PointAction::click(long x, long y) {
     double wx, wy;
     toWorld(x, y, wx, wy);
     new Point(wx, wy);
-    construction.redraw();
+    doc().objects.redraw();
 }
 
 void PointAction::showPrompt() { prompt(6); }

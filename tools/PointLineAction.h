@@ -1,5 +1,6 @@
 #pragma once
 #include "model/Compounds.h"
+#include "model/Document.h"
 #include "model/Lineprim.h"
 #include "model/ObjectList.h"
 #include "model/Pointprim.h"
@@ -23,7 +24,7 @@ public:
         if (state == 1) {
             if (!pick(wx, wy, linePick, PICK_LINES)) return;
             highlight(linePick);
-            construction.redraw();
+            doc().objects.redraw();
             state = 2;
             setCursor(CURSOR_PEN);
         } else if (state == 2) {
@@ -34,7 +35,7 @@ public:
             make(static_cast<Pointprim*>(pointPick), static_cast<Lineprim*>(linePick));
             // The line stays chosen, so a crowded place does not ask for it again.
             pointPick = nullptr;
-            construction.redraw();
+            doc().objects.redraw();
         } else {
             return;
         }
@@ -51,7 +52,7 @@ public:
     void deactivate() override {
         if (state == 2) {
             unhighlight(linePick);
-            construction.redraw();
+            doc().objects.redraw();
         }
         state = 0;
     }

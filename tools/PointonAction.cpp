@@ -1,5 +1,6 @@
 #include "tools/PointonAction.h"
 
+#include "model/Document.h"
 #include "model/ObjectList.h"
 #include "model/Pointon.h"
 
@@ -8,7 +9,7 @@ void PointonAction::click(long x, long y) {
     toWorld(x, y, wx, wy);
     if (!pick(wx, wy, target, PICK_LINES_AND_CIRCLES)) return;
     new Pointon(target, wx, wy);
-    construction.redraw();
+    doc().objects.redraw();
 }
 
 void PointonAction::showPrompt() { prompt(87); }

@@ -1,5 +1,6 @@
 #include "tools/Preview.h"
 
+#include "model/Document.h"
 #include "model/ModelSettings.h"
 #include "model/View.h"
 #include "ui/PS.h"
@@ -10,12 +11,12 @@
 namespace preview {
 namespace {
 
-void useLight(PS& ps) { ps.setColor(lightColor(currentColor)); }
+void useLight(PS& ps) { ps.setColor(lightColor(doc().currentColor)); }
 
 // Draws ax + t * (dx, dy) for t in [t0, t1] (unit direction), cut to a
 // stretch about the view so that far ends never reach the device.
 void stretch(PS& ps, double ax, double ay, double dx, double dy, double t0, double t1) {
-    const View& v = *currentView;
+    const View& v = *doc().view;
     const double cx = (v.xmin + v.xmax) / 2, cy = (v.ymin + v.ymax) / 2;
     const double foot = (cx - ax) * dx + (cy - ay) * dy;
     const double e = 2 * std::max(v.xmax - v.xmin, v.ymax - v.ymin);
@@ -60,15 +61,15 @@ void line(PS& ps, double ax, double ay, double dx, double dy) {
 void circle(PS& ps, double cx, double cy, double r) {
     if (!(r >= 1e-10) || !std::isfinite(r)) return;
     double sx, sy, ex, ey;
-    currentView->toDevice(cx, cy, ps, sx, sy);
-    currentView->toDevice(cx + r, cy, ps, ex, ey);
+    doc().view->toDevice(cx, cy, ps, sx, sy);
+    doc().view->toDevice(cx + r, cy, ps, ex, ey);
     useLight(ps);
     ps.circleD(sx, sy, ex - sx);
 }
 
 void point(PS& ps, double x, double y) {
     double sx, sy;
-    currentView->toDevice(x, y, ps, sx, sy);
+    doc().view->toDevice(x, y, ps, sx, sy);
     useLight(ps);
     ps.markD(sx, sy, MARK_SQUARE);
 }
@@ -78,7 +79,7 @@ void angle(PS& ps, double rx, double ry, double vx, double vy, double lx, double
     const double ax = rx - vx, ay = vy - ry, bx = lx - vx, by = vy - ly;
     if (std::hypot(ax, ay) < 1e-15 || std::hypot(bx, by) < 1e-15) return;
     double sx, sy;
-    currentView->toDevice(vx, vy, ps, sx, sy);
+    doc().view->toDevice(vx, vy, ps, sx, sy);
     useLight(ps);
     ps.arcD(sx, sy, 20 * ps.pixelScale, std::atan2(ay, ax), std::atan2(by, bx));
 }

@@ -1,32 +1,33 @@
 #include "tools/StepAction.h"
 
+#include "model/Document.h"
 #include "model/ObjectList.h"
 #include "tools/ToolHost.h"
 #include "tools/ToolManager.h"
 #include "tools/ToolTable.h"
 
 void StepAction::click(long, long) {
-    construction.step(1);
-    construction.redraw();
+    doc().objects.step(1);
+    doc().objects.redraw();
 }
 
 void StepAction::showPrompt() { prompt(85); }
 
 void StepAction::activate() {
-    construction.steps = 1;
-    construction.redraw();
+    doc().objects.steps = 1;
+    doc().objects.redraw();
     toolHost.setSystemCursor(SYSTEM_CURSOR_ICON);
 }
 
 void StepAction::deactivate() {
-    construction.steps = 0;
-    construction.redraw();
+    doc().objects.steps = 0;
+    doc().objects.redraw();
 }
 
 namespace {
 void stepBy(int n) {
-    if (currentTool == &stepTool) construction.step(n);
-    construction.redraw();
+    if (currentTool == &stepTool) doc().objects.step(n);
+    doc().objects.redraw();
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "tools/ToolFeedback.h"
 
+#include "model/Document.h"
 #include "model/Object.h"
 #include "model/ObjectList.h"
 #include "model/PictureHooks.h"
@@ -53,8 +54,8 @@ bool ToolFeedback::findHover() {
     Object* held = nullptr;
     if (!currentTool->nextPick(mask, held)) return false;
     double wx, wy;
-    currentView->toWorld(px, py, wx, wy);
-    several = construction.peekAt(wx, wy, held, mask, hover) > 1;
+    doc().view->toWorld(px, py, wx, wy);
+    several = doc().objects.peekAt(wx, wy, held, mask, hover) > 1;
     return true;
 }
 
@@ -107,7 +108,7 @@ void ToolFeedback::draw(PS& ps) {
     if (!active()) return;
     if (currentTool->previewing()) {
         double wx, wy;
-        currentView->toWorld(px, py, wx, wy);
+        doc().view->toWorld(px, py, wx, wy);
         // The object follows the point the click would take, not the pointer.
         if (hover && (hover->kind & KIND_POINT)) {
             auto* p = static_cast<Pointprim*>(hover);

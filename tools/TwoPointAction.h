@@ -1,5 +1,6 @@
 #pragma once
 #include "model/Circle.h"
+#include "model/Document.h"
 #include "model/Line.h"
 #include "model/Middle.h"
 #include "model/ObjectList.h"
@@ -26,7 +27,7 @@ public:
         if (state == 1) {
             if (!pick(wx, wy, firstPick, PICK_POINTS)) return;
             highlight(firstPick);
-            construction.redraw();
+            doc().objects.redraw();
             state = 2;
             setCursor(CURSOR_PEN);
         } else if (state == 2) {
@@ -42,7 +43,7 @@ public:
             unhighlight(a);
             new T(a, b);
             firstPick = secondPick = nullptr;
-            construction.redraw();
+            doc().objects.redraw();
         } else {
             return;
         }
@@ -59,7 +60,7 @@ public:
     void deactivate() override {
         if (state == 2) {
             unhighlight(firstPick);
-            construction.redraw();
+            doc().objects.redraw();
         }
         state = 0;
     }

@@ -1,3 +1,4 @@
+#include "model/Document.h"
 #include "tests/app/ProgramFixture.h"
 
 #include "model/Point.h"
@@ -25,12 +26,12 @@ TEST_F(ChoicePlacement, TheDialogStandsBesideTheClickNotOverIt) {
             platform::user::click(h, 2);
         });
         Object* chosen = nullptr;
-        construction.pickAt(x, y, chosen, 0, true, true);
+        doc().objects.pickAt(x, y, chosen, 0, true, true);
         ASSERT_GT(dw, 0);
         EXPECT_FALSE(px >= dx && px < dx + dw && py >= dy && py < dy + dh)
             << "click " << px << "," << py << " dialog " << dx << "," << dy << " " << dw << "x" << dh;
         EXPECT_LT(std::abs(py - (dy + dh / 2)), dh) << "level with the click";
-        construction.clear();
+        doc().objects.clear();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/CommandLineTool.h"
 
 #include "app/Document.h"
+#include "model/Document.h"
 #include "model/View.h"
 #include "model/ObjectList.h"
 #include "ui/platform/Automation.h"
@@ -267,10 +268,10 @@ TEST_F(CommandLineTool, MacroFilesAreCheckedAndDumpedAsMacros) {
 }
 
 TEST_F(CommandLineTool, ToolLeavesTheCallersViewAlone) {
-    View* before = currentView;
+    View* before = doc().view;
     run({"--dump", all});
     run({"--export", (dir / "x.png").string(), good});
-    EXPECT_EQ(currentView, before);
+    EXPECT_EQ(doc().view, before);
 }
 
 constexpr std::uint32_t white = 0xFFFFFF, black = 0x000000, blue = 0xA00000;  // red in the low byte

@@ -1,5 +1,6 @@
 #include "app/AcceleratorTable.h"
 #include "app/MenuResource.h"
+#include "model/Document.h"
 #include "model/Point.h"
 #include "tests/app/ProgramFixture.h"
 
@@ -121,7 +122,7 @@ TEST_F(CommandTableTest, ColourCommandsSetTheColourOfNewObjects) {
     Point* old = new Point(0, 0);
     for (const auto& [number, index] : cases) {
         command(number);
-        EXPECT_EQ(currentColor, index) << number;
+        EXPECT_EQ(doc().currentColor, index) << number;
         EXPECT_EQ((new Point(0, 0))->color, index);
         EXPECT_EQ(colorCommands[toolPalette->colors.selected], number);
     }
@@ -130,13 +131,13 @@ TEST_F(CommandTableTest, ColourCommandsSetTheColourOfNewObjects) {
 
 TEST_F(CommandTableTest, ShowHiddenTogglesAndChecksItsItem) {
     command(4001);
-    EXPECT_EQ(showHidden, 1);
+    EXPECT_EQ(doc().showHidden, 1);
     EXPECT_TRUE(commandMenu.isChecked(4001));
     EXPECT_EQ(toolPalette->showAll.checked, 1);
     command(4001);
-    EXPECT_EQ(showHidden, 0);
+    EXPECT_EQ(doc().showHidden, 0);
     EXPECT_FALSE(commandMenu.isChecked(4001));
-    EXPECT_EQ(construction.changed, 0);
+    EXPECT_EQ(doc().objects.changed, 0);
 }
 
 TEST_F(CommandTableTest, ViewCommands) {
@@ -145,7 +146,7 @@ TEST_F(CommandTableTest, ViewCommands) {
     EXPECT_NEAR(mainWindow.xmax - mainWindow.xmin, (xmax - xmin) / 1.2, 1e-12);
     command(7008);
     EXPECT_NEAR(mainWindow.xmin, xmin, 1e-12);
-    EXPECT_EQ(construction.changed, 0);
+    EXPECT_EQ(doc().objects.changed, 0);
 
     const double w = xmax - xmin, h = mainWindow.ymax - ymin;
     command(7004);  // Nach links: the visible range moves right
@@ -154,7 +155,7 @@ TEST_F(CommandTableTest, ViewCommands) {
     EXPECT_NEAR(mainWindow.xmin, xmin, 1e-12);
     command(7001);  // Nach oben: the visible range moves up
     EXPECT_NEAR(mainWindow.ymin, ymin + 0.1 * h, 1e-12);
-    EXPECT_EQ(construction.changed, 1);
+    EXPECT_EQ(doc().objects.changed, 1);
     command(7009);
     EXPECT_DOUBLE_EQ(mainWindow.xmin, -1);
     EXPECT_DOUBLE_EQ(mainWindow.xmax, 1);

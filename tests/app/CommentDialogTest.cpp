@@ -1,4 +1,5 @@
 #include "app/CommentDialog.h"
+#include "model/Document.h"
 #include "model/ObjectList.h"
 #include "ui/platform/Automation.h"
 #include "ui/platform/PlatformDialog.h"
@@ -13,14 +14,14 @@ class CommentDialog : public ::testing::Test {
 protected:
     void SetUp() override {
         automation::reset();
-        construction.comment.assign("Erster Absatz.\r\nZweiter.");
-        construction.changed = 0;
+        doc().objects.comment.assign("Erster Absatz.\r\nZweiter.");
+        doc().objects.changed = 0;
     }
     void TearDown() override {
         EXPECT_EQ(automation::unexpectedCount(), 0);
         automation::reset();
-        construction.comment.assign("");
-        construction.changed = 0;
+        doc().objects.comment.assign("");
+        doc().objects.changed = 0;
     }
     // Opens the dialog, types text (unless null) and presses the button.
     std::string run(const char* typed, int button) {
@@ -40,14 +41,14 @@ protected:
 
 TEST_F(CommentDialog, OkTakesTheEditedText) {
     EXPECT_EQ(run("Umkreis\r\nmit Mittelsenkrechten", 1), "Erster Absatz.\r\nZweiter.");
-    EXPECT_STREQ(construction.comment, "Umkreis\r\nmit Mittelsenkrechten");
-    EXPECT_EQ(construction.changed, 1);
+    EXPECT_STREQ(doc().objects.comment, "Umkreis\r\nmit Mittelsenkrechten");
+    EXPECT_EQ(doc().objects.changed, 1);
 }
 
 TEST_F(CommentDialog, CancelOrTheSameTextChangeNothing) {
     run("anders", 2);
-    EXPECT_STREQ(construction.comment, "Erster Absatz.\r\nZweiter.");
-    EXPECT_EQ(construction.changed, 0);
+    EXPECT_STREQ(doc().objects.comment, "Erster Absatz.\r\nZweiter.");
+    EXPECT_EQ(doc().objects.changed, 0);
     run(nullptr, 1);
-    EXPECT_EQ(construction.changed, 0);
+    EXPECT_EQ(doc().objects.changed, 0);
 }

@@ -1,6 +1,7 @@
 // The grid and colour-group commands in the started program, their dialogs
 // answered through the automation hook.
 #include "app/Grid.h"
+#include "model/Document.h"
 #include "model/Point.h"
 #include "tests/app/ProgramFixture.h"
 
@@ -17,20 +18,20 @@ class DisplayOptions : public StartedProgram {
 protected:
     void SetUp() override {
         StartedProgram::SetUp();
-        gridShown = 0;
-        showAxes = 1;
-        gridSpacing = 1.0;
-        fineGridSpacing = 0.1;
-        for (auto& c : colorShown) c = 1;
+        doc().grid.shown = 0;
+        doc().grid.axes = 1;
+        doc().grid.spacing = 1.0;
+        doc().grid.fineSpacing = 0.1;
+        for (auto& c : doc().colorShown) c = 1;
         mainWindow.centreView();
     }
     void TearDown() override {
-        gridShown = 0;
+        doc().grid.shown = 0;
         commandMenu.check(7010, false);
-        showAxes = 1;
-        gridSpacing = 1.0;
-        fineGridSpacing = 0.1;
-        for (auto& c : colorShown) c = 1;
+        doc().grid.axes = 1;
+        doc().grid.spacing = 1.0;
+        doc().grid.fineSpacing = 0.1;
+        for (auto& c : doc().colorShown) c = 1;
         StartedProgram::TearDown();
     }
     // The picture's pixel at the device position of a world point.
@@ -63,11 +64,11 @@ protected:
 TEST_F(DisplayOptions, GridCommandTogglesTheGridAndItsCheckMark) {
     EXPECT_EQ(pixelAt(0, 0.33), systemWindowColor);
     command(7010);
-    EXPECT_EQ(gridShown, 1);
+    EXPECT_EQ(doc().grid.shown, 1);
     EXPECT_TRUE(commandMenu.isChecked(7010));
     EXPECT_EQ(pixelAt(0, 0.33), grey);  // on the y axis
     command(7010);
-    EXPECT_EQ(gridShown, 0);
+    EXPECT_EQ(doc().grid.shown, 0);
     EXPECT_FALSE(commandMenu.isChecked(7010));
     EXPECT_EQ(pixelAt(0, 0.33), systemWindowColor);
 }
@@ -87,14 +88,14 @@ TEST_F(DisplayOptions, GridDialogShowsTheValuesAndRepairsThem) {
         {"-3", "nan", 0.001, 0.0001},
     };
     for (const Case& c : cases) {
-        gridSpacing = 1.0;
-        fineGridSpacing = 0.1;
+        doc().grid.spacing = 1.0;
+        doc().grid.fineSpacing = 0.1;
         gridDialogWith(c.spacing, c.fine, 1);
-        EXPECT_DOUBLE_EQ(gridSpacing, c.wantSpacing) << c.spacing << " / " << c.fine;
-        EXPECT_DOUBLE_EQ(fineGridSpacing, c.wantFine) << c.spacing << " / " << c.fine;
+        EXPECT_DOUBLE_EQ(doc().grid.spacing, c.wantSpacing) << c.spacing << " / " << c.fine;
+        EXPECT_DOUBLE_EQ(doc().grid.fineSpacing, c.wantFine) << c.spacing << " / " << c.fine;
     }
-    gridSpacing = 2;
-    fineGridSpacing = 0.5;
+    doc().grid.spacing = 2;
+    doc().grid.fineSpacing = 0.5;
     std::string shown[3];
     automation::onNextDialog([&](platform::Handle d) {
         shown[0] = platform::controlText(d, 101);
@@ -110,12 +111,12 @@ TEST_F(DisplayOptions, GridDialogShowsTheValuesAndRepairsThem) {
 
 TEST_F(DisplayOptions, GridDialogCancelChangesNothingAndOkTakesTheAxes) {
     gridDialogWith("5", "0.5", 2, true);
-    EXPECT_EQ(gridSpacing, 1.0);
-    EXPECT_EQ(fineGridSpacing, 0.1);
-    EXPECT_EQ(showAxes, 1);
+    EXPECT_EQ(doc().grid.spacing, 1.0);
+    EXPECT_EQ(doc().grid.fineSpacing, 0.1);
+    EXPECT_EQ(doc().grid.axes, 1);
     command(7010);
     gridDialogWith("1", "0.1", 1, true);
-    EXPECT_EQ(showAxes, 0);
+    EXPECT_EQ(doc().grid.axes, 0);
     int X, Y;
     mainWindow.toDevice(0, 0.33, *offscreenPicture, X, Y);
     EXPECT_EQ(offscreenPicture->pixel(X, Y), grey);  // the grid line at 0 stays
@@ -126,7 +127,7 @@ TEST_F(DisplayOptions, ColourGroupOffHidesAndUnpicksAtOnce) {
     Point* blue = new Point(0.3, 0.2);
     blue->color = 1;
     Point* black = new Point(-0.3, 0.2);
-    construction.redraw();
+    doc().objects.redraw();
     ASSERT_TRUE(inkAround(0.3, 0.2));
 
     bool boxesShown[6] = {};
@@ -141,12 +142,12 @@ TEST_F(DisplayOptions, ColourGroupOffHidesAndUnpicksAtOnce) {
     command(4002);
     for (bool shown : boxesShown) EXPECT_TRUE(shown);
     EXPECT_FALSE(whileOpen);
-    EXPECT_EQ(colorShown[1], 0);
+    EXPECT_EQ(doc().colorShown[1], 0);
     EXPECT_FALSE(inkAround(0.3, 0.2));
     EXPECT_TRUE(inkAround(-0.3, 0.2));
     Object* picked = nullptr;
-    EXPECT_EQ(construction.pickAt(0.3, 0.2, picked, 0, false, true), 0);
-    EXPECT_EQ(construction.pickAt(-0.3, 0.2, picked, 0, false, true), 1);
+    EXPECT_EQ(doc().objects.pickAt(0.3, 0.2, picked, 0, false, true), 0);
+    EXPECT_EQ(doc().objects.pickAt(-0.3, 0.2, picked, 0, false, true), 1);
     EXPECT_EQ(picked, black);
 
     automation::onNextDialog([&](platform::Handle d) {
@@ -155,7 +156,7 @@ TEST_F(DisplayOptions, ColourGroupOffHidesAndUnpicksAtOnce) {
         platform::user::click(d, 1);
     });
     command(4002);
-    EXPECT_EQ(colorShown[1], 1);
+    EXPECT_EQ(doc().colorShown[1], 1);
     EXPECT_TRUE(inkAround(0.3, 0.2));
 }
 

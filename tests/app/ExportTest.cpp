@@ -4,6 +4,7 @@
 #include "app/ExportCommands.h"
 #include "app/Grid.h"
 #include "app/MenuResource.h"
+#include "model/Document.h"
 #include "model/Line.h"
 #include "model/Point.h"
 #include "model/View.h"
@@ -113,8 +114,8 @@ protected:
     void SetUp() override {
         automation::reset();
         clearConstruction();
-        keptGrid = gridShown;
-        gridShown = 0;  // other suites may leave it on
+        keptGrid = doc().grid.shown;
+        doc().grid.shown = 0;  // other suites may leave it on
         char name[] = "/tmp/vek-export-XXXXXX";
         dir = mkdtemp(name);
         named = dir / "named.vek";
@@ -122,7 +123,7 @@ protected:
     }
     void TearDown() override {
         clearConstruction();
-        gridShown = keptGrid;
+        doc().grid.shown = keptGrid;
         fs::remove_all(dir);
     }
     fs::path dir, named;
@@ -261,7 +262,7 @@ TEST_F(ExportCommand, WritesTheChosenFormatOfWhatTheWindowShows) {
     EXPECT_EQ(dialog->pattern, "PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)");
     const Svg svg = parseSvg(readFile(dir / "bild.svg"));
     EXPECT_TRUE(hasLine(svg, {-64, 600, 2064, 600, "#000000"}));
-    EXPECT_EQ(construction.changed, 0);
+    EXPECT_EQ(doc().objects.changed, 0);
 
     // Without an extension the first filter's is taken.
     automation::answerNextFileDialog((dir / "bild").string());
@@ -274,7 +275,7 @@ TEST_F(ExportCommand, WritesTheChosenFormatOfWhatTheWindowShows) {
 }
 
 TEST_F(ExportCommand, ShowsTheStepModesPicture) {
-    construction.steps = 2;  // the points, not yet the line
+    doc().objects.steps = 2;  // the points, not yet the line
     automation::answerNextFileDialog((dir / "schritt.svg").string());
     command(1005);
     const Svg svg = parseSvg(readFile(dir / "schritt.svg"));
@@ -285,7 +286,7 @@ TEST_F(ExportCommand, ShowsTheStepModesPicture) {
 // The grid lies under the construction in the window, and so in the picture.
 TEST_F(ExportCommand, ThePictureHasTheGridWhenTheWindowShowsIt) {
     for (const std::int16_t shown : {0, 1}) {
-        gridShown = shown;
+        doc().grid.shown = shown;
         const fs::path png = dir / (shown ? "gitter.png" : "ohne.png");
         automation::answerNextFileDialog(png.string());
         command(1005);

@@ -1,5 +1,6 @@
 #include "app/Document.h"
 #include "app/FileCommands.h"
+#include "model/Document.h"
 #include "model/View.h"
 #include "model/ObjectList.h"
 #include "model/Point.h"
@@ -57,7 +58,7 @@ TEST_F(FileCommands, SaveAsAppendsTheExtensionAndAdoptsTheName) {
     EXPECT_TRUE(saveConstruction());  // no name yet: asks for one
     EXPECT_TRUE(fs::exists(dir / "dreieck.vek"));
     EXPECT_EQ(std::string(fileName.c_str()), (dir / "dreieck.vek").string());
-    EXPECT_EQ(construction.changed, 0);
+    EXPECT_EQ(doc().objects.changed, 0);
     EXPECT_EQ(automation::lastFileDialog()->title, "Konstruktion Speichern");
     EXPECT_TRUE(automation::lastFileDialog()->saveMode);
 
@@ -71,7 +72,7 @@ TEST_F(FileCommands, CancelledSaveAsChangesNothing) {
     automation::cancelNextFileDialog();
     EXPECT_FALSE(saveConstructionAs());
     EXPECT_TRUE(fileName.empty());
-    EXPECT_EQ(construction.changed, 1);
+    EXPECT_EQ(doc().objects.changed, 1);
 }
 
 TEST_F(FileCommands, FailedWriteReportsAndKeepsTheOldFile) {
@@ -93,7 +94,7 @@ TEST_F(FileCommands, FailedWriteReportsAndKeepsTheOldFile) {
     std::signal(SIGXFSZ, handler);
     EXPECT_FALSE(ok);
     EXPECT_EQ(readFile(f), old);
-    EXPECT_EQ(construction.changed, 1);
+    EXPECT_EQ(doc().objects.changed, 1);
     ASSERT_NE(automation::lastMessageBox(), nullptr);
     EXPECT_EQ(automation::lastMessageBox()->text, "Schreibfehler auf\n" + f.string());
     EXPECT_EQ(automation::lastMessageBox()->caption, "Vektorbau");
@@ -110,7 +111,7 @@ TEST_F(FileCommands, OpenShowsTheFaultyLineAndKeepsNoName) {
     });
     openConstruction();
     EXPECT_EQ(shown, "\"B\"()=punkt(1,2);");
-    EXPECT_EQ(construction.count(), 1);
+    EXPECT_EQ(doc().objects.count(), 1);
     EXPECT_TRUE(fileName.empty()) << "a partial load must not take the file's name";
     EXPECT_EQ(busy, 0);
 }
@@ -160,7 +161,7 @@ TEST_F(FileCommands, TheFaultyLineDialogSaysWhereWhyAndWhatWasRead) {
         EXPECT_TRUE(lineReadOnly);
         EXPECT_EQ(why, c.why);
         EXPECT_EQ(rest, "Davor geladene Objekte: 2. Der Rest der Datei wurde nicht gelesen.");
-        EXPECT_EQ(construction.find("D"), nullptr) << "nothing after the line is read";
+        EXPECT_EQ(doc().objects.find("D"), nullptr) << "nothing after the line is read";
         clearConstruction();
     }
 }
@@ -170,13 +171,13 @@ TEST_F(FileCommands, OpenAndLoadAtStart) {
     std::ofstream(f) << "window(-1,1,-1,1);\r\n/*\r\n*/\r\n\"A\"()=point(1,2);\r\n";
     automation::answerNextFileDialog(f.string());
     openConstruction();
-    EXPECT_EQ(construction.count(), 1);
+    EXPECT_EQ(doc().objects.count(), 1);
     EXPECT_EQ(std::string(fileName.c_str()), f.string());
     EXPECT_FALSE(automation::lastFileDialog()->saveMode);
 
     clearConstruction();
     loadAtStart(f.c_str());
-    EXPECT_EQ(construction.count(), 1);
+    EXPECT_EQ(doc().objects.count(), 1);
     EXPECT_EQ(std::string(fileName.c_str()), f.string());
 
     automation::answerNextMessageBox(ANSWER_YES);
@@ -194,7 +195,7 @@ TEST_F(FileCommands, ANameThatIsNotUtf8IsSavedUnderItsOwnBytes) {
     fs::path f = dir / "\xe4hnlich.vek";  // Latin-1, as on an old disk
     std::ofstream(f) << "window(-1,1,-1,1);\n/*\n*/\n\"A\"()=point(1,2);\n";
     loadAtStart(f.c_str());
-    ASSERT_EQ(construction.count(), 1);
+    ASSERT_EQ(doc().objects.count(), 1);
     new Point(3, 4);
     EXPECT_TRUE(saveConstruction());
     EXPECT_NE(readFile(f).find("()=point(3,4);"), std::string::npos);
@@ -252,6 +253,6 @@ TEST_F(FileCommands, AFailedFinalSyncIsAWriteError) {
     ASSERT_NE(automation::lastMessageBox(), nullptr);
     EXPECT_EQ(automation::lastMessageBox()->text, "Schreibfehler auf\n" + f.string());
     EXPECT_EQ(readFile(f), old);
-    EXPECT_EQ(construction.changed, 1);
+    EXPECT_EQ(doc().objects.changed, 1);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }

@@ -1,6 +1,7 @@
 // The grid on a known view: -2..2 in both directions on 256 x 256 pixels, so
 // world x lands on column (x + 2) * 64 and world y on row (2 - y) * 64.
 #include "app/Grid.h"
+#include "model/Document.h"
 #include "model/View.h"
 #include "ui/PS.h"
 #include "ui/Window.h"
@@ -16,20 +17,20 @@ constexpr Color grey = rgb(100, 100, 100);
 class GridDrawing : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved = currentView;
-        gridShown = 1;
-        showAxes = 1;
-        gridSpacing = 1.0;
-        fineGridSpacing = 0.1;
+        saved = doc().view;
+        doc().grid.shown = 1;
+        doc().grid.axes = 1;
+        doc().grid.spacing = 1.0;
+        doc().grid.fineSpacing = 0.1;
         look(-2, 2, 256);
     }
     void TearDown() override {
         picture.reset();
-        currentView = saved;
-        gridShown = 0;
-        showAxes = 1;
-        gridSpacing = 1.0;
-        fineGridSpacing = 0.1;
+        doc().view = saved;
+        doc().grid.shown = 0;
+        doc().grid.axes = 1;
+        doc().grid.spacing = 1.0;
+        doc().grid.fineSpacing = 0.1;
     }
     void look(double lo, double hi, int size, int height = 256, int scale = 1) {
         window.width = std::int16_t(size);
@@ -37,7 +38,7 @@ protected:
         view.window = &window;
         const double half = (hi - lo) / size * height / 2;
         view.setView(lo, hi, -half + (lo + hi) / 2, half + (lo + hi) / 2);
-        currentView = &view;
+        doc().view = &view;
         picture = std::make_unique<BitmapPS>(window, scale);
         picture->clear();
         drawGrid(*picture);
@@ -142,11 +143,11 @@ TEST_F(GridDrawing, DenseGridReachesTheFarEdgeOfAWideSurface) {
 }
 
 TEST_F(GridDrawing, OffOrWithoutAxes) {
-    gridShown = 0;
+    doc().grid.shown = 0;
     look(-2, 2, 256);
     EXPECT_EQ(inkInColumn(128) + inkInColumn(134), 0);
-    gridShown = 1;
-    showAxes = 0;
+    doc().grid.shown = 1;
+    doc().grid.axes = 0;
     look(-200, 200, 256);
     EXPECT_EQ(inkInColumn(128) + inkInRow(128), 0);
 }

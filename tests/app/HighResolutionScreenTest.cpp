@@ -2,6 +2,7 @@
 // its own: the platform's scale is fixed when the application starts.
 #include "ProgramFixture.h"
 #include "app/CursorResources.h"
+#include "model/Document.h"
 #include "model/Pointprim.h"
 #include "ui/platform/PixelArt.h"
 #include "ui/platform/PlatformCursor.h"
@@ -53,11 +54,11 @@ TEST_F(ScaleTwoProgram, DrawsAtTheScreensPixelsAndClicksStayLogical) {
     mainWindow.toWorld(x, y, wx, wy);
     platform::sendMessage(mainWindow.handle, platform::MSG_LBUTTONDOWN, 0, platform::makeLParam(x, y));
     platform::sendMessage(mainWindow.handle, platform::MSG_LBUTTONUP, 0, platform::makeLParam(x, y));
-    ASSERT_EQ(construction.count(), 1);
-    auto* p = static_cast<Pointprim*>(construction.tail);
+    ASSERT_EQ(doc().objects.count(), 1);
+    auto* p = static_cast<Pointprim*>(doc().objects.tail);
     EXPECT_DOUBLE_EQ(p->x, wx);
     EXPECT_DOUBLE_EQ(p->y, wy);
-    construction.drawAll(*offscreenPicture);
+    doc().objects.drawAll(*offscreenPicture);
     int inked = 0;
     for (int Y = 2 * y - 12; Y <= 2 * y + 12; ++Y)
         for (int X = 2 * x - 12; X <= 2 * x + 12; ++X) inked += offscreenPicture->pixel(X, Y) != systemWindowColor;
@@ -65,9 +66,9 @@ TEST_F(ScaleTwoProgram, DrawsAtTheScreensPixelsAndClicksStayLogical) {
     // Picking stays within four logical pixels.
     Object* chosen = nullptr;
     mainWindow.toWorld(x + 3, y, wx, wy);
-    EXPECT_EQ(construction.pickAt(wx, wy, chosen, 0, false, true), 1);
+    EXPECT_EQ(doc().objects.pickAt(wx, wy, chosen, 0, false, true), 1);
     mainWindow.toWorld(x + 6, y, wx, wy);
-    EXPECT_EQ(construction.pickAt(wx, wy, chosen, 0, false, true), 0);
+    EXPECT_EQ(doc().objects.pickAt(wx, wy, chosen, 0, false, true), 0);
 
     // Cursors come at the screen's pixels, the hot spot where it was.
     const CursorResource& pen = programCursors().front();

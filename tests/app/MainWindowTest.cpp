@@ -1,6 +1,7 @@
 #include "app/AppCommands.h"
 #include "app/Profile.h"
 #include "model/Compounds.h"
+#include "model/Document.h"
 #include "model/Point.h"
 #include "model/Segment.h"
 #include "tools/ToolFeedback.h"
@@ -51,7 +52,7 @@ protected:
         Point* a = new Point(0, 0);
         Point* b = new Point(1, 0);
         new Segment(a, b);
-        construction.changed = 1;
+        doc().objects.changed = 1;
     }
     fs::path dir;
 };
@@ -95,7 +96,7 @@ TEST_F(MainWindowTest, CloseQueryWithoutChangesWritesTheSettings) {
     EXPECT_EQ(profile.readNumber("dialog-y", 0), py);
     EXPECT_STREQ(profile.readText("printer", "?").c_str(), printerName.c_str());
 
-    construction.changed = 1;  // changed, but nothing there to lose
+    doc().objects.changed = 1;  // changed, but nothing there to lose
     profile.writeNumber("window-x", -999);
     EXPECT_TRUE(mainWindow.closeQuery());
     EXPECT_TRUE(automation::messageBoxes().empty());
@@ -122,7 +123,7 @@ TEST_F(MainWindowTest, CloseQueryAnswers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        construction.clear();
+        doc().objects.clear();
         someConstruction();
         profile.writeNumber("window-x", -999);
         automation::reset();
@@ -138,9 +139,9 @@ TEST_F(MainWindowTest, CloseQueryAnswers) {
         EXPECT_EQ(automation::messageBoxes()[0].text, "Konstruktion Speichern");
         EXPECT_EQ(automation::messageBoxes()[0].caption, "Vektorbau");
         EXPECT_EQ(settingsWritten(), c.closes);
-        EXPECT_EQ(construction.count(), 3);  // the question never loses the construction
+        EXPECT_EQ(doc().objects.count(), 3);  // the question never loses the construction
         if (!c.closes) {
-            EXPECT_EQ(construction.changed, 1);
+            EXPECT_EQ(doc().objects.changed, 1);
         }
         EXPECT_EQ(automation::unexpectedCount(), 0);
         EXPECT_EQ(automation::pendingAnswers(), 0);
@@ -180,39 +181,39 @@ TEST_F(MainWindowTest, ExitCommandEndsTheLoopAfterTheQuery) {
 TEST_F(MainWindowTest, NewConstructionAsksOnlyWhenChanged) {
     someConstruction();
     fileName.assign((dir / "alt.vek").c_str());
-    construction.comment.assign("Ein Kommentar");
-    currentColor = 3;
+    doc().objects.comment.assign("Ein Kommentar");
+    doc().currentColor = 3;
 
     automation::answerNextMessageBox(ANSWER_CANCEL);
     command(4005);
-    EXPECT_EQ(construction.count(), 3);
+    EXPECT_EQ(doc().objects.count(), 3);
 
     // Yes, but the save fails: the construction stays.
     fileName.assign((dir / "fehlt" / "alt.vek").c_str());
     automation::answerNextMessageBox(ANSWER_YES);
     automation::answerNextMessageBox(ANSWER_YES);  // the write error
     command(4005);
-    EXPECT_EQ(construction.count(), 3);
-    EXPECT_STREQ(construction.comment.c_str(), "Ein Kommentar");
+    EXPECT_EQ(doc().objects.count(), 3);
+    EXPECT_STREQ(doc().objects.comment.c_str(), "Ein Kommentar");
 
     automation::answerNextMessageBox(ANSWER_NO);
     command(4005);
-    EXPECT_EQ(construction.count(), 0);
+    EXPECT_EQ(doc().objects.count(), 0);
     EXPECT_TRUE(fileName.empty());
     EXPECT_EQ(title(), "Vektorbau ()");
-    EXPECT_TRUE(construction.comment.empty());
-    EXPECT_EQ(currentColor, 0);
+    EXPECT_TRUE(doc().objects.comment.empty());
+    EXPECT_EQ(doc().currentColor, 0);
     Point* p = new Point(0, 0);
     EXPECT_STREQ(p->name.c_str(), "Punkt_1");  // the counters start again
 
     // Unchanged: no question, no settings written.
-    construction.changed = 0;
+    doc().objects.changed = 0;
     profile.writeNumber("window-x", -999);
     automation::reset();
     command(4005);
     EXPECT_TRUE(automation::messageBoxes().empty());
     EXPECT_FALSE(settingsWritten());
-    EXPECT_EQ(construction.count(), 0);
+    EXPECT_EQ(doc().objects.count(), 0);
 }
 
 TEST_F(MainWindowTest, ACommentWithoutObjectsIsNotDroppedWithoutAQuestion) {
@@ -221,20 +222,20 @@ TEST_F(MainWindowTest, ACommentWithoutObjectsIsNotDroppedWithoutAQuestion) {
         user::click(d, 1);
     });
     command(7011);
-    ASSERT_EQ(construction.changed, 1);
-    ASSERT_EQ(construction.head, nullptr);
+    ASSERT_EQ(doc().objects.changed, 1);
+    ASSERT_EQ(doc().objects.head, nullptr);
 
     automation::answerNextMessageBox(ANSWER_CANCEL);
     EXPECT_FALSE(mainWindow.closeQuery());
     automation::answerNextMessageBox(ANSWER_CANCEL);
     command(4005);
-    EXPECT_STREQ(construction.comment.c_str(), "Nur eine Notiz");
+    EXPECT_STREQ(doc().objects.comment.c_str(), "Nur eine Notiz");
     ASSERT_EQ(automation::messageBoxes().size(), 2u);
     EXPECT_EQ(automation::messageBoxes()[1].text, "Konstruktion Speichern");
 
     automation::answerNextMessageBox(ANSWER_NO);
     command(4005);
-    EXPECT_TRUE(construction.comment.empty());
+    EXPECT_TRUE(doc().objects.comment.empty());
 }
 
 TEST_F(MainWindowTest, NewConstructionRestartsTheCurrentTool) {
@@ -245,7 +246,7 @@ TEST_F(MainWindowTest, NewConstructionRestartsTheCurrentTool) {
     sendMessage(mainWindow.handle, MSG_LBUTTONDOWN, 0, makeLParam(x, y));
     sendMessage(mainWindow.handle, MSG_LBUTTONUP, 0, makeLParam(x, y));
     EXPECT_FALSE(currentTool->isIdle());
-    construction.changed = 0;
+    doc().objects.changed = 0;
     command(4005);
     EXPECT_EQ(currentTool, &lineTool);
     EXPECT_TRUE(currentTool->isIdle());
@@ -256,30 +257,30 @@ TEST_F(MainWindowTest, DeleteLastTakesTheInvisibleTailWithIt) {
     for (int i = 0; i < 3; ++i) (new Point(i, 1))->hidden = 1;
     new Point(5, 5);
     command(4004);
-    ASSERT_EQ(construction.count(), 1);
-    EXPECT_EQ(construction.tail, kept);
+    ASSERT_EQ(doc().objects.count(), 1);
+    EXPECT_EQ(doc().objects.tail, kept);
 
     // Shown hidden objects are visible: only the last one goes.
     for (int i = 0; i < 3; ++i) (new Point(i, 1))->hidden = 1;
     new Point(5, 5);
-    showHidden = 1;
+    doc().showHidden = 1;
     command(4004);
-    EXPECT_EQ(construction.count(), 4);
-    showHidden = 0;
+    EXPECT_EQ(doc().objects.count(), 4);
+    doc().showHidden = 0;
 
     // A segment goes with its end point; then the tail is the hidden points.
-    construction.clear();
+    doc().objects.clear();
     Point* a = new Point(0, 0);
     Point* b = new Point(1, 0);
     b->hidden = 1;
     new Segment(a, b);
     command(4004);
-    EXPECT_EQ(construction.count(), 1);
-    EXPECT_EQ(construction.tail, a);
+    EXPECT_EQ(doc().objects.count(), 1);
+    EXPECT_EQ(doc().objects.tail, a);
 
     command(4004);
     command(4004);  // on an empty construction: nothing
-    EXPECT_EQ(construction.count(), 0);
+    EXPECT_EQ(doc().objects.count(), 0);
 
     // A perpendicular is seen although its auxiliary point is hidden: it stays.
     Point* c = new Point(0, 0);
@@ -287,8 +288,8 @@ TEST_F(MainWindowTest, DeleteLastTakesTheInvisibleTailWithIt) {
     makeRectangular(new Point(0, 1), s);
     new Point(5, 5);
     command(4004);
-    EXPECT_EQ(construction.count(), 6);
-    EXPECT_FALSE(construction.tail->isInvisible());
+    EXPECT_EQ(doc().objects.count(), 6);
+    EXPECT_FALSE(doc().objects.tail->isInvisible());
 }
 
 TEST_F(MainWindowTest, PaintDrawsADirtyPictureAndOtherwiseOnlyCopies) {
@@ -319,7 +320,7 @@ TEST_F(MainWindowTest, ResizingRefitsTheViewAndRenewsThePicture) {
     EXPECT_DOUBLE_EQ(mainWindow.xmax, xmax);
     EXPECT_NEAR((mainWindow.ymin + mainWindow.ymax) / 2, centre, 1e-12);
     EXPECT_DOUBLE_EQ(mainWindow.pixelSize, (xmax - xmin) / mainWindow.width);
-    EXPECT_EQ(construction.changed, 1);
+    EXPECT_EQ(doc().objects.changed, 1);
     sendMessage(mainWindow.handle, MSG_PAINT, 0, 0);
     EXPECT_EQ(offscreenPicture->dirty, 0);
     resizeWindow(mainWindow.handle, w, h);
@@ -366,9 +367,9 @@ TEST_F(MainWindowTest, MouseReachesTheToolWithTheRightButtonRule) {
 TEST_F(MainWindowTest, ClickToolsGetReleasesAndLendTheRightButtonToTheMoveTool) {
     const LParam at = makeLParam(100, 80);
     sendMessage(mainWindow.handle, MSG_LBUTTONDOWN, 0, at);
-    EXPECT_EQ(construction.count(), 0);
+    EXPECT_EQ(doc().objects.count(), 0);
     sendMessage(mainWindow.handle, MSG_LBUTTONUP, 0, at);
-    ASSERT_EQ(construction.count(), 1);  // the point tool made a point on the release
+    ASSERT_EQ(doc().objects.count(), 1);  // the point tool made a point on the release
 
     command(2002);  // Strecke
     sendMessage(mainWindow.handle, MSG_RBUTTONDOWN, 0, at);
@@ -379,7 +380,7 @@ TEST_F(MainWindowTest, ClickToolsGetReleasesAndLendTheRightButtonToTheMoveTool) 
     EXPECT_EQ(currentTool, &segmentTool);
     double x, y;
     mainWindow.toWorld(140, 90, x, y);
-    auto* p = static_cast<Point*>(construction.head);
+    auto* p = static_cast<Point*>(doc().objects.head);
     EXPECT_NEAR(p->x, x, 1e-9);
     EXPECT_NEAR(p->y, y, 1e-9);
 }
@@ -391,18 +392,18 @@ TEST_F(MainWindowTest, StepCommandsRedrawWhateverToolIsCurrent) {
     mainWindow.toDevice(0, 0, *offscreenPicture, x, y);
     offscreenPicture->clear();
     command(4008);
-    EXPECT_EQ(construction.steps, 0);  // not in step mode: no step
+    EXPECT_EQ(doc().objects.steps, 0);  // not in step mode: no step
     EXPECT_TRUE(inkNear(x, y));        // but drawn
 
     command(4006);
     EXPECT_EQ(currentTool, &stepTool);
-    EXPECT_EQ(construction.steps, 1);
+    EXPECT_EQ(doc().objects.steps, 1);
     command(4008);
-    EXPECT_EQ(construction.steps, 2);
+    EXPECT_EQ(doc().objects.steps, 2);
     command(4007);
-    EXPECT_EQ(construction.steps, 1);
+    EXPECT_EQ(doc().objects.steps, 1);
     command(2001);
-    EXPECT_EQ(construction.steps, 0);
+    EXPECT_EQ(doc().objects.steps, 0);
 }
 
 TEST_F(MainWindowTest, InformationDialogHasOnlyOk) {
@@ -505,7 +506,7 @@ namespace {
 
 TEST_F(MainWindowTest, ThePreviewOptionSwitchesTheHoverOffAndIsKept) {
     auto* a = new Point(0, 0);
-    construction.redraw();
+    doc().objects.redraw();
     int x, y;
     mainWindow.toDevice(0, 0, *offscreenPicture, x, y);
     EXPECT_TRUE(commandMenu.isChecked(7303)) << "on by default";

@@ -4,6 +4,7 @@
 #include "ProgramFixture.h"
 #include "app/CommandLineTool.h"
 #include "app/Grid.h"
+#include "model/Document.h"
 #include "model/Line.h"
 #include "model/Point.h"
 
@@ -75,22 +76,22 @@ class LineInWindow : public StartedProgram {
 protected:
     void SetUp() override {
         StartedProgram::SetUp();
-        keptGrid = gridShown;
-        gridShown = 0;  // other suites may leave it on
+        keptGrid = doc().grid.shown;
+        doc().grid.shown = 0;  // other suites may leave it on
         char name[] = "/tmp/vek-output-XXXXXX";
         dir = mkdtemp(name);
         mainWindow.setClientSize(500, 300);
-        currentView->setView(-2, 2, -1.2, 1.2);
+        doc().view->setView(-2, 2, -1.2, 1.2);
         auto* a = new Point(0, 0);
         auto* b = new Point(1, 0);
         a->setName("A");
         b->setName("B");
         (new Line(a, b))->setName("g");
-        construction.changed = 0;
+        doc().objects.changed = 0;
     }
     void TearDown() override {
         StartedProgram::TearDown();
-        gridShown = keptGrid;
+        doc().grid.shown = keptGrid;
         std::filesystem::remove_all(dir);
     }
     std::filesystem::path dir;

@@ -3,6 +3,7 @@
 #include "app/Grid.h"
 #include "app/PrintCommands.h"
 #include "app/Startup.h"
+#include "model/Document.h"
 #include "model/Line.h"
 #include "model/Point.h"
 #include "ui/PrinterPS.h"
@@ -261,7 +262,7 @@ TEST_F(Printing, NoToTheQuestionStartsNoJob) {
 
 TEST_F(Printing, TheBuiltInEntryWritesThePictureAndTheCommentIntoAPdfFile) {
     buildAxes();
-    construction.comment.assign("Die beiden Achsen\r\nGrößen in Zentimetern");
+    doc().objects.comment.assign("Die beiden Achsen\r\nGrößen in Zentimetern");
     const fs::path pdf = dir / "achsen.pdf";
     printToFile(pdf);
     ASSERT_EQ(automation::fileDialogs().size(), 1u);
@@ -285,7 +286,7 @@ TEST_F(Printing, TheBuiltInEntryWritesThePictureAndTheCommentIntoAPdfFile) {
 
 TEST_F(Printing, WithoutTheCommentThePrintoutIsThePictureAlone) {
     buildAxes();
-    construction.comment.assign("Dieser Text bleibt auf dem Bildschirm");
+    doc().objects.comment.assign("Dieser Text bleibt auf dem Bildschirm");
     printComment = 0;
     const fs::path pdf = dir / "bild.pdf";
     printToFile(pdf);
@@ -295,7 +296,7 @@ TEST_F(Printing, WithoutTheCommentThePrintoutIsThePictureAlone) {
 
 TEST_F(Printing, InStepModeOnlyTheShownStepsArePrinted) {
     buildAxes();
-    construction.steps = 3;  // the three points, not yet the lines
+    doc().objects.steps = 3;  // the three points, not yet the lines
     const fs::path pdf = dir / "schritte.pdf";
     printToFile(pdf);
     Sheet sheet;
@@ -310,21 +311,21 @@ TEST_F(Printing, InStepModeOnlyTheShownStepsArePrinted) {
 
 // The grid and its axes lie under the construction on paper as in the window.
 TEST_F(Printing, TheGridIsPrintedWhenTheWindowShowsIt) {
-    const std::int16_t kept = gridShown;
+    const std::int16_t kept = doc().grid.shown;
     new Point(1.5, 0.8);  // one object, far from the axes
     mainWindow.setView(-2, 2, -1, 1);
     const Expected e = expectedFor(platform::pdfFilePrinter);
     const PrintLayout& l = e.layout;
     const int axisX = e.offsetX + l.x + l.width / 2, quarterY = e.offsetY + l.y + l.height / 4;
     for (const std::int16_t shown : {0, 1}) {
-        gridShown = shown;
+        doc().grid.shown = shown;
         const fs::path pdf = dir / (shown ? "gitter.pdf" : "ohne.pdf");
         printToFile(pdf);
         Sheet sheet;
         ASSERT_TRUE(sheet.load(pdf, 1, false));
         EXPECT_EQ(sheet.inkNear(axisX, quarterY), shown == 1) << "the y axis, grid " << shown;
     }
-    gridShown = kept;
+    doc().grid.shown = kept;
 }
 
 TEST_F(Printing, AFileThatCannotBeWrittenIsReported) {
@@ -509,7 +510,7 @@ TEST_F(PrintingOnServer, ADoubleClickDoesNotCloseTheDialog) {
 
 TEST_F(PrintingOnServer, TheFirstPrintUsesTheDefaultPrinterAndRemembersIt) {
     buildAxes();
-    construction.comment.assign("Zwei Achsen durch den Ursprung");
+    doc().objects.comment.assign("Zwei Achsen durch den Ursprung");
     printerName.assign("");
     const auto before = server.pdfs();
     automation::answerNextMessageBox(ANSWER_YES);
@@ -528,7 +529,7 @@ TEST_F(PrintingOnServer, TheFirstPrintUsesTheDefaultPrinterAndRemembersIt) {
 
 TEST_F(PrintingOnServer, ALongCommentRunsOntoFurtherPages) {
     buildAxes();
-    construction.comment.assign(longComment(90).c_str());
+    doc().objects.comment.assign(longComment(90).c_str());
     const fs::path pdf = printOnQueue(server["QUEUE"]);
     ASSERT_FALSE(pdf.empty()) << "the queue wrote no PDF";
     const int pages = pdfPages(pdf);
@@ -553,7 +554,7 @@ TEST_F(PrintingOnServer, ATallWindowOnLandscapeFillsTheHeightAndTheCommentStarts
     mainWindow.setClientSize(300, 500);
     platform::processPendingMessages();
     buildAxes();
-    construction.comment.assign("Hochformat im Querformat");
+    doc().objects.comment.assign("Hochformat im Querformat");
     automation::reset();
     const fs::path pdf = printOnQueue(server["QUEUE"]);
     ASSERT_FALSE(pdf.empty()) << "the queue wrote no PDF";

@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "app/MyBitmapPS.h"
 #include "app/Startup.h"
+#include "model/Document.h"
 #include "model/ModelSettings.h"
 #include "model/NameCounter.h"
 #include "model/ObjectList.h"
@@ -59,7 +60,7 @@ inline std::function<void(platform::Handle)> dialogAfterInformation;
 inline int startOnly(int argc, String* argv) {
     automation::onNextDialog([](platform::Handle d) {
         ++information.shown;
-        information.objects = construction.count();
+        information.objects = doc().objects.count();
         information.fileName = fileName.c_str();
         information.helpButton = platform::dialogControl(d, 998) != 0;
         information.okButton = platform::dialogControl(d, 1) != 0;
@@ -87,13 +88,13 @@ inline void forgetMenu() {
 // Starts the program with these command-line words; warnings: the message
 // boxes start-up is expected to show.
 inline void startProgram(std::vector<std::string> args = {}, int warnings = 0) {
-    saved = {currentView, objectDescription, modelHelp};
+    saved = {doc().view, objectDescription, modelHelp};
     automation::reset();
     automation::setActive(true);
     for (int i = 0; i < warnings; ++i) automation::answerNextMessageBox(ANSWER_YES);
     information = InformationSeen{};
-    construction.clear();
-    construction.changed = 0;
+    doc().objects.clear();
+    doc().objects.changed = 0;
     fileName.assign("");
     installResources();
     windowObjectsStarted() = false;  // the window objects are created by the entry
@@ -107,14 +108,14 @@ inline void startProgram(std::vector<std::string> args = {}, int warnings = 0) {
 
 // An empty, unchanged construction with the start-up settings.
 inline void resetDocument() {
-    construction.clear();
-    construction.changed = 0;
-    construction.steps = 0;
-    construction.comment.assign("");
-    resetNameCounters();
+    doc().objects.clear();
+    doc().objects.changed = 0;
+    doc().objects.steps = 0;
+    doc().objects.comment.assign("");
+    doc().counters.reset();
     fileName.assign("");
-    currentColor = 0;
-    showHidden = 0;
+    doc().currentColor = 0;
+    doc().showHidden = 0;
     busy = 0;
 }
 
@@ -136,7 +137,7 @@ inline void stopProgram() {
     titleChanged = nullptr;
     showComment = nullptr;
     beginNewConstruction = clearConstruction;
-    currentView = saved.view;
+    doc().view = saved.view;
     objectDescription = saved.description;
     modelHelp = saved.help;
     windowObjectsStarted() = true;

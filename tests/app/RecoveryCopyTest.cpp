@@ -2,6 +2,7 @@
 #include "app/FileCommands.h"
 #include "app/RecoveryCopy.h"
 #include "files/ConstructionFile.h"
+#include "model/Document.h"
 #include "model/Point.h"
 #include "model/UndoHistory.h"
 #include "tests/app/ProgramFixture.h"
@@ -43,7 +44,7 @@ protected:
     void SetUp() override {
         StartedProgram::SetUp();
         recoveryCopy.discard();
-        undoHistory().forget();
+        doc().undo.forget();
         ASSERT_FALSE(recoveryCopy.copyPath().empty()) << "the started program has a place for its copy";
         dir = fs::temp_directory_path() / ("vek-recovery-" + std::to_string(::getpid()));
         fs::create_directories(dir);
@@ -85,8 +86,8 @@ TEST_F(Recovery, SavingNewConstructionAndUndoingToTheFileRemoveTheCopy) {
     addPoint(0.1, 0.1);
     recoveryCopy.writeNow();
     ASSERT_TRUE(exists(copy()));
-    undoHistory().undo();
-    ASSERT_EQ(construction.changed, 0);
+    doc().undo.undo();
+    ASSERT_EQ(doc().objects.changed, 0);
     recoveryCopy.tick();
     EXPECT_FALSE(exists(copy())) << "undone back to the saved file";
 
@@ -109,7 +110,7 @@ TEST_F(Recovery, ATextBegunBeforeAChangeStartsAgain) {
     ASSERT_TRUE(recoveryCopy.slice(0)) << "a part, not the whole";
     {
         UndoScope step;
-        undoHistory().note(first);
+        doc().undo.note(first);
         first->setPosition(-0.5, -0.25);  // already written
     }
     recoveryCopy.writeNow();
@@ -119,11 +120,11 @@ TEST_F(Recovery, ATextBegunBeforeAChangeStartsAgain) {
 TEST_F(Recovery, NothingIsWrittenWhileAStepIsOpen) {
     addPoint(0.5, 0.25);
     recoveryCopy.tick();
-    undoHistory().begin();  // a drag from press to release
+    doc().undo.begin();  // a drag from press to release
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(recoveryCopy.slice(1e9));
     EXPECT_FALSE(exists(copy()));
     new Point(0.3, 0.3);
-    undoHistory().commit();
+    doc().undo.commit();
     while (recoveryCopy.slice(1e9)) {}
     recoveryCopy.writeNow();
     EXPECT_EQ(contents(copy()), constructionText()) << "the copy has what the release left";
@@ -133,10 +134,10 @@ TEST_F(Recovery, NothingIsWrittenWhileAStepIsOpen) {
 TEST_F(Recovery, ACopyADragPausedGoesOnAtTheRelease) {
     addPoint(0.5, 0.25);
     recoveryCopy.tick();
-    undoHistory().begin();
+    doc().undo.begin();
     EXPECT_TRUE(recoveryCopy.slice(1e9)) << "paused while the point is held";
     new Point(0.3, 0.3);
-    undoHistory().commit();
+    doc().undo.commit();
     const std::string wanted = constructionText();
     for (int i = 0; i < 300 && contents(copy()) != wanted; ++i) {
         QApplication::processEvents();
@@ -153,7 +154,7 @@ std::unique_ptr<RecoveryCopy> otherProgramsCopy(const char* name) {
     fileName.assign(name);
     addPoint(0.5, 0.25);
     addPoint(-0.25, 0.5);
-    construction.comment.assign("Zwei Punkte");
+    doc().objects.comment.assign("Zwei Punkte");
     other->writeNow();
     return other;
 }
@@ -174,7 +175,7 @@ TEST_F(Recovery, OnlyCopiesOfProgramsThatAreGoneAreOffered) {
     EXPECT_NE(automation::lastMessageBox()->text.find("/tmp/laeuft.vek"), std::string::npos);
     EXPECT_NE(automation::lastMessageBox()->text.find("Wiederherstellen?"), std::string::npos);
     EXPECT_EQ(copiesIn(recoveryCopy.folderPath()), 0) << "Nein deletes it";
-    EXPECT_EQ(construction.count(), 0);
+    EXPECT_EQ(doc().objects.count(), 0);
 }
 
 TEST_F(Recovery, JaRestoresTheConstructionChangedUnderItsName) {
@@ -183,20 +184,20 @@ TEST_F(Recovery, JaRestoresTheConstructionChangedUnderItsName) {
     const std::string before = constructionText();
     gone.reset();
     programFixture::resetDocument();
-    undoHistory().forget();
+    doc().undo.forget();
 
     automation::answerNextMessageBox(ANSWER_YES);
     automation::onNextDialog([](platform::Handle d) { platform::user::click(d, 1); });  // the comment
     ASSERT_TRUE(recoveryCopy.offerCopies());
-    EXPECT_EQ(construction.count(), 2);
+    EXPECT_EQ(doc().objects.count(), 2);
     EXPECT_EQ(fileName.c_str(), name);
-    EXPECT_EQ(construction.changed, 1);
+    EXPECT_EQ(doc().objects.changed, 1);
     EXPECT_EQ(contents(copy()), before) << "the copy is now this program's own";
     EXPECT_EQ(copiesIn(recoveryCopy.folderPath()), 1);
 
     addPoint(0.9, 0.9);
-    undoHistory().undo();
-    EXPECT_EQ(construction.changed, 1) << "back at the restored state, still not the file";
+    doc().undo.undo();
+    EXPECT_EQ(doc().objects.changed, 1) << "back at the restored state, still not the file";
 
     ASSERT_TRUE(saveConstruction());
     EXPECT_EQ(contents(name).substr(contents(name).find('\n')), before.substr(before.find('\n')));

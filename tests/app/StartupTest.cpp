@@ -1,4 +1,5 @@
 #include "app/Profile.h"
+#include "model/Document.h"
 #include "tests/app/ProgramFixture.h"
 #include "ui/Dialog.h"
 
@@ -44,7 +45,7 @@ TEST(Startup, StartsInItsStatedState) {
     EXPECT_EQ(currentTool, &pointTool);
     EXPECT_EQ(previousTool, &noTool);
     EXPECT_EQ(mainWindow.buffered, 1);
-    EXPECT_EQ(currentView, static_cast<View*>(&mainWindow));
+    EXPECT_EQ(doc().view, static_cast<View*>(&mainWindow));
     ASSERT_NE(offscreenPicture, nullptr);
     EXPECT_EQ(offscreenPicture->width, mainWindow.width);
     EXPECT_EQ(offscreenPicture->height, mainWindow.height);
@@ -124,7 +125,7 @@ TEST(Startup, FileFromTheCommandLineComesAfterTheInformation) {
     int objectsWhenCommentShown = -1;
     int commentTemplate = 0;
     dialogAfterInformation = [&](platform::Handle d) {
-        objectsWhenCommentShown = construction.count();
+        objectsWhenCommentShown = doc().objects.count();
         commentTemplate = openDialogs() ? openDialogs()->templateId : 0;
         platform::user::click(d, 1);
     };
@@ -136,7 +137,7 @@ TEST(Startup, FileFromTheCommandLineComesAfterTheInformation) {
     EXPECT_EQ(information.shown, 1);
     EXPECT_EQ(information.objects, 0);  // nothing loaded while it was open
     EXPECT_EQ(information.fileName, "");
-    EXPECT_GT(construction.count(), 0);
+    EXPECT_GT(doc().objects.count(), 0);
     EXPECT_EQ(std::string(fileName.c_str()), file);
     EXPECT_EQ(title(), "Vektorbau (cli-good.vek)");
     EXPECT_EQ(busy, 0);
@@ -150,7 +151,7 @@ TEST(Startup, UnreadableFileLeavesAnEmptyConstructionUnderThatName) {
     freshProfile();
     startProgram({"/nonexistent/dir/gibt-es-nicht.vek"}, 1);
     ASSERT_NE(automation::lastMessageBox(), nullptr);  // the reader said why
-    EXPECT_EQ(construction.count(), 0);
+    EXPECT_EQ(doc().objects.count(), 0);
     EXPECT_EQ(title(), "Vektorbau (gibt-es-nicht.vek)");  // the first save creates it
     EXPECT_EQ(busy, 0);
     stopProgram();

@@ -4,6 +4,7 @@
 #include "app/Grid.h"
 #include "app/Storyboard.h"
 #include "files/ConstructionFile.h"
+#include "model/Document.h"
 #include "model/Line.h"
 #include "model/ModelSettings.h"
 #include "model/Point.h"
@@ -66,9 +67,9 @@ protected:
     void SetUp() override {
         automation::reset();
         clearConstruction();
-        keptGrid = gridShown;
-        gridShown = 0;
-        showHidden = 0;
+        keptGrid = doc().grid.shown;
+        doc().grid.shown = 0;
+        doc().showHidden = 0;
         char name[] = "/tmp/vek-story-XXXXXX";
         dir = mkdtemp(name);
         lines = dir / "gerade.vek";
@@ -76,10 +77,10 @@ protected:
     }
     void TearDown() override {
         clearConstruction();
-        construction.comment.assign("");
-        construction.steps = 0;
-        showHidden = 0;
-        gridShown = keptGrid;
+        doc().objects.comment.assign("");
+        doc().objects.steps = 0;
+        doc().showHidden = 0;
+        doc().grid.shown = keptGrid;
         fs::remove_all(dir);
     }
     std::vector<std::string> captions() {
@@ -98,7 +99,7 @@ protected:
 
 TEST_F(Storyboard, StepsAreTheReplaysVisibleSteps) {
     ASSERT_EQ(loadConstructionFile(all.c_str()).result, LoadResult::Loaded);
-    construction.steps = 5;  // step mode's place is left alone
+    doc().objects.steps = 5;  // step mode's place is left alone
     // Hidden C makes no step; an intersection's two points, a parallel or
     // perpendicular with its hidden point, a circle by three points with its
     // hidden one are each one step; X, the crossing of parallels, is invalid.
@@ -111,14 +112,14 @@ TEST_F(Storyboard, StepsAreTheReplaysVisibleSteps) {
         "Schritt 16 von 17: Winkel w",       "Schritt 17 von 17: Winkel w2",
     };
     EXPECT_EQ(captions(), expected);
-    EXPECT_EQ(construction.steps, 5);
+    EXPECT_EQ(doc().objects.steps, 5);
 
     // Each step shows what step mode shows after as many steps forward.
     const std::vector<StoryStep> list = storySteps();
-    construction.steps = 1;
+    doc().objects.steps = 1;
     for (const StoryStep& s : list) {
-        if (construction.steps != s.steps) construction.step(1);
-        EXPECT_EQ(construction.steps, s.steps) << s.object->name.c_str();
+        if (doc().objects.steps != s.steps) doc().objects.step(1);
+        EXPECT_EQ(doc().objects.steps, s.steps) << s.object->name.c_str();
     }
 }
 
@@ -126,9 +127,9 @@ TEST_F(Storyboard, HiddenObjectsMakeAStepOnlyWhenTheyAreShown) {
     ASSERT_EQ(loadConstructionFile(lines.string().c_str()).result, LoadResult::Loaded);
     EXPECT_EQ(captions(), (std::vector<std::string>{"Schritt 1 von 3: Punkt A", "Schritt 2 von 3: Punkt B",
                                                      "Schritt 3 von 3: Gerade g"}));
-    showHidden = 1;
+    doc().showHidden = 1;
     EXPECT_EQ(captions().size(), 4u);
-    showHidden = 0;
+    doc().showHidden = 0;
     clearConstruction();
     auto* hidden = new Point(0, 0);
     hidden->hidden = 1;
@@ -250,7 +251,7 @@ TEST_F(Storyboard, WrongCallsAndFailedWrites) {
 using StoryboardCommand = LineInWindow;
 
 TEST_F(StoryboardCommand, WritesTheStepsAndLeavesStepModeWhereItWas) {
-    construction.steps = 2;
+    doc().objects.steps = 2;
     automation::answerNextFileDialog((dir / "schritte.pdf").string());
     command(1006);
     const automation::FileDialogRecord* dialog = automation::lastFileDialog();
@@ -259,8 +260,8 @@ TEST_F(StoryboardCommand, WritesTheStepsAndLeavesStepModeWhereItWas) {
     EXPECT_EQ(dialog->pattern, "PDF-Dokument (*.pdf);;PNG-Bilder (*.png)");
     EXPECT_EQ(pdfPages(dir / "schritte.pdf"), 3);
     EXPECT_EQ(pageText(dir / "schritte.pdf", 3), "Schritt 3 von 3: Gerade g");
-    EXPECT_EQ(construction.steps, 2);
-    EXPECT_EQ(construction.changed, 0);
+    EXPECT_EQ(doc().objects.steps, 2);
+    EXPECT_EQ(doc().objects.changed, 0);
 
     automation::answerNextFileDialog((dir / "folie.png").string());
     command(1006);

@@ -1,6 +1,7 @@
 #include "app/UndoCommands.h"
 #include "files/ConstructionFile.h"
 #include "model/Circle.h"
+#include "model/Document.h"
 #include "model/Intersection.h"
 #include "model/Line.h"
 #include "model/Middle.h"
@@ -34,7 +35,7 @@ namespace {
 // object's too), in list order.
 std::vector<unsigned char> exactState() {
     std::vector<unsigned char> out;
-    for (Object* o = construction.head; o; o = o->next) {
+    for (Object* o = doc().objects.head; o; o = o->next) {
         const auto id = reinterpret_cast<std::uintptr_t>(o);
         const auto* p = reinterpret_cast<const unsigned char*>(&id);
         out.insert(out.end(), p, p + sizeof id);
@@ -47,13 +48,13 @@ std::vector<unsigned char> exactState() {
 
 std::vector<std::int32_t> counters() {
     std::vector<std::int32_t> values;
-    for (NameCounter* c = nameCounters(); c; c = c->next) values.push_back(c->value);
+    for (NameCounter* c : doc().counters.all()) values.push_back(c->value);
     return values;
 }
 
 // The main window's pixel of a world point.
 LParam pixel(double x, double y) {
-    const View& v = *currentView;
+    const View& v = *doc().view;
     const int px = int(std::lround((x - v.xmin) / (v.xmax - v.xmin) * v.clientWidth()));
     const int py = int(std::lround((v.ymax - y) / (v.ymax - v.ymin) * v.clientHeight()));
     return makeLParam(px, py);
@@ -82,7 +83,7 @@ class Undo : public StartedProgram {
 protected:
     void SetUp() override {
         StartedProgram::SetUp();
-        undoHistory().forget();
+        doc().undo.forget();
     }
     void TearDown() override {
         installTool(pointTool);
@@ -114,7 +115,7 @@ struct Case {
 void meetingAt(double x) {
     auto* top = new Point(x, 1.2);
     auto* bottom = new Point(x, -1.2);
-    new Intersection(new Line(top, bottom), construction.find("Kreis_1"));
+    new Intersection(new Line(top, bottom), doc().objects.find("Kreis_1"));
 }
 void circleThrough(double y) {  // drags the point the circle passes through
     selectTool(3001);
@@ -201,7 +202,7 @@ const Case cases[] = {
          auto* p = new Point(0.7, 0.7);
          auto* q = new Point(-0.7, 0.7);
          new Segment(p, q);
-         construction.deleteWithDependants(construction.find("Punkt_3"));
+         doc().objects.deleteWithDependants(doc().objects.find("Punkt_3"));
      }},
 };
 
@@ -212,8 +213,8 @@ TEST_F(Undo, EveryActionIsOneStepUndoneAndRedoneExactly) {
         installTool(pointTool);
         smallConstruction();
         c.more();
-        undoHistory().forget();
-        construction.changed = 0;
+        doc().undo.forget();
+        doc().objects.changed = 0;
         const std::string textBefore = constructionText();
         const auto stateBefore = exactState();
         const auto countersBefore = counters();
@@ -223,31 +224,31 @@ TEST_F(Undo, EveryActionIsOneStepUndoneAndRedoneExactly) {
         const auto stateAfter = exactState();
         const auto countersAfter = counters();
         EXPECT_TRUE(stateAfter != stateBefore || textAfter != textBefore) << "the action did something";
-        EXPECT_EQ(undoHistory().undoCount(), 1u);
-        EXPECT_EQ(construction.changed, !c.fresh);
+        EXPECT_EQ(doc().undo.undoCount(), 1u);
+        EXPECT_EQ(doc().objects.changed, !c.fresh);
 
         sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
         EXPECT_EQ(constructionText(), textBefore);
         EXPECT_EQ(exactState(), stateBefore);
         EXPECT_EQ(counters(), countersBefore);
-        EXPECT_EQ(construction.changed, c.fresh) << "back where it was loaded";
+        EXPECT_EQ(doc().objects.changed, c.fresh) << "back where it was loaded";
 
         sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_REDO, 0);
         EXPECT_EQ(constructionText(), textAfter);
         EXPECT_EQ(exactState(), stateAfter);
         EXPECT_EQ(counters(), countersAfter);
-        EXPECT_EQ(construction.changed, !c.fresh);
-        EXPECT_FALSE(undoHistory().canRedo());
+        EXPECT_EQ(doc().objects.changed, !c.fresh);
+        EXPECT_FALSE(doc().undo.canRedo());
     }
 }
 
 // A locus is no part of a step, and undoing or redoing a drag adds no place to it.
 TEST_F(Undo, ATracedPointFollowingADragKeepsItsTrack) {
     smallConstruction();
-    auto* m = new Middle(static_cast<Pointprim*>(construction.find("Punkt_1")),
-                         static_cast<Pointprim*>(construction.find("Punkt_3")));
+    auto* m = new Middle(static_cast<Pointprim*>(doc().objects.find("Punkt_1")),
+                         static_cast<Pointprim*>(doc().objects.find("Punkt_3")));
     m->startTrack();
-    undoHistory().forget();
+    doc().undo.forget();
     const double x = m->x, y = m->y;
     circleThrough(0.7);
     const int places = m->track->count;
@@ -263,10 +264,10 @@ TEST_F(Undo, ATracedPointFollowingADragKeepsItsTrack) {
 TEST_F(Undo, TheNextAutomaticNameIsTheOneItWouldHaveBeen) {
     click(0, 0);
     click(0.5, 0);
-    EXPECT_STREQ(construction.tail->name.c_str(), "Punkt_2");
+    EXPECT_STREQ(doc().objects.tail->name.c_str(), "Punkt_2");
     sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
     click(0.5, 0.5);
-    EXPECT_STREQ(construction.tail->name.c_str(), "Punkt_2");
+    EXPECT_STREQ(doc().objects.tail->name.c_str(), "Punkt_2");
 }
 
 TEST_F(Undo, NewConstructionAfterTheQueryUndoesToTheOldOne) {
@@ -274,16 +275,16 @@ TEST_F(Undo, NewConstructionAfterTheQueryUndoesToTheOldOne) {
     click(0.5, 0);
     automation::answerNextMessageBox(ANSWER_NO);  // "save the changes?" no
     sendMessage(mainWindow.handle, MSG_COMMAND, 4005, 0);
-    EXPECT_EQ(construction.count(), 0);
-    EXPECT_EQ(construction.changed, 0) << "a fresh construction asks nothing at close";
+    EXPECT_EQ(doc().objects.count(), 0);
+    EXPECT_EQ(doc().objects.changed, 0) << "a fresh construction asks nothing at close";
     click(0.2, 0.2);
-    EXPECT_STREQ(construction.tail->name.c_str(), "Punkt_1");
+    EXPECT_STREQ(doc().objects.tail->name.c_str(), "Punkt_1");
     sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
     sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
-    EXPECT_EQ(construction.count(), 2);
-    EXPECT_EQ(construction.changed, 1) << "the old construction has no file any more";
+    EXPECT_EQ(doc().objects.count(), 2);
+    EXPECT_EQ(doc().objects.changed, 1) << "the old construction has no file any more";
     click(0.5, 0.5);
-    EXPECT_STREQ(construction.tail->name.c_str(), "Punkt_3");
+    EXPECT_STREQ(doc().objects.tail->name.c_str(), "Punkt_3");
 }
 
 TEST_F(Undo, ChangedFollowsTheUndoPosition) {
@@ -291,25 +292,25 @@ TEST_F(Undo, ChangedFollowsTheUndoPosition) {
     close(mkstemps(name, 4));
     click(0, 0);
     ASSERT_EQ(saveConstructionFile(name), SaveResult::Saved);
-    EXPECT_EQ(construction.changed, 0);
+    EXPECT_EQ(doc().objects.changed, 0);
     click(0.5, 0);
     click(0.5, 0.5);
-    EXPECT_EQ(construction.changed, 1);
+    EXPECT_EQ(doc().objects.changed, 1);
     sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
-    EXPECT_EQ(construction.changed, 1);
+    EXPECT_EQ(doc().objects.changed, 1);
     sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
-    EXPECT_EQ(construction.changed, 0) << "the saved state again";
+    EXPECT_EQ(doc().objects.changed, 0) << "the saved state again";
     sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
-    EXPECT_EQ(construction.changed, 1) << "before the saved state";
+    EXPECT_EQ(doc().objects.changed, 1) << "before the saved state";
     sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_REDO, 0);
-    EXPECT_EQ(construction.changed, 0);
+    EXPECT_EQ(doc().objects.changed, 0);
 
     // A view change since the save keeps the construction changed.
     sendMessage(mainWindow.handle, MSG_COMMAND, 7004, 0);
-    EXPECT_EQ(construction.changed, 1);
+    EXPECT_EQ(doc().objects.changed, 1);
     sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_REDO, 0);
     sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
-    EXPECT_EQ(construction.changed, 1);
+    EXPECT_EQ(doc().objects.changed, 1);
     sendMessage(mainWindow.handle, MSG_COMMAND, 7003, 0);
     std::remove(name);
 }
@@ -320,13 +321,13 @@ TEST_F(Undo, ANewChangeEmptiesTheRedoListAndOpeningAFileBothLists) {
     click(0.5, 0.5);
     sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
     sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
-    EXPECT_EQ(undoHistory().redoCount(), 2u);
+    EXPECT_EQ(doc().undo.redoCount(), 2u);
     selectTool(3005);
     click(0.5, 0.5);  // nothing there: no change, the redo list stays
-    EXPECT_EQ(undoHistory().redoCount(), 2u);
+    EXPECT_EQ(doc().undo.redoCount(), 2u);
     click(0, 0);
-    EXPECT_EQ(undoHistory().redoCount(), 0u);
-    EXPECT_EQ(undoHistory().undoCount(), 2u);
+    EXPECT_EQ(doc().undo.redoCount(), 0u);
+    EXPECT_EQ(doc().undo.undoCount(), 2u);
 
     char name[] = "/tmp/vek-undo-XXXXXX.vek";
     close(mkstemps(name, 4));
@@ -336,9 +337,9 @@ TEST_F(Undo, ANewChangeEmptiesTheRedoListAndOpeningAFileBothLists) {
     automation::answerNextMessageBox(ANSWER_NO);  // the undo changed it again: not saved
     automation::onNextDialog([](Handle h) { user::click(h, 2); });  // the file's comment
     sendMessage(mainWindow.handle, MSG_COMMAND, 1001, 0);
-    EXPECT_EQ(construction.count(), 1);
-    EXPECT_FALSE(undoHistory().canUndo());
-    EXPECT_FALSE(undoHistory().canRedo());
+    EXPECT_EQ(doc().objects.count(), 1);
+    EXPECT_FALSE(doc().undo.canUndo());
+    EXPECT_FALSE(doc().undo.canRedo());
     EXPECT_FALSE(enabled(COMMAND_UNDO));
     EXPECT_FALSE(enabled(COMMAND_REDO));
     std::remove(name);
@@ -356,12 +357,12 @@ TEST_F(Undo, MenuItemsAreGreyedWhileThereIsNothingToUndoOrRedo) {
     EXPECT_TRUE(enabled(COMMAND_UNDO));
     EXPECT_FALSE(enabled(COMMAND_REDO));
     program.translateAccelerator(mainWindow.handle, ctrlZ);
-    EXPECT_EQ(construction.count(), 0);
+    EXPECT_EQ(doc().objects.count(), 0);
     EXPECT_FALSE(enabled(COMMAND_UNDO));
     EXPECT_TRUE(enabled(COMMAND_REDO));
     program.translateAccelerator(mainWindow.handle, ctrlZ);  // greyed: nothing happens
     program.translateAccelerator(mainWindow.handle, ctrlY);
-    EXPECT_EQ(construction.count(), 1);
+    EXPECT_EQ(doc().objects.count(), 1);
     EXPECT_TRUE(enabled(COMMAND_UNDO));
     EXPECT_FALSE(enabled(COMMAND_REDO));
 }
@@ -369,22 +370,22 @@ TEST_F(Undo, MenuItemsAreGreyedWhileThereIsNothingToUndoOrRedo) {
 TEST_F(Undo, ZoomPanLociAndStepModeAreNoStepsAndUndoMovesNoView) {
     click(0, 0);
     click(0.5, 0);
-    undoHistory().forget();
-    const double xmin = currentView->xmin;
+    doc().undo.forget();
+    const double xmin = doc().view->xmin;
     sendMessage(mainWindow.handle, MSG_COMMAND, 7007, 0);  // zoom in
     sendMessage(mainWindow.handle, MSG_COMMAND, 7004, 0);  // pan
     selectTool(3003);
     click(0, 0);  // a locus
     sendMessage(mainWindow.handle, MSG_COMMAND, 4006, 0);  // step mode
     sendMessage(mainWindow.handle, MSG_COMMAND, 4008, 0);
-    EXPECT_FALSE(undoHistory().canUndo());
+    EXPECT_FALSE(doc().undo.canUndo());
     selectTool(2001);
     click(0.3, 0.3);
-    const double zoomedXmin = currentView->xmin;
+    const double zoomedXmin = doc().view->xmin;
     EXPECT_NE(zoomedXmin, xmin);
     sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
-    EXPECT_EQ(construction.count(), 2);
-    EXPECT_EQ(currentView->xmin, zoomedXmin);
+    EXPECT_EQ(doc().objects.count(), 2);
+    EXPECT_EQ(doc().view->xmin, zoomedXmin);
     sendMessage(mainWindow.handle, MSG_COMMAND, 7003, 0);
     sendMessage(mainWindow.handle, MSG_COMMAND, 7008, 0);
 }
@@ -394,15 +395,15 @@ TEST_F(Undo, UndoResetsTheToolAndEndsADragFirst) {
     click(0.5, 0);
     selectTool(2002);
     click(0, 0);  // first point of a segment picked
-    ASSERT_TRUE(construction.head->highlighted);
+    ASSERT_TRUE(doc().objects.head->highlighted);
     sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
-    EXPECT_EQ(construction.count(), 1);
-    EXPECT_FALSE(construction.head->highlighted);
+    EXPECT_EQ(doc().objects.count(), 1);
+    EXPECT_FALSE(doc().objects.head->highlighted);
     EXPECT_EQ(segmentTool.state, 1);
 
     // Ctrl+Z in the middle of a drag: the drag ends as a step and is undone.
     selectTool(3001);
-    Pointprim* a = static_cast<Pointprim*>(construction.head);
+    Pointprim* a = static_cast<Pointprim*>(doc().objects.head);
     const double x = a->x, y = a->y;
     mouse(MSG_LBUTTONDOWN, 0, 0);
     mouse(MSG_MOUSEMOVE, 0.4, 0.4);
@@ -413,15 +414,15 @@ TEST_F(Undo, UndoResetsTheToolAndEndsADragFirst) {
     EXPECT_EQ(moveTool.grabbed, nullptr);
     mouse(MSG_LBUTTONUP, 0.4, 0.4);
     EXPECT_EQ(a->x, x);
-    EXPECT_FALSE(undoHistory().recording());
+    EXPECT_FALSE(doc().undo.recording());
     sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_REDO, 0);
     EXPECT_NE(a->x, x);
 }
 
 TEST_F(Undo, ACancelledDialogOrAClickOnNothingIsNoStep) {
     new Point(0, 0);  // the dialog shows it to the last digit
-    undoHistory().forget();
-    construction.changed = 0;
+    doc().undo.forget();
+    doc().objects.changed = 0;
     selectTool(3004);
     automation::onNextDialog([](Handle h) { user::click(h, 2); });
     click(0, 0);
@@ -431,8 +432,8 @@ TEST_F(Undo, ACancelledDialogOrAClickOnNothingIsNoStep) {
     click(0.6, 0.6);
     mouse(MSG_LBUTTONDOWN, 0, 0);
     mouse(MSG_LBUTTONUP, 0, 0);  // grabbed, not moved
-    EXPECT_FALSE(undoHistory().canUndo());
-    EXPECT_EQ(construction.changed, 0);
+    EXPECT_FALSE(doc().undo.canUndo());
+    EXPECT_EQ(doc().objects.changed, 0);
 }
 
 }  // namespace

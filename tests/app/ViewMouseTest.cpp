@@ -1,4 +1,5 @@
 // The wheel, the middle button and dropped files on the started program.
+#include "model/Document.h"
 #include "model/Point.h"
 #include "model/Segment.h"
 #include "tests/app/ProgramFixture.h"
@@ -53,7 +54,7 @@ TEST_F(ViewMouse, WheelNotchesZoomAboutTheCursorAndSmallStepsAddUp) {
     double expected = width();
     for (const Step& s : steps) {
         SCOPED_TRACE(s.delta);
-        construction.changed = 0;
+        doc().objects.changed = 0;
         wheel(s.delta, x, y);
         for (int i = 0; i < std::abs(s.zooms); ++i) expected = s.zooms > 0 ? expected / 1.2 : expected * 1.2;
         EXPECT_NEAR(width(), expected, 1e-12);
@@ -61,7 +62,7 @@ TEST_F(ViewMouse, WheelNotchesZoomAboutTheCursorAndSmallStepsAddUp) {
         mainWindow.toWorld(x, y, wx2, wy2);
         EXPECT_NEAR(wx2, wx, 0.01 * mainWindow.pixelSize);
         EXPECT_NEAR(wy2, wy, 0.01 * mainWindow.pixelSize);
-        EXPECT_EQ(construction.changed, 0);
+        EXPECT_EQ(doc().objects.changed, 0);
     }
 }
 
@@ -90,7 +91,7 @@ TEST_F(ViewMouse, MiddleDragPansAndLeavesAHalfMadeSegmentHalfMade) {
     mouse(MSG_LBUTTONDOWN, ax, ay);
     mouse(MSG_LBUTTONUP, ax, ay);
     ASSERT_FALSE(currentTool->isIdle());  // the first point is picked
-    construction.changed = 0;
+    doc().objects.changed = 0;
     const platform::Handle toolCursor = mainWindow.cursor;
     const double xmin = mainWindow.xmin, ymax = mainWindow.ymax;
 
@@ -101,8 +102,8 @@ TEST_F(ViewMouse, MiddleDragPansAndLeavesAHalfMadeSegmentHalfMade) {
     EXPECT_NEAR(mainWindow.xmin, xmin - 50 * mainWindow.pixelSize, 1e-12);
     EXPECT_NEAR(mainWindow.ymax, ymax + 30 * mainWindow.pixelSize, 1e-12);
     EXPECT_EQ(mainWindow.cursor, toolCursor);
-    EXPECT_EQ(construction.changed, 0);
-    EXPECT_EQ(construction.count(), 2);
+    EXPECT_EQ(doc().objects.changed, 0);
+    EXPECT_EQ(doc().objects.count(), 2);
     EXPECT_FALSE(currentTool->isIdle());
 
     // Moves after the release are the tool's again, and the segment is finished
@@ -112,8 +113,8 @@ TEST_F(ViewMouse, MiddleDragPansAndLeavesAHalfMadeSegmentHalfMade) {
     mainWindow.toDevice(0.5, 0.25, *offscreenPicture, bx, by);
     mouse(MSG_LBUTTONDOWN, bx, by);
     mouse(MSG_LBUTTONUP, bx, by);
-    ASSERT_EQ(construction.count(), 3);
-    auto* s = dynamic_cast<Segment*>(construction.tail);
+    ASSERT_EQ(doc().objects.count(), 3);
+    auto* s = dynamic_cast<Segment*>(doc().objects.tail);
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(currentTool->isIdle());
 }
@@ -212,7 +213,7 @@ TEST_F(DroppedFiles, AConstructionFileOpensAsOpenWould) {
         SCOPED_TRACE(c.file);
         programFixture::resetDocument();
         auto* kept = new Point(7, 7);
-        construction.changed = 0;  // nothing to ask about
+        doc().objects.changed = 0;  // nothing to ask about
         const fs::path f = write(c.file, c.contents);
         comments = 0;
         if (c.opens) expectComment();
@@ -220,12 +221,12 @@ TEST_F(DroppedFiles, AConstructionFileOpensAsOpenWould) {
         EXPECT_EQ(comments, c.opens ? 1 : 0);
         if (c.opens) {
             EXPECT_EQ(name(), f.string());
-            EXPECT_EQ(construction.changed, 0);
-            EXPECT_EQ(construction.count(), c.contents == twoPoints ? 2 : 0);
+            EXPECT_EQ(doc().objects.changed, 0);
+            EXPECT_EQ(doc().objects.count(), c.contents == twoPoints ? 2 : 0);
         } else {
             EXPECT_EQ(name(), "");
-            ASSERT_EQ(construction.count(), 1);
-            EXPECT_EQ(construction.head, kept);
+            ASSERT_EQ(doc().objects.count(), 1);
+            EXPECT_EQ(doc().objects.head, kept);
         }
         EXPECT_TRUE(automation::messageBoxes().empty());
     }
@@ -234,21 +235,21 @@ TEST_F(DroppedFiles, AConstructionFileOpensAsOpenWould) {
 TEST_F(DroppedFiles, UnsavedChangesAreAskedAboutFirst) {
     const fs::path f = write("neu.vek", twoPoints);
     new Point(7, 7);
-    construction.changed = 1;
+    doc().objects.changed = 1;
     automation::answerNextMessageBox(ANSWER_CANCEL);
     drop({f});
     ASSERT_EQ(automation::messageBoxes().size(), 1u);
     EXPECT_EQ(automation::messageBoxes()[0].text, "Konstruktion Speichern");
-    EXPECT_EQ(construction.count(), 1);  // cancelled: kept as it was
-    EXPECT_EQ(construction.changed, 1);
+    EXPECT_EQ(doc().objects.count(), 1);  // cancelled: kept as it was
+    EXPECT_EQ(doc().objects.changed, 1);
     EXPECT_EQ(name(), "");
 
     automation::answerNextMessageBox(ANSWER_NO);
     expectComment();
     drop({f});
-    EXPECT_EQ(construction.count(), 2);
+    EXPECT_EQ(doc().objects.count(), 2);
     EXPECT_EQ(name(), f.string());
-    EXPECT_EQ(construction.comment, String("Zwei Punkte"));
+    EXPECT_EQ(doc().objects.comment, String("Zwei Punkte"));
 }
 
 TEST_F(DroppedFiles, OfSeveralFilesTheFirstConstructionOpens) {
@@ -259,7 +260,7 @@ TEST_F(DroppedFiles, OfSeveralFilesTheFirstConstructionOpens) {
     drop({junk, first, second});
     EXPECT_EQ(comments, 1);
     EXPECT_EQ(name(), first.string());
-    EXPECT_EQ(construction.count(), 2);
+    EXPECT_EQ(doc().objects.count(), 2);
 }
 
 TEST_F(DroppedFiles, AFaultyOrUnreadableConstructionIsReportedAsOpenReportsIt) {

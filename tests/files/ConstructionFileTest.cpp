@@ -1,4 +1,5 @@
 #include "app/Document.h"
+#include "model/Document.h"
 #include "model/View.h"
 #include "files/ConstructionFile.h"
 #include "files/IO.h"
@@ -50,10 +51,10 @@ class ConstructionFile : public ::testing::Test {
 protected:
     void SetUp() override {
         clearConstruction();
-        currentView->xmin = -1.1;
-        currentView->xmax = 1.1;
-        currentView->ymin = -0.66;
-        currentView->ymax = 0.66;
+        doc().view->xmin = -1.1;
+        doc().view->xmax = 1.1;
+        doc().view->ymin = -0.66;
+        doc().view->ymax = 0.66;
         char name[] = "/tmp/vek-file-XXXXXX";
         dir = mkdtemp(name);
     }
@@ -102,7 +103,7 @@ void buildEverything() {
     new Pointon(k, 0.1, 0.6);
     auto* w = new Angle(b, a, c);
     w->color = 4;
-    construction.comment.assign("Umkreis eines Dreiecks.\r\nZweiter Absatz mit Umlauten: äöü.");
+    doc().objects.comment.assign("Umkreis eines Dreiecks.\r\nZweiter Absatz mit Umlauten: äöü.");
 }
 
 }  // namespace
@@ -148,24 +149,24 @@ TEST_F(ConstructionFile, RoundTripIsByteExact) {
     buildEverything();
     fs::path first = dir / "first.vek";
     ASSERT_EQ(saveConstructionFile(first.c_str()), platform::SaveResult::Saved);
-    EXPECT_EQ(construction.changed, 0);
+    EXPECT_EQ(doc().objects.changed, 0);
     std::string written = readFile(first);
     LoadReport r = loadConstructionFile(first.c_str());
     ASSERT_EQ(r.result, LoadResult::Loaded) << r.line;
     // The reader shifts the view by 0.001; undo it to compare the rest.
-    currentView->xmin += 0.001;
-    currentView->xmax += 0.001;
-    currentView->ymin -= 0.001;
-    currentView->ymax -= 0.001;
+    doc().view->xmin += 0.001;
+    doc().view->xmax += 0.001;
+    doc().view->ymin -= 0.001;
+    doc().view->ymax -= 0.001;
     EXPECT_EQ(constructionText(), written);
 }
 
 TEST_F(ConstructionFile, ViewIsShifted) {
     ASSERT_EQ(load("window(-2,2,-1,1);\r\n").result, LoadResult::Loaded);
-    EXPECT_DOUBLE_EQ(currentView->xmin, -2.001);
-    EXPECT_DOUBLE_EQ(currentView->xmax, 1.999);
-    EXPECT_DOUBLE_EQ(currentView->ymin, -0.999);
-    EXPECT_DOUBLE_EQ(currentView->ymax, 1.001);
+    EXPECT_DOUBLE_EQ(doc().view->xmin, -2.001);
+    EXPECT_DOUBLE_EQ(doc().view->xmax, 1.999);
+    EXPECT_DOUBLE_EQ(doc().view->ymin, -0.999);
+    EXPECT_DOUBLE_EQ(doc().view->ymax, 1.001);
 }
 
 TEST_F(ConstructionFile, AnEmptyViewIsIgnored) {
@@ -177,11 +178,11 @@ TEST_F(ConstructionFile, AnEmptyViewIsIgnored) {
         "window(1e15,1.00000000000001e15,0,1);",  // a width the magnitude swallows
     };
     for (const char* view : views) {
-        currentView->xmin = -1.1;
-        currentView->xmax = 1.1;
+        doc().view->xmin = -1.1;
+        doc().view->xmax = 1.1;
         ASSERT_EQ(load(std::string(view) + "\r\n\"A\"()=point(1,2);\r\n").result, LoadResult::Loaded) << view;
-        EXPECT_DOUBLE_EQ(currentView->xmin, -1.1) << view;
-        EXPECT_DOUBLE_EQ(currentView->xmax, 1.1) << view;
+        EXPECT_DOUBLE_EQ(doc().view->xmin, -1.1) << view;
+        EXPECT_DOUBLE_EQ(doc().view->xmax, 1.1) << view;
         EXPECT_EQ(constructionText().rfind("window(-1.1,1.1,", 0), 0u) << view << ": saved again";
     }
 }
@@ -219,15 +220,15 @@ TEST_F(ConstructionFile, ReaderCases) {
     for (const Case& c : cases) {
         LoadReport r = load(head + c.body);
         EXPECT_EQ(r.result == LoadResult::Loaded, c.loads) << c.body;
-        EXPECT_EQ(construction.count(), c.objects) << c.body;
-        EXPECT_EQ(construction.changed, 0) << c.body;
+        EXPECT_EQ(doc().objects.count(), c.objects) << c.body;
+        EXPECT_EQ(doc().objects.changed, 0) << c.body;
     }
 }
 
 TEST_F(ConstructionFile, OptionsAndNamesComeBack) {
     ASSERT_EQ(load(head + "\"A\"(symbol:cross,fixed,color:green,showname)=point(1,2);\n").result,
               LoadResult::Loaded);
-    auto* a = static_cast<Pointprim*>(construction.find("A"));
+    auto* a = static_cast<Pointprim*>(doc().objects.find("A"));
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->style, STYLE_CROSS);
     EXPECT_FALSE(a->kind & KIND_MOVABLE);
@@ -240,27 +241,27 @@ TEST_F(ConstructionFile, DuplicateNameBecomesQuestionMarks) {
     EXPECT_EQ(r.result, LoadResult::FaultyLine);
     EXPECT_EQ(r.lineNumber, 5);
     EXPECT_EQ(r.line, "\"A\"()=point(3,4);");
-    ASSERT_EQ(construction.count(), 2);
-    EXPECT_STREQ(construction.tail->name, "???");
+    ASSERT_EQ(doc().objects.count(), 2);
+    EXPECT_STREQ(doc().objects.tail->name, "???");
 }
 
 TEST_F(ConstructionFile, FirstLineWithoutHeaderIsAnObjectLine) {
     EXPECT_EQ(load("\"A\"()=point(1,2);\r\n// skipped\r\n\"B\"()=point(1,2);\r\n").result, LoadResult::Loaded);
-    EXPECT_EQ(construction.count(), 2);
+    EXPECT_EQ(doc().objects.count(), 2);
     EXPECT_EQ(load("// not skipped first\r\n\"A\"()=point(1,2);\r\n").result, LoadResult::FaultyLine);
     EXPECT_EQ(load("").result, LoadResult::Loaded);
-    EXPECT_EQ(construction.count(), 0);
+    EXPECT_EQ(doc().objects.count(), 0);
 }
 
 TEST_F(ConstructionFile, LineEndingsAndEncodings) {
     ASSERT_EQ(load("window(-1,1,-1,1);\n/*\nGr\xFC\xDF" "e\n*/\n\"M\xFC" "ller\"()=point(1,2);\n").result,
               LoadResult::Loaded);
-    EXPECT_STREQ(construction.comment, "Grüße");
-    EXPECT_NE(construction.find("Müller"), nullptr);
+    EXPECT_STREQ(doc().objects.comment, "Grüße");
+    EXPECT_NE(doc().objects.find("Müller"), nullptr);
     std::string name;
     for (int i = 0; i < 63; ++i) name += "ä";
     ASSERT_EQ(load(head + "\"" + name + "\"()=point(1,2);\r\n").result, LoadResult::Loaded);
-    EXPECT_NE(construction.find(name.c_str()), nullptr);
+    EXPECT_NE(doc().objects.find(name.c_str()), nullptr);
 }
 
 TEST_F(ConstructionFile, OverlongLineIsContinued) {
@@ -274,12 +275,12 @@ TEST_F(ConstructionFile, CommentParagraphsRoundTrip) {
     std::string para;
     while (para.size() < 150) para += "kurz ";
     para.pop_back();
-    construction.comment.assign((para + "\r\n\r\nb").c_str());
+    doc().objects.comment.assign((para + "\r\n\r\nb").c_str());
     fs::path f = dir / "c.vek";
     ASSERT_EQ(saveConstructionFile(f.c_str()), platform::SaveResult::Saved);
-    std::string saved = construction.comment.c_str();
+    std::string saved = doc().objects.comment.c_str();
     ASSERT_EQ(loadConstructionFile(f.c_str()).result, LoadResult::Loaded);
-    EXPECT_EQ(std::string(construction.comment.c_str()), saved);
+    EXPECT_EQ(std::string(doc().objects.comment.c_str()), saved);
 }
 
 TEST_F(ConstructionFile, TranslationModeMapsNames) {
@@ -293,7 +294,7 @@ TEST_F(ConstructionFile, TranslationModeMapsNames) {
     setActiveTranslation(nullptr);
     EXPECT_TRUE(ok);
     EXPECT_FALSE(unknown);
-    auto* line = dynamic_cast<Line*>(construction.tail);
+    auto* line = dynamic_cast<Line*>(doc().objects.tail);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->p1, p);
     EXPECT_EQ(line->p2, q);
@@ -315,13 +316,13 @@ TEST_F(ConstructionFile, FirstGroupMayTakeTheCompanionsAutomaticName) {
         "\"h\"()=line(\"Schnitt_1\",\"X\");\n";
     LoadReport r = load(head + body);
     ASSERT_EQ(r.result, LoadResult::Loaded) << r.line;
-    auto* s = dynamic_cast<Intersection*>(construction.find("Schnitt_1"));
+    auto* s = dynamic_cast<Intersection*>(doc().objects.find("Schnitt_1"));
     ASSERT_NE(s, nullptr);
     EXPECT_STREQ(s->other->name, "X");
-    auto* aux = construction.find("Gerade_2");
+    auto* aux = doc().objects.find("Gerade_2");
     ASSERT_NE(aux, nullptr);
     EXPECT_TRUE(aux->kind & KIND_AUXILIARY);
-    EXPECT_NE(construction.find("p", KIND_LINE), nullptr);
+    EXPECT_NE(doc().objects.find("p", KIND_LINE), nullptr);
 }
 
 TEST_F(ConstructionFile, ACommentNeverEndsItsBlockEarly) {
@@ -341,14 +342,14 @@ TEST_F(ConstructionFile, ACommentNeverEndsItsBlockEarly) {
     for (const std::string& comment : comments) {
         clearConstruction();
         new Point(1, 2);
-        construction.comment.assign(comment.c_str());
+        doc().objects.comment.assign(comment.c_str());
         fs::path f = dir / "notiz.vek";
         ASSERT_EQ(saveConstructionFile(f.c_str()), platform::SaveResult::Saved);
         LoadReport r = loadConstructionFile(f.c_str());
         EXPECT_EQ(r.result, LoadResult::Loaded) << comment << ": stopped at " << r.line;
-        EXPECT_EQ(construction.count(), 1) << comment;
+        EXPECT_EQ(doc().objects.count(), 1) << comment;
         // The reader joins a cut word's pieces with a blank.
-        std::string read = construction.comment.c_str(), written = comment;
+        std::string read = doc().objects.comment.c_str(), written = comment;
         std::erase_if(read, [](char c) { return c == ' ' || c == '\r' || c == '\n'; });
         std::erase_if(written, [](char c) { return c == ' ' || c == '\r' || c == '\n'; });
         EXPECT_EQ(read, written) << comment;
@@ -369,7 +370,7 @@ TEST_F(ConstructionFile, ARefusedFirstGroupLeavesNoTwoObjectsOfOneName) {
         LoadReport r = load(head + before + line);
         EXPECT_EQ(r.result, LoadResult::FaultyLine) << line;
         std::set<std::string> names;
-        for (Object* o = construction.head; o; o = o->next)
+        for (Object* o = doc().objects.head; o; o = o->next)
             EXPECT_TRUE(names.insert(o->name.c_str()).second) << line << ": " << o->name.c_str() << " twice";
         // What is left saves into a file that reads back whole.
         std::string text = constructionText();
@@ -397,13 +398,13 @@ ReadOutcome outcome(bool read) {
     ReadOutcome r;
     r.read = read;
     r.failure = input().failure.reason;
-    for (Object* o = construction.head; o; o = o->next) {
+    for (Object* o = doc().objects.head; o; o = o->next) {
         r.objects.push_back(std::string(o->name.c_str()) + " " + std::to_string(o->kind));
-        Object* first = construction.head;
+        Object* first = doc().objects.head;
         while (!(first->name == o->name)) first = first->next;
-        if (construction.find(o->name) != first || !construction.nameTaken(o->name, nullptr)) r.indexRight = false;
+        if (doc().objects.find(o->name) != first || !doc().objects.nameTaken(o->name, nullptr)) r.indexRight = false;
     }
-    for (NameCounter* c = nameCounters(); c; c = c->next) r.counters.push_back(c->value);
+    for (NameCounter* c : doc().counters.all()) r.counters.push_back(c->value);
     auto* p = new Point(0, 0);
     auto* q = new Point(1, 1);
     r.nextNames = std::string(p->name.c_str()) + " " + q->name.c_str() + " " + (new Line(p, q))->name.c_str();
@@ -472,10 +473,10 @@ TEST_F(ConstructionFile, FilesThatCannotBeRead) {
     LoadReport missing = loadConstructionFile((dir / "fehlt.vek").c_str());
     EXPECT_EQ(missing.result, LoadResult::CannotOpen);
     EXPECT_TRUE(missing.absent);
-    EXPECT_EQ(construction.count(), 0);
+    EXPECT_EQ(doc().objects.count(), 0);
     new Point(1, 2);
     LoadReport folder = loadConstructionFile(dir.c_str());
     EXPECT_EQ(folder.result, LoadResult::CannotOpen);
     EXPECT_FALSE(folder.absent);
-    EXPECT_EQ(construction.count(), 0);
+    EXPECT_EQ(doc().objects.count(), 0);
 }

@@ -2,6 +2,7 @@
 
 #include "macros/MacroFile.h"
 #include "model/Circle.h"
+#include "model/Document.h"
 #include "model/Intersection.h"
 #include "model/Line.h"
 #include "model/OtherIntersection.h"
@@ -202,7 +203,7 @@ TEST_F(MacroFiles, LoadingAnExistingNameAsksWhichStaysAndShowsTheCommentEitherWa
     EXPECT_EQ(macroList->command, oldCommand + 2);  // the one left out took a number too
     EXPECT_EQ(macroItems(), std::vector<int>{oldCommand + 2});
     EXPECT_TRUE(macroCommandsEnabled());
-    EXPECT_EQ(construction.changed, 0);
+    EXPECT_EQ(doc().objects.changed, 0);
     EXPECT_EQ(busy, 0);
 }
 
@@ -257,7 +258,7 @@ TEST_F(MacroFiles, CommentEditsChangeOnlyTheMacro) {
     EXPECT_EQ(seen.seen.templateId, 113);
     EXPECT_EQ(seen.seen.text, "alt");
     EXPECT_EQ(m->comment, "Zeile eins\r\nZeile zwei");
-    EXPECT_EQ(construction.changed, 0);
+    EXPECT_EQ(doc().objects.changed, 0);
 
     // No longer than a macro file holds, so that a saved macro always loads again.
     std::string words, paragraphs;
@@ -298,7 +299,7 @@ TEST_F(MacroFiles, ARecordedMacroComesBackFromItsFileAndBuildsTheSame) {
     Point* d = new Point(0.6, 0.2);
     // What applying the macro to c and d builds.
     auto apply = [&](int command) {
-        Object* last = construction.tail;
+        Object* last = doc().objects.tail;
         this->command(command);
         clickAt(c);
         clickAt(d);

@@ -6,6 +6,7 @@
 #include "macros/MacroDefineAction.h"
 #include "macros/MacroList.h"
 #include "macros/MacroRunAction.h"
+#include "model/Document.h"
 #include "model/Pointprim.h"
 #include "tests/app/ProgramFixture.h"
 #include "ui/Dialog.h"
@@ -61,9 +62,9 @@ protected:
     // The objects pickAt would offer there.
     static int candidates(double x, double y, int mask) {
         int n = 0;
-        for (Object* o = construction.head; o; o = o->next)
+        for (Object* o = doc().objects.head; o; o = o->next)
             n += (o->kind & mask) && o->valid && !o->isInvisible() && !o->highlighted &&
-                 o->distance(x, y) < 4 * currentView->pixelSize;
+                 o->distance(x, y) < 4 * doc().view->pixelSize;
         return n;
     }
     // Where several objects lie under the mouse, the choice takes the wanted one.
@@ -125,7 +126,7 @@ protected:
     }
     static int highlightedCount() {
         int n = 0;
-        for (Object* o = construction.head; o; o = o->next) n += o->highlighted;
+        for (Object* o = doc().objects.head; o; o = o->next) n += o->highlighted;
         return n;
     }
 };

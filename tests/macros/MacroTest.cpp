@@ -5,6 +5,7 @@
 #include "macros/MacroList.h"
 #include "macros/MacroRunAction.h"
 #include "model/Circle.h"
+#include "model/Document.h"
 #include "model/Intersection.h"
 #include "model/Line.h"
 #include "model/Middle.h"
@@ -118,7 +119,7 @@ TEST_F(Macros, SegmentMacroRecordsOneStepAndIsAppliedToAnyTwoPoints) {
 
     Point* c = new Point(-0.6, -0.5);
     Point* d = new Point(0.6, -0.5);
-    const int before = construction.count();
+    const int before = doc().objects.count();
     command(10000);
     EXPECT_EQ(currentTool, &macroRunTool);
     EXPECT_EQ(prompt(), "Strecke AB : Wählen Sie einen Punkt!");
@@ -126,8 +127,8 @@ TEST_F(Macros, SegmentMacroRecordsOneStepAndIsAppliedToAnyTwoPoints) {
     EXPECT_EQ(prompt(), "Strecke AB : Zweiter Punkt?");
     EXPECT_EQ(highlightedCount(), 1);
     clickAt(d);
-    ASSERT_EQ(construction.count(), before + 1);
-    auto* cd = dynamic_cast<Segment*>(construction.tail);
+    ASSERT_EQ(doc().objects.count(), before + 1);
+    auto* cd = dynamic_cast<Segment*>(doc().objects.tail);
     ASSERT_NE(cd, nullptr);
     EXPECT_EQ(cd->name, "Strecke_2");
     EXPECT_EQ(cd->p1, c);
@@ -140,9 +141,9 @@ TEST_F(Macros, SegmentMacroRecordsOneStepAndIsAppliedToAnyTwoPoints) {
     clickAt(c);
     clickAt(c);
     clickAt(c);
-    ASSERT_EQ(construction.count(), before + 3);
-    auto* dc = static_cast<Segment*>(construction.tail->prev);
-    auto* cc = static_cast<Segment*>(construction.tail);
+    ASSERT_EQ(doc().objects.count(), before + 3);
+    auto* dc = static_cast<Segment*>(doc().objects.tail->prev);
+    auto* cc = static_cast<Segment*>(doc().objects.tail);
     EXPECT_EQ(dc->name, "Strecke_3");
     EXPECT_TRUE(dc->p1 == d && dc->p2 == c);
     EXPECT_EQ(cc->name, "Strecke_4");
@@ -175,10 +176,10 @@ TEST_F(Macros, EveryNeededStepIsRecordedInOrderWithItsOptionsAndReplayedSo) {
     for (ConstructionStep* s = macroList->steps; s; s = s->next) steps.push_back(s->text.c_str());
     EXPECT_EQ(steps, lines);
 
-    currentColor = 3;  // green
+    doc().currentColor = 3;  // green
     Point* c = new Point(-0.2, 0.6);
     Point* d = new Point(0.6, 0.2);
-    Object* last = construction.tail;
+    Object* last = doc().objects.tail;
     command(10000);
     clickAt(c);
     clickAt(d);
@@ -315,8 +316,8 @@ TEST_F(Macros, AFailingStepStopsTheReplayAndKeepsWhatWasBuilt) {
     automation::answerNextMessageBox(ANSWER_YES);
     clickAt(d);
     expectWarning(81);
-    ASSERT_EQ(construction.count(), 3);
-    auto* s = dynamic_cast<Segment*>(construction.tail);
+    ASSERT_EQ(doc().objects.count(), 3);
+    auto* s = dynamic_cast<Segment*>(doc().objects.tail);
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->p1 == c && s->p2 == d);
     EXPECT_EQ(prompt(), "Kaputt : Punkt?");  // ready again
@@ -328,12 +329,12 @@ TEST_F(Macros, AFailingStepStopsTheReplayAndKeepsWhatWasBuilt) {
     EXPECT_EQ(prompt(), "Ohne : ");
     clickAt(0.9, 0.9);
     clickAt(-0.9, 0.9);
-    ASSERT_EQ(construction.count(), 5);
-    auto* p = dynamic_cast<Point*>(construction.tail);
+    ASSERT_EQ(doc().objects.count(), 5);
+    auto* p = dynamic_cast<Point*>(doc().objects.tail);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->x, 0.25);
     EXPECT_EQ(p->color, 2);
-    EXPECT_NE(p->name, construction.tail->prev->name);
+    EXPECT_NE(p->name, doc().objects.tail->prev->name);
 }
 
 TEST_F(Macros, ARightDragDropsThePicksAndTheToolStartsAgain) {
@@ -366,7 +367,7 @@ TEST_F(Macros, ARightDragDropsThePicksAndTheToolStartsAgain) {
     EXPECT_EQ(macroRunTool.translations, nullptr);
     clickAt(b);  // the first parameter again
     clickAt(a);
-    auto* s = dynamic_cast<Segment*>(construction.tail);
+    auto* s = dynamic_cast<Segment*>(doc().objects.tail);
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->p1 == b && s->p2 == a);
 }
@@ -410,7 +411,7 @@ TEST_F(Macros, TheChoiceOffersTheNewestFirstWithTheOldestSelected) {
     EXPECT_EQ(macroRunTool.macro, nullptr);
     EXPECT_EQ(prompt(), "???");
     clickAt(0, 0);
-    EXPECT_EQ(construction.count(), 0);
+    EXPECT_EQ(doc().objects.count(), 0);
 }
 
 }  // namespace

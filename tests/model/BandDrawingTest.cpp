@@ -7,6 +7,7 @@
 #include "model/Circle.h"
 #include "model/Compounds.h"
 #include "model/DepLine.h"
+#include "model/Document.h"
 #include "model/Intersection.h"
 #include "model/Line.h"
 #include "model/Middle.h"
@@ -85,19 +86,19 @@ protected:
     void SetUp() override {
         ModelTest::SetUp();
         savedThreads = drawThreads::count();
-        savedFrom = construction.parallelFrom;
-        construction.parallelFrom = 0;
+        savedFrom = doc().objects.parallelFrom;
+        doc().objects.parallelFrom = 0;
     }
     void TearDown() override {
         drawThreads::setCount(savedThreads);
-        construction.parallelFrom = savedFrom;
-        construction.skipRepeats = true;
+        doc().objects.parallelFrom = savedFrom;
+        doc().objects.skipRepeats = true;
         ModelTest::TearDown();
     }
     std::vector<Color> draw(int threads) {
         drawThreads::setCount(threads);
         BitmapPS picture(window, scale);
-        construction.drawAll(picture);
+        doc().objects.drawAll(picture);
         return pixelsOf(picture);
     }
     static std::vector<Color> pixelsOf(const BitmapPS& picture) {
@@ -129,7 +130,7 @@ protected:
 
 TEST_F(BandDrawing, SeveralThreadsDrawTheOnePicture) {
     buildScene(40);
-    showHidden = 1;
+    doc().showHidden = 1;
     struct Case {
         const char* what;
         double x0, x1, y0, y1;
@@ -140,7 +141,7 @@ TEST_F(BandDrawing, SeveralThreadsDrawTheOnePicture) {
         const std::vector<Color> one = draw(1);
         for (int threads : {2, 3, 7, 16}) expectSame(one, draw(threads), c.what);
     }
-    showHidden = 0;
+    doc().showHidden = 0;
     view.setView(-1.5, 1.5, -1.2, 1.2);
     expectSame(draw(1), draw(5), "hidden");
 }
@@ -153,9 +154,9 @@ TEST_F(BandDrawing, RepeatsLeftOutChangeNoPixel) {
         for (bool whole : {true, false}) {
             if (whole) view.setView(-1.5, 1.5, -1.2, 1.2);
             else view.setView(-0.2, 0.3, -0.1, 0.3);
-            construction.skipRepeats = false;
+            doc().objects.skipRepeats = false;
             const std::vector<Color> full = draw(1);
-            construction.skipRepeats = true;
+            doc().objects.skipRepeats = true;
             const char* what = s == 1 ? (whole ? "repeats-whole" : "repeats-near") : "repeats-scale2";
             expectSame(full, draw(1), what);
             expectSame(full, draw(4), what);
@@ -179,13 +180,13 @@ TEST_F(BandDrawing, AHighlightDrawnAroundItsPointIsTheWholePicture) {
         view.setView(-1.2, 1.0, -0.9, 1.1);
         BitmapPS picture(window, scale);
         shown = &picture;
-        construction.drawAll(picture);
+        doc().objects.drawAll(picture);
         int k = 0;
-        for (Object* o = construction.head; o; o = o->next) {
+        for (Object* o = doc().objects.head; o; o = o->next) {
             if (!(o->kind & KIND_POINT) || k++ % 5 != 0) continue;
             for (int on : {1, 0}) {
                 o->highlighted = std::int16_t(on);
-                construction.redrawAround(o);
+                doc().objects.redrawAround(o);
                 const std::vector<Color> part = pixelsOf(picture), whole = draw(1);
                 if (part != whole) {
                     expectSame(whole, part, "around");

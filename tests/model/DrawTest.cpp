@@ -5,6 +5,7 @@
 #include "app/MyBitmapPS.h"
 #include "model/Angle.h"
 #include "model/Circle.h"
+#include "model/Document.h"
 #include "model/Line.h"
 #include "model/Point.h"
 #include "model/Pointon.h"
@@ -88,18 +89,18 @@ TEST_F(DrawTest, PointMarkColours) {
     const Case cases[] = {
         {"normal", [](Point&) {}, rgb(0, 160, 0)},
         {"highlighted", [](Point& p) { p.highlighted = 1; }, rgb(200, 0, 0)},
-        {"hidden, hidden shown", [](Point& p) { p.hidden = 1; showHidden = 1; }, rgb(128, 255, 128)},
-        {"highlighted beats hidden", [](Point& p) { p.hidden = 1; p.highlighted = 1; showHidden = 1; },
+        {"hidden, hidden shown", [](Point& p) { p.hidden = 1; doc().showHidden = 1; }, rgb(128, 255, 128)},
+        {"highlighted beats hidden", [](Point& p) { p.hidden = 1; p.highlighted = 1; doc().showHidden = 1; },
          rgb(200, 0, 0)},
         {"hidden", [](Point& p) { p.hidden = 1; }, none},
         {"invalid", [](Point& p) { p.valid = 0; }, none},
-        {"colour group off", [](Point&) { colorShown[3] = 0; }, none},
+        {"colour group off", [](Point&) { doc().colorShown[3] = 0; }, none},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        showHidden = 0;
-        colorShown[3] = 1;
-        construction.clear();
+        doc().showHidden = 0;
+        doc().colorShown[3] = 1;
+        doc().objects.clear();
         Point* p = at(30, 40);
         p->color = 3;
         c.set(*p);
@@ -111,7 +112,7 @@ TEST_F(DrawTest, PointMarkColours) {
             EXPECT_EQ(colours(), std::set<Color>{c.colour});
         }
     }
-    showHidden = 0;
+    doc().showHidden = 0;
 }
 
 TEST_F(DrawTest, OtherMarkStyles) {
@@ -154,7 +155,7 @@ TEST_F(DrawTest, StraightObjectsCoverTheirStretchOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        construction.clear();
+        doc().objects.clear();
         Object* o = c.make(at(c.a.first, c.a.second), at(c.b.first, c.b.second));
         o->color = 1;
         redraw(*o);
@@ -263,7 +264,7 @@ TEST_F(DrawTest, NameStandsOnTheLeftOfTheDirection) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        construction.clear();
+        doc().objects.clear();
         Point* a = at(c.a.first, c.a.second);
         Point* b = at(c.b.first, c.b.second);
         Object* o = std::string(c.what) == "segment" ? static_cast<Object*>(new Segment(a, b))

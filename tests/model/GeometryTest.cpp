@@ -5,6 +5,7 @@
 #include "model/Circle3Circle.h"
 #include "model/Compounds.h"
 #include "model/DepLine.h"
+#include "model/Document.h"
 #include "model/Intersection.h"
 #include "model/Line.h"
 #include "model/Middle.h"
@@ -54,7 +55,7 @@ TEST_F(LineIntersection, Table) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        construction.clear();
+        doc().objects.clear();
         Lineprim* l1 = make(c.s1, new Point(c.a[0], c.a[1]), new Point(c.a[2], c.a[3]));
         Lineprim* l2 = make(c.s2, new Point(c.b[0], c.b[1]), new Point(c.b[2], c.b[3]));
         auto* s = new Intersection(l1, l2);
@@ -75,7 +76,7 @@ TEST_F(LineIntersection, ParallelLinesBecomeValidWhenTurned) {
     auto* s = new Intersection(l1, l2);
     EXPECT_FALSE(s->valid);
     b->setPosition(1, 2);
-    construction.recomputeDependants(b);
+    doc().objects.recomputeDependants(b);
     EXPECT_TRUE(s->valid);
     EXPECT_NEAR(s->x, 0.5, eps);
     EXPECT_NEAR(s->y, 1, eps);
@@ -101,7 +102,7 @@ TEST_F(CircleIntersection, LineAndCircleAheadAndBehind) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        construction.clear();
+        doc().objects.clear();
         auto* k = new Circle(new Point(0, 0), new Point(1, 0));
         Lineprim* l = make(c.shape, new Point(c.a[0], c.a[1]), new Point(c.a[2], c.a[3]));
         auto* s = new Intersection(l, k);
@@ -132,7 +133,7 @@ TEST_F(CircleIntersection, TwoCircles) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        construction.clear();
+        doc().objects.clear();
         auto* k1 = new Circle(new Point(0, 0), new Point(2, 0));
         auto* k2 = new Circle(new Point(c.d, 0), new Point(c.d + 1, 0));
         auto* s = new Intersection(k1, k2);
@@ -177,7 +178,7 @@ TEST_F(ConstructedPoints, MiddleParallelRectangularPointon) {
     EXPECT_NEAR(on->x, 3, eps);
     EXPECT_NEAR(on->y, 0, eps);
     b->setPosition(2, 2);  // the line turns to 45 degrees
-    construction.recomputeDependants(b);
+    doc().objects.recomputeDependants(b);
     EXPECT_NEAR(on->x, 1.5, eps);
     EXPECT_NEAR(on->y, 1.5, eps);
     EXPECT_NEAR(par->dx, -std::sqrt(0.5), eps);  // from the auxiliary point back to the anchor
@@ -199,12 +200,12 @@ TEST_F(ConstructedPoints, PointonALineWhosePointsMeetIsNotValidUntilTheyPart) {
     auto* on = new Pointon(l, 1, 0);
     auto* m = new Middle(on, new Point(1, 2));
     b->setPosition(0, 0);
-    construction.recomputeDependants(b);
+    doc().objects.recomputeDependants(b);
     EXPECT_FALSE(l->valid);
     EXPECT_FALSE(on->valid);
     EXPECT_FALSE(m->valid);
     b->setPosition(2, 2);
-    construction.recomputeDependants(b);
+    doc().objects.recomputeDependants(b);
     EXPECT_TRUE(on->valid);
     EXPECT_TRUE(m->valid);
     EXPECT_NEAR(on->x, on->y, eps) << "back on the line";
@@ -252,13 +253,13 @@ TEST_F(ConstructedPoints, NonFiniteResultsAreNotValid) {
     auto* c = new Point(0.5, 0.5);
     auto* m = new Middle(c, new Point(0.7, 0.5));
     c->setPosition(std::nan(""), 0.5);
-    construction.recomputeDependants(c);
+    doc().objects.recomputeDependants(c);
     EXPECT_FALSE(c->valid);
     EXPECT_FALSE(m->valid);
     Object* chosen = nullptr;
-    EXPECT_EQ(construction.pickAt(0.5, 0.5, chosen, 0, false, true), 0);
+    EXPECT_EQ(doc().objects.pickAt(0.5, 0.5, chosen, 0, false, true), 0);
     c->setPosition(0.5, 0.5);
-    construction.recomputeDependants(c);
+    doc().objects.recomputeDependants(c);
     EXPECT_TRUE(m->valid);
     EXPECT_DOUBLE_EQ(m->x, 0.6);
 }
@@ -305,7 +306,7 @@ TEST_F(CircleIntersection, TangentsTouch) {
     };
     for (const auto& c : coordinates) {
         SCOPED_TRACE(testing::Message() << c[0] << "," << c[1] << " " << c[2] << "," << c[3]);
-        construction.clear();
+        doc().objects.clear();
         auto* m = new Point(c[0], c[1]);
         auto* p = new Point(c[2], c[3]);
         auto* k = new Circle(m, p);

@@ -2,6 +2,7 @@
 // logical pixel: drawn at those pixels, while the mouse stays logical.
 #include "ModelFixture.h"
 #include "model/Circle.h"
+#include "model/Document.h"
 #include "model/Point.h"
 #include "model/Segment.h"
 #include "ui/PS.h"
@@ -22,7 +23,7 @@ protected:
     std::unique_ptr<BitmapPS> draw(int scale) {
         auto picture = std::make_unique<BitmapPS>(window, scale);
         picture->clear();
-        construction.drawAll(*picture);
+        doc().objects.drawAll(*picture);
         return picture;
     }
     static Box inkedBox(const BitmapPS& p, int x0, int y0, int x1, int y1) {
@@ -108,7 +109,7 @@ TEST_F(HighResolution, PickingWithinFourLogicalPixels) {
         double wx, wy;
         under(200 + c.dx, 100 + c.dy, wx, wy);
         Object* chosen = nullptr;
-        EXPECT_EQ(construction.pickAt(wx, wy, chosen, 0, false, true) > 0, c.found) << c.dx << "," << c.dy;
+        EXPECT_EQ(doc().objects.pickAt(wx, wy, chosen, 0, false, true) > 0, c.found) << c.dx << "," << c.dy;
         if (c.found) EXPECT_EQ(chosen, p);
     }
     // The clicked point is drawn where the click was: device pixel 2 × logical.

@@ -5,6 +5,7 @@
 #include "model/Circle3Circle.h"
 #include "model/Compounds.h"
 #include "model/DepLine.h"
+#include "model/Document.h"
 #include "model/Intersection.h"
 #include "model/Line.h"
 #include "model/Middle.h"
@@ -21,7 +22,7 @@
 namespace {
 std::vector<std::string> names() {
     std::vector<std::string> v;
-    for (Object* o = construction.head; o; o = o->next) v.push_back(o->name.c_str());
+    for (Object* o = doc().objects.head; o; o = o->next) v.push_back(o->name.c_str());
     return v;
 }
 }  // namespace
@@ -37,8 +38,8 @@ TEST_F(Naming, CountersSkipTakenNamesAndRestart) {
     auto* p = new Point(3, 0);
     EXPECT_STREQ(p->name, "Punkt_4");
     EXPECT_STREQ((new Point(4, 0))->name, "Punkt_6");
-    construction.clear();
-    resetNameCounters();
+    doc().objects.clear();
+    doc().counters.reset();
     EXPECT_STREQ((new Point(0, 0))->name, "Punkt_1");
 }
 
@@ -58,7 +59,7 @@ TEST_F(Naming, IntersectionTwinTakesTheLowerNumberAndStandsBehind) {
     EXPECT_STREQ(s->other->name, "Schnitt_1");
     EXPECT_EQ(s->next, s->other);
     EXPECT_EQ(s->other->kind, 0x41);
-    EXPECT_EQ(construction.tail, s->other);
+    EXPECT_EQ(doc().objects.tail, s->other);
 }
 
 TEST_F(Naming, FamiliesAndAuxiliaryPoints) {
@@ -75,7 +76,7 @@ TEST_F(Naming, FamiliesAndAuxiliaryPoints) {
     EXPECT_EQ(d->owner(), d->aux);
     EXPECT_EQ(c->owner(), c->radiusPoint);
     int counters = 0;
-    for (NameCounter* n = nameCounters(); n; n = n->next) ++counters;
+    for (NameCounter* n : doc().counters.all()) counters += n != nullptr;
     EXPECT_EQ(counters, 10);
 }
 
@@ -87,8 +88,8 @@ TEST_F(Naming, SetNameRefusesDuplicatesAndReplacesQuotes) {
     EXPECT_STREQ(a->name, "Punkt_1");
     EXPECT_TRUE(b->setName("say \"hi\""));
     EXPECT_STREQ(b->name, "say 'hi'");
-    EXPECT_EQ(construction.find("say 'hi'"), b);
-    EXPECT_EQ(construction.find("Punkt_2"), nullptr);
+    EXPECT_EQ(doc().objects.find("say 'hi'"), b);
+    EXPECT_EQ(doc().objects.find("Punkt_2"), nullptr);
 }
 
 using Find = ModelTest;
@@ -97,30 +98,30 @@ TEST_F(Find, KindMaskStopAtAndTranslation) {
     auto* a = new Point(0, 0);
     auto* b = new Point(1, 0);
     auto* g = new Line(a, b);
-    EXPECT_EQ(construction.find("Gerade_1"), g);
-    EXPECT_EQ(construction.find("Gerade_1", KIND_LINE), g);
-    EXPECT_EQ(construction.find("Gerade_1", KIND_POINT | KIND_CIRCLE), nullptr);
-    EXPECT_EQ(construction.find("Gerade_1", 0, g), nullptr);
-    EXPECT_EQ(construction.find("Punkt_1", 0, g), a);
-    EXPECT_EQ(construction.find("Punkt_2", 0, b), nullptr);
-    EXPECT_EQ(construction.find("punkt_1"), nullptr);
-    EXPECT_TRUE(construction.nameTaken("Punkt_1", b));
-    EXPECT_FALSE(construction.nameTaken("Punkt_1", a));
+    EXPECT_EQ(doc().objects.find("Gerade_1"), g);
+    EXPECT_EQ(doc().objects.find("Gerade_1", KIND_LINE), g);
+    EXPECT_EQ(doc().objects.find("Gerade_1", KIND_POINT | KIND_CIRCLE), nullptr);
+    EXPECT_EQ(doc().objects.find("Gerade_1", 0, g), nullptr);
+    EXPECT_EQ(doc().objects.find("Punkt_1", 0, g), a);
+    EXPECT_EQ(doc().objects.find("Punkt_2", 0, b), nullptr);
+    EXPECT_EQ(doc().objects.find("punkt_1"), nullptr);
+    EXPECT_TRUE(doc().objects.nameTaken("Punkt_1", b));
+    EXPECT_FALSE(doc().objects.nameTaken("Punkt_1", a));
 
     nameTranslation = [](const char* n) -> const char* {
         return std::strcmp(n, "A") == 0 ? "Punkt_2" : nullptr;
     };
-    EXPECT_EQ(construction.find("A"), b);
-    EXPECT_EQ(construction.find("Punkt_2"), nullptr);
+    EXPECT_EQ(doc().objects.find("A"), b);
+    EXPECT_EQ(doc().objects.find("Punkt_2"), nullptr);
     nameTranslation = nullptr;
     // Renamed and deleted objects leave the index with them.
     b->setName("B");
-    EXPECT_EQ(construction.find("Punkt_2"), nullptr);
-    EXPECT_EQ(construction.find("B"), b);
-    construction.deleteWithDependants(b);
-    EXPECT_EQ(construction.find("B"), nullptr);
-    EXPECT_EQ(construction.find("Gerade_1"), nullptr);
-    EXPECT_EQ(construction.count(), 1);
+    EXPECT_EQ(doc().objects.find("Punkt_2"), nullptr);
+    EXPECT_EQ(doc().objects.find("B"), b);
+    doc().objects.deleteWithDependants(b);
+    EXPECT_EQ(doc().objects.find("B"), nullptr);
+    EXPECT_EQ(doc().objects.find("Gerade_1"), nullptr);
+    EXPECT_EQ(doc().objects.count(), 1);
 }
 
 TEST_F(Find, DuplicateNamesFindTheFirstInListOrder) {
@@ -128,26 +129,26 @@ TEST_F(Find, DuplicateNamesFindTheFirstInListOrder) {
     // should two objects ever carry one.
     auto* a = new Point(0, 0);
     auto* b = new Point(1, 0);
-    construction.rename(b, "X");
-    construction.rename(a, "X");
-    EXPECT_EQ(construction.find("X"), a);
-    EXPECT_EQ(construction.find("X", 0, a), nullptr);
-    construction.remove(a);
-    EXPECT_EQ(construction.find("X"), b);
+    doc().objects.rename(b, "X");
+    doc().objects.rename(a, "X");
+    EXPECT_EQ(doc().objects.find("X"), a);
+    EXPECT_EQ(doc().objects.find("X", 0, a), nullptr);
+    doc().objects.remove(a);
+    EXPECT_EQ(doc().objects.find("X"), b);
     // The first bearer renamed away or removed: the next one is found by the name.
     auto* c = new Point(2, 0);
-    construction.rename(c, "X");
-    construction.rename(b, "Y");
-    EXPECT_EQ(construction.find("X"), c);
-    EXPECT_EQ(construction.find("Y"), b);
-    construction.rename(c, "Y");
-    EXPECT_EQ(construction.find("X"), nullptr);
-    EXPECT_FALSE(construction.nameTaken("X", nullptr));
-    EXPECT_EQ(construction.find("Y"), b);
-    EXPECT_EQ(construction.find("Y", 0, b), nullptr);
-    construction.remove(b);
-    EXPECT_EQ(construction.find("Y"), c);
-    EXPECT_FALSE(construction.nameTaken("Y", c));
+    doc().objects.rename(c, "X");
+    doc().objects.rename(b, "Y");
+    EXPECT_EQ(doc().objects.find("X"), c);
+    EXPECT_EQ(doc().objects.find("Y"), b);
+    doc().objects.rename(c, "Y");
+    EXPECT_EQ(doc().objects.find("X"), nullptr);
+    EXPECT_FALSE(doc().objects.nameTaken("X", nullptr));
+    EXPECT_EQ(doc().objects.find("Y"), b);
+    EXPECT_EQ(doc().objects.find("Y", 0, b), nullptr);
+    doc().objects.remove(b);
+    EXPECT_EQ(doc().objects.find("Y"), c);
+    EXPECT_FALSE(doc().objects.nameTaken("Y", c));
 }
 
 using Deletion = ModelTest;
@@ -160,23 +161,23 @@ TEST_F(Deletion, DependantsAndOwners) {
     auto* l = new Line(new Point(-2, 0), new Point(2, 0));
     auto* s = new Intersection(l, k);
     new Segment(s, early);
-    construction.deleteWithDependants(s->other);
+    doc().objects.deleteWithDependants(s->other);
     EXPECT_EQ(names(), (std::vector<std::string>{"Punkt_1", "Punkt_2", "Punkt_3", "Kreis_1",
                                                  "Punkt_4", "Punkt_5", "Gerade_1"}));
-    construction.deleteWithDependants(a);
+    doc().objects.deleteWithDependants(a);
     EXPECT_EQ(names(), (std::vector<std::string>{"Punkt_1", "Punkt_3", "Punkt_4", "Punkt_5",
                                                  "Gerade_1"}));
     DepLine* d = makeRectangular(early, l);
-    construction.deleteWithDependants(d);
-    EXPECT_EQ(construction.count(), 5);
+    doc().objects.deleteWithDependants(d);
+    EXPECT_EQ(doc().objects.count(), 5);
     d = makeParallel(early, l);
-    construction.deleteWithDependants(l);
+    doc().objects.deleteWithDependants(l);
     EXPECT_EQ(names(), (std::vector<std::string>{"Punkt_1", "Punkt_3", "Punkt_4", "Punkt_5"}));
     Circle3Circle* c = makeCircle3(early, early, b);
-    construction.deleteWithDependants(c);
-    EXPECT_EQ(construction.count(), 4);
-    EXPECT_EQ(construction.tail->name, "Punkt_5");
-    EXPECT_EQ(construction.changed, 1);
+    doc().objects.deleteWithDependants(c);
+    EXPECT_EQ(doc().objects.count(), 4);
+    EXPECT_EQ(doc().objects.tail->name, "Punkt_5");
+    EXPECT_EQ(doc().objects.changed, 1);
 }
 
 using Picking = ModelTest;
@@ -184,51 +185,51 @@ using Picking = ModelTest;
 TEST_F(Picking, NewestWinsPassedChoiceKeptAndFilters) {
     double px = view.pixelSize;
     Object* chosen = nullptr;
-    EXPECT_EQ(construction.pickAt(0, 0, chosen, 0, false, true), 0);
+    EXPECT_EQ(doc().objects.pickAt(0, 0, chosen, 0, false, true), 0);
     auto* a = new Point(0, 0);
     auto* b = new Point(2 * px, 0);
-    EXPECT_EQ(construction.pickAt(px, 0, chosen, 0, false, true), 2);
+    EXPECT_EQ(doc().objects.pickAt(px, 0, chosen, 0, false, true), 2);
     EXPECT_EQ(chosen, b);
     chosen = a;
-    EXPECT_EQ(construction.pickAt(px, 0, chosen, 0, false, true), 1);
+    EXPECT_EQ(doc().objects.pickAt(px, 0, chosen, 0, false, true), 1);
     EXPECT_EQ(chosen, a);
-    EXPECT_EQ(construction.pickAt(3.9 * px + 2 * px, 0, chosen, 0, false, true), 1);
+    EXPECT_EQ(doc().objects.pickAt(3.9 * px + 2 * px, 0, chosen, 0, false, true), 1);
     EXPECT_EQ(chosen, b);
-    EXPECT_EQ(construction.pickAt(4.01 * px + 2 * px, 0, chosen, 0, false, true), 0);
+    EXPECT_EQ(doc().objects.pickAt(4.01 * px + 2 * px, 0, chosen, 0, false, true), 0);
     EXPECT_EQ(chosen, nullptr);
 
     b->highlighted = 1;
-    EXPECT_EQ(construction.pickAt(px, 0, chosen, 0, false, false), 1);
+    EXPECT_EQ(doc().objects.pickAt(px, 0, chosen, 0, false, false), 1);
     EXPECT_EQ(chosen, a);
     b->highlighted = 0;
     b->hidden = 1;
-    EXPECT_EQ(construction.pickAt(px, 0, chosen, 0, false, true), 1);
+    EXPECT_EQ(doc().objects.pickAt(px, 0, chosen, 0, false, true), 1);
     EXPECT_EQ(chosen, a);
-    showHidden = 1;
+    doc().showHidden = 1;
     chosen = nullptr;
-    EXPECT_EQ(construction.pickAt(px, 0, chosen, 0, false, true), 2);
+    EXPECT_EQ(doc().objects.pickAt(px, 0, chosen, 0, false, true), 2);
     EXPECT_EQ(chosen, b);
     a->color = 3;
-    colorShown[3] = 0;
-    EXPECT_EQ(construction.pickAt(px, 0, chosen, 0, false, true), 1);
+    doc().colorShown[3] = 0;
+    EXPECT_EQ(doc().objects.pickAt(px, 0, chosen, 0, false, true), 1);
     EXPECT_EQ(chosen, b);
     EXPECT_TRUE(a->isInvisible());
 
     auto* g = new Line(a, new Point(1, 1));
-    colorShown[3] = 1;
-    EXPECT_EQ(construction.pickAt(0.5, 0.5, chosen, KIND_LINE, false, true), 1);
+    doc().colorShown[3] = 1;
+    EXPECT_EQ(doc().objects.pickAt(0.5, 0.5, chosen, KIND_LINE, false, true), 1);
     EXPECT_EQ(chosen, g);
-    EXPECT_EQ(construction.pickAt(0.5, 0.5, chosen, KIND_POINT, false, true), 0);
+    EXPECT_EQ(doc().objects.pickAt(0.5, 0.5, chosen, KIND_POINT, false, true), 0);
 }
 
 TEST_F(Picking, AngleAtItsVertexOnly) {
     auto* v = new Point(0, 0);
     auto* ang = new Angle(new Point(1, 0), v, new Point(0, 1));
     Object* chosen = nullptr;
-    EXPECT_EQ(construction.pickAt(0, 0, chosen, 0, false, true), 2);
+    EXPECT_EQ(doc().objects.pickAt(0, 0, chosen, 0, false, true), 2);
     EXPECT_EQ(chosen, ang);
     double onArc = 20 * view.pixelSize * std::sqrt(0.5);
-    EXPECT_EQ(construction.pickAt(onArc, onArc, chosen, 0, false, true), 0);
+    EXPECT_EQ(doc().objects.pickAt(onArc, onArc, chosen, 0, false, true), 0);
 }
 
 using Dependants = ModelTest;
@@ -239,22 +240,22 @@ TEST_F(Dependants, RecomputeFollowsAndMarksOnlyDependants) {
     auto* other = new Point(9, 9);
     auto* m = new Middle(a, b);
     auto* m2 = new Middle(m, other);
-    construction.changed = 0;
+    doc().objects.changed = 0;
     a->setPosition(2, 2);
-    construction.recomputeDependants(a);
+    doc().objects.recomputeDependants(a);
     EXPECT_DOUBLE_EQ(m->x, 2);
     EXPECT_DOUBLE_EQ(m->y, 1);
     EXPECT_DOUBLE_EQ(m2->x, 5.5);
     EXPECT_TRUE(a->marked && m->marked && m2->marked);
     EXPECT_FALSE(b->marked || other->marked);
-    EXPECT_EQ(construction.changed, 1);
+    EXPECT_EQ(doc().objects.changed, 1);
     // A point on top of the other makes the line invalid, and its dependants too.
     auto* g = new Line(a, b);
     auto* s = new Segment(m, other);
     auto* x = new Intersection(g, s);
     EXPECT_TRUE(x->valid);
     a->setPosition(2, 0);
-    construction.recomputeDependants(a);
+    doc().objects.recomputeDependants(a);
     EXPECT_FALSE(g->valid);
     EXPECT_FALSE(x->valid);
 }
@@ -268,20 +269,20 @@ TEST_F(Tracks, SamplesCapacityAndClearing) {
     ASSERT_NE(m->track, nullptr);
     EXPECT_EQ(m->track->count, 1);
     EXPECT_TRUE(m->traced && m->highlighted);
-    for (int i = 0; i < 3; ++i) construction.recomputeDependants(a);
+    for (int i = 0; i < 3; ++i) doc().objects.recomputeDependants(a);
     EXPECT_EQ(m->track->count, 4);
     EXPECT_EQ(m->track->x[3], 1);
     for (int i = 0; i < 2000; ++i) {
         a->setPosition(i, 0);
-        construction.recomputeDependants(a);
+        doc().objects.recomputeDependants(a);
     }
     EXPECT_EQ(m->track->count, 1024);
     EXPECT_EQ(m->track->x[1023], (1019 + 2) / 2.0);
-    construction.clearHighlights();
+    doc().objects.clearHighlights();
     EXPECT_TRUE(m->highlighted);
     m->startTrack();
     EXPECT_EQ(m->track->count, 1);
-    construction.clearTracks();
+    doc().objects.clearTracks();
     EXPECT_EQ(m->track, nullptr);
     EXPECT_FALSE(m->traced || m->highlighted);
 }
@@ -289,9 +290,9 @@ TEST_F(Tracks, SamplesCapacityAndClearing) {
 using Stepping = ModelTest;
 
 TEST_F(Stepping, ForwardAndBackWithHiddenAndAuxiliary) {
-    construction.steps = 1;
-    construction.step(1);
-    EXPECT_EQ(construction.steps, 0);  // empty list
+    doc().objects.steps = 1;
+    doc().objects.step(1);
+    EXPECT_EQ(doc().objects.steps, 0);  // empty list
     auto* a = new Point(0, 0);          // 1
     auto* b = new Point(1, 0);          // 2
     auto* h = new Point(5, 5);          // 3 hidden
@@ -301,31 +302,31 @@ TEST_F(Stepping, ForwardAndBackWithHiddenAndAuxiliary) {
     auto* k = new Circle(a, b);         // 7
     new Intersection(l, k);             // 8 twin 9 (auxiliary)
     new Point(3, 3);                    // 10
-    construction.steps = 1;
-    construction.step(1);
-    EXPECT_EQ(construction.steps, 2);
-    construction.step(1);               // skips the hidden point; the line takes the auxiliary point
-    EXPECT_EQ(construction.steps, 5);
-    construction.step(1);
-    EXPECT_EQ(construction.steps, 6);
-    construction.step(2);               // circle, then the intersection with its twin
-    EXPECT_EQ(construction.steps, 9);
-    construction.step(5);
-    EXPECT_EQ(construction.steps, 10);
-    construction.step(-1);
-    EXPECT_EQ(construction.steps, 9);
-    construction.step(-2);              // back over the twin and the intersection, then the circle
-    EXPECT_EQ(construction.steps, 6);
-    construction.step(-1);
-    EXPECT_EQ(construction.steps, 5);
-    construction.step(-10);
-    EXPECT_EQ(construction.steps, 1);
-    construction.steps = 20;
-    construction.step(1);
-    EXPECT_EQ(construction.steps, 20);  // no object at that position: nothing moves
-    construction.steps = 0;
-    construction.step(1);
-    EXPECT_EQ(construction.steps, 0);
+    doc().objects.steps = 1;
+    doc().objects.step(1);
+    EXPECT_EQ(doc().objects.steps, 2);
+    doc().objects.step(1);               // skips the hidden point; the line takes the auxiliary point
+    EXPECT_EQ(doc().objects.steps, 5);
+    doc().objects.step(1);
+    EXPECT_EQ(doc().objects.steps, 6);
+    doc().objects.step(2);               // circle, then the intersection with its twin
+    EXPECT_EQ(doc().objects.steps, 9);
+    doc().objects.step(5);
+    EXPECT_EQ(doc().objects.steps, 10);
+    doc().objects.step(-1);
+    EXPECT_EQ(doc().objects.steps, 9);
+    doc().objects.step(-2);              // back over the twin and the intersection, then the circle
+    EXPECT_EQ(doc().objects.steps, 6);
+    doc().objects.step(-1);
+    EXPECT_EQ(doc().objects.steps, 5);
+    doc().objects.step(-10);
+    EXPECT_EQ(doc().objects.steps, 1);
+    doc().objects.steps = 20;
+    doc().objects.step(1);
+    EXPECT_EQ(doc().objects.steps, 20);  // no object at that position: nothing moves
+    doc().objects.steps = 0;
+    doc().objects.step(1);
+    EXPECT_EQ(doc().objects.steps, 0);
 }
 
 using Options = ModelTest;
@@ -363,7 +364,7 @@ TEST_F(Options, BaseAndClassOptions) {
 }
 
 TEST_F(Options, ColoursAndVisibility) {
-    currentColor = 2;
+    doc().currentColor = 2;
     auto* p = new Point(0, 0);
     EXPECT_EQ(p->color, 2);
     EXPECT_EQ(p->drawColor(), rgb(140, 0, 160));
@@ -372,7 +373,7 @@ TEST_F(Options, ColoursAndVisibility) {
     p->highlighted = 1;
     EXPECT_EQ(p->drawColor(), rgb(200, 0, 0));
     EXPECT_TRUE(p->isInvisible());
-    showHidden = 1;
+    doc().showHidden = 1;
     EXPECT_FALSE(p->isInvisible());
 }
 
@@ -387,12 +388,12 @@ TEST(AngleSize, QuadrantsAndDegenerate) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rx << "," << c.ry << " " << c.lx << "," << c.ly);
-        construction.clear();
+        doc().objects.clear();
         auto* ang = new Angle(new Point(c.rx, c.ry), new Point(0, 0), new Point(c.lx, c.ly));
         EXPECT_EQ(ang->valid, c.valid);
         if (c.valid) {
             EXPECT_NEAR(ang->degrees(), c.degrees, 1e-9);
         }
     }
-    construction.clear();
+    doc().objects.clear();
 }

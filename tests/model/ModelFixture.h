@@ -1,4 +1,5 @@
 #pragma once
+#include "model/Document.h"
 #include "model/View.h"
 #include "model/ModelSettings.h"
 #include "model/NameCounter.h"
@@ -11,21 +12,21 @@
 class ModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        construction.clear();
-        construction.steps = 0;
-        resetNameCounters();
-        currentColor = 0;
-        for (auto& c : colorShown) c = 1;
-        showHidden = 0;
+        doc().objects.clear();
+        doc().objects.steps = 0;
+        doc().counters.reset();
+        doc().currentColor = 0;
+        for (auto& c : doc().colorShown) c = 1;
+        doc().showHidden = 0;
         nameTranslation = nullptr;
         window.width = 500;
         window.height = 300;
         view.window = &window;
         view.fitView();
-        currentView = &view;
+        doc().view = &view;
     }
     void TearDown() override {
-        construction.clear();
+        doc().objects.clear();
         nameTranslation = nullptr;
     }
     Window window;

@@ -3,6 +3,7 @@
 #include "files/IO.h"
 #include "model/Angle.h"
 #include "model/Circle.h"
+#include "model/Document.h"
 #include "model/Line.h"
 #include "model/Middle.h"
 #include "model/Point.h"
@@ -188,8 +189,8 @@ TEST_F(PropertyDialogTest, PointOkAppliesEverythingAndADuplicateNameOnlyWarns) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typedName);
-        construction.clear();
-        resetNameCounters();
+        doc().objects.clear();
+        doc().counters.reset();
         automation::reset();
         auto* p = new Point(0, 0);
         (new Point(5, 5))->setName("Andere");
@@ -286,7 +287,7 @@ TEST_F(PropertyDialogTest, PointonTakesAPositionAndIsProjectedBack) {
     });
     EXPECT_EQ(q->x, 0.5);
     EXPECT_EQ(q->y, 0.75);
-    construction.recomputeDependants(q);  // as the edit tool does next
+    doc().objects.recomputeDependants(q);  // as the edit tool does next
     EXPECT_DOUBLE_EQ(q->x, 0.5);
     EXPECT_DOUBLE_EQ(q->y, 0);
     EXPECT_DOUBLE_EQ(m->x, 0.75);
@@ -296,7 +297,7 @@ TEST_F(PropertyDialogTest, PointonTakesAPositionAndIsProjectedBack) {
         user::typeText(h, 104, "5");
         user::click(h, 1);
     });
-    construction.recomputeDependants(q);
+    doc().objects.recomputeDependants(q);
     EXPECT_DOUBLE_EQ(q->x, 2);
     EXPECT_DOUBLE_EQ(q->y, 0);
 }
@@ -425,7 +426,7 @@ protected:
             called = true;
             handler(h);
         });
-        std::int16_t n = construction.pickAt(0, 0, chosen, 0, true, true);
+        std::int16_t n = doc().objects.pickAt(0, 0, chosen, 0, true, true);
         EXPECT_TRUE(called);
         return n;
     }
@@ -495,10 +496,10 @@ TEST_F(ChoiceTest, OkOrDoubleClickChooseCancelGivesNothing) {
 
 TEST_F(ChoiceTest, NoDialogForOneCandidateOrAKeptChoice) {
     chosen = nullptr;
-    EXPECT_EQ(construction.pickAt(1, 1, chosen, 0, true, true), 1);
+    EXPECT_EQ(doc().objects.pickAt(1, 1, chosen, 0, true, true), 1);
     EXPECT_STREQ(chosen->name, "Punkt_2");
     chosen = a;
-    EXPECT_EQ(construction.pickAt(0, 0, chosen, 0, true, true), 1);
+    EXPECT_EQ(doc().objects.pickAt(0, 0, chosen, 0, true, true), 1);
     EXPECT_EQ(chosen, a);
     // Only the marked candidates are listed: a hidden one is left out.
     b->hidden = 1;
@@ -527,8 +528,8 @@ TEST_F(PropertyDialogTest, ANameTheFileCannotCarryIsRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        construction.clear();
-        resetNameCounters();
+        doc().objects.clear();
+        doc().counters.reset();
         automation::reset();
         auto* p = new Point(0, 0);
         if (c.refused) automation::answerNextMessageBox(ANSWER_YES);

@@ -1,3 +1,4 @@
+#include "model/Document.h"
 #include "model/Point.h"
 #include "model/Segment.h"
 #include "model/UndoHistory.h"
@@ -13,39 +14,39 @@ class UndoHistoryTest : public ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
-        undoHistory().forget();
+        doc().undo.forget();
     }
     void TearDown() override {
-        undoHistory().forget();
+        doc().undo.forget();
         ModelTest::TearDown();
     }
     static std::string names() {
         std::string s;
-        for (Object* o = construction.head; o; o = o->next) s += std::string(o->name.c_str()) + " ";
+        for (Object* o = doc().objects.head; o; o = o->next) s += std::string(o->name.c_str()) + " ";
         return s;
     }
 };
 
 TEST_F(UndoHistoryTest, NestedBracketsMakeOneStep) {
     auto* a = new Point(0, 0);
-    undoHistory().begin();
+    doc().undo.begin();
     {
         UndoScope inner;
         new Segment(a, new Point(1, 0));
     }
-    undoHistory().note(a);
+    doc().undo.note(a);
     a->hidden = 1;
-    construction.deleteWithDependants(construction.find("Punkt_2"));
-    undoHistory().commit();
-    EXPECT_EQ(undoHistory().undoCount(), 1u);
+    doc().objects.deleteWithDependants(doc().objects.find("Punkt_2"));
+    doc().undo.commit();
+    EXPECT_EQ(doc().undo.undoCount(), 1u);
     EXPECT_EQ(names(), "Punkt_1 ");
-    ASSERT_TRUE(undoHistory().undo());
+    ASSERT_TRUE(doc().undo.undo());
     EXPECT_EQ(names(), "Punkt_1 ");
     EXPECT_EQ(a->hidden, 0);
-    EXPECT_EQ(pointCounter.value, 2);
-    ASSERT_TRUE(undoHistory().redo());
+    EXPECT_EQ(doc().counters.point.value, 2);
+    ASSERT_TRUE(doc().undo.redo());
     EXPECT_EQ(a->hidden, 1);
-    EXPECT_EQ(pointCounter.value, 3);
+    EXPECT_EQ(doc().counters.point.value, 3);
 }
 
 TEST_F(UndoHistoryTest, RemovedObjectsComeBackInTheirPlacesWithTheirNames) {
@@ -55,38 +56,38 @@ TEST_F(UndoHistoryTest, RemovedObjectsComeBackInTheirPlacesWithTheirNames) {
     new Segment(b, new Point(2, 2));
     {
         UndoScope step;
-        construction.deleteWithDependants(b);
+        doc().objects.deleteWithDependants(b);
     }
     EXPECT_EQ(names(), "Punkt_1 Punkt_3 ");
-    undoHistory().undo();
+    doc().undo.undo();
     EXPECT_EQ(names(), "Punkt_1 Punkt_2 Strecke_1 Punkt_3 Strecke_2 ");
-    EXPECT_EQ(construction.find("Strecke_2"), construction.tail);
-    EXPECT_EQ(construction.count(), 5);
-    undoHistory().redo();
+    EXPECT_EQ(doc().objects.find("Strecke_2"), doc().objects.tail);
+    EXPECT_EQ(doc().objects.count(), 5);
+    doc().undo.redo();
     EXPECT_EQ(names(), "Punkt_1 Punkt_3 ");
-    EXPECT_EQ(construction.find("Punkt_2"), nullptr);
+    EXPECT_EQ(doc().objects.find("Punkt_2"), nullptr);
 }
 
 TEST_F(UndoHistoryTest, ANameBorneTwiceIsFoundInListOrderAfterUndo) {
     auto* a = new Point(0, 0);
     auto* b = new Point(1, 0);
     auto* c = new Point(2, 0);
-    construction.rename(c, "Punkt_2");  // as a file may leave it for a while
+    doc().objects.rename(c, "Punkt_2");  // as a file may leave it for a while
     for (Object* gone : {static_cast<Object*>(b), static_cast<Object*>(c)}) {
         {
             UndoScope step;
-            construction.deleteWithDependants(gone);
+            doc().objects.deleteWithDependants(gone);
         }
-        EXPECT_EQ(construction.find("Punkt_2"), gone == b ? c : b);
-        undoHistory().undo();
-        EXPECT_EQ(construction.find("Punkt_2"), b);
-        EXPECT_EQ(construction.find("Punkt_2", 0, b), nullptr);
-        EXPECT_TRUE(construction.nameTaken("Punkt_2", b));
-        undoHistory().redo();
-        undoHistory().undo();
+        EXPECT_EQ(doc().objects.find("Punkt_2"), gone == b ? c : b);
+        doc().undo.undo();
+        EXPECT_EQ(doc().objects.find("Punkt_2"), b);
+        EXPECT_EQ(doc().objects.find("Punkt_2", 0, b), nullptr);
+        EXPECT_TRUE(doc().objects.nameTaken("Punkt_2", b));
+        doc().undo.redo();
+        doc().undo.undo();
     }
-    EXPECT_EQ(construction.find("Punkt_1"), a);
-    EXPECT_EQ(construction.count(), 3);
+    EXPECT_EQ(doc().objects.find("Punkt_1"), a);
+    EXPECT_EQ(doc().objects.count(), 3);
 }
 
 TEST_F(UndoHistoryTest, AChangeOutsideAnyStepEmptiesTheHistory) {
@@ -98,41 +99,41 @@ TEST_F(UndoHistoryTest, AChangeOutsideAnyStepEmptiesTheHistory) {
         UndoScope step;
         new Point(1, 0);
     }
-    undoHistory().undo();
-    ASSERT_TRUE(undoHistory().canUndo() && undoHistory().canRedo());
+    doc().undo.undo();
+    ASSERT_TRUE(doc().undo.canUndo() && doc().undo.canRedo());
     new Point(3, 3);  // a reader, say: no step knows of it
-    EXPECT_FALSE(undoHistory().canUndo());
-    EXPECT_FALSE(undoHistory().canRedo());
+    EXPECT_FALSE(doc().undo.canUndo());
+    EXPECT_FALSE(doc().undo.canRedo());
 }
 
 TEST_F(UndoHistoryTest, KeepsAtLeastTwoHundredSmallSteps) {
     auto* a = new Point(0, 0);
     for (int i = 0; i < 300; ++i) {
         UndoScope step;
-        undoHistory().note(a);
+        doc().undo.note(a);
         a->hidden = !a->hidden;
     }
-    EXPECT_EQ(undoHistory().undoCount(), 300u);
-    for (int i = 0; i < 300; ++i) ASSERT_TRUE(undoHistory().undo());
+    EXPECT_EQ(doc().undo.undoCount(), 300u);
+    for (int i = 0; i < 300; ++i) ASSERT_TRUE(doc().undo.undo());
     EXPECT_EQ(a->hidden, 0);
 }
 
 TEST_F(UndoHistoryTest, BigStepsStayWithinTheBudgetOldestFirst) {
     for (int i = 0; i < 5000; ++i) new Point(i, 0);
-    undoHistory().forget();
+    doc().undo.forget();
     for (int round = 1; round <= 300; ++round) {
         UndoScope step;
-        for (Object* o = construction.head; o; o = o->next) {
-            undoHistory().note(o);
+        for (Object* o = doc().objects.head; o; o = o->next) {
+            doc().undo.note(o);
             static_cast<Point*>(o)->y = round;
         }
     }
-    EXPECT_LE(undoHistory().bytes(), UndoHistory::BYTE_BUDGET);
-    const std::size_t kept = undoHistory().undoCount();
+    EXPECT_LE(doc().undo.bytes(), UndoHistory::BYTE_BUDGET);
+    const std::size_t kept = doc().undo.undoCount();
     EXPECT_LT(kept, 300u);
     EXPECT_GT(kept, 100u);
-    while (undoHistory().undo()) {}
-    EXPECT_EQ(static_cast<Point*>(construction.head)->y, double(300 - kept));
+    while (doc().undo.undo()) {}
+    EXPECT_EQ(static_cast<Point*>(doc().objects.head)->y, double(300 - kept));
 }
 
 }  // namespace

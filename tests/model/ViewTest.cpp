@@ -1,5 +1,6 @@
 #include "ModelFixture.h"
 #include "app/MyBitmapPS.h"
+#include "model/Document.h"
 
 #include <cmath>
 
@@ -35,18 +36,18 @@ TEST_F(ViewNumbers, StartFitAndMappings) {
 }
 
 TEST_F(ViewNumbers, ZoomCentrePanAndChanged) {
-    construction.changed = 0;
+    doc().objects.changed = 0;
     EXPECT_TRUE(view.zoomIn());
     EXPECT_DOUBLE_EQ(view.xmin, -1.1 / 1.2);
     EXPECT_DOUBLE_EQ(view.xmax, 1.1 / 1.2);
     EXPECT_TRUE(view.zoomOut());
     EXPECT_NEAR(view.xmin, -1.1, 1e-15);
     EXPECT_NEAR(view.ymax, 0.66, 1e-15);
-    EXPECT_EQ(construction.changed, 0);
+    EXPECT_EQ(doc().objects.changed, 0);
     EXPECT_TRUE(view.panVertical(2));
     double top = view.ymax;
     EXPECT_NEAR(top, 0.66 + 0.132, 1e-12);
-    EXPECT_EQ(construction.changed, 1);
+    EXPECT_EQ(doc().objects.changed, 1);
     view.centreView();
     EXPECT_DOUBLE_EQ(view.xmin, -1);
     EXPECT_DOUBLE_EQ(view.xmax, 1);
@@ -117,12 +118,12 @@ TEST_F(ViewNumbers, SetViewAndResize) {
     double centre = (view.ymin + view.ymax) / 2;
     window.height = 600;
     view.buffered = 1;
-    construction.changed = 0;
+    doc().objects.changed = 0;
     view.resized();
     EXPECT_DOUBLE_EQ(view.xmax, 10);
     EXPECT_NEAR((view.ymin + view.ymax) / 2, centre, 1e-12);
     EXPECT_NEAR(view.ymax - view.ymin, 12, 1e-12);
-    EXPECT_EQ(construction.changed, 1);
+    EXPECT_EQ(doc().objects.changed, 1);
     ASSERT_NE(offscreenPicture, nullptr);
     EXPECT_EQ(offscreenPicture->dirty, 1);
     delete offscreenPicture;
@@ -165,9 +166,9 @@ TEST_F(ViewNumbers, ZoomAtAPixelKeepsTheWorldPointUnderIt) {
         const double xmin = view.xmin, xmax = view.xmax, ymin = view.ymin, ymax = view.ymax;
         double x, y;
         view.toWorld(c.px, c.py, x, y);
-        construction.changed = 0;
+        doc().objects.changed = 0;
         EXPECT_EQ(view.zoomAt(c.px, c.py, c.in), c.accepted);
-        EXPECT_EQ(construction.changed, 0);
+        EXPECT_EQ(doc().objects.changed, 0);
         if (!c.accepted) {
             EXPECT_EQ(view.xmin, xmin);
             EXPECT_EQ(view.xmax, xmax);
@@ -188,7 +189,7 @@ TEST_F(ViewNumbers, ZoomAtAPixelKeepsTheWorldPointUnderIt) {
 }
 
 TEST_F(ViewNumbers, DraggingTheViewFollowsTheCursorWithoutMarkingAChange) {
-    construction.changed = 0;
+    doc().objects.changed = 0;
     const double xmin = view.xmin, xmax = view.xmax, ymin = view.ymin, ymax = view.ymax;
     double x, y;
     view.toWorld(100, 50, x, y);
@@ -204,5 +205,5 @@ TEST_F(ViewNumbers, DraggingTheViewFollowsTheCursorWithoutMarkingAChange) {
     view.dragTo(grab, 100, 50);  // back to the press: the view as it was
     EXPECT_DOUBLE_EQ(view.xmin, xmin);
     EXPECT_DOUBLE_EQ(view.ymin, ymin);
-    EXPECT_EQ(construction.changed, 0);
+    EXPECT_EQ(doc().objects.changed, 0);
 }

@@ -3,6 +3,7 @@
 #include "model/Circle3.h"
 #include "model/Circle3Circle.h"
 #include "model/DepLine.h"
+#include "model/Document.h"
 #include "model/Intersection.h"
 #include "model/Line.h"
 #include "model/Middle.h"
@@ -42,13 +43,13 @@ TEST_F(CreationTools, TwoPointToolsMakeTheirObjectFromTwoPoints) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         selectTool(c.command);
-        int before = construction.count();
+        int before = doc().objects.count();
         clickAt(-1, 1);
         EXPECT_TRUE(a->highlighted);
         EXPECT_EQ(lastPrompt(), text(c.secondPrompt));
         EXPECT_EQ(lastCursor(), CURSOR_PEN);
         clickAt(3, 1);
-        ASSERT_EQ(construction.count(), before + 1);
+        ASSERT_EQ(doc().objects.count(), before + 1);
         Object* made = last();
         EXPECT_TRUE(c.isRight(made));
         EXPECT_STREQ(made->name.c_str(), c.name);
@@ -75,11 +76,11 @@ TEST_F(CreationTools, TheLineToolRefusesTheSamePointTwice) {
     clickAt(0, 0);
     EXPECT_EQ(lineTool.state, 2);
     EXPECT_TRUE(a->highlighted);
-    EXPECT_EQ(construction.count(), 2);
+    EXPECT_EQ(doc().objects.count(), 2);
     EXPECT_EQ(lastPrompt(), text(REFUSED_SAME_POINT)) << "a refused click says why";
     EXPECT_GT(hostLog.prompts.size(), prompts);
     clickAt(2, 1);
-    ASSERT_EQ(construction.count(), 3);
+    ASSERT_EQ(doc().objects.count(), 3);
     auto* line = static_cast<Line*>(last());
     EXPECT_EQ(line->p1, a);
     EXPECT_EQ(line->p2, c);
@@ -95,7 +96,7 @@ TEST_F(CreationTools, TheLineToolRefusesTheSamePointTwice) {
     clickAt(0, 0);
     EXPECT_EQ(lineTool.secondPick, a);
     EXPECT_EQ(lineTool.state, 2);
-    EXPECT_EQ(construction.count(), 4);
+    EXPECT_EQ(doc().objects.count(), 4);
     EXPECT_EQ(lastPrompt(), text(REFUSED_POINTS_COINCIDE));
 }
 
@@ -110,7 +111,7 @@ TEST_F(CreationTools, AClickOnEmptySpaceChangesNothing) {
     clickAt(3, 2);
     EXPECT_EQ(segmentTool.state, 2);
     EXPECT_TRUE(a->highlighted);
-    EXPECT_EQ(construction.count(), 1);
+    EXPECT_EQ(doc().objects.count(), 1);
     EXPECT_EQ(lastPrompt(), text(REFUSED_NO_POINT)) << "the only change is the reason";
     EXPECT_GT(hostLog.prompts.size(), prompts);
     EXPECT_EQ(hostLog.cursors.size(), cursors);
@@ -152,9 +153,9 @@ TEST_F(CreationTools, PerpendicularAndParallelMakeAHiddenPointAndANamedLine) {
         EXPECT_TRUE(segment->highlighted);
         EXPECT_EQ(lastPrompt(), text(k.secondPrompt));
         EXPECT_EQ(lastCursor(), CURSOR_PEN);
-        int before = construction.count();
+        int before = doc().objects.count();
         clickAt(0, 2);
-        ASSERT_EQ(construction.count(), before + 2);
+        ASSERT_EQ(doc().objects.count(), before + 2);
         Object* aux = last()->prev;
         EXPECT_TRUE(k.isAuxiliary(aux));
         EXPECT_TRUE(aux->hidden);
@@ -200,18 +201,18 @@ TEST_F(CreationTools, IntersectionsOfTwoCirclesGiveTwoPointsOfTwoLinesOne) {
     EXPECT_EQ(intersectionTool.state, 2) << "the same object twice is refused";
     EXPECT_EQ(lastPrompt(), text(REFUSED_SAME_OBJECT));
     EXPECT_GT(hostLog.prompts.size(), prompts);
-    int before = construction.count();
+    int before = doc().objects.count();
     clickAt(3, 0);  // on the second circle only
-    ASSERT_EQ(construction.count(), before + 2);
+    ASSERT_EQ(doc().objects.count(), before + 2);
     EXPECT_TRUE(is<Intersection>(last()->prev));
     EXPECT_TRUE(is<OtherIntersection>(last()));
     EXPECT_FALSE(circleA->highlighted);
     EXPECT_EQ(lastPrompt(), text(16));
 
-    before = construction.count();
+    before = doc().objects.count();
     clickAt(-0.5, 1);  // on the line a c
     clickAt(0.5, 1);   // on the line b c
-    ASSERT_EQ(construction.count(), before + 1);
+    ASSERT_EQ(doc().objects.count(), before + 1);
     auto* p = dynamic_cast<Intersection*>(last());
     ASSERT_NE(p, nullptr);
     EXPECT_NEAR(p->x, 0, 1e-12);
@@ -228,7 +229,7 @@ TEST_F(CreationTools, TheThreePointCircleTakesOnePointThriceOrThreeApart) {
         EXPECT_TRUE(a->highlighted);
     }
     clickAt(0, 0);
-    ASSERT_EQ(construction.count(), 3);
+    ASSERT_EQ(doc().objects.count(), 3);
     auto* point = dynamic_cast<Circle3*>(a->next);
     auto* circle = dynamic_cast<Circle3Circle*>(last());
     ASSERT_NE(point, nullptr);
@@ -311,7 +312,7 @@ TEST_F(CreationTools, PointOnObjectBindsAPointWhereTheClickIs) {
     selectTool(2010);
     auto prompts = hostLog.prompts.size();
     clickAt(1, 0.04);
-    ASSERT_EQ(construction.count(), 4);
+    ASSERT_EQ(doc().objects.count(), 4);
     auto* p = dynamic_cast<Pointon*>(last());
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->carrier, line);
@@ -321,7 +322,7 @@ TEST_F(CreationTools, PointOnObjectBindsAPointWhereTheClickIs) {
     EXPECT_EQ(pointonTool.target, line);
     EXPECT_EQ(hostLog.prompts.size(), prompts);
     clickAt(0, 2);
-    EXPECT_EQ(construction.count(), 4);
+    EXPECT_EQ(doc().objects.count(), 4);
 }
 
 TEST_F(CreationTools, AKeptPickIsTakenAgainWithoutAskingInACrowdedPlace) {

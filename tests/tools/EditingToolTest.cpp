@@ -1,4 +1,5 @@
 #include "model/Circle.h"
+#include "model/Document.h"
 #include "model/Intersection.h"
 #include "model/Line.h"
 #include "model/Middle.h"
@@ -14,7 +15,7 @@ namespace {
 using EditingTools = ToolTest;
 
 bool contains(Object* o) {
-    for (Object* p = construction.head; p; p = p->next)
+    for (Object* p = doc().objects.head; p; p = p->next)
         if (p == o) return true;
     return false;
 }
@@ -180,7 +181,7 @@ TEST_F(EditingTools, HidingTogglesOneObjectOnly) {
     clickAt(0, 0);  // hidden objects cannot be picked while they are not shown
     EXPECT_TRUE(a->hidden);
     EXPECT_EQ(lastPrompt(), text(REFUSED_NO_OBJECT));
-    showHidden = 1;
+    doc().showHidden = 1;
     clickAt(0, 0);
     EXPECT_FALSE(a->hidden);
     EXPECT_EQ(lastPrompt(), text(18));
@@ -196,7 +197,7 @@ TEST_F(EditingTools, DeletingTheSecondIntersectionPointRemovesTheWholeCompound) 
     double ox = other->x;
     auto* onFirst = new Segment(a, x);
     auto* onSecond = new Segment(a, other);
-    int before = construction.count();
+    int before = doc().objects.count();
     selectTool(3006);
     EXPECT_EQ(lastCursor(), CURSOR_PEN);
     Object* kept = line;
@@ -209,7 +210,7 @@ TEST_F(EditingTools, DeletingTheSecondIntersectionPointRemovesTheWholeCompound) 
         platform::user::click(h, 1);
     });
     clickAt(ox, 0);
-    EXPECT_EQ(construction.count(), before - 4);
+    EXPECT_EQ(doc().objects.count(), before - 4);
     EXPECT_FALSE(contains(x) || contains(other) || contains(onFirst) || contains(onSecond));
     EXPECT_TRUE(contains(kept) && contains(circle));
 }
@@ -227,13 +228,13 @@ TEST_F(EditingTools, TheEditToolOpensTheDialogOfTheObjectsClass) {
         bool highlightedMeanwhile = false;
         automation::onNextDialog([&](platform::Handle h) {
             shown = openDialogs()->templateId;
-            for (Object* o = construction.head; o; o = o->next) highlightedMeanwhile |= o->highlighted != 0;
+            for (Object* o = doc().objects.head; o; o = o->next) highlightedMeanwhile |= o->highlighted != 0;
             platform::user::click(h, 2);
         });
         clickAt(c.x, c.y);
         EXPECT_EQ(shown, c.dialog);
         EXPECT_TRUE(highlightedMeanwhile);
-        for (Object* o = construction.head; o; o = o->next) EXPECT_FALSE(o->highlighted);
+        for (Object* o = doc().objects.head; o; o = o->next) EXPECT_FALSE(o->highlighted);
     }
     clickAt(4, 2);  // nothing there: no dialog
 }
@@ -241,7 +242,7 @@ TEST_F(EditingTools, TheEditToolOpensTheDialogOfTheObjectsClass) {
 TEST_F(EditingTools, ANewPlaceFromThePointDialogMovesTheDependants) {
     auto* a = new Point(0, 0);
     auto* m = new Middle(a, new Point(2, 2));
-    construction.changed = 0;
+    doc().objects.changed = 0;
     selectTool(3004);
     automation::onNextDialog([](platform::Handle h) {
         platform::user::typeText(h, 104, "-2");
@@ -251,7 +252,7 @@ TEST_F(EditingTools, ANewPlaceFromThePointDialogMovesTheDependants) {
     EXPECT_DOUBLE_EQ(a->x, -2);
     EXPECT_DOUBLE_EQ(m->x, 0);
     EXPECT_DOUBLE_EQ(m->y, 1);
-    EXPECT_EQ(construction.changed, 1);
+    EXPECT_EQ(doc().objects.changed, 1);
     EXPECT_FALSE(a->highlighted);
 }
 
@@ -274,22 +275,22 @@ TEST_F(EditingTools, StepModeShowsOneObjectMoreEachClickUntilLeft) {
     new Point(2, 0);
     startStepMode();
     EXPECT_EQ(currentTool, &stepTool);
-    EXPECT_EQ(construction.steps, 1);
+    EXPECT_EQ(doc().objects.steps, 1);
     EXPECT_EQ(lastPrompt(), text(85));
     EXPECT_EQ(hostLog.systemCursors, std::vector<int>{SYSTEM_CURSOR_ICON});
     clickAt(4, 2);
-    EXPECT_EQ(construction.steps, 2);
+    EXPECT_EQ(doc().objects.steps, 2);
     stepForward();
     stepBack10();
-    EXPECT_EQ(construction.steps, 1);
+    EXPECT_EQ(doc().objects.steps, 1);
     at(TOOL_RIGHT_DOWN, 4, 2);
     at(TOOL_RIGHT_UP, 4, 2);
     EXPECT_EQ(currentTool, &stepTool);
-    EXPECT_EQ(construction.steps, 1);
+    EXPECT_EQ(doc().objects.steps, 1);
     selectTool(2001);
-    EXPECT_EQ(construction.steps, 0);
+    EXPECT_EQ(doc().objects.steps, 0);
     stepForward();
-    EXPECT_EQ(construction.steps, 0) << "the step commands only redraw in another tool";
+    EXPECT_EQ(doc().objects.steps, 0) << "the step commands only redraw in another tool";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "files/ConstructionFile.h"
 #include "model/Circle.h"
+#include "model/Document.h"
 #include "model/PictureHooks.h"
 #include "model/Segment.h"
 #include "model/UndoHistory.h"
@@ -36,7 +37,7 @@ protected:
         d = new Point(-2, 2);
         segment = new Segment(a, d);
         circle = new Circle(a, b);
-        construction.redraw();
+        doc().objects.redraw();
     }
     void TearDown() override {
         ToolTest::TearDown();
@@ -64,7 +65,7 @@ protected:
                 if (screen->pixel(i, j) != other.pixel(i, j)) return false;
         return true;
     }
-    Color light() const { return lightColor(currentColor); }
+    Color light() const { return lightColor(doc().currentColor); }
     int lightPixels() const {
         int n = 0;
         for (int i = 0; i < window.width; ++i)
@@ -191,9 +192,9 @@ TEST_F(Feedback, EveryBuildingToolPreviewsAfterItsFirstPick) {
 
 TEST_F(Feedback, HoveringAndPreviewingChangeNothingOfTheConstruction) {
     const std::string before = constructionText();
-    const int count = construction.count();
-    const std::size_t steps = undoHistory().undoCount();
-    const auto changed = construction.changed;
+    const int count = doc().objects.count();
+    const std::size_t steps = doc().undo.undoCount();
+    const auto changed = doc().objects.changed;
     for (int command : {2002, 2005, 2009, 2007, 3020, 3006, 3001}) {
         selectTool(command);
         for (int i = 0; i < 40; ++i) moveTo(-4 + 0.2 * i, 2 - 0.1 * i);
@@ -207,10 +208,10 @@ TEST_F(Feedback, HoveringAndPreviewingChangeNothingOfTheConstruction) {
     for (int i = 0; i < 40; ++i) moveTo(-4 + 0.2 * i, 2);
     resetTool();
     EXPECT_EQ(constructionText(), before);
-    EXPECT_EQ(construction.count(), count);
-    EXPECT_EQ(undoHistory().undoCount(), steps);
-    EXPECT_EQ(construction.changed, changed);
-    for (Object* o = construction.head; o; o = o->next) EXPECT_FALSE(o->highlighted) << o->name.c_str();
+    EXPECT_EQ(doc().objects.count(), count);
+    EXPECT_EQ(doc().undo.undoCount(), steps);
+    EXPECT_EQ(doc().objects.changed, changed);
+    for (Object* o = doc().objects.head; o; o = o->next) EXPECT_FALSE(o->highlighted) << o->name.c_str();
 }
 
 TEST_F(Feedback, ARefusedClickSaysWhyUntilThePointerMovesOn) {

@@ -1,3 +1,4 @@
+#include "model/Document.h"
 #include "model/Line.h"
 #include "model/Segment.h"
 #include "tests/tools/ToolFixture.h"
@@ -94,7 +95,7 @@ TEST_F(Switching, SelectingTheCurrentToolAgainOrEscRestartsIt) {
         EXPECT_TRUE(b->highlighted);
         resetTool();
     }
-    EXPECT_EQ(construction.count(), 2);
+    EXPECT_EQ(doc().objects.count(), 2);
 }
 
 TEST_F(Switching, ClickToolsSeeOnlyLeftReleases) {
@@ -149,21 +150,21 @@ TEST_F(Switching, EventsWhileAFileIsReadAreDropped) {
     busy = 1;
     clickAt(0, 0);
     at(TOOL_RIGHT_DOWN, 0, 0);
-    EXPECT_EQ(construction.count(), 0);
+    EXPECT_EQ(doc().objects.count(), 0);
     EXPECT_EQ(currentTool, &pointTool);
     busy = 0;
     clickAt(0, 0);
-    EXPECT_EQ(construction.count(), 1);
+    EXPECT_EQ(doc().objects.count(), 1);
 }
 
 TEST_F(Switching, ThePointToolPlacesNamedPointsEvenOnTopOfOthers) {
     clickAt(1, 2);
     clickAt(1, 2);
-    ASSERT_EQ(construction.count(), 2);
+    ASSERT_EQ(doc().objects.count(), 2);
     auto* p = static_cast<Point*>(last());
     EXPECT_DOUBLE_EQ(p->x, 1);
     EXPECT_DOUBLE_EQ(p->y, 2);
-    EXPECT_STREQ(construction.head->name.c_str(), "Punkt_1");
+    EXPECT_STREQ(doc().objects.head->name.c_str(), "Punkt_1");
     EXPECT_STREQ(p->name.c_str(), "Punkt_2");
     EXPECT_EQ(p->kind, KIND_POINT | KIND_FREE | KIND_MOVABLE);
     EXPECT_EQ(hostLog.prompts.size(), 1u) << "the point tool keeps its prompt";
@@ -191,7 +192,7 @@ TEST_F(Switching, ARightDragFromAClickToolMovesThePointAndReturns) {
     EXPECT_EQ(segmentTool.state, 1);
     EXPECT_EQ(lastPrompt(), text(27));
     EXPECT_EQ(lastCursor(), CURSOR_POINTING);
-    EXPECT_EQ(construction.count(), 3);
+    EXPECT_EQ(doc().objects.count(), 3);
 }
 
 TEST_F(Switching, ARightClickWithoutMotionOpensThePropertiesAndReturns) {
@@ -209,7 +210,7 @@ TEST_F(Switching, ARightClickWithoutMotionOpensThePropertiesAndReturns) {
     EXPECT_EQ(lineTool.state, 1) << "the half-finished line is gone";
     EXPECT_FALSE(a->highlighted);
     EXPECT_EQ(lastPrompt(), text(8));
-    for (Object* o = construction.head; o; o = o->next) EXPECT_FALSE(o->highlighted);
+    for (Object* o = doc().objects.head; o; o = o->next) EXPECT_FALSE(o->highlighted);
 
     // On empty space nothing opens (an unanswered dialog would count as unexpected).
     at(TOOL_RIGHT_DOWN, 0, 2);

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/Document.h"
+#include "model/Document.h"
 #include "model/View.h"
 #include "model/ModelSettings.h"
 #include "model/NameCounter.h"
@@ -36,18 +37,18 @@ inline HostLog hostLog;
 class ToolTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        construction.clear();
-        construction.steps = 0;
-        resetNameCounters();
-        currentColor = 0;
-        for (auto& c : colorShown) c = 1;
-        showHidden = 0;
+        doc().objects.clear();
+        doc().objects.steps = 0;
+        doc().counters.reset();
+        doc().currentColor = 0;
+        for (auto& c : doc().colorShown) c = 1;
+        doc().showHidden = 0;
         busy = 0;
         window.width = 500;
         window.height = 300;
         view.window = &window;
         view.setView(-5, 5, -3, 3);
-        currentView = &view;
+        doc().view = &view;
         automation::reset();
         automation::setActive(true);
         hostLog = HostLog{};
@@ -68,7 +69,7 @@ protected:
         EXPECT_EQ(automation::unexpectedCount(), 0);
         EXPECT_EQ(automation::pendingAnswers(), 0);
         automation::reset();
-        construction.clear();
+        doc().objects.clear();
         busy = 0;
     }
 
@@ -102,7 +103,7 @@ protected:
     static std::string lastPrompt() { return hostLog.prompts.empty() ? "" : hostLog.prompts.back(); }
     static std::string text(int message) { return messageText(message); }
     static int lastCursor() { return hostLog.cursors.empty() ? 0 : hostLog.cursors.back(); }
-    static Object* last() { return construction.tail; }
+    static Object* last() { return doc().objects.tail; }
 
     // The template number of the next modal dialog; the dialog is cancelled.
     static void expectDialog(int& shown) {

@@ -2,6 +2,7 @@
 #include "app/DialogTemplates.h"
 #include "app/MenuResource.h"
 #include "app/PaletteIcons.h"
+#include "model/Document.h"
 #include "model/ModelSettings.h"
 #include "tests/ui/RecordingWindow.h"
 #include "ui/Accelerators.h"
@@ -42,8 +43,8 @@ void toolOrColor() {
 }
 void toggleShowHidden() {
     dispatched.push_back(testMenu->lastCommand);
-    showHidden = !showHidden;
-    testMenu->check(SHOW_HIDDEN_COMMAND, showHidden);
+    doc().showHidden = !doc().showHidden;
+    testMenu->check(SHOW_HIDDEN_COMMAND, doc().showHidden);
     if (toolPalette) toolPalette->sync(SHOW_HIDDEN_COMMAND);
 }
 void clearLoci() { dispatched.push_back(testMenu->lastCommand); }
@@ -64,12 +65,12 @@ protected:
         menu.add(SHOW_HIDDEN_COMMAND, toggleShowHidden);
         menu.add(CLEAR_LOCI_COMMAND, clearLoci);
         dispatched.clear();
-        showHidden = 0;
+        doc().showHidden = 0;
     }
     void TearDown() override {
         toolPalette = nullptr;
         testMenu = nullptr;
-        showHidden = 0;
+        doc().showHidden = 0;
         EXPECT_EQ(automation::pendingAnswers(), 0);
         automation::reset();
         int code;
@@ -104,7 +105,7 @@ protected:
 
     RecordingWindow window{500, 300};
     Menu menu{"MENU", window};
-    ToolDialog palette{&window, &menu, &showHidden};
+    ToolDialog palette{&window, &menu, &doc().showHidden};
 };
 
 TEST_F(ToolDialogTest, TemplateHasEveryButtonAndPicture) {
@@ -228,20 +229,20 @@ TEST_F(ToolDialogTest, CheckedButtonClickedAgainDoesNothing) {
 TEST_F(ToolDialogTest, ShowHiddenBothWays) {
     open();
     menu.dispatch(SHOW_HIDDEN_COMMAND);
-    EXPECT_EQ(showHidden, 1);
+    EXPECT_EQ(doc().showHidden, 1);
     EXPECT_TRUE(platform::isChecked(palette.handle, 119));
     EXPECT_TRUE(menu.isChecked(SHOW_HIDDEN_COMMAND));
     clickInPalette(119);
     EXPECT_EQ(dispatched, (std::vector<int>{4001, 4001}));
-    EXPECT_EQ(showHidden, 0);
+    EXPECT_EQ(doc().showHidden, 0);
     EXPECT_FALSE(platform::isChecked(palette.handle, 119));
     EXPECT_FALSE(menu.isChecked(SHOW_HIDDEN_COMMAND));
     EXPECT_TRUE(focusInMainWindow());
     // The flag already agrees with the box: nothing to toggle.
-    showHidden = 1;
+    doc().showHidden = 1;
     clickInPalette(119);
     EXPECT_EQ(dispatched.size(), 2u);
-    EXPECT_EQ(showHidden, 1);
+    EXPECT_EQ(doc().showHidden, 1);
     EXPECT_TRUE(focusInMainWindow());
 }
 
