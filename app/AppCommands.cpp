@@ -11,6 +11,7 @@
 #include "model/ObjectList.h"
 #include "model/UndoHistory.h"
 #include "tools/Action.h"
+#include "tools/ProgramState.h"
 #include "tools/ToolFeedback.h"
 #include "tools/ToolManager.h"
 #include "ui/Dialog.h"
@@ -24,9 +25,9 @@ namespace {
 constexpr int INFORMATION_DIALOG = 115;
 
 void restartTool() {
-    currentTool->deactivate();
-    currentTool->activate();
-    currentTool->showPrompt();
+    programState().currentTool->deactivate();
+    programState().currentTool->activate();
+    programState().currentTool->showPrompt();
 }
 
 void syncPalette(int command) {
@@ -98,15 +99,15 @@ constexpr const char* PREVIEW_KEY = "preview";
 }  // namespace
 
 void togglePreview() {
-    const bool on = !toolFeedback.isEnabled();
-    toolFeedback.setEnabled(on);
+    const bool on = !programState().feedback.isEnabled();
+    programState().feedback.setEnabled(on);
     profile.writeNumber(PREVIEW_KEY, on ? 1 : 0);
     commandMenu.check(COMMAND_PREVIEW, on);
 }
 
 void loadPreviewSetting() {
     const bool on = profile.readNumber(PREVIEW_KEY, 1) != 0;
-    toolFeedback.setEnabled(on);
+    programState().feedback.setEnabled(on);
     commandMenu.check(COMMAND_PREVIEW, on);
 }
 

@@ -9,6 +9,7 @@
 #include "model/ObjectList.h"
 #include "model/UndoHistory.h"
 #include "model/View.h"
+#include "tools/ProgramState.h"
 #include "tools/ToolManager.h"
 #include "ui/Dialog.h"
 #include "ui/Dialogitem.h"
@@ -118,33 +119,30 @@ std::string loadFailureText(const ReadFailureReport& failure) {
 }
 
 void openConstruction() {
-    busy = 1;
+    BusyScope busy;
     String name = openConstructionSelector().select();
     if (!name.empty()) openNamed(name);
-    busy = 0;
 }
 
 bool openDroppedFile(const char* name) {
     // A drop while a file is read or a dialog runs would start a second load inside the first.
-    if (busy || !name || !*name) return false;
+    if (programState().busy || !name || !*name) return false;
     if (!hasConstructionExtension(name) && !looksLikeConstructionFile(name)) return false;
-    busy = 1;
+    BusyScope busy;
     String kept(name);
     openNamed(kept);
-    busy = 0;
     return true;
 }
 
 void loadAtStart(const char* name) {
-    busy = 1;
+    BusyScope busy;
     String kept(name);  // the load clears fileName, which may be the argument
     LoadReport report = openFile(kept);
     afterOpen(kept, report);
-    busy = 0;
 }
 
 void restoreConstruction(const char* copy, const char* originalName) {
-    busy = 1;
+    BusyScope busy;
     String kept(originalName);
     LoadReport report = openFile(copy);
     if (report.result != LoadResult::Cancelled) {
@@ -156,7 +154,6 @@ void restoreConstruction(const char* copy, const char* originalName) {
         if (titleChanged) titleChanged();
         doc().objects.redraw();
     }
-    busy = 0;
 }
 
 bool saveConstruction() {

@@ -8,6 +8,7 @@
 #include "files/TextDecoding.h"
 #include "model/Document.h"
 #include "model/ObjectList.h"
+#include "tools/ProgramState.h"
 #include "ui/Cursor.h"
 #include "ui/Help.h"
 #include "ui/Menu.h"
@@ -43,7 +44,7 @@ void MainWindow::paint(PS& ps) {
         offscreenPicture->dirty = 0;
     }
     offscreenPicture->copyTo(ps, 0, 0);
-    toolFeedback.draw(ps);
+    programState().feedback.draw(ps);
 }
 
 void MainWindow::resized() { View::resized(); }
@@ -59,19 +60,19 @@ void MainWindow::mouse(int x, int y, int event) {
     case MOUSE_MIDDLE_DOUBLE: return;
     case MOUSE_MOVE:
         if (panning) {
-            toolFeedback.pointerAt(x, y);  // the view's redraw shows it
+            programState().feedback.pointerAt(x, y);  // the view's redraw shows it
             dragTo(panGrab, x, y);
             return;
         }
         break;
-    case MOUSE_LEAVE: toolFeedback.pointerLeft(); return;
+    case MOUSE_LEAVE: programState().feedback.pointerLeft(); return;
     default: break;
     }
     routeMouse(event, x, y);
 }
 
 void MainWindow::startPan(int x, int y) {
-    if (busy || panning) return;
+    if (programState().busy || panning) return;
     panning = true;
     panGrab = grab(x, y);
     cursorBeforePan = cursor;
@@ -88,7 +89,7 @@ void MainWindow::endPan() {
 }
 
 void MainWindow::wheel(int x, int y, int delta) {
-    if (busy) return;
+    if (programState().busy) return;
     constexpr int NOTCH = 120;
     // Turning back starts afresh, so that a change of mind answers at once.
     if (wheelRest != 0 && (wheelRest > 0) != (delta > 0)) wheelRest = 0;

@@ -4,6 +4,7 @@
 #include "model/Document.h"
 #include "model/PictureHooks.h"
 #include "model/View.h"
+#include "tools/ProgramState.h"
 #include "tools/ToolFeedback.h"
 #include "ui/Window.h"
 
@@ -21,7 +22,7 @@ void showPicture() {
     if (!offscreenPicture || !view->window || !view->window->handle) return;
     WindowPS ps(*view->window);
     offscreenPicture->copyTo(ps, 0, 0);
-    toolFeedback.draw(ps);
+    programState().feedback.draw(ps);
 }
 
 void renewPicture(View& view) {

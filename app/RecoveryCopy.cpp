@@ -10,6 +10,7 @@
 #include "model/ObjectList.h"
 #include "model/UndoHistory.h"
 #include "model/View.h"
+#include "tools/ProgramState.h"
 #include "tools/ToolManager.h"
 #include "ui/MessageBox.h"
 #include "ui/Messages.h"
@@ -150,7 +151,7 @@ bool RecoveryCopy::slice(double budgetMs) {
     if (!buildingText) return false;
     // Never from the middle of a drag or an edit, nor while a file is read:
     // the next tick goes on.
-    if (doc().undo.recording() || busy) {
+    if (doc().undo.recording() || programState().busy) {
         stopSlices();
         return true;
     }
@@ -217,7 +218,7 @@ void RecoveryCopy::writeNow() {
         writerDone = true;
         tick();
     }
-    while (buildingText && !doc().undo.recording() && !busy) slice(1e9);
+    while (buildingText && !doc().undo.recording() && !programState().busy) slice(1e9);
     waitForWriter();
 }
 

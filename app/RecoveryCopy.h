@@ -28,6 +28,7 @@ public:
     // Takes this program's place in the folder (its lock); no copy yet.
     // False when there is no data folder: the program runs without copies.
     bool open(const std::string& folder);
+    bool isOpen() const { return lock.held(); }
     // Looks for changes every interval; VEK_RECOVERY_INTERVAL_MS in the
     // environment sets another interval.
     void startTimer();

@@ -22,6 +22,7 @@
 #include "model/ModelSettings.h"
 #include "model/Object.h"
 #include "model/UndoHistory.h"
+#include "tools/ProgramState.h"
 #include "tools/ToolHost.h"
 #include "tools/ToolManager.h"
 #include "tools/ToolTable.h"
@@ -106,7 +107,7 @@ void startView() {
     mainWindow.xmax = 1.1;
     mainWindow.ymin = -1.1;
     mainWindow.ymax = 1.1;
-    currentTool = &noTool;
+    programState().currentTool = &noTool;
     mainWindow.fitView();
     mainWindow.setTitle();
 }
@@ -153,8 +154,7 @@ void startUp(int argc, String* argv) {
     buildCommandTable(commandMenu);
     loadPreviewSetting();
     for (int command : macroCommandsOff) commandMenu.enable(command, false);
-    doc().undo.availabilityChanged = syncUndoMenu;
-    syncUndoMenu();
+    connectDocument();
     mainWindow.setMinSize(200, 200);
     program.acceleratorWindow = mainWindow.handle;
     program.accelerators = loadAccelerators(100);
@@ -166,7 +166,7 @@ void startUp(int argc, String* argv) {
     if (recoveryCopy.open(platform::dataFolder("recovery"))) {
         restored = recoveryCopy.offerCopies();
         recoveryCopy.startTimer();
-        doc().undo.stepEnded = [] { recoveryCopy.resume(); };
+        connectDocument();
     }
     if (argc > 1 && !restored) loadAtStart(argv[1]);
     printerName.assign(profile.readText("printer", ""));
@@ -182,6 +182,15 @@ void shutDown() {
     offscreenPicture = nullptr;
     delete toolPalette;
     toolPalette = nullptr;
+}
+
+void connectDocument() {
+    Document& d = doc();
+    d.view = &mainWindow;
+    d.undo.availabilityChanged = syncUndoMenu;
+    if (recoveryCopy.isOpen()) d.undo.stepEnded = [] { recoveryCopy.resume(); };
+    if (toolPalette) toolPalette->hiddenShown = &d.showHidden;
+    syncUndoMenu();
 }
 
 int vekMain(int argc, String* argv) {

@@ -17,3 +17,6 @@ int vekMain(int argc, String* argv);
 void startUp(int argc, String* argv);
 // What the end of the program releases.
 void shutDown();
+// Shows the program's document in the main window and ties its undo history
+// to the menu and the recovery copy (start-up; a test's fresh document).
+void connectDocument();

@@ -8,6 +8,7 @@
 #include "model/PictureHooks.h"
 #include "model/Point.h"
 #include "model/View.h"
+#include "tools/ProgramState.h"
 #include "tools/ToolFeedback.h"
 #include "tools/ToolManager.h"
 #include "tools/ToolTable.h"
@@ -23,6 +24,7 @@ namespace {
 // A 1000 × 800 window onto the construction, its picture and the screen the
 // picture is copied to, as the main window has them.
 struct Scene {
+    ProgramStateScope tools;
     Window window{0, 1000, 800};
     View view;
     std::unique_ptr<BitmapPS> picture, screen;
@@ -41,14 +43,13 @@ struct Scene {
         pictureHooks.renew = nullptr;
         pictureHooks.show = [] {
             scene->picture->copyTo(*scene->screen, 0, 0);
-            toolFeedback.draw(*scene->screen);
+            programState().feedback.draw(*scene->screen);
         };
         buildBenchConstruction(n, BENCH_MIXED);
         doc().objects.redraw();
     }
     ~Scene() {
-        currentTool->deactivate();
-        resetToolState();
+        programState().currentTool->deactivate();
         doc().objects.clear();
         pictureHooks = savedHooks;
         doc().view = savedView;

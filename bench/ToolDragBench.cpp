@@ -7,6 +7,7 @@
 #include "bench/BenchConstructions.h"
 #include "model/ObjectList.h"
 #include "model/Point.h"
+#include "tools/ProgramState.h"
 #include "tools/ToolManager.h"
 #include "tools/ToolTable.h"
 #include "ui/Window.h"
@@ -20,6 +21,7 @@ Window toolWindow;
 View toolView;
 
 void BM_MoveToolDrag(benchmark::State& state) {
+    ProgramStateScope tools;
     toolWindow.width = 1000;
     toolWindow.height = 800;
     toolView.window = &toolWindow;
@@ -40,7 +42,6 @@ void BM_MoveToolDrag(benchmark::State& state) {
         ++i;
     }
     moveTool.deactivate();
-    resetToolState();
     state.counters["objects"] = double(doc().objects.count());
     state.SetComplexityN(doc().objects.count());
     doc().objects.clear();

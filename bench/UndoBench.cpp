@@ -10,6 +10,7 @@
 #include "model/Point.h"
 #include "model/UndoHistory.h"
 #include "model/View.h"
+#include "tools/ProgramState.h"
 #include "tools/ToolManager.h"
 #include "tools/ToolTable.h"
 #include "ui/Window.h"
@@ -123,6 +124,7 @@ Window dragWindow;
 View dragView;
 
 void BM_UndoDragMotion(benchmark::State& state) {
+    ProgramStateScope tools;
     dragWindow.width = 1000;
     dragWindow.height = 800;
     dragView.window = &dragWindow;
@@ -149,7 +151,6 @@ void BM_UndoDragMotion(benchmark::State& state) {
     }
     if (recording) doc().undo.commit();
     moveTool.grabbed = nullptr;
-    resetToolState();
     report(state);
     doc().undo.forget();
     offscreenPicture = savedPicture;

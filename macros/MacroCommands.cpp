@@ -8,6 +8,7 @@
 #include "model/Document.h"
 #include "model/ModelSettings.h"
 #include "model/View.h"
+#include "tools/ProgramState.h"
 #include "tools/ToolManager.h"
 #include "ui/Dialog.h"
 #include "ui/Dialogitem.h"
@@ -40,13 +41,6 @@ void fitToFile(std::string& text) {
     }
 }
 
-// Mouse input is ignored while a macro file is read, whatever the outcome.
-struct BusyScope {
-    BusyScope() { busy = 1; }
-    ~BusyScope() { busy = 0; }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-};
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "model/ObjectList.h"
 #include "model/UndoHistory.h"
 #include "model/View.h"
+#include "tools/ProgramState.h"
 #include "tools/ToolFeedback.h"
 #include "tools/ToolHost.h"
 #include "tools/ToolManager.h"
@@ -43,7 +44,7 @@ void MacroRunAction::showPrompt() {
         while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
         text.resize(cut);
     }
-    toolFeedback.toolPrompt(text.c_str());
+    programState().feedback.toolPrompt(text.c_str());
 }
 
 void MacroRunAction::activate() {
@@ -124,7 +125,7 @@ bool MacroRunAction::replay() {
 void MacroRunAction::forget(Macro* deleted) {
     if (macro != deleted) return;
     macro = nullptr;
-    if (currentTool == this) restart();
+    if (programState().currentTool == this) restart();
     currentParameter = nullptr;
 }
 

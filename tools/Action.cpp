@@ -3,6 +3,7 @@
 #include "model/Document.h"
 #include "model/ObjectList.h"
 #include "model/View.h"
+#include "tools/ProgramState.h"
 #include "tools/ToolFeedback.h"
 #include "tools/ToolHost.h"
 #include "ui/Messages.h"
@@ -21,7 +22,7 @@ void Action::unhighlight(Object* object) {
     if (!object->traced) object->highlighted = 0;
 }
 
-void Action::prompt(int message) { toolFeedback.toolPrompt(messageText(message)); }
+void Action::prompt(int message) { programState().feedback.toolPrompt(messageText(message)); }
 
 void Action::setCursor(int cursor) { toolHost.setCursor(cursor); }
 
@@ -45,4 +46,4 @@ bool Action::pick(double wx, double wy, Object*& chosen, int kindMask) {
     return false;
 }
 
-void Action::refuse(int message) { toolFeedback.refused(message); }
+void Action::refuse(int message) { programState().feedback.refused(message); }

@@ -2,6 +2,7 @@
 
 #include "model/Document.h"
 #include "model/ObjectList.h"
+#include "tools/ProgramState.h"
 #include "tools/ToolHost.h"
 #include "tools/ToolManager.h"
 #include "tools/ToolTable.h"
@@ -26,7 +27,7 @@ void StepAction::deactivate() {
 
 namespace {
 void stepBy(int n) {
-    if (currentTool == &stepTool) doc().objects.step(n);
+    if (programState().currentTool == &stepTool) doc().objects.step(n);
     doc().objects.redraw();
 }
 }  // namespace

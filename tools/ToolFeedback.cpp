@@ -7,14 +7,13 @@
 #include "model/Pointprim.h"
 #include "model/View.h"
 #include "tools/Action.h"
+#include "tools/ProgramState.h"
 #include "tools/ToolHost.h"
 #include "tools/ToolManager.h"
 #include "ui/Messages.h"
 #include "ui/PS.h"
 
 #include <cstdlib>
-
-ToolFeedback toolFeedback;
 
 namespace {
 
@@ -52,7 +51,7 @@ bool ToolFeedback::findHover() {
     if (!active()) return false;
     int mask = 0;
     Object* held = nullptr;
-    if (!currentTool->nextPick(mask, held)) return false;
+    if (!programState().currentTool->nextPick(mask, held)) return false;
     double wx, wy;
     doc().view->toWorld(px, py, wx, wy);
     several = doc().objects.peekAt(wx, wy, held, mask, hover) > 1;
@@ -97,7 +96,7 @@ void ToolFeedback::refresh() {
     if (suspended) return;
     findHover();
     updateNote();
-    const bool previewNow = active() && currentTool->previewing();
+    const bool previewNow = active() && programState().currentTool->previewing();
     if (hover != haloDrawn || previewNow || previewDrawn) show();
 }
 
@@ -106,7 +105,7 @@ void ToolFeedback::draw(PS& ps) {
     previewDrawn = false;
     if (!showing) findHover();
     if (!active()) return;
-    if (currentTool->previewing()) {
+    if (programState().currentTool->previewing()) {
         double wx, wy;
         doc().view->toWorld(px, py, wx, wy);
         // The object follows the point the click would take, not the pointer.
@@ -115,7 +114,7 @@ void ToolFeedback::draw(PS& ps) {
             wx = p->x;
             wy = p->y;
         }
-        currentTool->drawPreview(ps, wx, wy);
+        programState().currentTool->drawPreview(ps, wx, wy);
         previewDrawn = true;
     }
     if (hover) {

@@ -69,4 +69,4 @@ private:
     int refusedX = 0, refusedY = 0;
 };
 
-extern ToolFeedback toolFeedback;
+// The program's own is ProgramState::feedback (tools/ProgramState.h).

@@ -1,21 +1,19 @@
 #include "tools/ToolManager.h"
 
 #include "model/UndoHistory.h"
+#include "tools/ProgramState.h"
 #include "tools/ToolFeedback.h"
 #include "tools/ToolHost.h"
 #include "tools/ToolTable.h"
 
-Action* currentTool = &noTool;
-Action* previousTool = nullptr;
-std::int16_t busy = 0;
 
 void installTool(Action& tool) {
-    previousTool = currentTool;
-    currentTool->deactivate();
-    currentTool = &tool;
+    programState().previousTool = programState().currentTool;
+    programState().currentTool->deactivate();
+    programState().currentTool = &tool;
     tool.activate();
     tool.showPrompt();
-    toolFeedback.refresh();
+    programState().feedback.refresh();
 }
 
 void selectTool(int command) {
@@ -26,37 +24,37 @@ void selectTool(int command) {
 }
 
 void resetTool() {
-    previousTool = currentTool;
-    currentTool->deactivate();
-    currentTool->activate();
-    currentTool->showPrompt();
-    toolFeedback.refresh();
+    programState().previousTool = programState().currentTool;
+    programState().currentTool->deactivate();
+    programState().currentTool->activate();
+    programState().currentTool->showPrompt();
+    programState().feedback.refresh();
 }
 
 void restorePreviousTool() {
-    if (!previousTool) return;
-    currentTool = previousTool;
-    currentTool->activate();
-    currentTool->showPrompt();
-    toolFeedback.refresh();
+    if (!programState().previousTool) return;
+    programState().currentTool = programState().previousTool;
+    programState().currentTool->activate();
+    programState().currentTool->showPrompt();
+    programState().feedback.refresh();
 }
 
 namespace {
 void deliver(int event, int x, int y) {
-    if (currentTool->dragMode) {
+    if (programState().currentTool->dragMode) {
         switch (event) {
         case TOOL_LEFT_UP:
         case TOOL_LEFT_DOWN:
         case TOOL_RIGHT_UP:
         case TOOL_RIGHT_DOWN:
-        case TOOL_MOVE: currentTool->mouseEvent(event, x, y); break;
+        case TOOL_MOVE: programState().currentTool->mouseEvent(event, x, y); break;
         default: return;
         }
         if (event == TOOL_RIGHT_UP) restorePreviousTool();
         return;
     }
     if (event == TOOL_LEFT_UP) {
-        currentTool->click(x, y);
+        programState().currentTool->click(x, y);
     } else if (event == TOOL_RIGHT_DOWN) {
         installTool(moveTool);
         moveTool.mouseEvent(TOOL_RIGHT_DOWN, x, y);
@@ -71,21 +69,21 @@ namespace {
 class FeedbackPause {
 public:
     FeedbackPause(int x, int y) {
-        toolFeedback.buttonAt(x, y);
-        toolFeedback.suspend(true);
+        programState().feedback.buttonAt(x, y);
+        programState().feedback.suspend(true);
     }
     ~FeedbackPause() {
-        toolFeedback.suspend(false);
-        toolFeedback.refresh();
+        programState().feedback.suspend(false);
+        programState().feedback.refresh();
     }
 };
 }  // namespace
 
 void routeMouse(int event, int x, int y) {
-    if (busy) return;
+    if (programState().busy) return;
     if (event == TOOL_MOVE) {
         deliver(event, x, y);
-        toolFeedback.pointerMoved(x, y);
+        programState().feedback.pointerMoved(x, y);
         return;
     }
     FeedbackPause pause(x, y);
@@ -93,10 +91,4 @@ void routeMouse(int event, int x, int y) {
     // keeps its own step open from the press to the release.
     UndoScope step;
     deliver(event, x, y);
-}
-
-void resetToolState() {
-    currentTool = &noTool;
-    previousTool = nullptr;
-    toolFeedback.reset();
 }

@@ -5,12 +5,7 @@
 
 class Action;
 
-// Never null: the inert tool until start-up installs the point tool.
-extern Action* currentTool;
-// The tool before the current one; null until the first switch.
-extern Action* previousTool;
-// 1 while a construction or macro file is read: mouse input is ignored.
-extern std::int16_t busy;
+// The current and previous tool and `busy` are the program's (tools/ProgramState.h).
 
 // The handler of the tool commands; an unknown command does nothing.
 // Selecting the current tool again restarts it.
@@ -23,5 +18,3 @@ void installTool(Action& tool);
 void restorePreviousTool();
 // The main window's mouse events in client pixels, with the window layer's codes.
 void routeMouse(int event, int x, int y);
-// Back to the state at program start (NoAction current, no previous tool).
-void resetToolState();

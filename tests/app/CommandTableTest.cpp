@@ -3,6 +3,7 @@
 #include "model/Document.h"
 #include "model/Point.h"
 #include "tests/app/ProgramFixture.h"
+#include "tools/ProgramState.h"
 
 #include <gtest/gtest.h>
 
@@ -65,15 +66,15 @@ TEST_F(CommandTableTest, EveryMenuItemAndKeyHasExactlyOneRecord) {
 TEST_F(CommandTableTest, ToolCommandsSelectTheirToolsAndSyncThePalette) {
     for (const ToolEntry& entry : toolTable) {
         command(entry.command);
-        EXPECT_EQ(currentTool, entry.tool) << entry.command;
+        EXPECT_EQ(programState().currentTool, entry.tool) << entry.command;
     }
     for (int i = 0; i < TOOL_BUTTON_COUNT; ++i) {
         command(toolCommands[i]);
         EXPECT_EQ(toolPalette->actions.selected, i) << toolCommands[i];
     }
-    Action* tool = currentTool;
+    Action* tool = programState().currentTool;
     command(4100);  // Esc keeps the tool
-    EXPECT_EQ(currentTool, tool);
+    EXPECT_EQ(programState().currentTool, tool);
 }
 
 TEST_F(CommandTableTest, KeysReachTheirCommands) {

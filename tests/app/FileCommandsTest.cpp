@@ -5,6 +5,7 @@
 #include "model/ObjectList.h"
 #include "model/Point.h"
 #include "tests/files/Unprivileged.h"
+#include "tools/ProgramState.h"
 #include "tools/ToolManager.h"
 #include "ui/platform/Automation.h"
 #include "ui/platform/PlatformDialog.h"
@@ -113,7 +114,7 @@ TEST_F(FileCommands, OpenShowsTheFaultyLineAndKeepsNoName) {
     EXPECT_EQ(shown, "\"B\"()=punkt(1,2);");
     EXPECT_EQ(doc().objects.count(), 1);
     EXPECT_TRUE(fileName.empty()) << "a partial load must not take the file's name";
-    EXPECT_EQ(busy, 0);
+    EXPECT_EQ(programState().busy, 0);
 }
 
 // The dialog names the line, says why in words where the reader knows, and

@@ -4,6 +4,7 @@
 #include "model/Document.h"
 #include "model/Point.h"
 #include "model/Segment.h"
+#include "tools/ProgramState.h"
 #include "tools/ToolFeedback.h"
 #include "tests/app/ProgramFixture.h"
 #include "ui/DialogTemplate.h"
@@ -245,11 +246,11 @@ TEST_F(MainWindowTest, NewConstructionRestartsTheCurrentTool) {
     mainWindow.toDevice(0, 0, *offscreenPicture, x, y);
     sendMessage(mainWindow.handle, MSG_LBUTTONDOWN, 0, makeLParam(x, y));
     sendMessage(mainWindow.handle, MSG_LBUTTONUP, 0, makeLParam(x, y));
-    EXPECT_FALSE(currentTool->isIdle());
+    EXPECT_FALSE(programState().currentTool->isIdle());
     doc().objects.changed = 0;
     command(4005);
-    EXPECT_EQ(currentTool, &lineTool);
-    EXPECT_TRUE(currentTool->isIdle());
+    EXPECT_EQ(programState().currentTool, &lineTool);
+    EXPECT_TRUE(programState().currentTool->isIdle());
 }
 
 TEST_F(MainWindowTest, DeleteLastTakesTheInvisibleTailWithIt) {
@@ -341,25 +342,26 @@ public:
 TEST_F(MainWindowTest, MouseReachesTheToolWithTheRightButtonRule) {
     FakeDrag drag;
     installTool(drag);
-    EXPECT_EQ(previousTool, &pointTool);
+    EXPECT_EQ(programState().previousTool, &pointTool);
     const LParam at = makeLParam(40, 30);
     for (unsigned m : {MSG_LBUTTONDOWN, MSG_MOUSEMOVE, MSG_LBUTTONUP, MSG_MBUTTONDOWN, MSG_MBUTTONUP,
                        MSG_LBUTTONDBLCLK, MSG_RBUTTONDOWN, MSG_MOUSEMOVE})
         sendMessage(mainWindow.handle, m, 0, at);
     EXPECT_EQ(drag.events, (std::vector<int>{1, 9, 0, 4, 9}));
-    EXPECT_EQ(currentTool, &drag);
+    EXPECT_EQ(programState().currentTool, &drag);
     sendMessage(mainWindow.handle, MSG_RBUTTONUP, 0, at);
     EXPECT_EQ(drag.events.back(), 3);
-    EXPECT_EQ(currentTool, &pointTool);  // back, without deactivating the drag tool
+    EXPECT_EQ(programState().currentTool, &pointTool);  // back, without deactivating the drag tool
     EXPECT_EQ(drag.deactivations, 0);
 
     // While a file is read the mouse does nothing.
     installTool(drag);
     drag.events.clear();
-    busy = 1;
-    sendMessage(mainWindow.handle, MSG_LBUTTONDOWN, 0, at);
-    sendMessage(mainWindow.handle, MSG_LBUTTONUP, 0, at);
-    busy = 0;
+    {
+        BusyScope busy;
+        sendMessage(mainWindow.handle, MSG_LBUTTONDOWN, 0, at);
+        sendMessage(mainWindow.handle, MSG_LBUTTONUP, 0, at);
+    }
     EXPECT_TRUE(drag.events.empty());
     installTool(pointTool);
 }
@@ -373,11 +375,11 @@ TEST_F(MainWindowTest, ClickToolsGetReleasesAndLendTheRightButtonToTheMoveTool) 
 
     command(2002);  // Strecke
     sendMessage(mainWindow.handle, MSG_RBUTTONDOWN, 0, at);
-    EXPECT_EQ(currentTool, &moveTool);
-    EXPECT_EQ(previousTool, &segmentTool);
+    EXPECT_EQ(programState().currentTool, &moveTool);
+    EXPECT_EQ(programState().previousTool, &segmentTool);
     sendMessage(mainWindow.handle, MSG_MOUSEMOVE, 0, makeLParam(140, 90));
     sendMessage(mainWindow.handle, MSG_RBUTTONUP, 0, makeLParam(140, 90));
-    EXPECT_EQ(currentTool, &segmentTool);
+    EXPECT_EQ(programState().currentTool, &segmentTool);
     double x, y;
     mainWindow.toWorld(140, 90, x, y);
     auto* p = static_cast<Point*>(doc().objects.head);
@@ -396,7 +398,7 @@ TEST_F(MainWindowTest, StepCommandsRedrawWhateverToolIsCurrent) {
     EXPECT_TRUE(inkNear(x, y));        // but drawn
 
     command(4006);
-    EXPECT_EQ(currentTool, &stepTool);
+    EXPECT_EQ(programState().currentTool, &stepTool);
     EXPECT_EQ(doc().objects.steps, 1);
     command(4008);
     EXPECT_EQ(doc().objects.steps, 2);
@@ -512,22 +514,22 @@ TEST_F(MainWindowTest, ThePreviewOptionSwitchesTheHoverOffAndIsKept) {
     EXPECT_TRUE(commandMenu.isChecked(7303)) << "on by default";
     command(2002);
     sendMessage(mainWindow.handle, MSG_MOUSEMOVE, 0, makeLParam(x + 1, y));
-    EXPECT_EQ(toolFeedback.hovered(), a);
-    EXPECT_TRUE(toolFeedback.haloShown());
+    EXPECT_EQ(programState().feedback.hovered(), a);
+    EXPECT_TRUE(programState().feedback.haloShown());
     sendMessage(mainWindow.handle, MSG_MOUSELEAVE, 0, 0);
-    EXPECT_EQ(toolFeedback.hovered(), nullptr) << "the pointer left the window";
-    EXPECT_FALSE(toolFeedback.haloShown());
+    EXPECT_EQ(programState().feedback.hovered(), nullptr) << "the pointer left the window";
+    EXPECT_FALSE(programState().feedback.haloShown());
 
     command(7303);
     EXPECT_FALSE(commandMenu.isChecked(7303));
     EXPECT_EQ(profile.readNumber("preview", 1), 0);
     sendMessage(mainWindow.handle, MSG_MOUSEMOVE, 0, makeLParam(x, y));
-    EXPECT_EQ(toolFeedback.hovered(), nullptr);
-    EXPECT_FALSE(toolFeedback.haloShown());
+    EXPECT_EQ(programState().feedback.hovered(), nullptr);
+    EXPECT_FALSE(programState().feedback.haloShown());
     command(7303);
     EXPECT_TRUE(commandMenu.isChecked(7303));
     EXPECT_EQ(profile.readNumber("preview", 0), 1);
-    EXPECT_TRUE(toolFeedback.haloShown()) << "switched on, the pointer's object is ringed at once";
+    EXPECT_TRUE(programState().feedback.haloShown()) << "switched on, the pointer's object is ringed at once";
 }
 
 }  // namespace

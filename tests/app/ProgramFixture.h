@@ -11,6 +11,7 @@
 #include "model/NameCounter.h"
 #include "model/ObjectList.h"
 #include "tools/ToolHost.h"
+#include "tools/ProgramState.h"
 #include "tools/ToolManager.h"
 #include "tools/ToolTable.h"
 #include "ui/Cursor.h"
@@ -27,6 +28,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -72,11 +74,14 @@ inline int startOnly(int argc, String* argv) {
 }
 
 struct Saved {
-    View* view;
     ObjectDescriber description;
     Help* help;
 };
 inline Saved saved;
+
+// The started program's own document and state, and each test's fresh document.
+inline std::unique_ptr<ProgramStateScope> programScope;
+inline std::unique_ptr<DocumentScope> programDocument, testDocument;
 
 inline void forgetMenu() {
     while (Menuentry* e = commandMenu.entries) {
@@ -88,13 +93,13 @@ inline void forgetMenu() {
 // Starts the program with these command-line words; warnings: the message
 // boxes start-up is expected to show.
 inline void startProgram(std::vector<std::string> args = {}, int warnings = 0) {
-    saved = {doc().view, objectDescription, modelHelp};
+    saved = {objectDescription, modelHelp};
+    programScope = std::make_unique<ProgramStateScope>();
+    programDocument = std::make_unique<DocumentScope>();
     automation::reset();
     automation::setActive(true);
     for (int i = 0; i < warnings; ++i) automation::answerNextMessageBox(ANSWER_YES);
     information = InformationSeen{};
-    doc().objects.clear();
-    doc().objects.changed = 0;
     fileName.assign("");
     installResources();
     windowObjectsStarted() = false;  // the window objects are created by the entry
@@ -106,17 +111,13 @@ inline void startProgram(std::vector<std::string> args = {}, int warnings = 0) {
     frameworkMain(int(words.size()), argv.data(), startOnly);
 }
 
-// An empty, unchanged construction with the start-up settings.
+// A fresh document in the started program's window: empty, unchanged, with
+// the start-up settings.
 inline void resetDocument() {
-    doc().objects.clear();
-    doc().objects.changed = 0;
-    doc().objects.steps = 0;
-    doc().objects.comment.assign("");
-    doc().counters.reset();
+    testDocument.reset();
+    testDocument = std::make_unique<DocumentScope>();
+    connectDocument();
     fileName.assign("");
-    doc().currentColor = 0;
-    doc().showHidden = 0;
-    busy = 0;
 }
 
 inline void stopProgram() {
@@ -131,13 +132,14 @@ inline void stopProgram() {
     help.helpFile.assign("vek.hlp");
     program.accelerators = 0;
     program.acceleratorWindow = 0;
-    resetDocument();
+    testDocument.reset();
+    programDocument.reset();
+    programScope.reset();
+    fileName.assign("");
     resetToolHost();
-    resetToolState();
     titleChanged = nullptr;
     showComment = nullptr;
     beginNewConstruction = clearConstruction;
-    doc().view = saved.view;
     objectDescription = saved.description;
     modelHelp = saved.help;
     windowObjectsStarted() = true;

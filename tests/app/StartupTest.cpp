@@ -1,6 +1,7 @@
 #include "app/Profile.h"
 #include "model/Document.h"
 #include "tests/app/ProgramFixture.h"
+#include "tools/ProgramState.h"
 #include "ui/Dialog.h"
 
 #include <QApplication>
@@ -42,8 +43,8 @@ TEST(Startup, StartsInItsStatedState) {
     EXPECT_STREQ(printerName.c_str(), "Laser im Flur");
 
     EXPECT_EQ(title(), "Vektorbau ()");
-    EXPECT_EQ(currentTool, &pointTool);
-    EXPECT_EQ(previousTool, &noTool);
+    EXPECT_EQ(programState().currentTool, &pointTool);
+    EXPECT_EQ(programState().previousTool, &noTool);
     EXPECT_EQ(mainWindow.buffered, 1);
     EXPECT_EQ(doc().view, static_cast<View*>(&mainWindow));
     ASSERT_NE(offscreenPicture, nullptr);
@@ -71,7 +72,7 @@ TEST(Startup, StartsInItsStatedState) {
     EXPECT_EQ(information.shown, 1);
     EXPECT_TRUE(information.okButton);
     EXPECT_FALSE(information.helpButton);
-    EXPECT_EQ(busy, 0);
+    EXPECT_EQ(programState().busy, 0);
     EXPECT_EQ(automation::unexpectedCount(), 0);
     stopProgram();
 }
@@ -140,8 +141,8 @@ TEST(Startup, FileFromTheCommandLineComesAfterTheInformation) {
     EXPECT_GT(doc().objects.count(), 0);
     EXPECT_EQ(std::string(fileName.c_str()), file);
     EXPECT_EQ(title(), "Vektorbau (cli-good.vek)");
-    EXPECT_EQ(busy, 0);
-    EXPECT_EQ(currentTool, &pointTool);
+    EXPECT_EQ(programState().busy, 0);
+    EXPECT_EQ(programState().currentTool, &pointTool);
     QApplication::processEvents();  // activation arrives as an event
     EXPECT_EQ(platform::focusWindow(), mainWindow.handle) << "keys work at once after the start-up dialogs";
     stopProgram();
@@ -153,7 +154,7 @@ TEST(Startup, UnreadableFileLeavesAnEmptyConstructionUnderThatName) {
     ASSERT_NE(automation::lastMessageBox(), nullptr);  // the reader said why
     EXPECT_EQ(doc().objects.count(), 0);
     EXPECT_EQ(title(), "Vektorbau (gibt-es-nicht.vek)");  // the first save creates it
-    EXPECT_EQ(busy, 0);
+    EXPECT_EQ(programState().busy, 0);
     stopProgram();
 }
 

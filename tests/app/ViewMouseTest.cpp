@@ -4,6 +4,7 @@
 #include "model/Segment.h"
 #include "tests/app/ProgramFixture.h"
 #include "tools/Action.h"
+#include "tools/ProgramState.h"
 #include "ui/platform/WindowDetail.h"
 
 #include <QApplication>
@@ -76,9 +77,10 @@ TEST_F(ViewMouse, WheelStopsAtTheZoomBoundsAndKeepsNothingThere) {
     wheel(-120, 10, 10);
     EXPECT_NEAR(width(), 1.1e-9 * 1.2, 1e-20);
 
-    busy = 1;  // while a file is read
-    wheel(120, 10, 10);
-    busy = 0;
+    {
+        BusyScope busy;  // while a file is read
+        wheel(120, 10, 10);
+    }
     EXPECT_NEAR(width(), 1.1e-9 * 1.2, 1e-20);
 }
 
@@ -90,7 +92,7 @@ TEST_F(ViewMouse, MiddleDragPansAndLeavesAHalfMadeSegmentHalfMade) {
     mainWindow.toDevice(0, 0, *offscreenPicture, ax, ay);
     mouse(MSG_LBUTTONDOWN, ax, ay);
     mouse(MSG_LBUTTONUP, ax, ay);
-    ASSERT_FALSE(currentTool->isIdle());  // the first point is picked
+    ASSERT_FALSE(programState().currentTool->isIdle());  // the first point is picked
     doc().objects.changed = 0;
     const platform::Handle toolCursor = mainWindow.cursor;
     const double xmin = mainWindow.xmin, ymax = mainWindow.ymax;
@@ -104,7 +106,7 @@ TEST_F(ViewMouse, MiddleDragPansAndLeavesAHalfMadeSegmentHalfMade) {
     EXPECT_EQ(mainWindow.cursor, toolCursor);
     EXPECT_EQ(doc().objects.changed, 0);
     EXPECT_EQ(doc().objects.count(), 2);
-    EXPECT_FALSE(currentTool->isIdle());
+    EXPECT_FALSE(programState().currentTool->isIdle());
 
     // Moves after the release are the tool's again, and the segment is finished
     // on the second point where it now is.
@@ -116,7 +118,7 @@ TEST_F(ViewMouse, MiddleDragPansAndLeavesAHalfMadeSegmentHalfMade) {
     ASSERT_EQ(doc().objects.count(), 3);
     auto* s = dynamic_cast<Segment*>(doc().objects.tail);
     ASSERT_NE(s, nullptr);
-    EXPECT_TRUE(currentTool->isIdle());
+    EXPECT_TRUE(programState().currentTool->isIdle());
 }
 
 TEST_F(ViewMouse, ZoomingDuringAMiddleDragKeepsTheZoom) {

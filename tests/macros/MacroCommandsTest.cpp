@@ -9,6 +9,7 @@
 #include "model/Point.h"
 #include "tests/files/FileSizeLimit.h"
 #include "tests/macros/MacroFixture.h"
+#include "tools/ProgramState.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,7 @@ protected:
         automation::onNextDialog([=](Handle h) {
             if (seen) {
                 seen->seen = {openDialogs()->templateId, openDialogs()->helpContext, controlText(h, 101)};
-                seen->busy = busy;
+                seen->busy = programState().busy;
             }
             if (typed) user::typeText(h, 101, typed);
             user::click(h, button);
@@ -182,7 +183,7 @@ TEST_F(MacroFiles, LoadingAnExistingNameAsksWhichStaysAndShowsTheCommentEitherWa
     EXPECT_EQ(seen.seen.helpContext, 10);
     EXPECT_EQ(seen.seen.text, "neu");
     EXPECT_EQ(seen.busy, 1);
-    EXPECT_EQ(busy, 0);
+    EXPECT_EQ(programState().busy, 0);
     EXPECT_EQ(macroList, old);  // kept, and the loaded one is gone
     EXPECT_EQ(macroList->next, nullptr);
     EXPECT_EQ(old->comment, "alt");
@@ -204,7 +205,7 @@ TEST_F(MacroFiles, LoadingAnExistingNameAsksWhichStaysAndShowsTheCommentEitherWa
     EXPECT_EQ(macroItems(), std::vector<int>{oldCommand + 2});
     EXPECT_TRUE(macroCommandsEnabled());
     EXPECT_EQ(doc().objects.changed, 0);
-    EXPECT_EQ(busy, 0);
+    EXPECT_EQ(programState().busy, 0);
 }
 
 TEST_F(MacroFiles, AFaultyOrMissingFileAddsNothing) {
@@ -214,11 +215,11 @@ TEST_F(MacroFiles, AFaultyOrMissingFileAddsNothing) {
     load(dir / "f.mak");  // no comment dialog follows
     expectWarning(78, "T:Point");
     EXPECT_EQ(names(), std::vector<std::string>{"Strecke"});
-    EXPECT_EQ(busy, 0);
+    EXPECT_EQ(programState().busy, 0);
 
     automation::cancelNextFileDialog();
     command(5006);
-    EXPECT_EQ(busy, 0);
+    EXPECT_EQ(programState().busy, 0);
 
     automation::answerNextMessageBox(ANSWER_YES);
     EXPECT_EQ(readMacroFile(dir.c_str()), nullptr);  // a folder cannot be read

@@ -13,6 +13,7 @@
 #include "model/Point.h"
 #include "model/Segment.h"
 #include "tests/app/ProgramFixture.h"
+#include "tools/ProgramState.h"
 #include "ui/Messages.h"
 #include "ui/platform/PlatformMenu.h"
 
@@ -34,7 +35,7 @@ TEST_F(Macros, ParameterPromptsProposeTheKindAndCanBeCancelled) {
     Point* c = new Point(0, -0.4);
     Circle* k = new Circle(c, new Point(0.3, -0.4));
     command(5001);
-    EXPECT_EQ(currentTool, &macroDefineTool);
+    EXPECT_EQ(programState().currentTool, &macroDefineTool);
     EXPECT_EQ(prompt(), text(60));
     EXPECT_FALSE(commandMenu.isEnabled(5002));
 
@@ -105,7 +106,7 @@ TEST_F(Macros, SegmentMacroRecordsOneStepAndIsAppliedToAnyTwoPoints) {
     EXPECT_EQ(m->parameters->kind, a->kind);
     EXPECT_EQ(m->parameters->next->prompt, "Zweiter Punkt?");
     // Ready for the next definition, and the macro is in its menu.
-    EXPECT_EQ(currentTool, &macroDefineTool);
+    EXPECT_EQ(programState().currentTool, &macroDefineTool);
     EXPECT_EQ(macroDefineTool.state, 1);
     EXPECT_EQ(macroDefineTool.parameters, nullptr);
     EXPECT_EQ(macroDefineTool.targets, nullptr);
@@ -121,7 +122,7 @@ TEST_F(Macros, SegmentMacroRecordsOneStepAndIsAppliedToAnyTwoPoints) {
     Point* d = new Point(0.6, -0.5);
     const int before = doc().objects.count();
     command(10000);
-    EXPECT_EQ(currentTool, &macroRunTool);
+    EXPECT_EQ(programState().currentTool, &macroRunTool);
     EXPECT_EQ(prompt(), "Strecke AB : Wählen Sie einen Punkt!");
     clickAt(c);
     EXPECT_EQ(prompt(), "Strecke AB : Zweiter Punkt?");
@@ -349,7 +350,7 @@ TEST_F(Macros, ARightDragDropsThePicksAndTheToolStartsAgain) {
     at(TOOL_MOVE, 0.1, 0.6);
     at(TOOL_RIGHT_UP, 0.1, 0.6);
     EXPECT_NEAR(f->x, 0.1, 0.01);
-    EXPECT_EQ(currentTool, &macroDefineTool);
+    EXPECT_EQ(programState().currentTool, &macroDefineTool);
     EXPECT_EQ(macroDefineTool.state, 1);
     EXPECT_EQ(macroDefineTool.parameters, nullptr);
     EXPECT_EQ(prompt(), text(60));
@@ -362,7 +363,7 @@ TEST_F(Macros, ARightDragDropsThePicksAndTheToolStartsAgain) {
     at(TOOL_RIGHT_DOWN, f->x, f->y);
     at(TOOL_MOVE, 0.2, 0.6);
     at(TOOL_RIGHT_UP, 0.2, 0.6);
-    EXPECT_EQ(currentTool, &macroRunTool);
+    EXPECT_EQ(programState().currentTool, &macroRunTool);
     EXPECT_EQ(highlightedCount(), 0);
     EXPECT_EQ(macroRunTool.translations, nullptr);
     clickAt(b);  // the first parameter again
@@ -374,7 +375,7 @@ TEST_F(Macros, ARightDragDropsThePicksAndTheToolStartsAgain) {
 
 TEST_F(Macros, TheChoiceOffersTheNewestFirstWithTheOldestSelected) {
     command(7102);  // no macro: nothing happens
-    EXPECT_EQ(currentTool, &pointTool);
+    EXPECT_EQ(programState().currentTool, &pointTool);
     EXPECT_EQ(chooseMacro(), nullptr);
     for (const char* name : {"Erstes", "Zweites", "Drittes"}) macroOf(name, {{"A", KIND_POINT}}, {});
 
@@ -390,7 +391,7 @@ TEST_F(Macros, TheChoiceOffersTheNewestFirstWithTheOldestSelected) {
     EXPECT_EQ(seen.templateId, 104);
     EXPECT_EQ(seen.helpContext, 4);
     EXPECT_EQ(offered, (std::vector<std::string>{"Drittes", "Zweites", "Erstes"}));
-    EXPECT_EQ(currentTool, &macroRunTool);
+    EXPECT_EQ(programState().currentTool, &macroRunTool);
     EXPECT_EQ(macroRunTool.macro->name, "Erstes");
     EXPECT_EQ(prompt(), "Erstes : Punkt?");
 
@@ -402,7 +403,7 @@ TEST_F(Macros, TheChoiceOffersTheNewestFirstWithTheOldestSelected) {
     command(2002);
     automation::onNextDialog([](Handle h) { user::click(h, 2); });
     command(7102);  // cancelled: back to the tool before the segment tool
-    EXPECT_EQ(currentTool, &lineTool);
+    EXPECT_EQ(programState().currentTool, &lineTool);
     EXPECT_EQ(prompt(), text(8));
 
     command(10002);

@@ -7,6 +7,7 @@
 #include "model/Segment.h"
 #include "model/Track.h"
 #include "tests/tools/ToolFixture.h"
+#include "tools/ProgramState.h"
 
 #include <cmath>
 
@@ -47,7 +48,7 @@ TEST_F(EditingTools, DraggingAPointRecomputesItsDependantsAndLetsGo) {
     EXPECT_EQ(lastCursor(), CURSOR_POINTING);
     EXPECT_EQ(lastPrompt(), text(14));
     EXPECT_TRUE(moveTool.isIdle());
-    EXPECT_EQ(currentTool, &moveTool);
+    EXPECT_EQ(programState().currentTool, &moveTool);
     at(TOOL_MOVE, 1, 1);
     EXPECT_DOUBLE_EQ(b->x, 4) << "nothing follows the pointer after the release";
 }
@@ -274,7 +275,7 @@ TEST_F(EditingTools, StepModeShowsOneObjectMoreEachClickUntilLeft) {
     new Point(1, 0);
     new Point(2, 0);
     startStepMode();
-    EXPECT_EQ(currentTool, &stepTool);
+    EXPECT_EQ(programState().currentTool, &stepTool);
     EXPECT_EQ(doc().objects.steps, 1);
     EXPECT_EQ(lastPrompt(), text(85));
     EXPECT_EQ(hostLog.systemCursors, std::vector<int>{SYSTEM_CURSOR_ICON});
@@ -285,7 +286,7 @@ TEST_F(EditingTools, StepModeShowsOneObjectMoreEachClickUntilLeft) {
     EXPECT_EQ(doc().objects.steps, 1);
     at(TOOL_RIGHT_DOWN, 4, 2);
     at(TOOL_RIGHT_UP, 4, 2);
-    EXPECT_EQ(currentTool, &stepTool);
+    EXPECT_EQ(programState().currentTool, &stepTool);
     EXPECT_EQ(doc().objects.steps, 1);
     selectTool(2001);
     EXPECT_EQ(doc().objects.steps, 0);

@@ -5,6 +5,7 @@
 #include "model/Segment.h"
 #include "model/UndoHistory.h"
 #include "tests/tools/ToolFixture.h"
+#include "tools/ProgramState.h"
 #include "tools/ToolFeedback.h"
 #include "ui/PS.h"
 
@@ -27,7 +28,7 @@ protected:
         pictureHooks.renew = nullptr;
         pictureHooks.show = [] {
             self->picture->copyTo(*self->screen, 0, 0);
-            toolFeedback.draw(*self->screen);
+            programState().feedback.draw(*self->screen);
             ++self->shows;
         };
         // A, B and B2 two pixels from B; the segment from A to D; the circle about A through B.
@@ -41,7 +42,7 @@ protected:
     }
     void TearDown() override {
         ToolTest::TearDown();
-        toolFeedback.pointerLeft();
+        programState().feedback.pointerLeft();
         pictureHooks = saved;
     }
 
@@ -108,9 +109,9 @@ TEST_F(Feedback, TheHoverIsWhatAClickWouldTake) {
         selectTool(c.command);
         moveTo(c.x, c.y);
         Object* expected = objects[c.expected];
-        EXPECT_EQ(toolFeedback.hovered(), expected);
-        EXPECT_EQ(toolFeedback.wouldAsk(), c.asks);
-        EXPECT_EQ(toolFeedback.haloShown(), expected != nullptr);
+        EXPECT_EQ(programState().feedback.hovered(), expected);
+        EXPECT_EQ(programState().feedback.wouldAsk(), c.asks);
+        EXPECT_EQ(programState().feedback.haloShown(), expected != nullptr);
     }
     // The prompt line tells that a click will ask.
     selectTool(2002);
@@ -118,15 +119,15 @@ TEST_F(Feedback, TheHoverIsWhatAClickWouldTake) {
     EXPECT_EQ(lastPrompt(), text(27) + " \u2013 " + text(298));
     moveTo(0, 0);
     EXPECT_EQ(lastPrompt(), text(27));
-    toolFeedback.pointerLeft();
-    EXPECT_EQ(toolFeedback.hovered(), nullptr);
-    EXPECT_FALSE(toolFeedback.haloShown());
+    programState().feedback.pointerLeft();
+    EXPECT_EQ(programState().feedback.hovered(), nullptr);
+    EXPECT_FALSE(programState().feedback.haloShown());
 }
 
 TEST_F(Feedback, TheHaloRingsThePointWithoutRelyingOnColour) {
     selectTool(2002);
     moveTo(0.02, 0.02);
-    ASSERT_EQ(toolFeedback.hovered(), a);
+    ASSERT_EQ(programState().feedback.hovered(), a);
     EXPECT_EQ(inColor(*picture, 0, 0, highlightColor), 0) << "the picture itself is untouched";
     EXPECT_GT(inColor(*screen, 0, 0, highlightColor), 20);
     // Thicker: more ink about the point than the mark alone has.
@@ -141,7 +142,7 @@ TEST_F(Feedback, ThePreviewFollowsThePointerAndGoesOnEsc) {
     clickAt(0, 0);
     ASSERT_EQ(segmentTool.state, 2);
     moveTo(3, 2);
-    EXPECT_TRUE(toolFeedback.previewShown());
+    EXPECT_TRUE(programState().feedback.previewShown());
     EXPECT_GT(inColor(*screen, 1.5, 1, light(), 2), 0) << "the preview's middle";
     EXPECT_GT(inColor(*screen, 2.9, 1.93, light(), 2), 0) << "its end at the pointer";
     moveTo(3, -2);
@@ -149,7 +150,7 @@ TEST_F(Feedback, ThePreviewFollowsThePointerAndGoesOnEsc) {
     EXPECT_GT(inColor(*screen, 1.5, -1, light(), 2), 0);
     EXPECT_GT(inColor(*screen, 2.9, -1.93, light(), 2), 0);
     resetTool();
-    EXPECT_FALSE(toolFeedback.previewShown());
+    EXPECT_FALSE(programState().feedback.previewShown());
     EXPECT_EQ(inColor(*screen, 1.5, -1, light(), 2), 0);
 }
 
@@ -160,10 +161,10 @@ TEST_F(Feedback, ThePreviewEndSnapsToTheHoveredPoint) {
     BitmapPS onPoint(window);
     screen->copyTo(onPoint, 0, 0);
     moveTo(-1.96, 2.04);  // three pixels off D: the click would take D
-    EXPECT_EQ(toolFeedback.hovered(), d);
+    EXPECT_EQ(programState().feedback.hovered(), d);
     EXPECT_TRUE(sameScreens(onPoint));
     moveTo(-1.8, 2.2);  // beyond the pick: the line follows the pointer
-    EXPECT_EQ(toolFeedback.hovered(), nullptr);
+    EXPECT_EQ(programState().feedback.hovered(), nullptr);
     EXPECT_FALSE(sameScreens(onPoint));
 }
 
@@ -178,13 +179,13 @@ TEST_F(Feedback, EveryBuildingToolPreviewsAfterItsFirstPick) {
         SCOPED_TRACE(c.command);
         selectTool(c.command);
         moveTo(0, 0);
-        EXPECT_FALSE(toolFeedback.previewShown());
+        EXPECT_FALSE(programState().feedback.previewShown());
         // The line-based tools pick the segment first; the others the point A, then B.
         const bool line = c.command == 2007 || c.command == 2008;
         clickAt(line ? -1 : 0, line ? 1 : 0);
         if (c.picks == 2) clickAt(-2, 2);
         moveTo(3, 2);
-        EXPECT_TRUE(toolFeedback.previewShown());
+        EXPECT_TRUE(programState().feedback.previewShown());
         EXPECT_GT(lightPixels(), 0);
         resetTool();
     }
@@ -251,41 +252,41 @@ TEST_F(Feedback, ARefusedClickSaysWhyUntilThePointerMovesOn) {
 }
 
 TEST_F(Feedback, SwitchedOffNothingIsShown) {
-    toolFeedback.setEnabled(false);
+    programState().feedback.setEnabled(false);
     selectTool(2002);
     const int before = shows;
     moveTo(0, 0);
     moveTo(2.02, 0);
-    EXPECT_EQ(toolFeedback.hovered(), nullptr);
+    EXPECT_EQ(programState().feedback.hovered(), nullptr);
     EXPECT_EQ(shows, before) << "a move shows nothing anew";
     EXPECT_EQ(lastPrompt(), text(27)) << "nor does the line tell of a choice";
     clickAt(0, 0);
     moveTo(3, 2);
-    EXPECT_FALSE(toolFeedback.previewShown());
+    EXPECT_FALSE(programState().feedback.previewShown());
     EXPECT_EQ(differing(1.5, 1, 3), 0);
     EXPECT_EQ(differing(0, 0), 0);
     clickAt(4, -2);
     EXPECT_EQ(lastPrompt(), text(REFUSED_NO_POINT)) << "reasons are no preview";
-    toolFeedback.setEnabled(true);
+    programState().feedback.setEnabled(true);
     moveTo(3, 2.01);
-    EXPECT_TRUE(toolFeedback.previewShown());
+    EXPECT_TRUE(programState().feedback.previewShown());
 }
 
 TEST_F(Feedback, ARightDragTakesThePreviewAway) {
     selectTool(2002);
     clickAt(0, 0);
     moveTo(3, 2);
-    ASSERT_TRUE(toolFeedback.previewShown());
+    ASSERT_TRUE(programState().feedback.previewShown());
     at(TOOL_RIGHT_DOWN, -2, 2);  // grabs D
-    EXPECT_EQ(currentTool, &moveTool);
-    EXPECT_FALSE(toolFeedback.previewShown());
+    EXPECT_EQ(programState().currentTool, &moveTool);
+    EXPECT_FALSE(programState().feedback.previewShown());
     at(TOOL_MOVE, -2.5, 2.5);
-    EXPECT_FALSE(toolFeedback.previewShown());
-    EXPECT_FALSE(toolFeedback.haloShown()) << "nothing is ringed while dragging";
+    EXPECT_FALSE(programState().feedback.previewShown());
+    EXPECT_FALSE(programState().feedback.haloShown()) << "nothing is ringed while dragging";
     at(TOOL_RIGHT_UP, -2.5, 2.5);
-    EXPECT_EQ(currentTool, &segmentTool);
+    EXPECT_EQ(programState().currentTool, &segmentTool);
     EXPECT_EQ(segmentTool.state, 1) << "the segment's first pick is gone";
-    EXPECT_FALSE(toolFeedback.previewShown());
+    EXPECT_FALSE(programState().feedback.previewShown());
 }
 
 }  // namespace

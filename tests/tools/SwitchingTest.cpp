@@ -2,6 +2,7 @@
 #include "model/Line.h"
 #include "model/Segment.h"
 #include "tests/tools/ToolFixture.h"
+#include "tools/ProgramState.h"
 
 #include <cmath>
 
@@ -22,8 +23,8 @@ public:
 using Switching = ToolTest;
 
 TEST_F(Switching, StartUpInstallsThePointToolWithoutThePalette) {
-    EXPECT_EQ(currentTool, &pointTool);
-    EXPECT_EQ(previousTool, &noTool);
+    EXPECT_EQ(programState().currentTool, &pointTool);
+    EXPECT_EQ(programState().previousTool, &noTool);
     EXPECT_EQ(hostLog.prompts, std::vector<std::string>{text(6)});
     EXPECT_EQ(hostLog.cursors, std::vector<int>{CURSOR_PEN});
     EXPECT_TRUE(hostLog.syncs.empty());
@@ -49,10 +50,10 @@ TEST_F(Switching, EveryToolCommandSelectsItsToolWithPromptCursorAndPalette) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
-        Action* before = currentTool;
+        Action* before = programState().currentTool;
         selectTool(c.command);
-        EXPECT_EQ(currentTool, c.tool);
-        EXPECT_EQ(previousTool, before);
+        EXPECT_EQ(programState().currentTool, c.tool);
+        EXPECT_EQ(programState().previousTool, before);
         EXPECT_EQ(lastPrompt(), text(c.prompt));
         EXPECT_EQ(lastCursor(), c.cursor);
         EXPECT_EQ(hostLog.syncs.back(), c.command);
@@ -65,8 +66,8 @@ TEST_F(Switching, AnUnknownCommandChangesNothing) {
     auto prompts = hostLog.prompts.size();
     selectTool(4100);
     selectTool(0);
-    EXPECT_EQ(currentTool, &lineTool);
-    EXPECT_EQ(previousTool, &pointTool);
+    EXPECT_EQ(programState().currentTool, &lineTool);
+    EXPECT_EQ(programState().previousTool, &pointTool);
     EXPECT_EQ(hostLog.prompts.size(), prompts);
     EXPECT_EQ(hostLog.syncs, std::vector<int>{2004});
 }
@@ -82,8 +83,8 @@ TEST_F(Switching, SelectingTheCurrentToolAgainOrEscRestartsIt) {
         ASSERT_TRUE(a->highlighted);
         auto syncs = hostLog.syncs.size();
         if (restart) resetTool(); else selectTool(2004);
-        EXPECT_EQ(currentTool, &lineTool);
-        EXPECT_EQ(previousTool, &lineTool);
+        EXPECT_EQ(programState().currentTool, &lineTool);
+        EXPECT_EQ(programState().previousTool, &lineTool);
         EXPECT_EQ(lineTool.state, 1);
         EXPECT_FALSE(a->highlighted);
         EXPECT_EQ(lastPrompt(), text(8));
@@ -104,7 +105,7 @@ TEST_F(Switching, ClickToolsSeeOnlyLeftReleases) {
     tool.calls.clear();
     for (int event : {0, 1, 2, 5, 6, 7, 8, 9}) routeMouse(event, 10, 20);
     EXPECT_EQ(tool.calls, std::vector<std::string>{"click 10,20"});
-    currentTool = &pointTool;
+    programState().currentTool = &pointTool;
 }
 
 TEST_F(Switching, DragToolsSeeRawEventsButNeverDoubleClicksOrTheMiddleButton) {
@@ -113,8 +114,8 @@ TEST_F(Switching, DragToolsSeeRawEventsButNeverDoubleClicksOrTheMiddleButton) {
     tool.calls.clear();
     for (int event : {1, 9, 0, 2, 5, 6, 7, 8, 4}) routeMouse(event, 10, 20);
     EXPECT_EQ(tool.calls, (std::vector<std::string>{"event 1", "event 9", "event 0", "event 4"}));
-    EXPECT_EQ(currentTool, &tool);
-    currentTool = &pointTool;
+    EXPECT_EQ(programState().currentTool, &tool);
+    programState().currentTool = &pointTool;
 }
 
 TEST_F(Switching, ARightReleaseInADragToolReturnsToThePreviousToolWithoutDeactivating) {
@@ -125,8 +126,8 @@ TEST_F(Switching, ARightReleaseInADragToolReturnsToThePreviousToolWithoutDeactiv
     hostLog.prompts.clear();
     routeMouse(TOOL_RIGHT_UP, 5, 5);
     EXPECT_EQ(tool.calls, std::vector<std::string>{"event 3"});
-    EXPECT_EQ(currentTool, &lineTool);
-    EXPECT_EQ(previousTool, &lineTool) << "the previous tool keeps its value";
+    EXPECT_EQ(programState().currentTool, &lineTool);
+    EXPECT_EQ(programState().previousTool, &lineTool) << "the previous tool keeps its value";
     EXPECT_EQ(lineTool.state, 1);
     EXPECT_EQ(hostLog.prompts, std::vector<std::string>{text(8)});
 }
@@ -137,22 +138,23 @@ TEST_F(Switching, ARightPressInAClickToolLendsItTheMoveTool) {
     tool.calls.clear();
     routeMouse(TOOL_RIGHT_DOWN, 5, 5);
     EXPECT_EQ(tool.calls, std::vector<std::string>{"deactivate"});
-    EXPECT_EQ(currentTool, &moveTool);
-    EXPECT_EQ(previousTool, &tool);
+    EXPECT_EQ(programState().currentTool, &moveTool);
+    EXPECT_EQ(programState().previousTool, &tool);
     EXPECT_EQ(lastPrompt(), text(14));
     routeMouse(TOOL_RIGHT_UP, 5, 5);
-    EXPECT_EQ(currentTool, &tool);
+    EXPECT_EQ(programState().currentTool, &tool);
     EXPECT_EQ(tool.calls, (std::vector<std::string>{"deactivate", "activate", "prompt"}));
-    currentTool = &pointTool;
+    programState().currentTool = &pointTool;
 }
 
 TEST_F(Switching, EventsWhileAFileIsReadAreDropped) {
-    busy = 1;
-    clickAt(0, 0);
-    at(TOOL_RIGHT_DOWN, 0, 0);
-    EXPECT_EQ(doc().objects.count(), 0);
-    EXPECT_EQ(currentTool, &pointTool);
-    busy = 0;
+    {
+        BusyScope busy;
+        clickAt(0, 0);
+        at(TOOL_RIGHT_DOWN, 0, 0);
+        EXPECT_EQ(doc().objects.count(), 0);
+        EXPECT_EQ(programState().currentTool, &pointTool);
+    }
     clickAt(0, 0);
     EXPECT_EQ(doc().objects.count(), 1);
 }
@@ -188,7 +190,7 @@ TEST_F(Switching, ARightDragFromAClickToolMovesThePointAndReturns) {
     at(TOOL_RIGHT_UP, 0, 1);
     EXPECT_EQ(hostLog.releases, 1);
     EXPECT_FALSE(a->highlighted);
-    EXPECT_EQ(currentTool, &segmentTool);
+    EXPECT_EQ(programState().currentTool, &segmentTool);
     EXPECT_EQ(segmentTool.state, 1);
     EXPECT_EQ(lastPrompt(), text(27));
     EXPECT_EQ(lastCursor(), CURSOR_POINTING);
@@ -206,7 +208,7 @@ TEST_F(Switching, ARightClickWithoutMotionOpensThePropertiesAndReturns) {
     at(TOOL_RIGHT_DOWN, 0, 0);
     at(TOOL_RIGHT_UP, 0, 0);
     EXPECT_EQ(shown, 108);
-    EXPECT_EQ(currentTool, &lineTool);
+    EXPECT_EQ(programState().currentTool, &lineTool);
     EXPECT_EQ(lineTool.state, 1) << "the half-finished line is gone";
     EXPECT_FALSE(a->highlighted);
     EXPECT_EQ(lastPrompt(), text(8));
@@ -215,7 +217,7 @@ TEST_F(Switching, ARightClickWithoutMotionOpensThePropertiesAndReturns) {
     // On empty space nothing opens (an unanswered dialog would count as unexpected).
     at(TOOL_RIGHT_DOWN, 0, 2);
     at(TOOL_RIGHT_UP, 0, 2);
-    EXPECT_EQ(currentTool, &lineTool);
+    EXPECT_EQ(programState().currentTool, &lineTool);
 }
 
 TEST_F(Switching, AfterTheMenuMoveToolARightReleaseReturnsToTheToolBefore) {
@@ -223,7 +225,7 @@ TEST_F(Switching, AfterTheMenuMoveToolARightReleaseReturnsToTheToolBefore) {
     selectTool(3001);
     at(TOOL_RIGHT_DOWN, 0, 0);
     at(TOOL_RIGHT_UP, 0, 0);
-    EXPECT_EQ(currentTool, &circleTool);
+    EXPECT_EQ(programState().currentTool, &circleTool);
     EXPECT_EQ(lastPrompt(), text(11));
 
     // Esc restarts the move tool, which thereby becomes the tool to return to.
@@ -231,7 +233,7 @@ TEST_F(Switching, AfterTheMenuMoveToolARightReleaseReturnsToTheToolBefore) {
     resetTool();
     at(TOOL_RIGHT_DOWN, 0, 0);
     at(TOOL_RIGHT_UP, 0, 0);
-    EXPECT_EQ(currentTool, &moveTool);
+    EXPECT_EQ(programState().currentTool, &moveTool);
     EXPECT_EQ(lastPrompt(), text(14));
 }
 

@@ -6,6 +6,7 @@
 #include "model/NameCounter.h"
 #include "model/ObjectList.h"
 #include "model/Point.h"
+#include "tools/ProgramState.h"
 #include "tools/ToolHost.h"
 #include "tools/ToolManager.h"
 #include "tools/ToolTable.h"
@@ -31,19 +32,12 @@ struct HostLog {
 };
 inline HostLog hostLog;
 
-// A construction seen through a 500 x 300 drawing area showing -5..5 x -3..3,
-// so one pixel is 0.02 and the pick distance 0.08. The program has made the
-// point tool current, as at start-up.
+// A fresh document seen through a 500 x 300 drawing area showing -5..5 x -3..3,
+// so one pixel is 0.02 and the pick distance 0.08; a fresh program state in
+// which the point tool is current, as at start-up.
 class ToolTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        doc().objects.clear();
-        doc().objects.steps = 0;
-        doc().counters.reset();
-        doc().currentColor = 0;
-        for (auto& c : doc().colorShown) c = 1;
-        doc().showHidden = 0;
-        busy = 0;
         window.width = 500;
         window.height = 300;
         view.window = &window;
@@ -59,18 +53,14 @@ protected:
         toolHost.captureMouse = [] { ++hostLog.captures; };
         toolHost.releaseMouse = [] { ++hostLog.releases; };
         forgetPicks();
-        resetToolState();
         installTool(pointTool);
     }
     void TearDown() override {
-        currentTool->deactivate();
-        resetToolState();
+        programState().currentTool->deactivate();
         resetToolHost();
         EXPECT_EQ(automation::unexpectedCount(), 0);
         EXPECT_EQ(automation::pendingAnswers(), 0);
         automation::reset();
-        doc().objects.clear();
-        busy = 0;
     }
 
     // Picks of earlier tests name deleted objects, whose places the pool hands out again.
@@ -127,6 +117,8 @@ protected:
         });
     }
 
+    DocumentScope fresh;
+    ProgramStateScope tools;
     Window window;
     View view;
 };
