@@ -10,6 +10,10 @@ jobs=$(nproc)
 cmake -S "$here" -B "$here/build" -G Ninja >/dev/null
 cmake --build "$here/build" -j "$jobs"
 (cd "$here/build" && ctest --output-on-failure)
+# Once more in an order of chance: no test may lean on what another left behind.
+seed=$(( (RANDOM << 15 | RANDOM) % 100000 + 1 ))
+echo "Unit tests shuffled: --gtest_shuffle --gtest_random_seed=$seed"
+(cd "$here/build" && ./vektorbau_tests --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1)
 "$here/scripts/install-check.sh" "$here/build"
 
 # A second pass under the sanitizers catches what the plain run misses.
