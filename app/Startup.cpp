@@ -190,6 +190,8 @@ void connectDocument() {
     d.undo.availabilityChanged = syncUndoMenu;
     if (recoveryCopy.isOpen()) d.undo.stepEnded = [] { recoveryCopy.resume(); };
     if (toolPalette) toolPalette->hiddenShown = &d.showHidden;
+    commandMenu.check(7010, d.grid.shown != 0);
+    commandMenu.check(4001, d.showHidden != 0);
     syncUndoMenu();
 }
 

@@ -18,21 +18,7 @@ class DisplayOptions : public StartedProgram {
 protected:
     void SetUp() override {
         StartedProgram::SetUp();
-        doc().grid.shown = 0;
-        doc().grid.axes = 1;
-        doc().grid.spacing = 1.0;
-        doc().grid.fineSpacing = 0.1;
-        for (auto& c : doc().colorShown) c = 1;
         mainWindow.centreView();
-    }
-    void TearDown() override {
-        doc().grid.shown = 0;
-        commandMenu.check(7010, false);
-        doc().grid.axes = 1;
-        doc().grid.spacing = 1.0;
-        doc().grid.fineSpacing = 0.1;
-        for (auto& c : doc().colorShown) c = 1;
-        StartedProgram::TearDown();
     }
     // The picture's pixel at the device position of a world point.
     Color pixelAt(double x, double y) {

@@ -113,21 +113,18 @@ class Export : public ::testing::Test {
 protected:
     void SetUp() override {
         automation::reset();
-        clearConstruction();
-        keptGrid = doc().grid.shown;
-        doc().grid.shown = 0;  // other suites may leave it on
+        fileName.assign("");
         char name[] = "/tmp/vek-export-XXXXXX";
         dir = mkdtemp(name);
         named = dir / "named.vek";
         writeFile(named, namedFile);
     }
     void TearDown() override {
-        clearConstruction();
-        doc().grid.shown = keptGrid;
+        fileName.assign("");
         fs::remove_all(dir);
     }
+    DocumentScope fresh;
     fs::path dir, named;
-    std::int16_t keptGrid = 0;
 };
 
 // ---------------------------------------------------------------------------

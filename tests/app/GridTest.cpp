@@ -17,20 +17,8 @@ constexpr Color grey = rgb(100, 100, 100);
 class GridDrawing : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved = doc().view;
         doc().grid.shown = 1;
-        doc().grid.axes = 1;
-        doc().grid.spacing = 1.0;
-        doc().grid.fineSpacing = 0.1;
         look(-2, 2, 256);
-    }
-    void TearDown() override {
-        picture.reset();
-        doc().view = saved;
-        doc().grid.shown = 0;
-        doc().grid.axes = 1;
-        doc().grid.spacing = 1.0;
-        doc().grid.fineSpacing = 0.1;
     }
     void look(double lo, double hi, int size, int height = 256, int scale = 1) {
         window.width = std::int16_t(size);
@@ -58,7 +46,7 @@ protected:
     bool lineRow(int y) const { return inkInRow(y) > picture->width / 3; }
     bool lineColumn(int x) const { return inkInColumn(x) > picture->height / 3; }
 
-    View* saved = nullptr;
+    DocumentScope fresh;
     Window window;
     View view;
     std::unique_ptr<BitmapPS> picture;

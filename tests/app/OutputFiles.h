@@ -70,14 +70,12 @@ inline int failingSync(int) {
 }  // namespace outputFiles
 
 // The started program with A (0, 0), B (1, 0) and the line g through them in
-// a 500 × 300 window: A on (250, 150), B on (375, 150); the grid off; a
+// a 500 × 300 window: A on (250, 150), B on (375, 150); a
 // folder of the test's own.
 class LineInWindow : public StartedProgram {
 protected:
     void SetUp() override {
         StartedProgram::SetUp();
-        keptGrid = doc().grid.shown;
-        doc().grid.shown = 0;  // other suites may leave it on
         char name[] = "/tmp/vek-output-XXXXXX";
         dir = mkdtemp(name);
         mainWindow.setClientSize(500, 300);
@@ -91,9 +89,7 @@ protected:
     }
     void TearDown() override {
         StartedProgram::TearDown();
-        doc().grid.shown = keptGrid;
         std::filesystem::remove_all(dir);
     }
     std::filesystem::path dir;
-    std::int16_t keptGrid = 0;
 };

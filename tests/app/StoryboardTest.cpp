@@ -66,21 +66,14 @@ class Storyboard : public ::testing::Test {
 protected:
     void SetUp() override {
         automation::reset();
-        clearConstruction();
-        keptGrid = doc().grid.shown;
-        doc().grid.shown = 0;
-        doc().showHidden = 0;
+        fileName.assign("");
         char name[] = "/tmp/vek-story-XXXXXX";
         dir = mkdtemp(name);
         lines = dir / "gerade.vek";
         writeFile(lines, lineFile);
     }
     void TearDown() override {
-        clearConstruction();
-        doc().objects.comment.assign("");
-        doc().objects.steps = 0;
-        doc().showHidden = 0;
-        doc().grid.shown = keptGrid;
+        fileName.assign("");
         fs::remove_all(dir);
     }
     std::vector<std::string> captions() {
@@ -90,8 +83,8 @@ protected:
             out.push_back(stepCaption(int(i + 1), int(list.size()), *list[i].object));
         return out;
     }
+    DocumentScope fresh;
     fs::path dir, lines;
-    std::int16_t keptGrid = 0;
 };
 
 // ---------------------------------------------------------------------------

@@ -65,12 +65,10 @@ protected:
         menu.add(SHOW_HIDDEN_COMMAND, toggleShowHidden);
         menu.add(CLEAR_LOCI_COMMAND, clearLoci);
         dispatched.clear();
-        doc().showHidden = 0;
     }
     void TearDown() override {
         toolPalette = nullptr;
         testMenu = nullptr;
-        doc().showHidden = 0;
         EXPECT_EQ(automation::pendingAnswers(), 0);
         automation::reset();
         int code;
@@ -103,6 +101,7 @@ protected:
         return platform::focusWindow() == window.handle;
     }
 
+    DocumentScope fresh;
     RecordingWindow window{500, 300};
     Menu menu{"MENU", window};
     ToolDialog palette{&window, &menu, &doc().showHidden};
