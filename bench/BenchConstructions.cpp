@@ -24,24 +24,24 @@ namespace {
 // the moved point through a midpoint a quarter of the way: every object
 // moves, and lines, circles and marks stay spread over the window.
 Point* buildSpread(int n) {
-    Point* moved = new Point(0.1, 0.2);
+    Point* moved = new Point(doc(), 0.1, 0.2);
     const int groups = std::max(1, n / 11);
     const int columns = std::max(1, int(std::sqrt(groups * 1.25)));
     const int rows = (groups + columns - 1) / columns;
     for (int k = 0; doc().objects.count() < n; ++k) {
         const int i = k % columns, j = (k / columns) % rows;
         const double x = -1.4 + 2.8 * (i + 0.5) / columns, y = -1.1 + 2.2 * (j + 0.5) / rows;
-        auto* anchor = new Point(x, y);
+        auto* anchor = new Point(doc(), x, y);
         anchor->kind &= ~KIND_MOVABLE;  // only the moved point can be grabbed
-        auto* half = new Middle(moved, anchor);
-        auto* m = new Middle(half, anchor);
-        auto* q = new Middle(m, anchor);
-        new Segment(anchor, m);
-        auto* c = new Circle(m, q);
-        auto* l = new Line(m, anchor);
-        new Intersection(l, c);
-        auto* s = new Segment(q, half);
-        new Ray(q, moved);
+        auto* half = new Middle(doc(), moved, anchor);
+        auto* m = new Middle(doc(), half, anchor);
+        auto* q = new Middle(doc(), m, anchor);
+        new Segment(doc(), anchor, m);
+        auto* c = new Circle(doc(), m, q);
+        auto* l = new Line(doc(), m, anchor);
+        new Intersection(doc(), l, c);
+        auto* s = new Segment(doc(), q, half);
+        new Ray(doc(), q, moved);
         makeParallel(anchor, s);
     }
     return moved;
@@ -52,23 +52,23 @@ Point* buildBenchConstruction(int n, BenchShape shape) {
     doc().objects.clear();
     doc().counters.reset();
     if (shape == BENCH_SPREAD) return buildSpread(n);
-    Point* corners[4] = {new Point(-1, -1), new Point(1, -1), new Point(1, 1), new Point(-1, 1)};
-    Point* moved = new Point(0.1, 0.2);
+    Point* corners[4] = {new Point(doc(), -1, -1), new Point(doc(), 1, -1), new Point(doc(), 1, 1), new Point(doc(), -1, 1)};
+    Point* moved = new Point(doc(), 0.1, 0.2);
     Pointprim* prev = moved;
     for (int k = 0; doc().objects.count() < n; ++k) {
         Pointprim* a = corners[k % 4];
         Pointprim* b = corners[(k + 1) % 4];
-        auto* ma = new Middle(prev, a);
-        auto* mb = new Middle(prev, b);
-        auto* s1 = new Segment(a, mb);
-        auto* s2 = new Segment(b, ma);
-        auto* g = new Intersection(s1, s2);
-        new Segment(prev, g);
+        auto* ma = new Middle(doc(), prev, a);
+        auto* mb = new Middle(doc(), prev, b);
+        auto* s1 = new Segment(doc(), a, mb);
+        auto* s2 = new Segment(doc(), b, ma);
+        auto* g = new Intersection(doc(), s1, s2);
+        new Segment(doc(), prev, g);
         if (shape == BENCH_MIXED) {
-            auto* c = new Circle(g, ma);
-            auto* l = new Line(g, b);
-            new Intersection(l, c);
-            new Ray(g, a);
+            auto* c = new Circle(doc(), g, ma);
+            auto* l = new Line(doc(), g, b);
+            new Intersection(doc(), l, c);
+            new Ray(doc(), g, a);
             makeParallel(ma, s1);
         }
         prev = g;

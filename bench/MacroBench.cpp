@@ -23,14 +23,14 @@ constexpr int APPLICATIONS = 100;
 // link, each link built on the one before: every step is needed.
 Macro* recordChainMacro() {
     doc().objects.clear();
-    Point* corners[3] = {new Point(-1, -1), new Point(1, -1), new Point(0, 1)};
+    Point* corners[3] = {new Point(doc(), -1, -1), new Point(doc(), 1, -1), new Point(doc(), 0, 1)};
     Pointprim* prev = corners[2];
     for (int k = 0; doc().objects.count() - 3 < STEPS; ++k) {
         Pointprim* a = corners[k % 3];
         Pointprim* b = corners[(k + 1) % 3];
-        auto* ma = new Middle(prev, a);
-        auto* mb = new Middle(prev, b);
-        prev = new Intersection(new Segment(a, mb), new Segment(b, ma));
+        auto* ma = new Middle(doc(), prev, a);
+        auto* mb = new Middle(doc(), prev, b);
+        prev = new Intersection(doc(), new Segment(doc(), a, mb), new Segment(doc(), b, ma));
     }
     MacroDefineAction& tool = macroDefineTool;
     tool.activate();
@@ -54,7 +54,7 @@ void BM_ApplyMacro(benchmark::State& state) {
         return;
     }
     buildBenchConstruction(int(state.range(0)), BENCH_MIXED);
-    Point* chosen[3] = {new Point(-2, 0), new Point(2, 0.5), new Point(0, 3)};
+    Point* chosen[3] = {new Point(doc(), -2, 0), new Point(doc(), 2, 0.5), new Point(doc(), 0, 3)};
     const int objects = doc().objects.count();
     macroRunTool.macro = macro;
     macroRunTool.activate();

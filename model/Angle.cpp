@@ -22,10 +22,10 @@ bool direction(const Pointprim& v, const Pointprim& p, double& angle) {
 }
 }  // namespace
 
-Angle::Angle(Pointprim* r, Pointprim* v, Pointprim* l) : right(r), left(l), vertex(v) {
+Angle::Angle(Document& document, Pointprim* r, Pointprim* v, Pointprim* l) : Object(document), right(r), left(l), vertex(v) {
     io = &io::angle;
     kind = 0;
-    autoName(PREFIX_ANGLE, doc().counters.angle);
+    autoName(PREFIX_ANGLE, doc->counters.angle);
     Angle::recompute();
 }
 
@@ -56,7 +56,7 @@ void Angle::draw(PS& ps) {
     if (!valid || isInvisible()) return;
     ps.setColor(drawColor());
     double sx, sy;
-    doc().view->toDevice(vertex->x, vertex->y, ps, sx, sy);
+    doc->view->toDevice(vertex->x, vertex->y, ps, sx, sy);
     ps.arcD(sx, sy, 20 * ps.pixelScale, angleRight, angleLeft);
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 #include "model/Object.h"
 
+class Document;
 class Pointprim;
 
 // The angle at a vertex, counter-clockwise from the right ray to the left
 // ray; drawn as a small arc, picked at its vertex.
 class Angle : public Object {
 public:
-    Angle(Pointprim* right, Pointprim* vertex, Pointprim* left);
+    Angle(Document& document, Pointprim* right, Pointprim* vertex, Pointprim* left);
     void draw(PS& ps) override;
     double distance(double x, double y) override;
     void recompute() override;

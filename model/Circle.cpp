@@ -14,10 +14,10 @@
 #include <initializer_list>
 #include <cstring>
 
-Circle::Circle(Pointprim* c, Pointprim* p) : center(c), through(p) {
+Circle::Circle(Document& document, Pointprim* c, Pointprim* p) : Object(document), center(c), through(p) {
     io = &io::circle;
     kind = KIND_CIRCLE;
-    autoName(PREFIX_CIRCLE, doc().counters.circle);
+    autoName(PREFIX_CIRCLE, doc->counters.circle);
     Circle::recompute();
 }
 
@@ -72,7 +72,7 @@ void Circle::draw(PS& ps) {
     if (!valid || isInvisible()) return;
     Color c = drawColor();
     ps.setColor(c);
-    const View& v = *doc().view;
+    const View& v = *doc->view;
     double sx, sy, ex, ey;
     v.toDevice(cx, cy, ps, sx, sy);
     v.toDevice(cx + r, cy, ps, ex, ey);

@@ -1,13 +1,14 @@
 #pragma once
 #include "model/Object.h"
 
+class Document;
 class Pointprim;
 
 // The circle around a centre through a point; drawn whole or as short arcs
 // around the points that lie on it.
 class Circle : public Object {
 public:
-    Circle(Pointprim* center, Pointprim* through);
+    Circle(Document& document, Pointprim* center, Pointprim* through);
     void draw(PS& ps) override;
     double distance(double x, double y) override;
     void recompute() override;

@@ -3,8 +3,8 @@
 #include "files/IO.h"
 #include <initializer_list>
 
-Circle3::Circle3(Pointprim* c, Pointprim* from, Pointprim* to)
-    : Pointprim(0, 0), radiusFrom(from), radiusTo(to), center(c) {
+Circle3::Circle3(Document& document, Pointprim* c, Pointprim* from, Pointprim* to)
+    : Pointprim(document, 0, 0), radiusFrom(from), radiusTo(to), center(c) {
     io = &io::circle3;
     Circle3::recompute();
 }

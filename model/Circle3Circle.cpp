@@ -4,7 +4,7 @@
 
 #include "model/Circle3.h"
 
-Circle3Circle::Circle3Circle(Pointprim* c, Circle3* rp) : Circle(c, rp), radiusPoint(rp) {
+Circle3Circle::Circle3Circle(Document& document, Pointprim* c, Circle3* rp) : Circle(document, c, rp), radiusPoint(rp) {
     io = &io::silent;
 }
 

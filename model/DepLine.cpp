@@ -4,7 +4,7 @@
 
 #include "model/Pointprim.h"
 
-DepLine::DepLine(Pointprim* a, Pointprim* through) : Line(a, through), aux(a) {
+DepLine::DepLine(Document& document, Pointprim* a, Pointprim* through) : Line(document, a, through), aux(a) {
     io = &io::silent;
 }
 

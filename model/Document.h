@@ -27,7 +27,7 @@ public:
     Document& operator=(const Document&) = delete;
 
     NameCounters counters;
-    ObjectList objects;  // step mode is the list's: objects.steps
+    ObjectList objects{*this};  // step mode is the list's: objects.steps
     UndoHistory undo{objects, counters};
 
     // The colour every new object receives (0..5).

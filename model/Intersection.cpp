@@ -12,10 +12,10 @@
 #include <algorithm>
 #include <cmath>
 
-Intersection::Intersection(Object* a, Object* b) : Pointprim(0, 0), first(a), second(b) {
+Intersection::Intersection(Document& document, Object* a, Object* b) : Pointprim(document, 0, 0), first(a), second(b) {
     io = &io::intersection;
-    if ((a->kind & KIND_CIRCLE) || (b->kind & KIND_CIRCLE)) other = new OtherIntersection(this);
-    autoName(PREFIX_INTERSECTION, doc().counters.intersection);
+    if ((a->kind & KIND_CIRCLE) || (b->kind & KIND_CIRCLE)) other = new OtherIntersection(document, this);
+    autoName(PREFIX_INTERSECTION, doc->counters.intersection);
     Intersection::recompute();
 }
 

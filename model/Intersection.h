@@ -2,6 +2,7 @@
 #include "model/Pointprim.h"
 
 class Circle;
+class Document;
 class Lineprim;
 class OtherIntersection;
 
@@ -9,7 +10,7 @@ class OtherIntersection;
 // a circle the second solution is the twin `other`, right behind it.
 class Intersection : public Pointprim {
 public:
-    Intersection(Object* first, Object* second);
+    Intersection(Document& document, Object* first, Object* second);
     void recompute() override;
     std::int16_t getParents(Object** out) override;
     Pointprim* resolve(bool alternative) override;

@@ -4,7 +4,7 @@
 #include "model/View.h"
 #include "model/NameCounter.h"
 
-Line::Line(Pointprim* a, Pointprim* b) : Lineprim(a, b) { autoName(PREFIX_LINE, doc().counters.line); }
+Line::Line(Document& document, Pointprim* a, Pointprim* b) : Lineprim(document, a, b) { autoName(PREFIX_LINE, doc->counters.line); }
 
 void Line::draw(PS& ps) {
     if (!valid || isInvisible()) return;
@@ -12,7 +12,7 @@ void Line::draw(PS& ps) {
     double fx, fy, e;
     viewFoot(fx, fy, e);
     drawStretch(ps, fx, fy, -e, e);
-    double offset = 30 * doc().view->pixelSize;
+    double offset = 30 * doc->view->pixelSize;
     drawLabel(ps, fx + offset * dx, fy + offset * dy);
 }
 

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <initializer_list>
 
-Lineprim::Lineprim(Pointprim* a, Pointprim* b) : p1(a), p2(b) {
+Lineprim::Lineprim(Document& document, Pointprim* a, Pointprim* b) : Object(document), p1(a), p2(b) {
     io = &io::line;
     kind = KIND_LINE;
     recompute();
@@ -62,7 +62,7 @@ double Lineprim::parameterOf(double px, double py) const {
 }
 
 void Lineprim::viewFoot(double& fx, double& fy, double& e) const {
-    const View& v = *doc().view;
+    const View& v = *doc->view;
     double cx = (v.xmin + v.xmax) / 2, cy = (v.ymin + v.ymax) / 2;
     double c = (cx - x1) * dy - (cy - y1) * dx;
     fx = cx - dy * c;
@@ -72,17 +72,17 @@ void Lineprim::viewFoot(double& fx, double& fy, double& e) const {
 
 void Lineprim::drawStretch(PS& ps, double fx, double fy, double t0, double t1) {
     double ax, ay, bx, by;
-    doc().view->toDevice(fx + t0 * dx, fy + t0 * dy, ps, ax, ay);
-    doc().view->toDevice(fx + t1 * dx, fy + t1 * dy, ps, bx, by);
+    doc->view->toDevice(fx + t0 * dx, fy + t0 * dy, ps, ax, ay);
+    doc->view->toDevice(fx + t1 * dx, fy + t1 * dy, ps, bx, by);
     ps.lineD(ax, ay, bx, by);
 }
 
 void Lineprim::drawLabel(PS& ps, double bx, double by) {
     if (!showName) return;
-    double pixel = doc().view->pixelSize / ps.pixelScale;
+    double pixel = doc->view->pixelSize / ps.pixelScale;
     double e = ps.textExtentAlong(name, dy, -dx) * pixel / 2;
     double sx, sy;
-    doc().view->toDevice(bx - e * dy, by + e * dx, ps, sx, sy);
+    doc->view->toDevice(bx - e * dy, by + e * dx, ps, sx, sy);
     if (!fitsDevice(sx, sy)) return;
     ps.setTextColor(drawColor());
     ps.text(int(sx), int(sy), name, ALIGN_CENTER, ALIGN_MIDDLE);

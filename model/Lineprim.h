@@ -1,13 +1,14 @@
 #pragma once
 #include "model/Object.h"
 
+class Document;
 class Pointprim;
 
 // Base of every straight object: the carrier line through two points, kept
 // as a start point, a unit direction and the distance of the points.
 class Lineprim : public Object {
 public:
-    Lineprim(Pointprim* p1, Pointprim* p2);
+    Lineprim(Document& document, Pointprim* p1, Pointprim* p2);
     void recompute() override;
     std::int16_t getParents(Object** out) override;
     void editProperties() override;

@@ -5,9 +5,9 @@
 #include "model/Document.h"
 #include "model/NameCounter.h"
 
-Middle::Middle(Pointprim* a, Pointprim* b) : Pointprim(0, 0), p1(a), p2(b) {
+Middle::Middle(Document& document, Pointprim* a, Pointprim* b) : Pointprim(document, 0, 0), p1(a), p2(b) {
     io = &io::middle;
-    autoName(PREFIX_MIDDLE, doc().counters.middle);
+    autoName(PREFIX_MIDDLE, doc->counters.middle);
     Middle::recompute();
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 #include "model/Pointprim.h"
 
+class Document;
+
 // The midpoint of two points.
 class Middle : public Pointprim {
 public:
-    Middle(Pointprim* p1, Pointprim* p2);
+    Middle(Document& document, Pointprim* p1, Pointprim* p2);
     void recompute() override;
     std::int16_t getParents(Object** out) override;
     Pointprim* p1;

@@ -15,10 +15,10 @@
 #include <cstring>
 #include <string>
 
-Object::Object() : color(doc().currentColor) {
+Object::Object(Document& document) : doc(&document), color(document.currentColor) {
     io = &io::unimplemented;
-    autoName(PREFIX_OBJECT, doc().counters.object);
-    doc().objects.append(this);
+    autoName(PREFIX_OBJECT, document.counters.object);
+    document.objects.append(this);
 }
 
 Object::~Object() = default;
@@ -36,7 +36,7 @@ void Object::archive(StateArchive& a) {
 
 bool Object::isInvisible() const {
     int index = color >= 0 && color < COLOR_COUNT ? int(color) : 0;
-    return (hidden && !doc().showHidden) || !valid || !doc().colorShown[index];
+    return (hidden && !doc->showHidden) || !valid || !doc->colorShown[index];
 }
 
 Color Object::drawColor() const {
@@ -56,8 +56,8 @@ bool Object::setName(const char* text) {
     std::string wanted(text ? text : "");
     for (char& c : wanted)
         if (c == '"') c = '\'';
-    if (doc().objects.nameTaken(wanted.c_str(), this)) return false;
-    doc().objects.rename(this, wanted.c_str());
+    if (doc->objects.nameTaken(wanted.c_str(), this)) return false;
+    doc->objects.rename(this, wanted.c_str());
     return true;
 }
 
@@ -75,10 +75,10 @@ void Object::autoName(int prefixMessage, NameCounter& counter) {
         long n = counter.value++;
         if (plain) *std::to_chars(candidate + p + 1, candidate + sizeof candidate - 1, n).ptr = 0;
         else std::snprintf(candidate, sizeof candidate, "%s_%ld", prefix, n);
-    } while (doc().objects.nameTaken(candidate, this));
+    } while (doc->objects.nameTaken(candidate, this));
     // Free as just found, unless the prefix holds a quote that setName changes.
     if (std::strchr(candidate, '"')) setName(candidate);
-    else doc().objects.rename(this, candidate);
+    else doc->objects.rename(this, candidate);
 }
 
 bool Object::applyOptions(const char* const* tokens, int count) {

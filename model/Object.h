@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+class Document;
 class IO;
 class StateArchive;
 struct NameCounter;
@@ -23,10 +24,10 @@ constexpr std::int16_t KIND_MOVABLE = 0x20;
 constexpr std::int16_t KIND_AUXILIARY = 0x40;
 
 // Base of every construction object. The constructor appends the object to
-// `construction` with a provisional name; the list owns it from then on.
+// its document's list with a provisional name; the list owns it from then on.
 class Object {
 public:
-    Object();
+    explicit Object(Document& document);
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     static void* operator new(std::size_t size);
@@ -65,6 +66,7 @@ public:
     // The option tokens behind a name in a construction file; false at the first unknown one.
     bool applyOptions(const char* const* tokens, int count);
 
+    Document* doc;  // the document whose list holds the object
     Object* next = nullptr;
     Object* prev = nullptr;
     std::int16_t kind = 0;

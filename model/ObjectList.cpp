@@ -13,7 +13,7 @@
 #include <cstring>
 
 
-ObjectList::ObjectList() : comment("", 2048) {}
+ObjectList::ObjectList(Document& owner) : document(owner), comment("", 2048) {}
 
 ObjectList::~ObjectList() { clear(); }
 
@@ -241,12 +241,12 @@ bool pickable(Object* o, double x, double y, double threshold, int kindMask) {
     if (!o->valid || o->isInvisible()) return false;
     return o->distance(x, y) < threshold;
 }
-double pickThreshold() { return 4 * doc().view->pixelSize; }
+double pickThreshold(const View& view) { return 4 * view.pixelSize; }
 }  // namespace
 
 std::int16_t ObjectList::peekAt(double x, double y, const Object* held, int kindMask,
                                 Object*& found) const {
-    const double threshold = pickThreshold();
+    const double threshold = pickThreshold(*document.view);
     found = nullptr;
     int count = 0;
     for (Object* o = head; o; o = o->next) {
@@ -263,7 +263,7 @@ std::int16_t ObjectList::peekAt(double x, double y, const Object* held, int kind
 
 std::int16_t ObjectList::pickAt(double x, double y, Object*& chosen, int kindMask,
                                 bool askIfSeveral, bool includeHighlighted) {
-    double threshold = pickThreshold();
+    double threshold = pickThreshold(*document.view);
     Object* last = nullptr;
     int found = 0;
     bool held = false;
@@ -291,14 +291,14 @@ std::int16_t ObjectList::pickAt(double x, double y, Object*& chosen, int kindMas
     chosen = last;
     if (found == 1 || !askIfSeveral) return std::int16_t(found);
 
-    Dialog dialog(doc().view->window, DIALOG_OBJECT_CHOICE, modelHelp, HELP_OBJECT_CHOICE);
+    Dialog dialog(document.view->window, DIALOG_OBJECT_CHOICE, modelHelp, HELP_OBJECT_CHOICE);
     TextItem why(101, &dialog, messageText(MESSAGE_WHICH_OBJECT));
     ObjectsItem list(&dialog, *this);
-    if (doc().view->window) {
+    if (document.view->window) {
         // Beside the place, so that the objects in question stay in sight.
-        const int px = int((x - doc().view->xmin) / doc().view->pixelSize);
-        const int py = int((doc().view->ymax - y) / doc().view->pixelSize);
-        dialog.placeBeside(*doc().view->window, px, py);
+        const int px = int((x - document.view->xmin) / document.view->pixelSize);
+        const int py = int((document.view->ymax - y) / document.view->pixelSize);
+        dialog.placeBeside(*document.view->window, px, py);
     }
     dialog.run();
     if ((dialog.result == 1 || dialog.result == list.control) && list.selected >= 0) {

@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+class Document;
 class PS;
 
 // First bearer of each name; the others follow through Object::sameName
@@ -69,7 +70,7 @@ protected:
 // order, so every dependency algorithm is one forward pass.
 class ObjectList {
 public:
-    ObjectList();
+    explicit ObjectList(Document& owner);
     ~ObjectList();
     ObjectList(const ObjectList&) = delete;
     ObjectList& operator=(const ObjectList&) = delete;
@@ -142,6 +143,7 @@ public:
     void restoreAll(ListContents& from);
 
     ListRecorder* recorder = nullptr;
+    Document& document;  // the list's own, whose view it is drawn and picked with
 
     Object* head = nullptr;
     Object* tail = nullptr;

@@ -6,10 +6,10 @@
 #include "model/Intersection.h"
 #include "model/NameCounter.h"
 
-OtherIntersection::OtherIntersection(Intersection* p) : Pointprim(0, 0), partner(p) {
+OtherIntersection::OtherIntersection(Document& document, Intersection* p) : Pointprim(document, 0, 0), partner(p) {
     io = &io::silent;
     kind = KIND_POINT | KIND_AUXILIARY;
-    autoName(PREFIX_INTERSECTION, doc().counters.intersection);
+    autoName(PREFIX_INTERSECTION, doc->counters.intersection);
 }
 
 std::int16_t OtherIntersection::getParents(Object** out) {

@@ -1,12 +1,13 @@
 #pragma once
 #include "model/Pointprim.h"
 
+class Document;
 class Intersection;
 
 // The second solution of an intersection with a circle; its partner computes it.
 class OtherIntersection : public Pointprim {
 public:
-    explicit OtherIntersection(Intersection* partner);
+    OtherIntersection(Document& document, Intersection* partner);
     void recompute() override {}
     std::int16_t getParents(Object** out) override;
     Object* owner() override;

@@ -4,7 +4,7 @@
 
 #include "model/Lineprim.h"
 
-Parallel::Parallel(Pointprim* a, Lineprim* b) : Pointprim(0, 0), anchor(a), base(b) {
+Parallel::Parallel(Document& document, Pointprim* a, Lineprim* b) : Pointprim(document, 0, 0), anchor(a), base(b) {
     io = &io::parallel;
     kind = KIND_POINT | KIND_AUXILIARY;
     Parallel::recompute();

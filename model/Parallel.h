@@ -2,13 +2,14 @@
 #include "model/Pointprim.h"
 
 class DepLine;
+class Document;
 class Lineprim;
 
 // The hidden point one unit from the anchor along the base line; the
 // parallel runs through it and the anchor.
 class Parallel : public Pointprim {
 public:
-    Parallel(Pointprim* anchor, Lineprim* base);
+    Parallel(Document& document, Pointprim* anchor, Lineprim* base);
     void recompute() override;
     std::int16_t getParents(Object** out) override;
     Pointprim* anchor;

@@ -3,7 +3,7 @@
 #include "model/Document.h"
 #include "model/NameCounter.h"
 
-Point::Point(double px, double py) : Pointprim(px, py) {
+Point::Point(Document& document, double px, double py) : Pointprim(document, px, py) {
     kind |= KIND_FREE | KIND_MOVABLE;
-    autoName(PREFIX_POINT, doc().counters.point);
+    autoName(PREFIX_POINT, doc->counters.point);
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include "model/Pointprim.h"
 
+class Document;
+
 // A free point: its position is the user's.
 class Point : public Pointprim {
 public:
-    Point(double x, double y);
+    Point(Document& document, double x, double y);
 };

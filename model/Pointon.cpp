@@ -7,10 +7,10 @@
 
 #include <cmath>
 
-Pointon::Pointon(Object* c, double px, double py) : Pointprim(0, 0), carrier(c) {
+Pointon::Pointon(Document& document, Object* c, double px, double py) : Pointprim(document, 0, 0), carrier(c) {
     io = &io::pointon;
     kind = KIND_POINT | KIND_FREE | KIND_MOVABLE;
-    autoName(PREFIX_POINTON, doc().counters.pointon);
+    autoName(PREFIX_POINTON, doc->counters.pointon);
     setPosition(px, py);
     Pointon::recompute();
 }

@@ -24,7 +24,7 @@ int buttonOfStyle(int style) {
 }
 }  // namespace
 
-Pointprim::Pointprim(double px, double py) : x(px), y(py) {
+Pointprim::Pointprim(Document& document, double px, double py) : Object(document), x(px), y(py) {
     kind = KIND_POINT;
     io = &io::point;
 }
@@ -55,7 +55,7 @@ void Pointprim::startTrack() {
     track->addSample(x, y);
     if (!traced) highlighted = 1;
     traced = 1;
-    doc().objects.redraw();
+    doc->objects.redraw();
 }
 
 void Pointprim::recompute() { valid = std::isfinite(x) && std::isfinite(y); }
@@ -65,9 +65,9 @@ void Pointprim::draw(PS& ps) {
     Color c = drawColor();
     ps.setColor(c);
     double sx, sy;
-    doc().view->toDevice(x, y, ps, sx, sy);
+    doc->view->toDevice(x, y, ps, sx, sy);
     ps.markD(sx, sy, style);
-    if (track) track->draw(ps);
+    if (track) track->draw(ps, *doc->view);
     if (showName && fitsDevice(sx, sy)) {
         ps.setTextColor(c);
         // Just beside the marker, whatever its size on this surface.
@@ -80,7 +80,7 @@ void Pointprim::draw(PS& ps) {
 bool Pointprim::drawnWithin(const PS& ps, int& x0, int& y0, int& x1, int& y1) const {
     if (showName || track) return false;  // a name's or a track's extent is not kept
     double sx, sy;
-    doc().view->toDevice(x, y, ps, sx, sy);
+    doc->view->toDevice(x, y, ps, sx, sy);
     if (!(std::fabs(sx) < 1e6 && std::fabs(sy) < 1e6)) return false;
     // The marker with its pen, on either side of the pixel it is centred on.
     const int step = std::max<int>(1, ps.pixelStep), reach = (std::abs(ps.markSize) + 3) * step + 2;

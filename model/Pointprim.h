@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+class Document;
 struct Track;
 
 enum PointStyle : std::int16_t { STYLE_CROSS = 1, STYLE_SQUARE = 5, STYLE_DOT = 10, STYLE_CIRCLE = 11 };
@@ -10,7 +11,7 @@ enum PointStyle : std::int16_t { STYLE_CROSS = 1, STYLE_SQUARE = 5, STYLE_DOT = 
 // Base of every point: position, mark and the optional locus record.
 class Pointprim : public Object {
 public:
-    Pointprim(double x, double y);
+    Pointprim(Document& document, double x, double y);
     void clearTrack() override;
     ~Pointprim() override;
     void draw(PS& ps) override;

@@ -7,8 +7,8 @@
 
 #include <cmath>
 
-Ray::Ray(Pointprim* a, Pointprim* b) : Lineprim(a, b) {
-    autoName(PREFIX_RAY, doc().counters.ray);
+Ray::Ray(Document& document, Pointprim* a, Pointprim* b) : Lineprim(document, a, b) {
+    autoName(PREFIX_RAY, doc->counters.ray);
     io = &io::ray;
 }
 

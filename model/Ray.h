@@ -1,10 +1,12 @@
 #pragma once
 #include "model/Lineprim.h"
 
+class Document;
+
 // The half line from its first point through its second.
 class Ray : public Lineprim {
 public:
-    Ray(Pointprim* p1, Pointprim* p2);
+    Ray(Document& document, Pointprim* p1, Pointprim* p2);
     void draw(PS& ps) override;
     double distance(double px, double py) override;
     bool project(double& px, double& py) override;

@@ -4,7 +4,7 @@
 
 #include "model/Lineprim.h"
 
-Rectangular::Rectangular(Pointprim* a, Lineprim* b) : Pointprim(0, 0), anchor(a), base(b) {
+Rectangular::Rectangular(Document& document, Pointprim* a, Lineprim* b) : Pointprim(document, 0, 0), anchor(a), base(b) {
     io = &io::rectangular;
     kind = KIND_POINT | KIND_AUXILIARY;
     Rectangular::recompute();

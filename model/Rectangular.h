@@ -2,13 +2,14 @@
 #include "model/Pointprim.h"
 
 class DepLine;
+class Document;
 class Lineprim;
 
 // The hidden point one unit from the anchor across the base line; the
 // perpendicular runs through it and the anchor.
 class Rectangular : public Pointprim {
 public:
-    Rectangular(Pointprim* anchor, Lineprim* base);
+    Rectangular(Document& document, Pointprim* anchor, Lineprim* base);
     void recompute() override;
     std::int16_t getParents(Object** out) override;
     Pointprim* anchor;

@@ -7,9 +7,9 @@
 
 #include <cmath>
 
-Segment::Segment(Pointprim* a, Pointprim* b) : Lineprim(a, b) {
+Segment::Segment(Document& document, Pointprim* a, Pointprim* b) : Lineprim(document, a, b) {
     io = &io::segment;
-    autoName(PREFIX_SEGMENT, doc().counters.segment);
+    autoName(PREFIX_SEGMENT, doc->counters.segment);
 }
 
 void Segment::draw(PS& ps) {

@@ -1,10 +1,12 @@
 #pragma once
 #include "model/Lineprim.h"
 
+class Document;
+
 // The segment joining its two points.
 class Segment : public Lineprim {
 public:
-    Segment(Pointprim* p1, Pointprim* p2);
+    Segment(Document& document, Pointprim* p1, Pointprim* p2);
     void draw(PS& ps) override;
     double distance(double px, double py) override;
     bool project(double& px, double& py) override;

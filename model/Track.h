@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+class View;
+
 // The recorded path of a traced point: a fixed record, so recording a sample
 // while dragging is a store, never an allocation.
 struct Track {
@@ -18,5 +20,5 @@ struct Track {
         y[count] = sy;
         ++count;
     }
-    void draw(PS& ps) const;
+    void draw(PS& ps, const View& view) const;
 };

@@ -25,7 +25,7 @@ void AngleAction::click(long x, long y) {
         state = 1;
         unhighlight(rightPoint);
         unhighlight(vertex);
-        new Angle(static_cast<Pointprim*>(rightPoint), static_cast<Pointprim*>(vertex),
+        new Angle(doc(), static_cast<Pointprim*>(rightPoint), static_cast<Pointprim*>(vertex),
                   static_cast<Pointprim*>(leftPoint));
         rightPoint = vertex = leftPoint = nullptr;
         doc().objects.redraw();

@@ -21,7 +21,7 @@ void IntersectionAction::click(long x, long y) {
         }
         state = 1;
         unhighlight(firstPick);
-        new Intersection(firstPick, secondPick);
+        new Intersection(doc(), firstPick, secondPick);
         firstPick = secondPick = nullptr;
         doc().objects.redraw();
     } else {

@@ -7,7 +7,7 @@
 void PointAction::click(long x, long y) {
     double wx, wy;
     toWorld(x, y, wx, wy);
-    new Point(wx, wy);
+    new Point(doc(), wx, wy);
     doc().objects.redraw();
 }
 

@@ -8,7 +8,7 @@ void PointonAction::click(long x, long y) {
     double wx, wy;
     toWorld(x, y, wx, wy);
     if (!pick(wx, wy, target, PICK_LINES_AND_CIRCLES)) return;
-    new Pointon(target, wx, wy);
+    new Pointon(doc(), target, wx, wy);
     doc().objects.redraw();
 }
 

@@ -41,7 +41,7 @@ public:
             state = 1;
             setCursor(CURSOR_POINTING);
             unhighlight(a);
-            new T(a, b);
+            new T(doc(), a, b);
             firstPick = secondPick = nullptr;
             doc().objects.redraw();
         } else {

@@ -16,8 +16,8 @@ TEST_F(ChoicePlacement, TheDialogStandsBesideTheClickNotOverIt) {
         SCOPED_TRACE(fraction);
         const double x = mainWindow.xmin + fraction * (mainWindow.xmax - mainWindow.xmin);
         const double y = (mainWindow.ymin + mainWindow.ymax) / 2;
-        new Point(x, y);
-        new Point(x + step, y);
+        new Point(doc(), x, y);
+        new Point(doc(), x + step, y);
         int px = int((x - mainWindow.xmin) / step), py = int((mainWindow.ymax - y) / step);
         platform::clientToScreen(mainWindow.handle, px, py);
         int dx = 0, dy = 0, dw = 0, dh = 0;

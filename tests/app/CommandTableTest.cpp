@@ -120,11 +120,11 @@ TEST_F(CommandTableTest, DisabledMacroItemsKeepTheirKeysQuiet) {
 
 TEST_F(CommandTableTest, ColourCommandsSetTheColourOfNewObjects) {
     const std::pair<int, int> cases[] = {{7015, 1}, {7016, 2}, {7013, 3}, {7017, 4}, {7014, 5}, {7012, 0}};
-    Point* old = new Point(0, 0);
+    Point* old = new Point(doc(), 0, 0);
     for (const auto& [number, index] : cases) {
         command(number);
         EXPECT_EQ(doc().currentColor, index) << number;
-        EXPECT_EQ((new Point(0, 0))->color, index);
+        EXPECT_EQ((new Point(doc(), 0, 0))->color, index);
         EXPECT_EQ(colorCommands[toolPalette->colors.selected], number);
     }
     EXPECT_EQ(old->color, 0);  // existing objects keep theirs

@@ -110,9 +110,9 @@ TEST_F(DisplayOptions, GridDialogCancelChangesNothingAndOkTakesTheAxes) {
 }
 
 TEST_F(DisplayOptions, ColourGroupOffHidesAndUnpicksAtOnce) {
-    Point* blue = new Point(0.3, 0.2);
+    Point* blue = new Point(doc(), 0.3, 0.2);
     blue->color = 1;
-    Point* black = new Point(-0.3, 0.2);
+    Point* black = new Point(doc(), -0.3, 0.2);
     doc().objects.redraw();
     ASSERT_TRUE(inkAround(0.3, 0.2));
 

@@ -54,7 +54,7 @@ protected:
 }  // namespace
 
 TEST_F(FileCommands, SaveAsAppendsTheExtensionAndAdoptsTheName) {
-    new Point(1, 2);
+    new Point(doc(), 1, 2);
     automation::answerNextFileDialog((dir / "dreieck").string());
     EXPECT_TRUE(saveConstruction());  // no name yet: asks for one
     EXPECT_TRUE(fs::exists(dir / "dreieck.vek"));
@@ -63,13 +63,13 @@ TEST_F(FileCommands, SaveAsAppendsTheExtensionAndAdoptsTheName) {
     EXPECT_EQ(automation::lastFileDialog()->title, "Konstruktion Speichern");
     EXPECT_TRUE(automation::lastFileDialog()->saveMode);
 
-    new Point(3, 4);
+    new Point(doc(), 3, 4);
     EXPECT_TRUE(saveConstruction());  // has a name: no dialog
     EXPECT_EQ(automation::fileDialogs().size(), 1u);
 }
 
 TEST_F(FileCommands, CancelledSaveAsChangesNothing) {
-    new Point(1, 2);
+    new Point(doc(), 1, 2);
     automation::cancelNextFileDialog();
     EXPECT_FALSE(saveConstructionAs());
     EXPECT_TRUE(fileName.empty());
@@ -78,11 +78,11 @@ TEST_F(FileCommands, CancelledSaveAsChangesNothing) {
 
 TEST_F(FileCommands, FailedWriteReportsAndKeepsTheOldFile) {
     fs::path f = dir / "alt.vek";
-    new Point(1, 2);
+    new Point(doc(), 1, 2);
     fileName.assign(f.c_str());
     ASSERT_TRUE(saveConstruction());
     std::string old = readFile(f);
-    for (int i = 0; i < 3000; ++i) new Point(i, i);
+    for (int i = 0; i < 3000; ++i) new Point(doc(), i, i);
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
     auto handler = std::signal(SIGXFSZ, SIG_IGN);
@@ -197,7 +197,7 @@ TEST_F(FileCommands, ANameThatIsNotUtf8IsSavedUnderItsOwnBytes) {
     std::ofstream(f) << "window(-1,1,-1,1);\n/*\n*/\n\"A\"()=point(1,2);\n";
     loadAtStart(f.c_str());
     ASSERT_EQ(doc().objects.count(), 1);
-    new Point(3, 4);
+    new Point(doc(), 3, 4);
     EXPECT_TRUE(saveConstruction());
     EXPECT_NE(readFile(f).find("()=point(3,4);"), std::string::npos);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no file of another name";
@@ -241,11 +241,11 @@ int failingSync(int) {
 
 TEST_F(FileCommands, AFailedFinalSyncIsAWriteError) {
     fs::path f = dir / "alt.vek";
-    new Point(1, 2);
+    new Point(doc(), 1, 2);
     fileName.assign(f.c_str());
     ASSERT_TRUE(saveConstruction());
     const std::string old = readFile(f);
-    new Point(3, 4);
+    new Point(doc(), 3, 4);
     platform::SyncFunction sync = platform::setSyncFunction(failingSync);
     automation::answerNextMessageBox(ANSWER_YES);
     bool saved = saveConstruction();

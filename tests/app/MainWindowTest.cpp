@@ -50,9 +50,9 @@ protected:
     static bool settingsWritten() { return profile.readNumber("window-x", -999) != -999; }
     // A changed construction with two points and a segment.
     static void someConstruction() {
-        Point* a = new Point(0, 0);
-        Point* b = new Point(1, 0);
-        new Segment(a, b);
+        Point* a = new Point(doc(), 0, 0);
+        Point* b = new Point(doc(), 1, 0);
+        new Segment(doc(), a, b);
         doc().objects.changed = 1;
     }
     fs::path dir;
@@ -204,7 +204,7 @@ TEST_F(MainWindowTest, NewConstructionAsksOnlyWhenChanged) {
     EXPECT_EQ(title(), "Vektorbau ()");
     EXPECT_TRUE(doc().objects.comment.empty());
     EXPECT_EQ(doc().currentColor, 0);
-    Point* p = new Point(0, 0);
+    Point* p = new Point(doc(), 0, 0);
     EXPECT_STREQ(p->name.c_str(), "Punkt_1");  // the counters start again
 
     // Unchanged: no question, no settings written.
@@ -241,7 +241,7 @@ TEST_F(MainWindowTest, ACommentWithoutObjectsIsNotDroppedWithoutAQuestion) {
 
 TEST_F(MainWindowTest, NewConstructionRestartsTheCurrentTool) {
     command(2004);  // Gerade
-    new Point(0, 0);
+    new Point(doc(), 0, 0);
     int x, y;
     mainWindow.toDevice(0, 0, *offscreenPicture, x, y);
     sendMessage(mainWindow.handle, MSG_LBUTTONDOWN, 0, makeLParam(x, y));
@@ -254,16 +254,16 @@ TEST_F(MainWindowTest, NewConstructionRestartsTheCurrentTool) {
 }
 
 TEST_F(MainWindowTest, DeleteLastTakesTheInvisibleTailWithIt) {
-    Point* kept = new Point(0, 0);
-    for (int i = 0; i < 3; ++i) (new Point(i, 1))->hidden = 1;
-    new Point(5, 5);
+    Point* kept = new Point(doc(), 0, 0);
+    for (int i = 0; i < 3; ++i) (new Point(doc(), i, 1))->hidden = 1;
+    new Point(doc(), 5, 5);
     command(4004);
     ASSERT_EQ(doc().objects.count(), 1);
     EXPECT_EQ(doc().objects.tail, kept);
 
     // Shown hidden objects are visible: only the last one goes.
-    for (int i = 0; i < 3; ++i) (new Point(i, 1))->hidden = 1;
-    new Point(5, 5);
+    for (int i = 0; i < 3; ++i) (new Point(doc(), i, 1))->hidden = 1;
+    new Point(doc(), 5, 5);
     doc().showHidden = 1;
     command(4004);
     EXPECT_EQ(doc().objects.count(), 4);
@@ -271,10 +271,10 @@ TEST_F(MainWindowTest, DeleteLastTakesTheInvisibleTailWithIt) {
 
     // A segment goes with its end point; then the tail is the hidden points.
     doc().objects.clear();
-    Point* a = new Point(0, 0);
-    Point* b = new Point(1, 0);
+    Point* a = new Point(doc(), 0, 0);
+    Point* b = new Point(doc(), 1, 0);
     b->hidden = 1;
-    new Segment(a, b);
+    new Segment(doc(), a, b);
     command(4004);
     EXPECT_EQ(doc().objects.count(), 1);
     EXPECT_EQ(doc().objects.tail, a);
@@ -284,10 +284,10 @@ TEST_F(MainWindowTest, DeleteLastTakesTheInvisibleTailWithIt) {
     EXPECT_EQ(doc().objects.count(), 0);
 
     // A perpendicular is seen although its auxiliary point is hidden: it stays.
-    Point* c = new Point(0, 0);
-    Segment* s = new Segment(c, new Point(1, 0));
-    makeRectangular(new Point(0, 1), s);
-    new Point(5, 5);
+    Point* c = new Point(doc(), 0, 0);
+    Segment* s = new Segment(doc(), c, new Point(doc(), 1, 0));
+    makeRectangular(new Point(doc(), 0, 1), s);
+    new Point(doc(), 5, 5);
     command(4004);
     EXPECT_EQ(doc().objects.count(), 6);
     EXPECT_FALSE(doc().objects.tail->isInvisible());
@@ -295,7 +295,7 @@ TEST_F(MainWindowTest, DeleteLastTakesTheInvisibleTailWithIt) {
 
 TEST_F(MainWindowTest, PaintDrawsADirtyPictureAndOtherwiseOnlyCopies) {
     int x, y;
-    new Point(0, 0);
+    new Point(doc(), 0, 0);
     mainWindow.toDevice(0, 0, *offscreenPicture, x, y);
     offscreenPicture->clear();
     offscreenPicture->dirty = 0;
@@ -388,8 +388,8 @@ TEST_F(MainWindowTest, ClickToolsGetReleasesAndLendTheRightButtonToTheMoveTool) 
 }
 
 TEST_F(MainWindowTest, StepCommandsRedrawWhateverToolIsCurrent) {
-    new Point(0, 0);
-    new Point(0.5, 0.5);
+    new Point(doc(), 0, 0);
+    new Point(doc(), 0.5, 0.5);
     int x, y;
     mainWindow.toDevice(0, 0, *offscreenPicture, x, y);
     offscreenPicture->clear();
@@ -507,7 +507,7 @@ TEST_F(MainWindowTest, F1InADialogWithoutHelpDoesNothing) {
 namespace {
 
 TEST_F(MainWindowTest, ThePreviewOptionSwitchesTheHoverOffAndIsKept) {
-    auto* a = new Point(0, 0);
+    auto* a = new Point(doc(), 0, 0);
     doc().objects.redraw();
     int x, y;
     mainWindow.toDevice(0, 0, *offscreenPicture, x, y);

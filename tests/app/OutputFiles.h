@@ -80,11 +80,11 @@ protected:
         dir = mkdtemp(name);
         mainWindow.setClientSize(500, 300);
         doc().view->setView(-2, 2, -1.2, 1.2);
-        auto* a = new Point(0, 0);
-        auto* b = new Point(1, 0);
+        auto* a = new Point(doc(), 0, 0);
+        auto* b = new Point(doc(), 1, 0);
         a->setName("A");
         b->setName("B");
-        (new Line(a, b))->setName("g");
+        (new Line(doc(), a, b))->setName("g");
         doc().objects.changed = 0;
     }
     void TearDown() override {

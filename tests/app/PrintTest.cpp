@@ -159,11 +159,11 @@ Expected expectedFor(const char* printer) {
 // The construction of these tests: the two axes as lines through the origin,
 // in a view whose origin is the window's centre.
 void buildAxes() {
-    auto* o = new Point(0, 0);
-    auto* right = new Point(1, 0);
-    auto* up = new Point(0, 0.5);
-    new Line(o, right);
-    new Line(o, up);
+    auto* o = new Point(doc(), 0, 0);
+    auto* right = new Point(doc(), 1, 0);
+    auto* up = new Point(doc(), 0, 0.5);
+    new Line(doc(), o, right);
+    new Line(doc(), o, up);
     mainWindow.setView(-2, 2, -1, 1);
 }
 
@@ -312,7 +312,7 @@ TEST_F(Printing, InStepModeOnlyTheShownStepsArePrinted) {
 // The grid and its axes lie under the construction on paper as in the window.
 TEST_F(Printing, TheGridIsPrintedWhenTheWindowShowsIt) {
     const std::int16_t kept = doc().grid.shown;
-    new Point(1.5, 0.8);  // one object, far from the axes
+    new Point(doc(), 1.5, 0.8);  // one object, far from the axes
     mainWindow.setView(-2, 2, -1, 1);
     const Expected e = expectedFor(platform::pdfFilePrinter);
     const PrintLayout& l = e.layout;

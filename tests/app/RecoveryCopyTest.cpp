@@ -29,7 +29,7 @@ bool exists(const std::string& name) { return fs::exists(name); }
 
 void addPoint(double x, double y) {
     UndoScope step;
-    new Point(x, y);
+    new Point(doc(), x, y);
 }
 
 int copiesIn(const std::string& folder) {
@@ -103,8 +103,8 @@ TEST_F(Recovery, ATextBegunBeforeAChangeStartsAgain) {
     Point* first = nullptr;
     {
         UndoScope step;
-        first = new Point(0.5, 0.25);
-        for (int i = 0; i < 300; ++i) new Point(i / 300.0, 0);
+        first = new Point(doc(), 0.5, 0.25);
+        for (int i = 0; i < 300; ++i) new Point(doc(), i / 300.0, 0);
     }
     recoveryCopy.tick();
     ASSERT_TRUE(recoveryCopy.slice(0)) << "a part, not the whole";
@@ -123,7 +123,7 @@ TEST_F(Recovery, NothingIsWrittenWhileAStepIsOpen) {
     doc().undo.begin();  // a drag from press to release
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(recoveryCopy.slice(1e9));
     EXPECT_FALSE(exists(copy()));
-    new Point(0.3, 0.3);
+    new Point(doc(), 0.3, 0.3);
     doc().undo.commit();
     while (recoveryCopy.slice(1e9)) {}
     recoveryCopy.writeNow();
@@ -136,7 +136,7 @@ TEST_F(Recovery, ACopyADragPausedGoesOnAtTheRelease) {
     recoveryCopy.tick();
     doc().undo.begin();
     EXPECT_TRUE(recoveryCopy.slice(1e9)) << "paused while the point is held";
-    new Point(0.3, 0.3);
+    new Point(doc(), 0.3, 0.3);
     doc().undo.commit();
     const std::string wanted = constructionText();
     for (int i = 0; i < 300 && contents(copy()) != wanted; ++i) {

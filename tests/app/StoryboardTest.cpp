@@ -124,10 +124,10 @@ TEST_F(Storyboard, HiddenObjectsMakeAStepOnlyWhenTheyAreShown) {
     EXPECT_EQ(captions().size(), 4u);
     doc().showHidden = 0;
     clearConstruction();
-    auto* hidden = new Point(0, 0);
+    auto* hidden = new Point(doc(), 0, 0);
     hidden->hidden = 1;
     EXPECT_TRUE(storySteps().empty());
-    (new Point(1, 1))->setName("Q");  // a first hidden object is passed over too
+    (new Point(doc(), 1, 1))->setName("Q");  // a first hidden object is passed over too
     EXPECT_EQ(captions(), std::vector<std::string>{"Schritt 1 von 1: Punkt Q"});
 }
 

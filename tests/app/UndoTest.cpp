@@ -95,12 +95,12 @@ protected:
 // Free points at (0, 0), (0.5, 0), (0, 0.5); a line through the first two
 // with a point on it, a circle around the first through the third.
 void smallConstruction() {
-    auto* a = new Point(0, 0);
-    auto* b = new Point(0.5, 0);
-    auto* c = new Point(0, 0.5);
-    auto* line = new Line(a, b);
-    new Pointon(line, 0.8, 0.1);
-    new Circle(a, c);
+    auto* a = new Point(doc(), 0, 0);
+    auto* b = new Point(doc(), 0.5, 0);
+    auto* c = new Point(doc(), 0, 0.5);
+    auto* line = new Line(doc(), a, b);
+    new Pointon(doc(), line, 0.8, 0.1);
+    new Circle(doc(), a, c);
 }
 
 struct Case {
@@ -113,9 +113,9 @@ struct Case {
 
 // The circle's intersection with the vertical line at x (of two new points).
 void meetingAt(double x) {
-    auto* top = new Point(x, 1.2);
-    auto* bottom = new Point(x, -1.2);
-    new Intersection(new Line(top, bottom), doc().objects.find("Kreis_1"));
+    auto* top = new Point(doc(), x, 1.2);
+    auto* bottom = new Point(doc(), x, -1.2);
+    new Intersection(doc(), new Line(doc(), top, bottom), doc().objects.find("Kreis_1"));
 }
 void circleThrough(double y) {  // drags the point the circle passes through
     selectTool(3001);
@@ -199,9 +199,9 @@ const Case cases[] = {
      }},
     {"several objects in one bracket (as a macro applies)", [] {
          UndoScope step;
-         auto* p = new Point(0.7, 0.7);
-         auto* q = new Point(-0.7, 0.7);
-         new Segment(p, q);
+         auto* p = new Point(doc(), 0.7, 0.7);
+         auto* q = new Point(doc(), -0.7, 0.7);
+         new Segment(doc(), p, q);
          doc().objects.deleteWithDependants(doc().objects.find("Punkt_3"));
      }},
 };
@@ -245,7 +245,7 @@ TEST_F(Undo, EveryActionIsOneStepUndoneAndRedoneExactly) {
 // A locus is no part of a step, and undoing or redoing a drag adds no place to it.
 TEST_F(Undo, ATracedPointFollowingADragKeepsItsTrack) {
     smallConstruction();
-    auto* m = new Middle(static_cast<Pointprim*>(doc().objects.find("Punkt_1")),
+    auto* m = new Middle(doc(), static_cast<Pointprim*>(doc().objects.find("Punkt_1")),
                          static_cast<Pointprim*>(doc().objects.find("Punkt_3")));
     m->startTrack();
     doc().undo.forget();
@@ -420,7 +420,7 @@ TEST_F(Undo, UndoResetsTheToolAndEndsADragFirst) {
 }
 
 TEST_F(Undo, ACancelledDialogOrAClickOnNothingIsNoStep) {
-    new Point(0, 0);  // the dialog shows it to the last digit
+    new Point(doc(), 0, 0);  // the dialog shows it to the last digit
     doc().undo.forget();
     doc().objects.changed = 0;
     selectTool(3004);

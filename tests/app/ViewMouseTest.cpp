@@ -85,8 +85,8 @@ TEST_F(ViewMouse, WheelStopsAtTheZoomBoundsAndKeepsNothingThere) {
 }
 
 TEST_F(ViewMouse, MiddleDragPansAndLeavesAHalfMadeSegmentHalfMade) {
-    new Point(0, 0);
-    new Point(0.5, 0.25);
+    new Point(doc(), 0, 0);
+    new Point(doc(), 0.5, 0.25);
     command(2002);  // Strecke
     int ax, ay, bx, by;
     mainWindow.toDevice(0, 0, *offscreenPicture, ax, ay);
@@ -214,7 +214,7 @@ TEST_F(DroppedFiles, AConstructionFileOpensAsOpenWould) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         programFixture::resetDocument();
-        auto* kept = new Point(7, 7);
+        auto* kept = new Point(doc(), 7, 7);
         doc().objects.changed = 0;  // nothing to ask about
         const fs::path f = write(c.file, c.contents);
         comments = 0;
@@ -236,7 +236,7 @@ TEST_F(DroppedFiles, AConstructionFileOpensAsOpenWould) {
 
 TEST_F(DroppedFiles, UnsavedChangesAreAskedAboutFirst) {
     const fs::path f = write("neu.vek", twoPoints);
-    new Point(7, 7);
+    new Point(doc(), 7, 7);
     doc().objects.changed = 1;
     automation::answerNextMessageBox(ANSWER_CANCEL);
     drop({f});

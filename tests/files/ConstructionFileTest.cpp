@@ -75,33 +75,33 @@ const std::string head = "window(-1.1,1.1,-0.66,0.66);\r\n/*\r\n*/\r\n";
 
 // A construction with every type of object and every option.
 void buildEverything() {
-    auto* a = new Point(-0.5, 0.1);
+    auto* a = new Point(doc(), -0.5, 0.1);
     a->setName("A");
-    auto* b = new Point(0.4, -0.2);
+    auto* b = new Point(doc(), 0.4, -0.2);
     b->setName("B");
     b->color = 1;
     b->style = STYLE_CROSS;
     b->kind &= ~KIND_MOVABLE;
-    auto* c = new Point(0.123456789, 1e-7);
+    auto* c = new Point(doc(), 0.123456789, 1e-7);
     c->showName = 1;
     c->style = STYLE_CIRCLE;
-    auto* g = new Line(a, b);
+    auto* g = new Line(doc(), a, b);
     g->showName = 1;
     g->color = 1;
-    auto* k = new Circle(a, b);
+    auto* k = new Circle(doc(), a, b);
     k->full = 0;
     k->color = 5;
-    new Ray(a, c);
-    auto* s = new Segment(b, c);
+    new Ray(doc(), a, c);
+    auto* s = new Segment(doc(), b, c);
     s->hidden = 1;
-    new Middle(a, c);
-    new Intersection(k, g);
-    new Intersection(g, s);
+    new Middle(doc(), a, c);
+    new Intersection(doc(), k, g);
+    new Intersection(doc(), g, s);
     DepLine* p = makeParallel(c, g);
     makeRectangular(a, p);
     makeCircle3(c, a, b);
-    new Pointon(k, 0.1, 0.6);
-    auto* w = new Angle(b, a, c);
+    new Pointon(doc(), k, 0.1, 0.6);
+    auto* w = new Angle(doc(), b, a, c);
     w->color = 4;
     doc().objects.comment.assign("Umkreis eines Dreiecks.\r\nZweiter Absatz mit Umlauten: äöü.");
 }
@@ -284,8 +284,8 @@ TEST_F(ConstructionFile, CommentParagraphsRoundTrip) {
 }
 
 TEST_F(ConstructionFile, TranslationModeMapsNames) {
-    auto* p = new Point(0, 0);
-    auto* q = new Point(1, 0);
+    auto* p = new Point(doc(), 0, 0);
+    auto* q = new Point(doc(), 1, 0);
     auto* chain = new TranslationList(p->name, "P");
     chain->append(new TranslationList(q->name, "Q"));
     setActiveTranslation(chain);
@@ -341,7 +341,7 @@ TEST_F(ConstructionFile, ACommentNeverEndsItsBlockEarly) {
     };
     for (const std::string& comment : comments) {
         clearConstruction();
-        new Point(1, 2);
+        new Point(doc(), 1, 2);
         doc().objects.comment.assign(comment.c_str());
         fs::path f = dir / "notiz.vek";
         ASSERT_EQ(saveConstructionFile(f.c_str()), platform::SaveResult::Saved);
@@ -405,9 +405,9 @@ ReadOutcome outcome(bool read) {
         if (doc().objects.find(o->name) != first || !doc().objects.nameTaken(o->name, nullptr)) r.indexRight = false;
     }
     for (NameCounter* c : doc().counters.all()) r.counters.push_back(c->value);
-    auto* p = new Point(0, 0);
-    auto* q = new Point(1, 1);
-    r.nextNames = std::string(p->name.c_str()) + " " + q->name.c_str() + " " + (new Line(p, q))->name.c_str();
+    auto* p = new Point(doc(), 0, 0);
+    auto* q = new Point(doc(), 1, 1);
+    r.nextNames = std::string(p->name.c_str()) + " " + q->name.c_str() + " " + (new Line(doc(), p, q))->name.c_str();
     return r;
 }
 
@@ -469,12 +469,12 @@ TEST_F(ConstructionFile, HeldNamesReadAsLineByLine) {
 // The file is read as a stream: what cannot be opened or read is told apart
 // from a file that is not there at all, and leaves the construction empty.
 TEST_F(ConstructionFile, FilesThatCannotBeRead) {
-    new Point(1, 2);
+    new Point(doc(), 1, 2);
     LoadReport missing = loadConstructionFile((dir / "fehlt.vek").c_str());
     EXPECT_EQ(missing.result, LoadResult::CannotOpen);
     EXPECT_TRUE(missing.absent);
     EXPECT_EQ(doc().objects.count(), 0);
-    new Point(1, 2);
+    new Point(doc(), 1, 2);
     LoadReport folder = loadConstructionFile(dir.c_str());
     EXPECT_EQ(folder.result, LoadResult::CannotOpen);
     EXPECT_FALSE(folder.absent);

@@ -279,25 +279,25 @@ TEST_F(MacroFiles, CommentEditsChangeOnlyTheMacro) {
 }
 
 TEST_F(MacroFiles, ARecordedMacroComesBackFromItsFileAndBuildsTheSame) {
-    Point* a = new Point(-0.5, 0);
-    Point* b = new Point(0.5, 0);
-    Circle* ca = new Circle(a, b);
-    Circle* cb = new Circle(b, a);
+    Point* a = new Point(doc(), -0.5, 0);
+    Point* b = new Point(doc(), 0.5, 0);
+    Circle* ca = new Circle(doc(), a, b);
+    Circle* cb = new Circle(doc(), b, a);
     ca->hidden = 1;
     cb->color = 1;
-    auto* i = new Intersection(ca, cb);
-    Line* chord = new Line(i, i->other);
+    auto* i = new Intersection(doc(), ca, cb);
+    Line* chord = new Line(doc(), i, i->other);
     chord->hidden = 1;
-    Line* base = new Line(a, b);
-    auto* m = new Intersection(chord, base);
+    Line* base = new Line(doc(), a, b);
+    auto* m = new Intersection(doc(), chord, base);
     define({a, b}, {{m, 0, 0}}, "Mitte");
     ASSERT_NE(macroList, nullptr);
     macroList->comment.assign(("Zwei Kreise\r\nund ihre Sehne; " + std::string(80, 'l') + " Ende").c_str());
     const Outline recorded = outline(*macroList);
     const int recordedCommand = macroList->command;
 
-    Point* c = new Point(-0.2, 0.6);
-    Point* d = new Point(0.6, 0.2);
+    Point* c = new Point(doc(), -0.2, 0.6);
+    Point* d = new Point(doc(), 0.6, 0.2);
     // What applying the macro to c and d builds.
     auto apply = [&](int command) {
         Object* last = doc().objects.tail;

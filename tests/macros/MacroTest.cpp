@@ -30,10 +30,10 @@ using namespace platform;
 namespace {
 
 TEST_F(Macros, ParameterPromptsProposeTheKindAndCanBeCancelled) {
-    Point* e = new Point(-0.8, -0.8);
-    Line* l = new Line(new Point(-0.5, 0.6), new Point(0.5, 0.6));
-    Point* c = new Point(0, -0.4);
-    Circle* k = new Circle(c, new Point(0.3, -0.4));
+    Point* e = new Point(doc(), -0.8, -0.8);
+    Line* l = new Line(doc(), new Point(doc(), -0.5, 0.6), new Point(doc(), 0.5, 0.6));
+    Point* c = new Point(doc(), 0, -0.4);
+    Circle* k = new Circle(doc(), c, new Point(doc(), 0.3, -0.4));
     command(5001);
     EXPECT_EQ(programState().currentTool, &macroDefineTool);
     EXPECT_EQ(prompt(), text(60));
@@ -71,10 +71,10 @@ TEST_F(Macros, ParameterPromptsProposeTheKindAndCanBeCancelled) {
 }
 
 TEST_F(Macros, SegmentMacroRecordsOneStepAndIsAppliedToAnyTwoPoints) {
-    Point* a = new Point(-0.8, 0.5);
-    Point* b = new Point(0.8, 0.5);
-    Segment* ab = new Segment(a, b);
-    new Middle(a, b);  // depends on the parameters, but no target needs it
+    Point* a = new Point(doc(), -0.8, 0.5);
+    Point* b = new Point(doc(), 0.8, 0.5);
+    Segment* ab = new Segment(doc(), a, b);
+    new Middle(doc(), a, b);  // depends on the parameters, but no target needs it
     const std::string line = ab->io->write(*ab);
     EXPECT_FALSE(macroCommandsEnabled());
 
@@ -118,8 +118,8 @@ TEST_F(Macros, SegmentMacroRecordsOneStepAndIsAppliedToAnyTwoPoints) {
     EXPECT_STREQ(menuItemText(popup, menuItemCount(popup) - 1), "Strecke AB");
     EXPECT_TRUE(macroCommandsEnabled());
 
-    Point* c = new Point(-0.6, -0.5);
-    Point* d = new Point(0.6, -0.5);
+    Point* c = new Point(doc(), -0.6, -0.5);
+    Point* d = new Point(doc(), 0.6, -0.5);
     const int before = doc().objects.count();
     command(10000);
     EXPECT_EQ(programState().currentTool, &macroRunTool);
@@ -153,21 +153,21 @@ TEST_F(Macros, SegmentMacroRecordsOneStepAndIsAppliedToAnyTwoPoints) {
 }
 
 TEST_F(Macros, EveryNeededStepIsRecordedInOrderWithItsOptionsAndReplayedSo) {
-    Point* a = new Point(-0.5, 0);
-    Point* b = new Point(0.5, 0);
-    Circle* ca = new Circle(a, b);
-    Circle* cb = new Circle(b, a);
+    Point* a = new Point(doc(), -0.5, 0);
+    Point* b = new Point(doc(), 0.5, 0);
+    Circle* ca = new Circle(doc(), a, b);
+    Circle* cb = new Circle(doc(), b, a);
     ca->hidden = 1;
     cb->color = 1;  // blue
-    auto* i = new Intersection(ca, cb);
+    auto* i = new Intersection(doc(), ca, cb);
     i->hidden = 1;
     i->other->hidden = 1;
-    Line* chord = new Line(i, i->other);
+    Line* chord = new Line(doc(), i, i->other);
     chord->hidden = 1;
-    Line* base = new Line(a, b);
+    Line* base = new Line(doc(), a, b);
     base->hidden = 1;
-    new Point(0.9, 0.9);  // not needed
-    auto* m = new Intersection(chord, base);
+    new Point(doc(), 0.9, 0.9);  // not needed
+    auto* m = new Intersection(doc(), chord, base);
     std::vector<std::string> lines;
     for (Object* o : std::initializer_list<Object*>{ca, cb, i, chord, base, m}) lines.push_back(o->io->write(*o));
 
@@ -178,8 +178,8 @@ TEST_F(Macros, EveryNeededStepIsRecordedInOrderWithItsOptionsAndReplayedSo) {
     EXPECT_EQ(steps, lines);
 
     doc().currentColor = 3;  // green
-    Point* c = new Point(-0.2, 0.6);
-    Point* d = new Point(0.6, 0.2);
+    Point* c = new Point(doc(), -0.2, 0.6);
+    Point* d = new Point(doc(), 0.6, 0.2);
     Object* last = doc().objects.tail;
     command(10000);
     clickAt(c);
@@ -205,11 +205,11 @@ TEST_F(Macros, EveryNeededStepIsRecordedInOrderWithItsOptionsAndReplayedSo) {
 }
 
 TEST_F(Macros, TargetsThatCannotBeTakenAreRefused) {
-    Point* a = new Point(-0.6, 0);
-    Point* b = new Point(0.6, 0);
-    Point* free = new Point(0, 0.6);
-    Segment* toFree = new Segment(a, free);
-    Segment* ab = new Segment(a, b);
+    Point* a = new Point(doc(), -0.6, 0);
+    Point* b = new Point(doc(), 0.6, 0);
+    Point* free = new Point(doc(), 0, 0.6);
+    Segment* toFree = new Segment(doc(), a, free);
+    Segment* ab = new Segment(doc(), a, b);
     command(5001);
     parameter(a);
     automation::answerNextMessageBox(ANSWER_YES);
@@ -240,9 +240,9 @@ TEST_F(Macros, TargetsThatCannotBeTakenAreRefused) {
 }
 
 TEST_F(Macros, TheNameIsAskedUntilGivenAndAnExistingMacroIsReplacedOnlyOnYes) {
-    Point* a = new Point(-0.6, 0);
-    Point* b = new Point(0.6, 0);
-    Segment* ab = new Segment(a, b);
+    Point* a = new Point(doc(), -0.6, 0);
+    Point* b = new Point(doc(), 0.6, 0);
+    Segment* ab = new Segment(doc(), a, b);
     command(5001);
     parameter(a);
     parameter(b);
@@ -309,8 +309,8 @@ TEST_F(Macros, AFailingStepStopsTheReplayAndKeepsWhatWasBuilt) {
             {"\"S\"()=segment(\"A\",\"B\");\n", "\"L\"()=line(\"A\",\"Z\");\n",
              "\"M\"()=middle(\"A\",\"B\");\n"});
     macroOf("Ohne", {}, {"\"P\"(color:pink)=point(0.25,0.5);\n"});
-    Point* c = new Point(-0.5, 0);
-    Point* d = new Point(0.5, 0);
+    Point* c = new Point(doc(), -0.5, 0);
+    Point* d = new Point(doc(), 0.5, 0);
 
     command(10000);
     clickAt(c);
@@ -339,9 +339,9 @@ TEST_F(Macros, AFailingStepStopsTheReplayAndKeepsWhatWasBuilt) {
 }
 
 TEST_F(Macros, ARightDragDropsThePicksAndTheToolStartsAgain) {
-    Point* a = new Point(-0.6, 0);
-    Point* b = new Point(0.6, 0);
-    Point* f = new Point(0, 0.5);
+    Point* a = new Point(doc(), -0.6, 0);
+    Point* b = new Point(doc(), 0.6, 0);
+    Point* f = new Point(doc(), 0, 0.5);
     command(5001);
     parameter(a);
     parameter(b);

@@ -31,19 +31,19 @@ namespace {
 // moved point; some named, coloured, highlighted, hidden or partial, so that
 // text and several colours overlap across band edges.
 void buildScene(int groups) {
-    Point* moved = new Point(0.1, 0.2);
+    Point* moved = new Point(doc(), 0.1, 0.2);
     for (int k = 0; k < groups; ++k) {
         const double x = -1.0 + 2.0 * ((k * 37) % 101) / 100, y = -1.0 + 2.0 * ((k * 53) % 97) / 96;
-        auto* anchor = new Point(x, y);
-        auto* m = new Middle(moved, anchor);
-        auto* q = new Middle(m, anchor);
-        auto* s = new Segment(anchor, m);
-        auto* c = new Circle(m, q);
-        auto* l = new Line(m, anchor);
-        auto* i = new Intersection(l, c);
-        auto* r = new Ray(q, moved);
+        auto* anchor = new Point(doc(), x, y);
+        auto* m = new Middle(doc(), moved, anchor);
+        auto* q = new Middle(doc(), m, anchor);
+        auto* s = new Segment(doc(), anchor, m);
+        auto* c = new Circle(doc(), m, q);
+        auto* l = new Line(doc(), m, anchor);
+        auto* i = new Intersection(doc(), l, c);
+        auto* r = new Ray(doc(), q, moved);
         auto* p = makeParallel(anchor, s);
-        auto* a = new Angle(q, m, anchor);
+        auto* a = new Angle(doc(), q, m, anchor);
         Object* all[] = {anchor, m, q, s, c, l, i, r, p, a};
         Object* o = all[k % 10];
         o->showName = 1;
@@ -59,19 +59,19 @@ void buildScene(int groups) {
 // groups on, its lines, rays and circles fall on the same pixels, while
 // colours, names and a highlight interleave with them.
 void buildConvergingChain(int groups) {
-    Point* corners[4] = {new Point(-1, -1), new Point(1, -1), new Point(1, 1), new Point(-1, 1)};
-    Pointprim* prev = new Point(0.1, 0.2);
+    Point* corners[4] = {new Point(doc(), -1, -1), new Point(doc(), 1, -1), new Point(doc(), 1, 1), new Point(doc(), -1, 1)};
+    Pointprim* prev = new Point(doc(), 0.1, 0.2);
     for (int k = 0; k < groups; ++k) {
         Pointprim* a = corners[k % 4];
         Pointprim* b = corners[(k + 1) % 4];
-        auto* ma = new Middle(prev, a);
-        auto* mb = new Middle(prev, b);
-        auto* s1 = new Segment(a, mb);
-        auto* s2 = new Segment(b, ma);
-        auto* g = new Intersection(s1, s2);
-        auto* c = new Circle(g, ma);
-        auto* l = new Line(g, b);
-        auto* r = new Ray(g, a);
+        auto* ma = new Middle(doc(), prev, a);
+        auto* mb = new Middle(doc(), prev, b);
+        auto* s1 = new Segment(doc(), a, mb);
+        auto* s2 = new Segment(doc(), b, ma);
+        auto* g = new Intersection(doc(), s1, s2);
+        auto* c = new Circle(doc(), g, ma);
+        auto* l = new Line(doc(), g, b);
+        auto* r = new Ray(doc(), g, a);
         auto* p = makeParallel(ma, s1);
         Object* all[] = {s1, s2, c, l, r, p, g};
         if (k % 5 == 0) all[k % 6]->color = 1 + k % 4;

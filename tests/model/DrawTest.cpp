@@ -40,7 +40,7 @@ protected:
         ModelTest::TearDown();
     }
     // The world position whose device pixel is (column, row).
-    static Point* at(int column, int row) { return new Point(column + 0.5, 99.5 - row); }
+    static Point* at(int column, int row) { return new Point(doc(), column + 0.5, 99.5 - row); }
     void redraw(Object& o) {
         picture->clear();
         o.draw(*picture);
@@ -140,17 +140,17 @@ TEST_F(DrawTest, StraightObjectsCoverTheirStretchOnly) {
     Pixels diagonal;
     for (int i = 10; i < 90; ++i) diagonal.insert({i, i});
     const Case cases[] = {
-        {"segment", [](Point* a, Point* b) { return new Segment(a, b); }, {10, 50}, {90, 50},
+        {"segment", [](Point* a, Point* b) { return new Segment(doc(), a, b); }, {10, 50}, {90, 50},
          row(50, 10, 89)},  // the end pixel is left out
-        {"segment backwards", [](Point* a, Point* b) { return new Segment(a, b); }, {90, 50},
+        {"segment backwards", [](Point* a, Point* b) { return new Segment(doc(), a, b); }, {90, 50},
          {10, 50}, row(50, 11, 90)},
-        {"diagonal segment", [](Point* a, Point* b) { return new Segment(a, b); }, {10, 10},
+        {"diagonal segment", [](Point* a, Point* b) { return new Segment(doc(), a, b); }, {10, 10},
          {90, 90}, diagonal},
-        {"ray from its start only", [](Point* a, Point* b) { return new Ray(a, b); }, {50, 50},
+        {"ray from its start only", [](Point* a, Point* b) { return new Ray(doc(), a, b); }, {50, 50},
          {60, 50}, row(50, 50, 99)},
-        {"ray backwards", [](Point* a, Point* b) { return new Ray(a, b); }, {50, 50}, {40, 50},
+        {"ray backwards", [](Point* a, Point* b) { return new Ray(doc(), a, b); }, {50, 50}, {40, 50},
          row(50, 0, 50)},
-        {"line", [](Point* a, Point* b) { return new Line(a, b); }, {40, 50}, {60, 50},
+        {"line", [](Point* a, Point* b) { return new Line(doc(), a, b); }, {40, 50}, {60, 50},
          row(50, 0, 99)},
     };
     for (const Case& c : cases) {
@@ -165,14 +165,14 @@ TEST_F(DrawTest, StraightObjectsCoverTheirStretchOnly) {
 }
 
 TEST_F(DrawTest, InvalidLineDrawsNothing) {
-    auto* s = new Segment(at(20, 20), at(20, 20));
+    auto* s = new Segment(doc(), at(20, 20), at(20, 20));
     EXPECT_EQ(s->valid, 0);
     redraw(*s);
     EXPECT_TRUE(inked().empty());
 }
 
 TEST_F(DrawTest, FullCircleAtItsRadius) {
-    auto* k = new Circle(at(50, 50), at(70, 50));
+    auto* k = new Circle(doc(), at(50, 50), at(70, 50));
     redraw(*k);
     for (auto [x, y] : {Pixel{70, 50}, Pixel{30, 50}, Pixel{50, 30}, Pixel{50, 70}})
         EXPECT_TRUE(ink(x, y)) << x << "," << y;
@@ -183,9 +183,9 @@ TEST_F(DrawTest, FullCircleAtItsRadius) {
 
 TEST_F(DrawTest, PartialCircleShowsShortArcsAroundItsPoints) {
     auto* through = at(70, 50);
-    auto* k = new Circle(at(50, 50), through);
+    auto* k = new Circle(doc(), at(50, 50), through);
     k->full = 0;
-    auto* on = new Pointon(k, 50.5, 90);  // projected to the top: column 50, row 30
+    auto* on = new Pointon(doc(), k, 50.5, 90);  // projected to the top: column 50, row 30
     ASSERT_DOUBLE_EQ(on->y, 69.5);
     auto near = [](Pixel p, int x, int y) { return distanceFrom(p, x, y) <= 4; };
     auto arcs = [&]() {
@@ -224,7 +224,7 @@ TEST_F(DrawTest, AngleArcInItsQuadrants) {
     };
     for (Case c : {Case{r, l, true}, Case{l, r, false}}) {
         SCOPED_TRACE(c.firstQuadrantOnly ? "90" : "270");
-        auto* a = new Angle(c.right, v, c.left);
+        auto* a = new Angle(doc(), c.right, v, c.left);
         redraw(*a);
         const Pixels all = inkedPixels();
         int inFirst = 0;
@@ -267,8 +267,8 @@ TEST_F(DrawTest, NameStandsOnTheLeftOfTheDirection) {
         doc().objects.clear();
         Point* a = at(c.a.first, c.a.second);
         Point* b = at(c.b.first, c.b.second);
-        Object* o = std::string(c.what) == "segment" ? static_cast<Object*>(new Segment(a, b))
-                                                     : new Line(a, b);
+        Object* o = std::string(c.what) == "segment" ? static_cast<Object*>(new Segment(doc(), a, b))
+                                                     : new Line(doc(), a, b);
         o->setName("WWW");
         o->color = 5;
         o->showName = 1;
@@ -291,7 +291,7 @@ TEST_F(DrawTest, NameStandsOnTheLeftOfTheDirection) {
 
 TEST_F(DrawTest, ALineThroughAFarPointIsValidAndDrawn) {
     // Its squared length would overflow; its length does not.
-    auto* g = new Line(new Point(0.5, 49.5), new Point(2e154, 49.5));
+    auto* g = new Line(doc(), new Point(doc(), 0.5, 49.5), new Point(doc(), 2e154, 49.5));
     ASSERT_TRUE(g->valid);
     EXPECT_DOUBLE_EQ(g->length, 2e154);
     redraw(*g);

@@ -25,9 +25,9 @@ constexpr double eps = 1e-12;
 enum Shape { LINE, RAY, SEGMENT };
 
 Lineprim* make(Shape s, Point* a, Point* b) {
-    if (s == LINE) return new Line(a, b);
-    if (s == RAY) return new Ray(a, b);
-    return new Segment(a, b);
+    if (s == LINE) return new Line(doc(), a, b);
+    if (s == RAY) return new Ray(doc(), a, b);
+    return new Segment(doc(), a, b);
 }
 }  // namespace
 
@@ -56,9 +56,9 @@ TEST_F(LineIntersection, Table) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         doc().objects.clear();
-        Lineprim* l1 = make(c.s1, new Point(c.a[0], c.a[1]), new Point(c.a[2], c.a[3]));
-        Lineprim* l2 = make(c.s2, new Point(c.b[0], c.b[1]), new Point(c.b[2], c.b[3]));
-        auto* s = new Intersection(l1, l2);
+        Lineprim* l1 = make(c.s1, new Point(doc(), c.a[0], c.a[1]), new Point(doc(), c.a[2], c.a[3]));
+        Lineprim* l2 = make(c.s2, new Point(doc(), c.b[0], c.b[1]), new Point(doc(), c.b[2], c.b[3]));
+        auto* s = new Intersection(doc(), l1, l2);
         EXPECT_EQ(s->other, nullptr);
         EXPECT_EQ(s->valid, c.valid);
         if (c.valid || c.s1 == SEGMENT) {
@@ -69,11 +69,11 @@ TEST_F(LineIntersection, Table) {
 }
 
 TEST_F(LineIntersection, ParallelLinesBecomeValidWhenTurned) {
-    auto* a = new Point(0, 0);
-    auto* b = new Point(1, 0);
-    auto* l1 = new Line(a, b);
-    auto* l2 = new Line(new Point(0, 1), new Point(1, 1));
-    auto* s = new Intersection(l1, l2);
+    auto* a = new Point(doc(), 0, 0);
+    auto* b = new Point(doc(), 1, 0);
+    auto* l1 = new Line(doc(), a, b);
+    auto* l2 = new Line(doc(), new Point(doc(), 0, 1), new Point(doc(), 1, 1));
+    auto* s = new Intersection(doc(), l1, l2);
     EXPECT_FALSE(s->valid);
     b->setPosition(1, 2);
     doc().objects.recomputeDependants(b);
@@ -103,9 +103,9 @@ TEST_F(CircleIntersection, LineAndCircleAheadAndBehind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         doc().objects.clear();
-        auto* k = new Circle(new Point(0, 0), new Point(1, 0));
-        Lineprim* l = make(c.shape, new Point(c.a[0], c.a[1]), new Point(c.a[2], c.a[3]));
-        auto* s = new Intersection(l, k);
+        auto* k = new Circle(doc(), new Point(doc(), 0, 0), new Point(doc(), 1, 0));
+        Lineprim* l = make(c.shape, new Point(doc(), c.a[0], c.a[1]), new Point(doc(), c.a[2], c.a[3]));
+        auto* s = new Intersection(doc(), l, k);
         ASSERT_NE(s->other, nullptr);
         EXPECT_EQ(s->valid, c.validP);
         EXPECT_EQ(s->other->valid, c.validQ);
@@ -134,9 +134,9 @@ TEST_F(CircleIntersection, TwoCircles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         doc().objects.clear();
-        auto* k1 = new Circle(new Point(0, 0), new Point(2, 0));
-        auto* k2 = new Circle(new Point(c.d, 0), new Point(c.d + 1, 0));
-        auto* s = new Intersection(k1, k2);
+        auto* k1 = new Circle(doc(), new Point(doc(), 0, 0), new Point(doc(), 2, 0));
+        auto* k2 = new Circle(doc(), new Point(doc(), c.d, 0), new Point(doc(), c.d + 1, 0));
+        auto* s = new Intersection(doc(), k1, k2);
         EXPECT_EQ(s->valid, c.valid);
         EXPECT_EQ(s->other->valid, c.valid);
         if (!c.valid) continue;
@@ -148,10 +148,10 @@ TEST_F(CircleIntersection, TwoCircles) {
 }
 
 TEST_F(CircleIntersection, CircleFirstOrSecondGivesSameOrientationForLines) {
-    auto* k = new Circle(new Point(0, 0), new Point(1, 0));
-    auto* l = new Line(new Point(-3, 0), new Point(3, 0));
-    auto* s1 = new Intersection(k, l);
-    auto* s2 = new Intersection(l, k);
+    auto* k = new Circle(doc(), new Point(doc(), 0, 0), new Point(doc(), 1, 0));
+    auto* l = new Line(doc(), new Point(doc(), -3, 0), new Point(doc(), 3, 0));
+    auto* s1 = new Intersection(doc(), k, l);
+    auto* s2 = new Intersection(doc(), l, k);
     EXPECT_NEAR(s1->x, 1, eps);
     EXPECT_NEAR(s2->x, 1, eps);
 }
@@ -159,12 +159,12 @@ TEST_F(CircleIntersection, CircleFirstOrSecondGivesSameOrientationForLines) {
 using ConstructedPoints = ModelTest;
 
 TEST_F(ConstructedPoints, MiddleParallelRectangularPointon) {
-    auto* a = new Point(0, 0);
-    auto* b = new Point(2, 0);
-    auto* m = new Middle(a, b);
+    auto* a = new Point(doc(), 0, 0);
+    auto* b = new Point(doc(), 2, 0);
+    auto* m = new Middle(doc(), a, b);
     EXPECT_DOUBLE_EQ(m->x, 1);
-    auto* l = new Line(a, b);
-    auto* c = new Point(5, 5);
+    auto* l = new Line(doc(), a, b);
+    auto* c = new Point(doc(), 5, 5);
     DepLine* par = makeParallel(c, l);
     DepLine* per = makeRectangular(c, l);
     EXPECT_NEAR(par->aux->x, 6, eps);
@@ -174,7 +174,7 @@ TEST_F(ConstructedPoints, MiddleParallelRectangularPointon) {
     EXPECT_TRUE(par->aux->hidden);
     EXPECT_EQ(par->aux->kind, 0x41);
     EXPECT_EQ(par->kind, KIND_LINE);
-    auto* on = new Pointon(l, 3, 4);
+    auto* on = new Pointon(doc(), l, 3, 4);
     EXPECT_NEAR(on->x, 3, eps);
     EXPECT_NEAR(on->y, 0, eps);
     b->setPosition(2, 2);  // the line turns to 45 degrees
@@ -185,20 +185,20 @@ TEST_F(ConstructedPoints, MiddleParallelRectangularPointon) {
 }
 
 TEST_F(ConstructedPoints, PointonAtCentreOfItsCircleStays) {
-    auto* k = new Circle(new Point(0, 0), new Point(1, 0));
-    auto* on = new Pointon(k, 0, 0);
+    auto* k = new Circle(doc(), new Point(doc(), 0, 0), new Point(doc(), 1, 0));
+    auto* on = new Pointon(doc(), k, 0, 0);
     EXPECT_TRUE(on->valid);
     EXPECT_EQ(on->x, 0);
-    auto* on2 = new Pointon(k, 0, 3);
+    auto* on2 = new Pointon(doc(), k, 0, 3);
     EXPECT_NEAR(on2->y, 1, eps);
 }
 
 TEST_F(ConstructedPoints, PointonALineWhosePointsMeetIsNotValidUntilTheyPart) {
-    auto* a = new Point(0, 0);
-    auto* b = new Point(2, 0);
-    auto* l = new Line(a, b);
-    auto* on = new Pointon(l, 1, 0);
-    auto* m = new Middle(on, new Point(1, 2));
+    auto* a = new Point(doc(), 0, 0);
+    auto* b = new Point(doc(), 2, 0);
+    auto* l = new Line(doc(), a, b);
+    auto* on = new Pointon(doc(), l, 1, 0);
+    auto* m = new Middle(doc(), on, new Point(doc(), 1, 2));
     b->setPosition(0, 0);
     doc().objects.recomputeDependants(b);
     EXPECT_FALSE(l->valid);
@@ -212,29 +212,29 @@ TEST_F(ConstructedPoints, PointonALineWhosePointsMeetIsNotValidUntilTheyPart) {
 }
 
 TEST_F(ConstructedPoints, LineThroughCoincidingIntersectionUsesTwin) {
-    auto* k = new Circle(new Point(0, 0), new Point(1, 0));
-    auto* l = new Line(new Point(-3, 0), new Point(3, 0));
-    auto* s = new Intersection(l, k);  // (1, 0), twin (-1, 0)
-    auto* p = new Point(1, 0);
-    auto* g = new Line(s, p);
+    auto* k = new Circle(doc(), new Point(doc(), 0, 0), new Point(doc(), 1, 0));
+    auto* l = new Line(doc(), new Point(doc(), -3, 0), new Point(doc(), 3, 0));
+    auto* s = new Intersection(doc(), l, k);  // (1, 0), twin (-1, 0)
+    auto* p = new Point(doc(), 1, 0);
+    auto* g = new Line(doc(), s, p);
     EXPECT_TRUE(g->valid);
     EXPECT_NEAR(g->x1, -1, eps);
-    auto* k2 = new Circle(s, p);
+    auto* k2 = new Circle(doc(), s, p);
     EXPECT_TRUE(k2->valid);
     EXPECT_NEAR(k2->r, 2, eps);
-    auto* q = new Point(4, 4);
-    auto* g2 = new Line(q, new Point(4, 4));
+    auto* q = new Point(doc(), 4, 4);
+    auto* g2 = new Line(doc(), q, new Point(doc(), 4, 4));
     EXPECT_FALSE(g2->valid);
 }
 
 TEST_F(ConstructedPoints, Circle3UsesTwinOfInvalidRadiusFrom) {
-    auto* k = new Circle(new Point(0, 0), new Point(1, 0));
-    auto* seg = new Segment(new Point(0, 0), new Point(3, 0));
-    auto* s = new Intersection(seg, k);  // (1, 0) valid, twin (-1, 0) outside the segment
+    auto* k = new Circle(doc(), new Point(doc(), 0, 0), new Point(doc(), 1, 0));
+    auto* seg = new Segment(doc(), new Point(doc(), 0, 0), new Point(doc(), 3, 0));
+    auto* s = new Intersection(doc(), seg, k);  // (1, 0) valid, twin (-1, 0) outside the segment
     ASSERT_TRUE(s->valid);
     ASSERT_FALSE(s->other->valid);
-    auto* to = new Point(1, 2);
-    auto* centre = new Point(10, 10);
+    auto* to = new Point(doc(), 1, 2);
+    auto* centre = new Point(doc(), 10, 10);
     Circle3Circle* c = makeCircle3(centre, s->other, to);
     Circle3* c3 = c->radiusPoint;
     EXPECT_TRUE(c3->valid);
@@ -248,10 +248,10 @@ TEST_F(ConstructedPoints, Circle3UsesTwinOfInvalidRadiusFrom) {
 
 TEST_F(ConstructedPoints, NonFiniteResultsAreNotValid) {
     double big = std::numeric_limits<double>::max();
-    auto* far = new Line(new Point(-big, 0), new Point(big, 0));  // the length overflows
+    auto* far = new Line(doc(), new Point(doc(), -big, 0), new Point(doc(), big, 0));  // the length overflows
     EXPECT_FALSE(far->valid);
-    auto* c = new Point(0.5, 0.5);
-    auto* m = new Middle(c, new Point(0.7, 0.5));
+    auto* c = new Point(doc(), 0.5, 0.5);
+    auto* m = new Middle(doc(), c, new Point(doc(), 0.7, 0.5));
     c->setPosition(std::nan(""), 0.5);
     doc().objects.recomputeDependants(c);
     EXPECT_FALSE(c->valid);
@@ -265,11 +265,11 @@ TEST_F(ConstructedPoints, NonFiniteResultsAreNotValid) {
 }
 
 TEST_F(ConstructedPoints, DistanceAndProjection) {
-    auto* a = new Point(0, 0);
-    auto* b = new Point(2, 0);
-    Ray& ray = *new Ray(a, b);
-    Segment& seg = *new Segment(a, b);
-    Line& line = *new Line(a, b);
+    auto* a = new Point(doc(), 0, 0);
+    auto* b = new Point(doc(), 2, 0);
+    Ray& ray = *new Ray(doc(), a, b);
+    Segment& seg = *new Segment(doc(), a, b);
+    Line& line = *new Line(doc(), a, b);
     EXPECT_DOUBLE_EQ(ray.distance(-3, 4), 5);
     EXPECT_DOUBLE_EQ(ray.distance(5, 1), 1);
     EXPECT_DOUBLE_EQ(seg.distance(-3, 4), 5);
@@ -287,7 +287,7 @@ TEST_F(ConstructedPoints, DistanceAndProjection) {
     EXPECT_TRUE(seg.project(x, y));
     EXPECT_DOUBLE_EQ(x, 1.5);
     EXPECT_EQ(y, 0);
-    Circle& k = *new Circle(a, b);
+    Circle& k = *new Circle(doc(), a, b);
     x = 0, y = 0;
     EXPECT_FALSE(k.project(x, y));
     x = 0, y = 5;
@@ -307,13 +307,13 @@ TEST_F(CircleIntersection, TangentsTouch) {
     for (const auto& c : coordinates) {
         SCOPED_TRACE(testing::Message() << c[0] << "," << c[1] << " " << c[2] << "," << c[3]);
         doc().objects.clear();
-        auto* m = new Point(c[0], c[1]);
-        auto* p = new Point(c[2], c[3]);
-        auto* k = new Circle(m, p);
-        DepLine* tangent = makeRectangular(p, new Line(m, p));
-        auto* inner = new Circle(new Middle(m, p), m);
+        auto* m = new Point(doc(), c[0], c[1]);
+        auto* p = new Point(doc(), c[2], c[3]);
+        auto* k = new Circle(doc(), m, p);
+        DepLine* tangent = makeRectangular(p, new Line(doc(), m, p));
+        auto* inner = new Circle(doc(), new Middle(doc(), m, p), m);
         for (Object* touching : {static_cast<Object*>(tangent), static_cast<Object*>(inner)}) {
-            auto* s = new Intersection(k, touching);
+            auto* s = new Intersection(doc(), k, touching);
             ASSERT_TRUE(s->valid);
             ASSERT_TRUE(s->other->valid);
             EXPECT_NEAR(s->x, p->x, 1e-9 * k->r);
@@ -327,14 +327,14 @@ TEST_F(CircleIntersection, TangentsTouch) {
 // Far out, where the radii's squares overflow though the points do not.
 TEST_F(CircleIntersection, HugeCirclesAndLinesStillMeet) {
     const double e = 1e154;
-    auto* k = new Circle(new Point(0, 0), new Point(3 * e, 0));
-    auto* s = new Intersection(k, new Circle(new Point(4 * e, 0), new Point(e, 0)));
+    auto* k = new Circle(doc(), new Point(doc(), 0, 0), new Point(doc(), 3 * e, 0));
+    auto* s = new Intersection(doc(), k, new Circle(doc(), new Point(doc(), 4 * e, 0), new Point(doc(), e, 0)));
     ASSERT_TRUE(s->valid);
     ASSERT_TRUE(s->other->valid);
     EXPECT_DOUBLE_EQ(s->x, 2 * e);
     EXPECT_DOUBLE_EQ(std::fabs(s->y), std::sqrt(5.0) * e);
     EXPECT_DOUBLE_EQ(s->y, -s->other->y);
-    auto* t = new Intersection(k, new Line(new Point(-e, -4 * e), new Point(-e, 4 * e)));
+    auto* t = new Intersection(doc(), k, new Line(doc(), new Point(doc(), -e, -4 * e), new Point(doc(), -e, 4 * e)));
     ASSERT_TRUE(t->valid);
     EXPECT_DOUBLE_EQ(t->x, -e);
     EXPECT_DOUBLE_EQ(std::fabs(t->y), std::sqrt(8.0) * e);
@@ -342,10 +342,10 @@ TEST_F(CircleIntersection, HugeCirclesAndLinesStillMeet) {
 
 TEST_F(CircleIntersection, BeyondTheTouchNothingChanges) {
     // Just outside the tolerance a line misses, just inside it cuts twice.
-    auto* k = new Circle(new Point(0, 0), new Point(1, 0));
-    auto* out = new Intersection(k, new Line(new Point(-2, 1 + 1e-9), new Point(2, 1 + 1e-9)));
+    auto* k = new Circle(doc(), new Point(doc(), 0, 0), new Point(doc(), 1, 0));
+    auto* out = new Intersection(doc(), k, new Line(doc(), new Point(doc(), -2, 1 + 1e-9), new Point(doc(), 2, 1 + 1e-9)));
     EXPECT_FALSE(out->valid);
-    auto* in = new Intersection(k, new Line(new Point(-2, 1 - 1e-9), new Point(2, 1 - 1e-9)));
+    auto* in = new Intersection(doc(), k, new Line(doc(), new Point(doc(), -2, 1 - 1e-9), new Point(doc(), 2, 1 - 1e-9)));
     ASSERT_TRUE(in->valid);
     EXPECT_NEAR(in->x - in->other->x, 2 * std::sqrt(2e-9), 1e-10);
 }

@@ -52,7 +52,7 @@ TEST_F(HighResolution, PictureHasTheScreensPixels) {
 TEST_F(HighResolution, MarkersAndLinesAtTwiceThePixels) {
     double x, y, qx, qy;
     under(100, 150, x, y);
-    auto* p = new Point(x, y);
+    auto* p = new Point(doc(), x, y);
     for (std::int16_t style : {STYLE_SQUARE, STYLE_CROSS, STYLE_CIRCLE}) {
         p->style = style;
         auto one = draw(1), two = draw(2);
@@ -66,9 +66,9 @@ TEST_F(HighResolution, MarkersAndLinesAtTwiceThePixels) {
     // A segment one logical row high is two device rows high.
     under(400, 150, qx, qy);
     p->style = STYLE_DOT;
-    auto* q = new Point(qx, qy);
+    auto* q = new Point(doc(), qx, qy);
     q->style = STYLE_DOT;
-    new Segment(p, q);
+    new Segment(doc(), p, q);
     auto one = draw(1), two = draw(2);
     const Box s1 = inkedBox(*one, 250, 0, 251, 300), s2 = inkedBox(*two, 500, 0, 501, 600);
     EXPECT_EQ(s1.height(), 1);
@@ -83,11 +83,11 @@ TEST_F(HighResolution, CircleOutlineIsTwoPixelsThick) {
     double cx, cy, tx, ty;
     under(250, 150, cx, cy);
     under(310, 150, tx, ty);
-    auto* c = new Point(cx, cy);
-    auto* t = new Point(tx, ty);
+    auto* c = new Point(doc(), cx, cy);
+    auto* t = new Point(doc(), tx, ty);
     c->style = STYLE_DOT;
     t->style = STYLE_DOT;
-    new Circle(c, t);
+    new Circle(doc(), c, t);
     auto two = draw(2);
     // The column through the centre meets the outline above and below: two pixels each.
     const Box top = inkedBox(*two, 501, 0, 502, 280), bottom = inkedBox(*two, 501, 320, 502, 600);
@@ -102,7 +102,7 @@ TEST_F(HighResolution, PickingWithinFourLogicalPixels) {
     auto picture = draw(2);
     double x, y;
     under(200, 100, x, y);
-    auto* p = new Point(x, y);
+    auto* p = new Point(doc(), x, y);
     struct Case { int dx, dy; bool found; };
     for (const Case& c : {Case{0, 0, true}, Case{3, 0, true}, Case{0, -3, true}, Case{2, 2, true},
                           Case{5, 0, false}, Case{0, 5, false}, Case{4, 4, false}}) {

@@ -30,31 +30,31 @@ std::vector<std::string> names() {
 using Naming = ModelTest;
 
 TEST_F(Naming, CountersSkipTakenNamesAndRestart) {
-    new Point(0, 0);
-    new Point(1, 0);
-    auto* p3 = new Point(2, 0);
+    new Point(doc(), 0, 0);
+    new Point(doc(), 1, 0);
+    auto* p3 = new Point(doc(), 2, 0);
     EXPECT_EQ(names(), (std::vector<std::string>{"Punkt_1", "Punkt_2", "Punkt_3"}));
     EXPECT_TRUE(p3->setName("Punkt_5"));
-    auto* p = new Point(3, 0);
+    auto* p = new Point(doc(), 3, 0);
     EXPECT_STREQ(p->name, "Punkt_4");
-    EXPECT_STREQ((new Point(4, 0))->name, "Punkt_6");
+    EXPECT_STREQ((new Point(doc(), 4, 0))->name, "Punkt_6");
     doc().objects.clear();
     doc().counters.reset();
-    EXPECT_STREQ((new Point(0, 0))->name, "Punkt_1");
+    EXPECT_STREQ((new Point(doc(), 0, 0))->name, "Punkt_1");
 }
 
 TEST_F(Naming, UserNamedPointThreeMakesNextFour) {
-    auto* a = new Point(0, 0);
-    auto* b = new Point(1, 0);
-    auto* g = new Line(a, b);  // the point counter is at 3
+    auto* a = new Point(doc(), 0, 0);
+    auto* b = new Point(doc(), 1, 0);
+    auto* g = new Line(doc(), a, b);  // the point counter is at 3
     g->setName("Punkt_3");
-    EXPECT_STREQ((new Point(4, 0))->name, "Punkt_4");
+    EXPECT_STREQ((new Point(doc(), 4, 0))->name, "Punkt_4");
 }
 
 TEST_F(Naming, IntersectionTwinTakesTheLowerNumberAndStandsBehind) {
-    auto* k = new Circle(new Point(0, 0), new Point(1, 0));
-    auto* l = new Line(new Point(-2, 0), new Point(2, 0));
-    auto* s = new Intersection(l, k);
+    auto* k = new Circle(doc(), new Point(doc(), 0, 0), new Point(doc(), 1, 0));
+    auto* l = new Line(doc(), new Point(doc(), -2, 0), new Point(doc(), 2, 0));
+    auto* s = new Intersection(doc(), l, k);
     EXPECT_STREQ(s->name, "Schnitt_2");
     EXPECT_STREQ(s->other->name, "Schnitt_1");
     EXPECT_EQ(s->next, s->other);
@@ -63,13 +63,13 @@ TEST_F(Naming, IntersectionTwinTakesTheLowerNumberAndStandsBehind) {
 }
 
 TEST_F(Naming, FamiliesAndAuxiliaryPoints) {
-    auto* a = new Point(0, 0);
-    auto* b = new Point(1, 0);
-    auto* g = new Line(a, b);
+    auto* a = new Point(doc(), 0, 0);
+    auto* b = new Point(doc(), 1, 0);
+    auto* g = new Line(doc(), a, b);
     DepLine* d = makeParallel(b, g);
     Circle3Circle* c = makeCircle3(a, a, b);
-    new Angle(b, a, new Point(0, 1));
-    new Middle(a, b);
+    new Angle(doc(), b, a, new Point(doc(), 0, 1));
+    new Middle(doc(), a, b);
     EXPECT_EQ(names(), (std::vector<std::string>{"Punkt_1", "Punkt_2", "Gerade_1", "Objekt_4",
                                                  "Gerade_2", "Objekt_6", "Kreis_1", "Punkt_3",
                                                  "Winkel_1", "Mittelpunkt_1"}));
@@ -81,8 +81,8 @@ TEST_F(Naming, FamiliesAndAuxiliaryPoints) {
 }
 
 TEST_F(Naming, SetNameRefusesDuplicatesAndReplacesQuotes) {
-    auto* a = new Point(0, 0);
-    auto* b = new Point(1, 0);
+    auto* a = new Point(doc(), 0, 0);
+    auto* b = new Point(doc(), 1, 0);
     EXPECT_TRUE(a->setName("Punkt_1"));
     EXPECT_FALSE(a->setName("Punkt_2"));
     EXPECT_STREQ(a->name, "Punkt_1");
@@ -95,9 +95,9 @@ TEST_F(Naming, SetNameRefusesDuplicatesAndReplacesQuotes) {
 using Find = ModelTest;
 
 TEST_F(Find, KindMaskStopAtAndTranslation) {
-    auto* a = new Point(0, 0);
-    auto* b = new Point(1, 0);
-    auto* g = new Line(a, b);
+    auto* a = new Point(doc(), 0, 0);
+    auto* b = new Point(doc(), 1, 0);
+    auto* g = new Line(doc(), a, b);
     EXPECT_EQ(doc().objects.find("Gerade_1"), g);
     EXPECT_EQ(doc().objects.find("Gerade_1", KIND_LINE), g);
     EXPECT_EQ(doc().objects.find("Gerade_1", KIND_POINT | KIND_CIRCLE), nullptr);
@@ -127,8 +127,8 @@ TEST_F(Find, KindMaskStopAtAndTranslation) {
 TEST_F(Find, DuplicateNamesFindTheFirstInListOrder) {
     // Names are unique through setName; the index still keeps list order
     // should two objects ever carry one.
-    auto* a = new Point(0, 0);
-    auto* b = new Point(1, 0);
+    auto* a = new Point(doc(), 0, 0);
+    auto* b = new Point(doc(), 1, 0);
     doc().objects.rename(b, "X");
     doc().objects.rename(a, "X");
     EXPECT_EQ(doc().objects.find("X"), a);
@@ -136,7 +136,7 @@ TEST_F(Find, DuplicateNamesFindTheFirstInListOrder) {
     doc().objects.remove(a);
     EXPECT_EQ(doc().objects.find("X"), b);
     // The first bearer renamed away or removed: the next one is found by the name.
-    auto* c = new Point(2, 0);
+    auto* c = new Point(doc(), 2, 0);
     doc().objects.rename(c, "X");
     doc().objects.rename(b, "Y");
     EXPECT_EQ(doc().objects.find("X"), c);
@@ -154,13 +154,13 @@ TEST_F(Find, DuplicateNamesFindTheFirstInListOrder) {
 using Deletion = ModelTest;
 
 TEST_F(Deletion, DependantsAndOwners) {
-    auto* early = new Point(5, 5);
-    auto* a = new Point(0, 0);
-    auto* b = new Point(1, 0);
-    auto* k = new Circle(a, b);
-    auto* l = new Line(new Point(-2, 0), new Point(2, 0));
-    auto* s = new Intersection(l, k);
-    new Segment(s, early);
+    auto* early = new Point(doc(), 5, 5);
+    auto* a = new Point(doc(), 0, 0);
+    auto* b = new Point(doc(), 1, 0);
+    auto* k = new Circle(doc(), a, b);
+    auto* l = new Line(doc(), new Point(doc(), -2, 0), new Point(doc(), 2, 0));
+    auto* s = new Intersection(doc(), l, k);
+    new Segment(doc(), s, early);
     doc().objects.deleteWithDependants(s->other);
     EXPECT_EQ(names(), (std::vector<std::string>{"Punkt_1", "Punkt_2", "Punkt_3", "Kreis_1",
                                                  "Punkt_4", "Punkt_5", "Gerade_1"}));
@@ -186,8 +186,8 @@ TEST_F(Picking, NewestWinsPassedChoiceKeptAndFilters) {
     double px = view.pixelSize;
     Object* chosen = nullptr;
     EXPECT_EQ(doc().objects.pickAt(0, 0, chosen, 0, false, true), 0);
-    auto* a = new Point(0, 0);
-    auto* b = new Point(2 * px, 0);
+    auto* a = new Point(doc(), 0, 0);
+    auto* b = new Point(doc(), 2 * px, 0);
     EXPECT_EQ(doc().objects.pickAt(px, 0, chosen, 0, false, true), 2);
     EXPECT_EQ(chosen, b);
     chosen = a;
@@ -215,7 +215,7 @@ TEST_F(Picking, NewestWinsPassedChoiceKeptAndFilters) {
     EXPECT_EQ(chosen, b);
     EXPECT_TRUE(a->isInvisible());
 
-    auto* g = new Line(a, new Point(1, 1));
+    auto* g = new Line(doc(), a, new Point(doc(), 1, 1));
     doc().colorShown[3] = 1;
     EXPECT_EQ(doc().objects.pickAt(0.5, 0.5, chosen, KIND_LINE, false, true), 1);
     EXPECT_EQ(chosen, g);
@@ -223,8 +223,8 @@ TEST_F(Picking, NewestWinsPassedChoiceKeptAndFilters) {
 }
 
 TEST_F(Picking, AngleAtItsVertexOnly) {
-    auto* v = new Point(0, 0);
-    auto* ang = new Angle(new Point(1, 0), v, new Point(0, 1));
+    auto* v = new Point(doc(), 0, 0);
+    auto* ang = new Angle(doc(), new Point(doc(), 1, 0), v, new Point(doc(), 0, 1));
     Object* chosen = nullptr;
     EXPECT_EQ(doc().objects.pickAt(0, 0, chosen, 0, false, true), 2);
     EXPECT_EQ(chosen, ang);
@@ -235,11 +235,11 @@ TEST_F(Picking, AngleAtItsVertexOnly) {
 using Dependants = ModelTest;
 
 TEST_F(Dependants, RecomputeFollowsAndMarksOnlyDependants) {
-    auto* a = new Point(0, 0);
-    auto* b = new Point(2, 0);
-    auto* other = new Point(9, 9);
-    auto* m = new Middle(a, b);
-    auto* m2 = new Middle(m, other);
+    auto* a = new Point(doc(), 0, 0);
+    auto* b = new Point(doc(), 2, 0);
+    auto* other = new Point(doc(), 9, 9);
+    auto* m = new Middle(doc(), a, b);
+    auto* m2 = new Middle(doc(), m, other);
     doc().objects.changed = 0;
     a->setPosition(2, 2);
     doc().objects.recomputeDependants(a);
@@ -250,9 +250,9 @@ TEST_F(Dependants, RecomputeFollowsAndMarksOnlyDependants) {
     EXPECT_FALSE(b->marked || other->marked);
     EXPECT_EQ(doc().objects.changed, 1);
     // A point on top of the other makes the line invalid, and its dependants too.
-    auto* g = new Line(a, b);
-    auto* s = new Segment(m, other);
-    auto* x = new Intersection(g, s);
+    auto* g = new Line(doc(), a, b);
+    auto* s = new Segment(doc(), m, other);
+    auto* x = new Intersection(doc(), g, s);
     EXPECT_TRUE(x->valid);
     a->setPosition(2, 0);
     doc().objects.recomputeDependants(a);
@@ -263,8 +263,8 @@ TEST_F(Dependants, RecomputeFollowsAndMarksOnlyDependants) {
 using Tracks = ModelTest;
 
 TEST_F(Tracks, SamplesCapacityAndClearing) {
-    auto* a = new Point(0, 0);
-    auto* m = new Middle(a, new Point(2, 0));
+    auto* a = new Point(doc(), 0, 0);
+    auto* m = new Middle(doc(), a, new Point(doc(), 2, 0));
     m->startTrack();
     ASSERT_NE(m->track, nullptr);
     EXPECT_EQ(m->track->count, 1);
@@ -293,15 +293,15 @@ TEST_F(Stepping, ForwardAndBackWithHiddenAndAuxiliary) {
     doc().objects.steps = 1;
     doc().objects.step(1);
     EXPECT_EQ(doc().objects.steps, 0);  // empty list
-    auto* a = new Point(0, 0);          // 1
-    auto* b = new Point(1, 0);          // 2
-    auto* h = new Point(5, 5);          // 3 hidden
+    auto* a = new Point(doc(), 0, 0);          // 1
+    auto* b = new Point(doc(), 1, 0);          // 2
+    auto* h = new Point(doc(), 5, 5);          // 3 hidden
     h->hidden = 1;
-    auto* l = new Line(a, b);           // 4
+    auto* l = new Line(doc(), a, b);           // 4
     makeParallel(a, l);                 // 5 aux (hidden), 6 line
-    auto* k = new Circle(a, b);         // 7
-    new Intersection(l, k);             // 8 twin 9 (auxiliary)
-    new Point(3, 3);                    // 10
+    auto* k = new Circle(doc(), a, b);         // 7
+    new Intersection(doc(), l, k);             // 8 twin 9 (auxiliary)
+    new Point(doc(), 3, 3);                    // 10
     doc().objects.steps = 1;
     doc().objects.step(1);
     EXPECT_EQ(doc().objects.steps, 2);
@@ -332,7 +332,7 @@ TEST_F(Stepping, ForwardAndBackWithHiddenAndAuxiliary) {
 using Options = ModelTest;
 
 TEST_F(Options, BaseAndClassOptions) {
-    auto* p = new Point(0, 0);
+    auto* p = new Point(doc(), 0, 0);
     const char* tokens[] = {"hiddenX", "color:green", "showname", "symbol:cross", "fixed"};
     EXPECT_TRUE(p->applyOptions(tokens, 5));
     EXPECT_TRUE(p->hidden && p->showName);
@@ -346,14 +346,14 @@ TEST_F(Options, BaseAndClassOptions) {
     EXPECT_FALSE(p->applyOptions(bad, 2));
     EXPECT_EQ(p->color, 0);
 
-    auto* m = new Middle(p, new Point(1, 1));
+    auto* m = new Middle(doc(), p, new Point(doc(), 1, 1));
     EXPECT_FALSE(m->readOption("fixed"));
     EXPECT_TRUE(m->readOption("symbol:square"));
     String empty("");
     m->writeOptions(empty);
     EXPECT_STREQ(empty, "");
 
-    auto* k = new Circle(p, m);
+    auto* k = new Circle(doc(), p, m);
     String circleLine("x");
     k->writeOptions(circleLine);
     EXPECT_STREQ(circleLine, "x");
@@ -365,7 +365,7 @@ TEST_F(Options, BaseAndClassOptions) {
 
 TEST_F(Options, ColoursAndVisibility) {
     doc().currentColor = 2;
-    auto* p = new Point(0, 0);
+    auto* p = new Point(doc(), 0, 0);
     EXPECT_EQ(p->color, 2);
     EXPECT_EQ(p->drawColor(), rgb(140, 0, 160));
     p->hidden = 1;
@@ -389,7 +389,7 @@ TEST(AngleSize, QuadrantsAndDegenerate) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rx << "," << c.ry << " " << c.lx << "," << c.ly);
         doc().objects.clear();
-        auto* ang = new Angle(new Point(c.rx, c.ry), new Point(0, 0), new Point(c.lx, c.ly));
+        auto* ang = new Angle(doc(), new Point(doc(), c.rx, c.ry), new Point(doc(), 0, 0), new Point(doc(), c.lx, c.ly));
         EXPECT_EQ(ang->valid, c.valid);
         if (c.valid) {
             EXPECT_NEAR(ang->degrees(), c.degrees, 1e-9);

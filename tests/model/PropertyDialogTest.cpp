@@ -126,7 +126,7 @@ TEST(PropertyTemplates, CaptionsAndExactlyTheirControls) {
 }
 
 TEST_F(PropertyDialogTest, PointShowsItsStateAndCancelChangesNothing) {
-    auto* p = new Point(0.5, -0.25);
+    auto* p = new Point(doc(), 0.5, -0.25);
     p->color = 2;
     p->hidden = 1;
     p->showName = 1;
@@ -169,7 +169,7 @@ TEST_F(PropertyDialogTest, PointShowsItsStateAndCancelChangesNothing) {
 }
 
 TEST_F(PropertyDialogTest, DescriptionIsTheObjectsFileLine) {
-    auto* p = new Point(1, 2);
+    auto* p = new Point(doc(), 1, 2);
     edit(*p, [](Handle h) {
         EXPECT_EQ(platform::controlText(h, 102), "\"Punkt_1\"()=point(1,2);");
         user::click(h, 2);
@@ -192,8 +192,8 @@ TEST_F(PropertyDialogTest, PointOkAppliesEverythingAndADuplicateNameOnlyWarns) {
         doc().objects.clear();
         doc().counters.reset();
         automation::reset();
-        auto* p = new Point(0, 0);
-        (new Point(5, 5))->setName("Andere");
+        auto* p = new Point(doc(), 0, 0);
+        (new Point(doc(), 5, 5))->setName("Andere");
         if (c.warned) automation::answerNextMessageBox(ANSWER_YES);
         edit(*p, [&](Handle h) {
             EXPECT_EQ(checkedColor(h), 0);
@@ -234,7 +234,7 @@ TEST_F(PropertyDialogTest, UnfixingAFixedPointAndEachMarkStyle) {
                                           {STYLE_CIRCLE_BUTTON, STYLE_CIRCLE},
                                           {STYLE_DOT_BUTTON, STYLE_DOT},
                                           {STYLE_CROSS_BUTTON, STYLE_CROSS}};
-    auto* p = new Point(0, 0);
+    auto* p = new Point(doc(), 0, 0);
     p->style = 42;  // unknown: shown as the first button
     p->kind &= ~KIND_MOVABLE;
     edit(*p, [](Handle h) {
@@ -254,7 +254,7 @@ TEST_F(PropertyDialogTest, UnfixingAFixedPointAndEachMarkStyle) {
 }
 
 TEST_F(PropertyDialogTest, ConstructedPointHasFixedPositionAndNoFixing) {
-    auto* m = new Middle(new Point(0, 0), new Point(1, 3));
+    auto* m = new Middle(doc(), new Point(doc(), 0, 0), new Point(doc(), 1, 3));
     edit(*m, [](Handle h) {
         EXPECT_EQ(platform::controlText(h, 104), "0.5");
         EXPECT_EQ(platform::controlText(h, 107), "1.5");
@@ -275,11 +275,11 @@ TEST_F(PropertyDialogTest, ConstructedPointHasFixedPositionAndNoFixing) {
 }
 
 TEST_F(PropertyDialogTest, PointonTakesAPositionAndIsProjectedBack) {
-    auto* a = new Point(0, 0);
-    auto* b = new Point(2, 0);
-    auto* s = new Segment(a, b);
-    auto* q = new Pointon(s, 1, 0);
-    auto* m = new Middle(q, new Point(1, 2));
+    auto* a = new Point(doc(), 0, 0);
+    auto* b = new Point(doc(), 2, 0);
+    auto* s = new Segment(doc(), a, b);
+    auto* q = new Pointon(doc(), s, 1, 0);
+    auto* m = new Middle(doc(), q, new Point(doc(), 1, 2));
     edit(*q, [](Handle h) {
         user::typeText(h, 104, "0.5");
         user::typeText(h, 107, "0.75");
@@ -303,7 +303,7 @@ TEST_F(PropertyDialogTest, PointonTakesAPositionAndIsProjectedBack) {
 }
 
 TEST_F(PropertyDialogTest, NonNumbersKeepThePosition) {
-    auto* p = new Point(0.5, 0.5);
+    auto* p = new Point(doc(), 0.5, 0.5);
     edit(*p, [](Handle h) {
         user::typeText(h, 104, "inf");
         user::typeText(h, 107, "2");
@@ -314,10 +314,10 @@ TEST_F(PropertyDialogTest, NonNumbersKeepThePosition) {
 }
 
 TEST_F(PropertyDialogTest, LineDialogForEachStraightKind) {
-    auto* a = new Point(0, 0);
-    auto* b = new Point(3, 4);
-    Object* lines[] = {new Line(a, b), new Ray(a, b), new Segment(a, b)};
-    new Point(9, 9);  // Punkt_3, the duplicate below
+    auto* a = new Point(doc(), 0, 0);
+    auto* b = new Point(doc(), 3, 4);
+    Object* lines[] = {new Line(doc(), a, b), new Ray(doc(), a, b), new Segment(doc(), a, b)};
+    new Point(doc(), 9, 9);  // Punkt_3, the duplicate below
     for (Object* l : lines) {
         SCOPED_TRACE(l->name.c_str());
         automation::reset();
@@ -355,7 +355,7 @@ TEST_F(PropertyDialogTest, LineDialogForEachStraightKind) {
 }
 
 TEST_F(PropertyDialogTest, CircleDialogRadiusReadOnlyAndFullCircle) {
-    auto* k = new Circle(new Point(0, 0), new Point(0, 0.75));
+    auto* k = new Circle(doc(), new Point(doc(), 0, 0), new Point(doc(), 0, 0.75));
     edit(*k, [](Handle h) {
         EXPECT_EQ(platform::controlText(h, 101), "Kreis_1");
         EXPECT_EQ(platform::controlText(h, 104), "0.75");
@@ -383,15 +383,15 @@ TEST_F(PropertyDialogTest, CircleDialogRadiusReadOnlyAndFullCircle) {
 }
 
 TEST_F(PropertyDialogTest, AngleDialogShowsItsSizeAndHasNoShowName) {
-    auto* v = new Point(0, 0);
-    auto* r = new Point(1, 0);
-    auto* l = new Point(0, 1);
+    auto* v = new Point(doc(), 0, 0);
+    auto* r = new Point(doc(), 1, 0);
+    auto* l = new Point(doc(), 0, 1);
     struct Case {
         Angle* angle;
         const char* size;
     };
-    const Case cases[] = {{new Angle(r, v, l), "90"}, {new Angle(l, v, r), "270"},
-                          {new Angle(r, v, new Point(2, 0)), "0"}};
+    const Case cases[] = {{new Angle(doc(), r, v, l), "90"}, {new Angle(doc(), l, v, r), "270"},
+                          {new Angle(doc(), r, v, new Point(doc(), 2, 0)), "0"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
         edit(*c.angle, [&](Handle h) {
@@ -414,10 +414,10 @@ class ChoiceTest : public PropertyDialogTest {
 protected:
     void SetUp() override {
         PropertyDialogTest::SetUp();
-        a = new Point(0, 0);
-        new Point(1, 1);
-        b = new Point(view.pixelSize, 0);
-        c = new Point(0, view.pixelSize);
+        a = new Point(doc(), 0, 0);
+        new Point(doc(), 1, 1);
+        b = new Point(doc(), view.pixelSize, 0);
+        c = new Point(doc(), 0, view.pixelSize);
     }
     std::int16_t pick(const std::function<void(Handle)>& handler) {
         chosen = nullptr;
@@ -531,7 +531,7 @@ TEST_F(PropertyDialogTest, ANameTheFileCannotCarryIsRefused) {
         doc().objects.clear();
         doc().counters.reset();
         automation::reset();
-        auto* p = new Point(0, 0);
+        auto* p = new Point(doc(), 0, 0);
         if (c.refused) automation::answerNextMessageBox(ANSWER_YES);
         edit(*p, [&](Handle h) {
             user::typeText(h, 101, c.typed.c_str());

@@ -28,11 +28,11 @@ protected:
 };
 
 TEST_F(UndoHistoryTest, NestedBracketsMakeOneStep) {
-    auto* a = new Point(0, 0);
+    auto* a = new Point(doc(), 0, 0);
     doc().undo.begin();
     {
         UndoScope inner;
-        new Segment(a, new Point(1, 0));
+        new Segment(doc(), a, new Point(doc(), 1, 0));
     }
     doc().undo.note(a);
     a->hidden = 1;
@@ -50,10 +50,10 @@ TEST_F(UndoHistoryTest, NestedBracketsMakeOneStep) {
 }
 
 TEST_F(UndoHistoryTest, RemovedObjectsComeBackInTheirPlacesWithTheirNames) {
-    auto* a = new Point(0, 0);
-    auto* b = new Point(1, 0);
-    new Segment(a, b);
-    new Segment(b, new Point(2, 2));
+    auto* a = new Point(doc(), 0, 0);
+    auto* b = new Point(doc(), 1, 0);
+    new Segment(doc(), a, b);
+    new Segment(doc(), b, new Point(doc(), 2, 2));
     {
         UndoScope step;
         doc().objects.deleteWithDependants(b);
@@ -69,9 +69,9 @@ TEST_F(UndoHistoryTest, RemovedObjectsComeBackInTheirPlacesWithTheirNames) {
 }
 
 TEST_F(UndoHistoryTest, ANameBorneTwiceIsFoundInListOrderAfterUndo) {
-    auto* a = new Point(0, 0);
-    auto* b = new Point(1, 0);
-    auto* c = new Point(2, 0);
+    auto* a = new Point(doc(), 0, 0);
+    auto* b = new Point(doc(), 1, 0);
+    auto* c = new Point(doc(), 2, 0);
     doc().objects.rename(c, "Punkt_2");  // as a file may leave it for a while
     for (Object* gone : {static_cast<Object*>(b), static_cast<Object*>(c)}) {
         {
@@ -93,21 +93,21 @@ TEST_F(UndoHistoryTest, ANameBorneTwiceIsFoundInListOrderAfterUndo) {
 TEST_F(UndoHistoryTest, AChangeOutsideAnyStepEmptiesTheHistory) {
     {
         UndoScope step;
-        new Point(0, 0);
+        new Point(doc(), 0, 0);
     }
     {
         UndoScope step;
-        new Point(1, 0);
+        new Point(doc(), 1, 0);
     }
     doc().undo.undo();
     ASSERT_TRUE(doc().undo.canUndo() && doc().undo.canRedo());
-    new Point(3, 3);  // a reader, say: no step knows of it
+    new Point(doc(), 3, 3);  // a reader, say: no step knows of it
     EXPECT_FALSE(doc().undo.canUndo());
     EXPECT_FALSE(doc().undo.canRedo());
 }
 
 TEST_F(UndoHistoryTest, KeepsAtLeastTwoHundredSmallSteps) {
-    auto* a = new Point(0, 0);
+    auto* a = new Point(doc(), 0, 0);
     for (int i = 0; i < 300; ++i) {
         UndoScope step;
         doc().undo.note(a);
@@ -119,7 +119,7 @@ TEST_F(UndoHistoryTest, KeepsAtLeastTwoHundredSmallSteps) {
 }
 
 TEST_F(UndoHistoryTest, BigStepsStayWithinTheBudgetOldestFirst) {
-    for (int i = 0; i < 5000; ++i) new Point(i, 0);
+    for (int i = 0; i < 5000; ++i) new Point(doc(), i, 0);
     doc().undo.forget();
     for (int round = 1; round <= 300; ++round) {
         UndoScope step;

@@ -38,8 +38,8 @@ TEST_F(CreationTools, TwoPointToolsMakeTheirObjectFromTwoPoints) {
         {2004, 8, 9, is<Line>, "Gerade_1"},       {2005, 11, 12, is<Circle>, "Kreis_1"},
         {7018, 45, 46, is<Middle>, "Mittelpunkt_1"},
     };
-    auto* a = new Point(-1, 1);
-    auto* b = new Point(3, 1);
+    auto* a = new Point(doc(), -1, 1);
+    auto* b = new Point(doc(), 3, 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         selectTool(c.command);
@@ -68,8 +68,8 @@ TEST_F(CreationTools, TwoPointToolsMakeTheirObjectFromTwoPoints) {
 }
 
 TEST_F(CreationTools, TheLineToolRefusesTheSamePointTwice) {
-    auto* a = new Point(0, 0);
-    auto* c = new Point(2, 1);
+    auto* a = new Point(doc(), 0, 0);
+    auto* c = new Point(doc(), 2, 1);
     selectTool(2004);
     clickAt(0, 0);
     auto prompts = hostLog.prompts.size();
@@ -88,7 +88,7 @@ TEST_F(CreationTools, TheLineToolRefusesTheSamePointTwice) {
     EXPECT_EQ(lastPrompt(), text(8));
 
     // Two points at one place are refused as well.
-    auto* twin = new Point(0, 0);
+    auto* twin = new Point(doc(), 0, 0);
     answerChoice(2);
     clickAt(0, 0);
     ASSERT_EQ(lineTool.firstPick, twin);
@@ -101,7 +101,7 @@ TEST_F(CreationTools, TheLineToolRefusesTheSamePointTwice) {
 }
 
 TEST_F(CreationTools, AClickOnEmptySpaceChangesNothing) {
-    auto* a = new Point(0, 0);
+    auto* a = new Point(doc(), 0, 0);
     selectTool(2002);
     clickAt(0, 0);
     auto prompts = hostLog.prompts.size();
@@ -118,8 +118,8 @@ TEST_F(CreationTools, AClickOnEmptySpaceChangesNothing) {
 }
 
 TEST_F(CreationTools, CancellingTheChoiceLeavesTheToolInItsState) {
-    auto* a = new Point(0, 0);
-    auto* b = new Point(0.04, 0);  // two pixels apart
+    auto* a = new Point(doc(), 0, 0);
+    auto* b = new Point(doc(), 0.04, 0);  // two pixels apart
     selectTool(2004);
     std::vector<std::string> offered;
     answerChoice(-1, &offered);
@@ -140,11 +140,11 @@ TEST_F(CreationTools, PerpendicularAndParallelMakeAHiddenPointAndANamedLine) {
         int firstPrompt, secondPrompt;
     };
     const Case cases[] = {{2007, is<Rectangular>, 32, 33}, {2008, is<Parallel>, 30, 31}};
-    auto* a = new Point(-2, -2);
-    auto* b = new Point(2, -2);
-    auto* c = new Point(0, 2);
-    new Line(a, c);  // Gerade_1
-    auto* segment = new Segment(a, b);
+    auto* a = new Point(doc(), -2, -2);
+    auto* b = new Point(doc(), 2, -2);
+    auto* c = new Point(doc(), 0, 2);
+    new Line(doc(), a, c);  // Gerade_1
+    auto* segment = new Segment(doc(), a, b);
     int lineNumber = 2;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.command);
@@ -185,13 +185,13 @@ TEST_F(CreationTools, PerpendicularAndParallelMakeAHiddenPointAndANamedLine) {
 }
 
 TEST_F(CreationTools, IntersectionsOfTwoCirclesGiveTwoPointsOfTwoLinesOne) {
-    auto* a = new Point(-1, 0);
-    auto* b = new Point(1, 0);
-    auto* c = new Point(0, 2);
-    auto* circleA = new Circle(a, b);  // radius 2
-    new Circle(b, a);
-    new Line(a, c);
-    new Line(b, c);
+    auto* a = new Point(doc(), -1, 0);
+    auto* b = new Point(doc(), 1, 0);
+    auto* c = new Point(doc(), 0, 2);
+    auto* circleA = new Circle(doc(), a, b);  // radius 2
+    new Circle(doc(), b, a);
+    new Line(doc(), a, c);
+    new Line(doc(), b, c);
     selectTool(3020);
     clickAt(-3, 0);  // on the first circle only
     EXPECT_TRUE(circleA->highlighted);
@@ -221,7 +221,7 @@ TEST_F(CreationTools, IntersectionsOfTwoCirclesGiveTwoPointsOfTwoLinesOne) {
 }
 
 TEST_F(CreationTools, TheThreePointCircleTakesOnePointThriceOrThreeApart) {
-    auto* a = new Point(0, 0);
+    auto* a = new Point(doc(), 0, 0);
     selectTool(2006);
     for (int prompt : {35, 36}) {
         clickAt(0, 0);
@@ -241,8 +241,8 @@ TEST_F(CreationTools, TheThreePointCircleTakesOnePointThriceOrThreeApart) {
     EXPECT_EQ(lastPrompt(), text(34));
 
     // From three points apart none stays highlighted either.
-    auto* b = new Point(2, 0);
-    auto* c = new Point(2, 1);
+    auto* b = new Point(doc(), 2, 0);
+    auto* c = new Point(doc(), 2, 1);
     clickAt(0, 0);
     clickAt(2, 0);
     clickAt(2, 1);
@@ -252,9 +252,9 @@ TEST_F(CreationTools, TheThreePointCircleTakesOnePointThriceOrThreeApart) {
 }
 
 TEST_F(CreationTools, AnglePicksThreePointsAndEscDropsThemAll) {
-    auto* r = new Point(2, 0);
-    auto* v = new Point(0, 0);
-    auto* l = new Point(0, 2);
+    auto* r = new Point(doc(), 2, 0);
+    auto* v = new Point(doc(), 0, 0);
+    auto* l = new Point(doc(), 0, 2);
     selectTool(2009);
     clickAt(2, 0);
     EXPECT_TRUE(r->highlighted);
@@ -285,8 +285,8 @@ TEST_F(CreationTools, AnglePicksThreePointsAndEscDropsThemAll) {
 }
 
 TEST_F(CreationTools, SwitchingToolsUnhighlightsEveryPendingPick) {
-    auto* a = new Point(0, 0);
-    auto* b = new Point(1, 0);
+    auto* a = new Point(doc(), 0, 0);
+    auto* b = new Point(doc(), 1, 0);
     selectTool(2006);
     clickAt(0, 0);
     clickAt(1, 0);
@@ -306,9 +306,9 @@ TEST_F(CreationTools, SwitchingToolsUnhighlightsEveryPendingPick) {
 }
 
 TEST_F(CreationTools, PointOnObjectBindsAPointWhereTheClickIs) {
-    auto* a = new Point(-2, 0);
-    auto* b = new Point(2, 0);
-    auto* line = new Line(a, b);
+    auto* a = new Point(doc(), -2, 0);
+    auto* b = new Point(doc(), 2, 0);
+    auto* line = new Line(doc(), a, b);
     selectTool(2010);
     auto prompts = hostLog.prompts.size();
     clickAt(1, 0.04);
@@ -326,10 +326,10 @@ TEST_F(CreationTools, PointOnObjectBindsAPointWhereTheClickIs) {
 }
 
 TEST_F(CreationTools, AKeptPickIsTakenAgainWithoutAskingInACrowdedPlace) {
-    auto* a = new Point(-2, 0);
-    auto* b = new Point(2, 0);
-    auto* line = new Line(a, b);
-    new Line(new Point(-2, 0.04), new Point(2, 0.04));  // two pixels above
+    auto* a = new Point(doc(), -2, 0);
+    auto* b = new Point(doc(), 2, 0);
+    auto* line = new Line(doc(), a, b);
+    new Line(doc(), new Point(doc(), -2, 0.04), new Point(doc(), 2, 0.04));  // two pixels above
     selectTool(2010);
     answerChoice(0);
     clickAt(0, 0.02);

@@ -22,12 +22,12 @@ bool contains(Object* o) {
 }
 
 TEST_F(EditingTools, DraggingAPointRecomputesItsDependantsAndLetsGo) {
-    auto* a = new Point(0, 0);
-    auto* b = new Point(2, 0);
-    auto* m = new Middle(a, b);
-    auto* circle = new Circle(a, m);                     // radius 1
-    auto* line = new Line(new Point(-4, 0.5), new Point(4, 0.5));
-    auto* x = new Intersection(line, circle);
+    auto* a = new Point(doc(), 0, 0);
+    auto* b = new Point(doc(), 2, 0);
+    auto* m = new Middle(doc(), a, b);
+    auto* circle = new Circle(doc(), a, m);                     // radius 1
+    auto* line = new Line(doc(), new Point(doc(), -4, 0.5), new Point(doc(), 4, 0.5));
+    auto* x = new Intersection(doc(), line, circle);
     ASSERT_TRUE(x->valid);
     selectTool(3001);
     at(TOOL_LEFT_DOWN, 2, 0);
@@ -54,8 +54,8 @@ TEST_F(EditingTools, DraggingAPointRecomputesItsDependantsAndLetsGo) {
 }
 
 TEST_F(EditingTools, ACrowdedPressAsksAndTheSecondPressDragsTheChosenPoint) {
-    auto* p = new Point(0, 0);
-    auto* q = new Point(0.04, 0);
+    auto* p = new Point(doc(), 0, 0);
+    auto* q = new Point(doc(), 0.04, 0);
     selectTool(3001);
     answerChoice(0);
     at(TOOL_LEFT_DOWN, 0.02, 0);  // the dialog takes the matching release
@@ -78,9 +78,9 @@ TEST_F(EditingTools, ACrowdedPressAsksAndTheSecondPressDragsTheChosenPoint) {
 }
 
 TEST_F(EditingTools, FixedPointsCannotBeGrabbed) {
-    auto* a = new Point(0, 0);
-    auto* b = new Point(2, 0);
-    auto* line = new Line(a, b);
+    auto* a = new Point(doc(), 0, 0);
+    auto* b = new Point(doc(), 2, 0);
+    auto* line = new Line(doc(), a, b);
     a->kind &= ~KIND_MOVABLE;
     selectTool(3001);
     dragLeft(0, 0, 1, 1);
@@ -96,11 +96,11 @@ TEST_F(EditingTools, FixedPointsCannotBeGrabbed) {
 }
 
 TEST_F(EditingTools, MoveOnObjectSlidesAPointAlongTheChosenCircle) {
-    auto* centre = new Point(0, 0);
-    auto* through = new Point(2, 0);
-    auto* circle = new Circle(centre, through);
-    auto* c = new Point(1, 1);
-    auto* s = new Segment(c, centre);
+    auto* centre = new Point(doc(), 0, 0);
+    auto* through = new Point(doc(), 2, 0);
+    auto* circle = new Circle(doc(), centre, through);
+    auto* c = new Point(doc(), 1, 1);
+    auto* s = new Segment(doc(), c, centre);
     selectTool(3002);
     EXPECT_EQ(lastPrompt(), text(38));
     clickAt(-2, 0);
@@ -130,9 +130,9 @@ TEST_F(EditingTools, MoveOnObjectSlidesAPointAlongTheChosenCircle) {
 }
 
 TEST_F(EditingTools, MoveOnObjectDoesNotGrabAPointTheObjectDependsOn) {
-    auto* a = new Point(0, 0);
-    auto* b = new Point(2, 1);
-    new Line(a, b);
+    auto* a = new Point(doc(), 0, 0);
+    auto* b = new Point(doc(), 2, 1);
+    new Line(doc(), a, b);
     selectTool(3002);
     clickAt(1, 0.5);
     ASSERT_EQ(moveonTool.dragMode, 1);
@@ -148,7 +148,7 @@ TEST_F(EditingTools, MoveOnObjectDoesNotGrabAPointTheObjectDependsOn) {
 }
 
 TEST_F(EditingTools, AKeyboardSwitchDuringADragLetsGoOfThePoint) {
-    auto* a = new Point(0, 0);
+    auto* a = new Point(doc(), 0, 0);
     selectTool(3001);
     at(TOOL_LEFT_DOWN, 0, 0);
     at(TOOL_MOVE, 1, 0);
@@ -159,8 +159,8 @@ TEST_F(EditingTools, AKeyboardSwitchDuringADragLetsGoOfThePoint) {
     at(TOOL_LEFT_UP, 1, 0);
     EXPECT_EQ(hostLog.releases, 1);
 
-    auto* circle = new Circle(a, new Point(2, 0));
-    auto* c = new Point(0, 1);
+    auto* circle = new Circle(doc(), a, new Point(doc(), 2, 0));
+    auto* c = new Point(doc(), 0, 1);
     selectTool(3002);
     clickAt(-1, 0);
     at(TOOL_LEFT_DOWN, 0, 1);
@@ -172,8 +172,8 @@ TEST_F(EditingTools, AKeyboardSwitchDuringADragLetsGoOfThePoint) {
 }
 
 TEST_F(EditingTools, HidingTogglesOneObjectOnly) {
-    auto* a = new Point(0, 0);
-    auto* m = new Middle(a, new Point(2, 2));
+    auto* a = new Point(doc(), 0, 0);
+    auto* m = new Middle(doc(), a, new Point(doc(), 2, 2));
     selectTool(3005);
     clickAt(0, 0);
     EXPECT_TRUE(a->hidden);
@@ -189,15 +189,15 @@ TEST_F(EditingTools, HidingTogglesOneObjectOnly) {
 }
 
 TEST_F(EditingTools, DeletingTheSecondIntersectionPointRemovesTheWholeCompound) {
-    auto* a = new Point(0, 0);
-    auto* circle = new Circle(a, new Point(1, 0));
-    auto* line = new Line(new Point(-2, 0), new Point(2, 0));  // meets at (-1, 0) and (1, 0)
-    auto* x = new Intersection(circle, line);
+    auto* a = new Point(doc(), 0, 0);
+    auto* circle = new Circle(doc(), a, new Point(doc(), 1, 0));
+    auto* line = new Line(doc(), new Point(doc(), -2, 0), new Point(doc(), 2, 0));  // meets at (-1, 0) and (1, 0)
+    auto* x = new Intersection(doc(), circle, line);
     ASSERT_NE(x->other, nullptr);
     auto* other = x->other;
     double ox = other->x;
-    auto* onFirst = new Segment(a, x);
-    auto* onSecond = new Segment(a, other);
+    auto* onFirst = new Segment(doc(), a, x);
+    auto* onSecond = new Segment(doc(), a, other);
     int before = doc().objects.count();
     selectTool(3006);
     EXPECT_EQ(lastCursor(), CURSOR_PEN);
@@ -217,8 +217,8 @@ TEST_F(EditingTools, DeletingTheSecondIntersectionPointRemovesTheWholeCompound) 
 }
 
 TEST_F(EditingTools, TheEditToolOpensTheDialogOfTheObjectsClass) {
-    auto* a = new Point(0, 0);
-    new Circle(a, new Point(2, 0));
+    auto* a = new Point(doc(), 0, 0);
+    new Circle(doc(), a, new Point(doc(), 2, 0));
     selectTool(3004);
     struct Case {
         double x, y;
@@ -241,8 +241,8 @@ TEST_F(EditingTools, TheEditToolOpensTheDialogOfTheObjectsClass) {
 }
 
 TEST_F(EditingTools, ANewPlaceFromThePointDialogMovesTheDependants) {
-    auto* a = new Point(0, 0);
-    auto* m = new Middle(a, new Point(2, 2));
+    auto* a = new Point(doc(), 0, 0);
+    auto* m = new Middle(doc(), a, new Point(doc(), 2, 2));
     doc().objects.changed = 0;
     selectTool(3004);
     automation::onNextDialog([](platform::Handle h) {
@@ -258,7 +258,7 @@ TEST_F(EditingTools, ANewPlaceFromThePointDialogMovesTheDependants) {
 }
 
 TEST_F(EditingTools, TheLocusToolTracesAPoint) {
-    auto* a = new Point(0, 0);
+    auto* a = new Point(doc(), 0, 0);
     selectTool(3003);
     clickAt(0, 0);
     ASSERT_NE(a->track, nullptr);
@@ -271,9 +271,9 @@ TEST_F(EditingTools, TheLocusToolTracesAPoint) {
 }
 
 TEST_F(EditingTools, StepModeShowsOneObjectMoreEachClickUntilLeft) {
-    new Point(0, 0);
-    new Point(1, 0);
-    new Point(2, 0);
+    new Point(doc(), 0, 0);
+    new Point(doc(), 1, 0);
+    new Point(doc(), 2, 0);
     startStepMode();
     EXPECT_EQ(programState().currentTool, &stepTool);
     EXPECT_EQ(doc().objects.steps, 1);

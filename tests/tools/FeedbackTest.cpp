@@ -32,12 +32,12 @@ protected:
             ++self->shows;
         };
         // A, B and B2 two pixels from B; the segment from A to D; the circle about A through B.
-        a = new Point(0, 0);
-        b = new Point(2, 0);
-        b2 = new Point(2.04, 0);
-        d = new Point(-2, 2);
-        segment = new Segment(a, d);
-        circle = new Circle(a, b);
+        a = new Point(doc(), 0, 0);
+        b = new Point(doc(), 2, 0);
+        b2 = new Point(doc(), 2.04, 0);
+        d = new Point(doc(), -2, 2);
+        segment = new Segment(doc(), a, d);
+        circle = new Circle(doc(), a, b);
         doc().objects.redraw();
     }
     void TearDown() override {

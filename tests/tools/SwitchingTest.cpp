@@ -73,8 +73,8 @@ TEST_F(Switching, AnUnknownCommandChangesNothing) {
 }
 
 TEST_F(Switching, SelectingTheCurrentToolAgainOrEscRestartsIt) {
-    auto* a = new Point(0, 0);
-    auto* b = new Point(2, 0);
+    auto* a = new Point(doc(), 0, 0);
+    auto* b = new Point(doc(), 2, 0);
     for (int restart = 0; restart < 2; ++restart) {
         SCOPED_TRACE(restart ? "Esc" : "menu");
         selectTool(2004);
@@ -173,9 +173,9 @@ TEST_F(Switching, ThePointToolPlacesNamedPointsEvenOnTopOfOthers) {
 }
 
 TEST_F(Switching, ARightDragFromAClickToolMovesThePointAndReturns) {
-    auto* a = new Point(0, 0);
-    auto* b = new Point(2, 0);
-    auto* line = new Line(a, b);
+    auto* a = new Point(doc(), 0, 0);
+    auto* b = new Point(doc(), 2, 0);
+    auto* line = new Line(doc(), a, b);
     selectTool(2002);
     clickAt(2, 0);
     ASSERT_TRUE(b->highlighted);
@@ -198,9 +198,9 @@ TEST_F(Switching, ARightDragFromAClickToolMovesThePointAndReturns) {
 }
 
 TEST_F(Switching, ARightClickWithoutMotionOpensThePropertiesAndReturns) {
-    auto* a = new Point(-2, 0);
-    auto* b = new Point(2, 0);
-    new Segment(a, b);
+    auto* a = new Point(doc(), -2, 0);
+    auto* b = new Point(doc(), 2, 0);
+    new Segment(doc(), a, b);
     selectTool(2004);
     clickAt(-2, 0);
     int shown = 0;
