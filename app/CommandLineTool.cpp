@@ -187,7 +187,7 @@ LoadReport load(const std::string& name, std::ostream& err) {
     } boxes(name, err);
     LoadReport report;
     try {
-        report = loadConstructionFile(name.c_str());
+        report = loadConstructionFile(doc(), name.c_str());
     } catch (const std::ios_base::failure&) {
         // A folder opens as a stream but cannot be read: for a folder of
         // files that is the usual slip, and it is no construction.

@@ -1,6 +1,7 @@
 #include "app/Document.h"
 
 #include "files/ConstructionFile.h"
+#include "model/Document.h"
 
 String fileName("", 256);
 void (*titleChanged)() = nullptr;
@@ -8,7 +9,7 @@ void (*showComment)() = nullptr;
 bool (*beginNewConstruction)() = clearConstruction;
 
 bool clearConstruction() {
-    beginEmptyConstruction();
+    beginEmptyConstruction(doc());
     fileName.assign("");
     if (titleChanged) titleChanged();
     return true;

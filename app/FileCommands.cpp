@@ -64,14 +64,14 @@ LoadReport openFile(const char* name) {
         report.result = LoadResult::Cancelled;
         return report;
     }
-    report = loadConstructionFile(name);
+    report = loadConstructionFile(doc(), name);
     if (report.result == LoadResult::CannotOpen) fileWarning(40, name);
     if (report.result == LoadResult::FaultyLine) showFailedLine(report);
     return report;
 }
 
 bool writeFile(const char* name) {
-    switch (saveConstructionFile(name)) {
+    switch (saveConstructionFile(doc(), name)) {
     case platform::SaveResult::Saved: recoveryCopy.discard(); return true;
     case platform::SaveResult::CannotOpen: fileWarning(40, name); return false;
     case platform::SaveResult::WriteFailed: fileWarning(41, name); return false;

@@ -139,7 +139,7 @@ void RecoveryCopy::tick() {
 
 void RecoveryCopy::beginText() {
     begun = now();
-    text = constructionHeadText();
+    text = constructionHeadText(doc());
     // Room for about what the last copy took: growing a text of megabytes
     // copies it all, in one part.
     text.reserve(expectedSize + expectedSize / 8);

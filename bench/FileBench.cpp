@@ -41,7 +41,7 @@ void BM_Save(benchmark::State& state) {
     buildBenchConstruction(int(state.range(0)), BenchShape(state.range(1)));
     std::string file = tempName();
     for (auto _ : state)
-        if (saveConstructionFile(file.c_str()) != platform::SaveResult::Saved) state.SkipWithError("save failed");
+        if (saveConstructionFile(doc(), file.c_str()) != platform::SaveResult::Saved) state.SkipWithError("save failed");
     report(state, doc().objects.count());
     keep(file, state);
     std::remove(file.c_str());
@@ -50,17 +50,17 @@ void BM_Save(benchmark::State& state) {
 // The text alone, without the disk: what the writer itself costs.
 void BM_SaveText(benchmark::State& state) {
     buildBenchConstruction(int(state.range(0)), BenchShape(state.range(1)));
-    for (auto _ : state) benchmark::DoNotOptimize(constructionText().size());
+    for (auto _ : state) benchmark::DoNotOptimize(constructionText(doc()).size());
     report(state, doc().objects.count());
 }
 
 void BM_Load(benchmark::State& state) {
     buildBenchConstruction(int(state.range(0)), BenchShape(state.range(1)));
     std::string file = tempName();
-    saveConstructionFile(file.c_str());
+    saveConstructionFile(doc(), file.c_str());
     int objects = doc().objects.count();
     for (auto _ : state) {
-        LoadReport r = loadConstructionFile(file.c_str());
+        LoadReport r = loadConstructionFile(doc(), file.c_str());
         if (r.result != LoadResult::Loaded || doc().objects.count() != objects) state.SkipWithError("load failed");
     }
     report(state, objects);
@@ -86,7 +86,7 @@ void BM_LoadOneLongLine(benchmark::State& state) {
         std::fclose(f);
     }
     for (auto _ : state)
-        if (loadConstructionFile(file.c_str()).result != LoadResult::FaultyLine) state.SkipWithError("not refused");
+        if (loadConstructionFile(doc(), file.c_str()).result != LoadResult::FaultyLine) state.SkipWithError("not refused");
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
     state.SetComplexityN(state.range(0));
     std::remove(file.c_str());

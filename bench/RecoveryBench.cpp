@@ -79,7 +79,7 @@ BENCHMARK(BM_RecoveryCopyLongestPart)
 // were built at once.
 void BM_RecoveryTextAtOnce(benchmark::State& state) {
     buildBenchConstruction(int(state.range(0)), BenchShape(state.range(1)));
-    for (auto _ : state) benchmark::DoNotOptimize(constructionText());
+    for (auto _ : state) benchmark::DoNotOptimize(constructionText(doc()));
     state.counters["objects"] = doc().objects.count();
 }
 BENCHMARK(BM_RecoveryTextAtOnce)

@@ -77,16 +77,16 @@ bool parseViewLine(const std::string& line, double& a, double& b, double& c, dou
     return std::sscanf(line.c_str(), "window(%lg,%lg,%lg,%lg)%1[;]", &a, &b, &c, &d, end) == 5;
 }
 
-void readViewLine(const std::string& line) {
+void readViewLine(Document& document, const std::string& line) {
     double a, b, c, d;
     if (!parseViewLine(line, a, b, c, d)) return;
     if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c) || !std::isfinite(d)) return;
-    doc().view->setView(a - 0.001, b - 0.001, c + 0.001, d + 0.001);
+    document.view->setView(a - 0.001, b - 0.001, c + 0.001, d + 0.001);
 }
 
-void finishLoad() {
-    doc().objects.redraw();
-    doc().objects.changed = 0;
+void finishLoad(Document& d) {
+    d.objects.redraw();
+    d.objects.changed = 0;
 }
 
 }  // namespace
@@ -166,7 +166,7 @@ bool LineSource::nextRaw() {
     return true;
 }
 
-LoadReport readLines(LineSource& lines);
+LoadReport readLines(Document& d, LineSource& lines);
 }  // namespace
 
 void splitLines(const std::string& contents, std::vector<FileLine>& lines, int maxLineCharacters) {
@@ -174,14 +174,14 @@ void splitLines(const std::string& contents, std::vector<FileLine>& lines, int m
     for (const FileLine* l; (l = source.peek()); source.advance()) lines.push_back(*l);
 }
 
-std::string constructionHeadText() {
+std::string constructionHeadText(Document& d) {
     std::string out;
     char view[160];
-    std::snprintf(view, sizeof view, "window(%g,%g,%g,%g);\n", doc().view->xmin, doc().view->xmax,
-                  doc().view->ymin, doc().view->ymax);
+    std::snprintf(view, sizeof view, "window(%g,%g,%g,%g);\n", d.view->xmin, d.view->xmax,
+                  d.view->ymin, d.view->ymax);
     appendWithCrLf(out, view);
     appendWithCrLf(out, "/*\n");
-    appendWithCrLf(out, wrapComment(doc().objects.comment, CONSTRUCTION_LINE_CHARACTERS).c_str());
+    appendWithCrLf(out, wrapComment(d.objects.comment, CONSTRUCTION_LINE_CHARACTERS).c_str());
     appendWithCrLf(out, "*/\n");
     return out;
 }
@@ -190,17 +190,17 @@ void appendObjectText(std::string& out, Object& o) {
     appendWithCrLf(out, (o.io ? o.io : &io::unimplemented)->write(o));
 }
 
-std::string constructionText() {
-    std::string out = constructionHeadText();
-    for (Object* o = doc().objects.head; o; o = o->next) appendObjectText(out, *o);
+std::string constructionText(Document& d) {
+    std::string out = constructionHeadText(d);
+    for (Object* o = d.objects.head; o; o = o->next) appendObjectText(out, *o);
     return out;
 }
 
-platform::SaveResult saveConstructionFile(const char* name) {
-    platform::SaveResult result = platform::writeFileAtomically(name, constructionText());
+platform::SaveResult saveConstructionFile(Document& d, const char* name) {
+    platform::SaveResult result = platform::writeFileAtomically(name, constructionText(d));
     if (result == platform::SaveResult::Saved) {
-        doc().objects.changed = 0;
-        doc().undo.markSaved();
+        d.objects.changed = 0;
+        d.undo.markSaved();
     }
     return result;
 }
@@ -221,16 +221,16 @@ bool looksLikeConstructionFile(const char* name) {
     return parseViewLine(first, a, b, c, d);
 }
 
-void beginEmptyConstruction() {
-    doc().objects.clear();
-    doc().currentColor = 0;
-    doc().counters.reset();
-    doc().objects.comment.assign("");
+void beginEmptyConstruction(Document& d) {
+    d.objects.clear();
+    d.currentColor = 0;
+    d.counters.reset();
+    d.objects.comment.assign("");
 }
 
 namespace {
 // Straight from the file, so that a large one is never held whole.
-LoadReport readConstructionFile(const char* name) {
+LoadReport readConstructionFile(Document& d, const char* name) {
     LoadReport report;
     std::FILE* f = std::fopen(name, "rb");
     report.absent = !f && errno == ENOENT;
@@ -243,16 +243,16 @@ LoadReport readConstructionFile(const char* name) {
     }
     // A line of the writer's is some fifty bytes or more: the index then
     // holds them all without growing on the way (growing doubles it).
-    doc().objects.expectObjects(std::size_t(info.st_size / 48));
-    const double x0 = doc().view->xmin, x1 = doc().view->xmax, y0 = doc().view->ymin, y1 = doc().view->ymax;
+    d.objects.expectObjects(std::size_t(info.st_size / 48));
+    const double x0 = d.view->xmin, x1 = d.view->xmax, y0 = d.view->ymin, y1 = d.view->ymax;
     LineSource lines(f);
-    report = readLines(lines);
+    report = readLines(d, lines);
     const bool failed = lines.failed();
     std::fclose(f);
     if (failed) {
         // A file that breaks off while being read is not opened at all.
-        beginEmptyConstruction();
-        doc().view->setView(x0, x1, y0, y1);
+        beginEmptyConstruction(d);
+        d.view->setView(x0, x1, y0, y1);
         LoadReport unread;
         unread.result = LoadResult::CannotOpen;
         return unread;
@@ -261,27 +261,27 @@ LoadReport readConstructionFile(const char* name) {
 }
 }  // namespace
 
-LoadReport loadConstructionFile(const char* name) {
-    beginEmptyConstruction();
-    LoadReport report = readConstructionFile(name);
+LoadReport loadConstructionFile(Document& d, const char* name) {
+    beginEmptyConstruction(d);
+    LoadReport report = readConstructionFile(d, name);
     // No step of the construction before fits the one read.
-    doc().undo.forget();
+    d.undo.forget();
     return report;
 }
 
-LoadReport readConstructionText(const std::string& contents) {
+LoadReport readConstructionText(Document& d, const std::string& contents) {
     LineSource lines(contents);
-    return readLines(lines);
+    return readLines(d, lines);
 }
 
 namespace {
-LoadReport readLines(LineSource& lines) {
+LoadReport readLines(Document& d, LineSource& lines) {
     LoadReport report;
 
     bool firstObjectLine = true;  // only lines after the first may be "//" comments
     const FileLine* l = lines.peek();
     if (l && startsWith(l->text, "window(")) {
-        readViewLine(l->text);
+        readViewLine(d, l->text);
         lines.advance();
         l = lines.peek();
     }
@@ -292,17 +292,17 @@ LoadReport readLines(LineSource& lines) {
         for (lines.advance(); (l = lines.peek()) && !startsWith(l->text, "*/"); lines.advance())
             comment.addLine(l->text);
         if (l) lines.advance();
-        doc().objects.comment.assign(comment.text().c_str());
+        d.objects.comment.assign(comment.text().c_str());
         firstObjectLine = false;
     }
-    doc().objects.holdNames();
+    d.objects.holdNames();
     for (; (l = lines.peek()); lines.advance()) {
         const std::string& line = l->text;
         if (!firstObjectLine && startsWith(line, "//")) continue;
         firstObjectLine = false;
-        const int before = doc().objects.count();
-        const bool read = readLine(line.c_str());
-        doc().objects.indexHeldNames();
+        const int before = d.objects.count();
+        const bool read = readLine(d, line.c_str());
+        d.objects.indexHeldNames();
         if (!read) {
             report.result = LoadResult::FaultyLine;
             report.lineNumber = l->number;
@@ -312,8 +312,8 @@ LoadReport readLines(LineSource& lines) {
             break;
         }
     }
-    doc().objects.releaseNames();
-    finishLoad();
+    d.objects.releaseNames();
+    finishLoad(d);
     return report;
 }
 }  // namespace

@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+class Document;
+
+// Every function is handed the document it reads into or writes.
+
 // Writes the construction; the old file stays whole when writing fails.
 // A construction written whole is no longer changed.
-platform::SaveResult saveConstructionFile(const char* fileName);
+platform::SaveResult saveConstructionFile(Document& document, const char* fileName);
 
 enum class LoadResult { Loaded, Cancelled, CannotOpen, FaultyLine };
 struct LoadReport {
@@ -22,24 +26,24 @@ struct LoadReport {
 };
 
 // An empty construction with the start's colour, names and comment.
-void beginEmptyConstruction();
+void beginEmptyConstruction(Document& document);
 
 // Whether the file begins with the view line the writer puts first, so that a
 // construction file under another name is known as one.
 bool looksLikeConstructionFile(const char* fileName);
 
 // Reads a construction file into a new construction.
-LoadReport loadConstructionFile(const char* fileName);
+LoadReport loadConstructionFile(Document& document, const char* fileName);
 
 // Reads file contents into the construction as it stands (the loader has
 // begun a new construction before).
-LoadReport readConstructionText(const std::string& contents);
+LoadReport readConstructionText(Document& document, const std::string& contents);
 
 // The text the writer produces for the current construction (CR LF lines).
-std::string constructionText();
+std::string constructionText(Document& document);
 // The same in parts, for a writer that spreads the work: the view and the
 // comment, then each object's line in list order.
-std::string constructionHeadText();
+std::string constructionHeadText(Document& document);
 class Object;
 void appendObjectText(std::string& out, Object& object);
 // Splits file contents into lines as the reader sees them, each with the

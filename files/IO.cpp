@@ -132,7 +132,7 @@ public:
     bool read(Input& in) override {
         double x, y;
         if (!shape(in, 1, 2) || !in.numberParameter(0, x) || !in.numberParameter(1, y)) return false;
-        return in.finishObject(*new Point(doc(), x, y), 0);
+        return in.finishObject(*new Point(*in.document, x, y), 0);
     }
 };
 
@@ -164,7 +164,7 @@ public:
         auto* a = static_cast<Pointprim*>(in.parameterObject(0, KIND_POINT));
         auto* b = static_cast<Pointprim*>(in.parameterObject(1, KIND_POINT));
         if (!a || !b) return false;
-        return in.finishObject(*new T(doc(), a, b), 0);
+        return in.finishObject(*new T(*in.document, a, b), 0);
     }
 };
 
@@ -189,10 +189,10 @@ public:
         Object* a = in.parameterObject(0, mask);
         Object* b = in.parameterObject(1, mask);
         if (!a || !b) return false;
-        auto* s = new Intersection(doc(), a, b);
+        auto* s = new Intersection(*in.document, a, b);
         if (in.groupCount == 1) return in.finishObject(*s, 0);
         if (!s->other) return false;
-        return finishPair(in, *s, *s->other, PREFIX_INTERSECTION, doc().counters.intersection);
+        return finishPair(in, *s, *s->other, PREFIX_INTERSECTION, in.document->counters.intersection);
     }
 };
 
@@ -217,10 +217,10 @@ public:
         auto* point = static_cast<Pointprim*>(in.parameterObject(0, KIND_POINT));
         auto* line = static_cast<Lineprim*>(in.parameterObject(1, KIND_LINE));
         if (!point || !line) return false;
-        auto* aux = new T(doc(), point, line);
-        auto* dep = new DepLine(doc(), aux, point);
+        auto* aux = new T(*in.document, point, line);
+        auto* dep = new DepLine(*in.document, aux, point);
         aux->depLine = dep;
-        return finishPair(in, *aux, *dep, PREFIX_LINE, doc().counters.line);
+        return finishPair(in, *aux, *dep, PREFIX_LINE, in.document->counters.line);
     }
 };
 
@@ -240,7 +240,7 @@ public:
         if (!shape(in, 1, 3)) return false;
         Object* carrier = in.parameterObject(0, KIND_LINE | KIND_CIRCLE);
         if (!carrier || !in.numberParameter(1, x) || !in.numberParameter(2, y)) return false;
-        return in.finishObject(*new Pointon(doc(), carrier, x, y), 0);
+        return in.finishObject(*new Pointon(*in.document, carrier, x, y), 0);
     }
 };
 
@@ -267,10 +267,10 @@ public:
         auto* from = static_cast<Pointprim*>(in.parameterObject(1, KIND_POINT));
         auto* to = static_cast<Pointprim*>(in.parameterObject(2, KIND_POINT));
         if (!center || !from || !to) return false;
-        auto* c3 = new Circle3(doc(), center, from, to);
-        auto* circle = new Circle3Circle(doc(), center, c3);
+        auto* c3 = new Circle3(*in.document, center, from, to);
+        auto* circle = new Circle3Circle(*in.document, center, c3);
         c3->circle = circle;
-        return finishPair(in, *c3, *circle, PREFIX_CIRCLE, doc().counters.circle);
+        return finishPair(in, *c3, *circle, PREFIX_CIRCLE, in.document->counters.circle);
     }
 };
 
@@ -291,7 +291,7 @@ public:
         auto* vertex = static_cast<Pointprim*>(in.parameterObject(1, KIND_POINT));
         auto* left = static_cast<Pointprim*>(in.parameterObject(2, KIND_POINT));
         if (!right || !vertex || !left) return false;
-        return in.finishObject(*new Angle(doc(), right, vertex, left), 0);
+        return in.finishObject(*new Angle(*in.document, right, vertex, left), 0);
     }
 };
 

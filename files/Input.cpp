@@ -105,8 +105,8 @@ bool Input::fail(ReadFailure reason, const char* detail) {
 
 Object* Input::parameterObject(int i, int kindMask) {
     const char* name = parameters.items[i];
-    Object* found = doc().objects.find(name, kindMask, nullptr);
-    if (!found) fail(kindMask && doc().objects.find(name, 0, nullptr) ? ReadFailure::WrongKind : ReadFailure::UnknownName, name);
+    Object* found = document->objects.find(name, kindMask, nullptr);
+    if (!found) fail(kindMask && document->objects.find(name, 0, nullptr) ? ReadFailure::WrongKind : ReadFailure::UnknownName, name);
     return found;
 }
 
@@ -125,20 +125,20 @@ bool Input::finishObject(Object& obj, int g) {
         const char* name = group.items[0].c_str();
         bool named;
         if (!std::strchr(name, '"')) {
-            named = doc().objects.takeName(&obj, name);
+            named = document->objects.takeName(&obj, name);
         } else {
-            named = !doc().objects.find(name, 0, &obj);
+            named = !document->objects.find(name, 0, &obj);
             if (named) {
                 std::string wanted(name);
                 for (char& c : wanted)
                     if (c == '"') c = '\'';
-                doc().objects.rename(&obj, wanted.c_str());
+                document->objects.rename(&obj, wanted.c_str());
             }
         }
         if (!named) {
             fail(ReadFailure::DuplicateName, group.items[0]);
             warning(String(48), String(1), nullptr);
-            if (!doc().objects.nameTaken("???", &obj)) obj.setName("???");
+            if (!document->objects.nameTaken("???", &obj)) obj.setName("???");
             return false;
         }
     }
@@ -150,8 +150,9 @@ bool Input::finishObject(Object& obj, int g) {
     return true;
 }
 
-bool readLine(const char* text) {
+bool readLine(Document& document, const char* text) {
     Input& in = input();
+    in.document = &document;
     in.failure = ReadFailureReport();
     if (!in.parseLine(text)) return in.fail(*text ? ReadFailure::Malformed : ReadFailure::EmptyLine);
     IO* io = findIO(in.keyword);

@@ -2,6 +2,7 @@
 #include "files/ReadFailure.h"
 #include "files/Strings.h"
 
+class Document;
 class Object;
 
 // The parsed form of one construction-file line: groups of a name and its
@@ -26,9 +27,12 @@ public:
     // Why the last line was refused; None after a line that was read.
     ReadFailureReport failure;
     bool fail(ReadFailure reason, const char* detail = "");  // always false
+    // The document the line is read into; set by readLine.
+    Document* document = nullptr;
 };
 
-// Parses the line and hands it to the IO of its keyword.
-bool readLine(const char* text);
+// Parses the line and hands it to the IO of its keyword, which makes its
+// objects in the document.
+bool readLine(Document& document, const char* text);
 
 Input& input();

@@ -54,13 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Line by line through the reader, as a macro replays its steps.
     std::vector<FileLine> lines;
     splitLines(text, lines);
-    for (const FileLine& line : lines) readLine(line.text.c_str());
+    for (const FileLine& line : lines) readLine(doc(), line.text.c_str());
     checkList();
     // The whole text as a construction file.
     clearConstruction();
-    readConstructionText(text);
+    readConstructionText(doc(), text);
     checkList();
-    constructionText();
+    constructionText(doc());
     clearConstruction();
     return 0;
 }

@@ -112,7 +112,7 @@ bool MacroRunAction::replay() {
     setActiveTranslation(translations);
     bool built = true;
     for (ConstructionStep* step = macro->steps; step; step = step->next) {
-        if (!readLine(step->text)) {
+        if (!readLine(doc(), step->text)) {
             built = false;
             break;
         }

@@ -66,13 +66,13 @@ TEST_F(Recovery, ACopyIsWrittenOnlyAfterAChangeAndIsTheWritersText) {
     addPoint(0.5, 0.25);
     recoveryCopy.writeNow();
     ASSERT_TRUE(exists(copy()));
-    EXPECT_EQ(contents(copy()), constructionText());
+    EXPECT_EQ(contents(copy()), constructionText(doc()));
     const std::string name = copy().substr(0, copy().size() - 4) + ".name";
     EXPECT_EQ(contents(name), (dir / "eigene.vek").string());
 
     addPoint(-0.5, 0.25);
     recoveryCopy.writeNow();
-    EXPECT_EQ(contents(copy()), constructionText()) << "a later change makes a new copy";
+    EXPECT_EQ(contents(copy()), constructionText(doc())) << "a later change makes a new copy";
 }
 
 TEST_F(Recovery, SavingNewConstructionAndUndoingToTheFileRemoveTheCopy) {
@@ -114,7 +114,7 @@ TEST_F(Recovery, ATextBegunBeforeAChangeStartsAgain) {
         first->setPosition(-0.5, -0.25);  // already written
     }
     recoveryCopy.writeNow();
-    EXPECT_EQ(contents(copy()), constructionText());
+    EXPECT_EQ(contents(copy()), constructionText(doc()));
 }
 
 TEST_F(Recovery, NothingIsWrittenWhileAStepIsOpen) {
@@ -127,7 +127,7 @@ TEST_F(Recovery, NothingIsWrittenWhileAStepIsOpen) {
     doc().undo.commit();
     while (recoveryCopy.slice(1e9)) {}
     recoveryCopy.writeNow();
-    EXPECT_EQ(contents(copy()), constructionText()) << "the copy has what the release left";
+    EXPECT_EQ(contents(copy()), constructionText(doc())) << "the copy has what the release left";
 }
 
 // The release itself lets a paused copy go on; no interval passes meanwhile.
@@ -138,7 +138,7 @@ TEST_F(Recovery, ACopyADragPausedGoesOnAtTheRelease) {
     EXPECT_TRUE(recoveryCopy.slice(1e9)) << "paused while the point is held";
     new Point(doc(), 0.3, 0.3);
     doc().undo.commit();
-    const std::string wanted = constructionText();
+    const std::string wanted = constructionText(doc());
     for (int i = 0; i < 300 && contents(copy()) != wanted; ++i) {
         QApplication::processEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -181,7 +181,7 @@ TEST_F(Recovery, OnlyCopiesOfProgramsThatAreGoneAreOffered) {
 TEST_F(Recovery, JaRestoresTheConstructionChangedUnderItsName) {
     const std::string name = (dir / "wieder.vek").string();
     auto gone = otherProgramsCopy(name.c_str());
-    const std::string before = constructionText();
+    const std::string before = constructionText(doc());
     gone.reset();
     programFixture::resetDocument();
     doc().undo.forget();

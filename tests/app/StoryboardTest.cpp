@@ -91,7 +91,7 @@ protected:
 // Counting the steps as step mode does.
 
 TEST_F(Storyboard, StepsAreTheReplaysVisibleSteps) {
-    ASSERT_EQ(loadConstructionFile(all.c_str()).result, LoadResult::Loaded);
+    ASSERT_EQ(loadConstructionFile(doc(), all.c_str()).result, LoadResult::Loaded);
     doc().objects.steps = 5;  // step mode's place is left alone
     // Hidden C makes no step; an intersection's two points, a parallel or
     // perpendicular with its hidden point, a circle by three points with its
@@ -117,7 +117,7 @@ TEST_F(Storyboard, StepsAreTheReplaysVisibleSteps) {
 }
 
 TEST_F(Storyboard, HiddenObjectsMakeAStepOnlyWhenTheyAreShown) {
-    ASSERT_EQ(loadConstructionFile(lines.string().c_str()).result, LoadResult::Loaded);
+    ASSERT_EQ(loadConstructionFile(doc(), lines.string().c_str()).result, LoadResult::Loaded);
     EXPECT_EQ(captions(), (std::vector<std::string>{"Schritt 1 von 3: Punkt A", "Schritt 2 von 3: Punkt B",
                                                      "Schritt 3 von 3: Gerade g"}));
     doc().showHidden = 1;

@@ -215,12 +215,12 @@ TEST_F(Undo, EveryActionIsOneStepUndoneAndRedoneExactly) {
         c.more();
         doc().undo.forget();
         doc().objects.changed = 0;
-        const std::string textBefore = constructionText();
+        const std::string textBefore = constructionText(doc());
         const auto stateBefore = exactState();
         const auto countersBefore = counters();
 
         c.act();
-        const std::string textAfter = constructionText();
+        const std::string textAfter = constructionText(doc());
         const auto stateAfter = exactState();
         const auto countersAfter = counters();
         EXPECT_TRUE(stateAfter != stateBefore || textAfter != textBefore) << "the action did something";
@@ -228,13 +228,13 @@ TEST_F(Undo, EveryActionIsOneStepUndoneAndRedoneExactly) {
         EXPECT_EQ(doc().objects.changed, !c.fresh);
 
         sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
-        EXPECT_EQ(constructionText(), textBefore);
+        EXPECT_EQ(constructionText(doc()), textBefore);
         EXPECT_EQ(exactState(), stateBefore);
         EXPECT_EQ(counters(), countersBefore);
         EXPECT_EQ(doc().objects.changed, c.fresh) << "back where it was loaded";
 
         sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_REDO, 0);
-        EXPECT_EQ(constructionText(), textAfter);
+        EXPECT_EQ(constructionText(doc()), textAfter);
         EXPECT_EQ(exactState(), stateAfter);
         EXPECT_EQ(counters(), countersAfter);
         EXPECT_EQ(doc().objects.changed, !c.fresh);
@@ -291,7 +291,7 @@ TEST_F(Undo, ChangedFollowsTheUndoPosition) {
     char name[] = "/tmp/vek-undo-XXXXXX.vek";
     close(mkstemps(name, 4));
     click(0, 0);
-    ASSERT_EQ(saveConstructionFile(name), SaveResult::Saved);
+    ASSERT_EQ(saveConstructionFile(doc(), name), SaveResult::Saved);
     EXPECT_EQ(doc().objects.changed, 0);
     click(0.5, 0);
     click(0.5, 0.5);
@@ -331,7 +331,7 @@ TEST_F(Undo, ANewChangeEmptiesTheRedoListAndOpeningAFileBothLists) {
 
     char name[] = "/tmp/vek-undo-XXXXXX.vek";
     close(mkstemps(name, 4));
-    ASSERT_EQ(saveConstructionFile(name), SaveResult::Saved);
+    ASSERT_EQ(saveConstructionFile(doc(), name), SaveResult::Saved);
     sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
     automation::answerNextFileDialog(name);
     automation::answerNextMessageBox(ANSWER_NO);  // the undo changed it again: not saved

@@ -66,7 +66,7 @@ protected:
     LoadReport load(const std::string& text) {
         fs::path f = dir / "in.vek";
         writeFile(f, text);
-        return loadConstructionFile(f.c_str());
+        return loadConstructionFile(doc(), f.c_str());
     }
     fs::path dir;
 };
@@ -109,7 +109,7 @@ void buildEverything() {
 }  // namespace
 
 TEST_F(ConstructionFile, EmptyConstructionIsThreeLines) {
-    EXPECT_EQ(constructionText(), head);
+    EXPECT_EQ(constructionText(doc()), head);
 }
 
 TEST_F(ConstructionFile, RegistryHoldsTheTwelveReaders) {
@@ -125,7 +125,7 @@ TEST_F(ConstructionFile, RegistryHoldsTheTwelveReaders) {
 
 TEST_F(ConstructionFile, WritesTheExpectedLines) {
     buildEverything();
-    std::string text = constructionText();
+    std::string text = constructionText(doc());
     const char* expected[] = {
         "\"A\"()=point(-0.5,0.1);\r\n",
         "\"B\"(color:blue,symbol:cross,fixed)=point(0.4,-0.2);\r\n",
@@ -148,17 +148,17 @@ TEST_F(ConstructionFile, WritesTheExpectedLines) {
 TEST_F(ConstructionFile, RoundTripIsByteExact) {
     buildEverything();
     fs::path first = dir / "first.vek";
-    ASSERT_EQ(saveConstructionFile(first.c_str()), platform::SaveResult::Saved);
+    ASSERT_EQ(saveConstructionFile(doc(), first.c_str()), platform::SaveResult::Saved);
     EXPECT_EQ(doc().objects.changed, 0);
     std::string written = readFile(first);
-    LoadReport r = loadConstructionFile(first.c_str());
+    LoadReport r = loadConstructionFile(doc(), first.c_str());
     ASSERT_EQ(r.result, LoadResult::Loaded) << r.line;
     // The reader shifts the view by 0.001; undo it to compare the rest.
     doc().view->xmin += 0.001;
     doc().view->xmax += 0.001;
     doc().view->ymin -= 0.001;
     doc().view->ymax -= 0.001;
-    EXPECT_EQ(constructionText(), written);
+    EXPECT_EQ(constructionText(doc()), written);
 }
 
 TEST_F(ConstructionFile, ViewIsShifted) {
@@ -183,7 +183,7 @@ TEST_F(ConstructionFile, AnEmptyViewIsIgnored) {
         ASSERT_EQ(load(std::string(view) + "\r\n\"A\"()=point(1,2);\r\n").result, LoadResult::Loaded) << view;
         EXPECT_DOUBLE_EQ(doc().view->xmin, -1.1) << view;
         EXPECT_DOUBLE_EQ(doc().view->xmax, 1.1) << view;
-        EXPECT_EQ(constructionText().rfind("window(-1.1,1.1,", 0), 0u) << view << ": saved again";
+        EXPECT_EQ(constructionText(doc()).rfind("window(-1.1,1.1,", 0), 0u) << view << ": saved again";
     }
 }
 
@@ -277,9 +277,9 @@ TEST_F(ConstructionFile, CommentParagraphsRoundTrip) {
     para.pop_back();
     doc().objects.comment.assign((para + "\r\n\r\nb").c_str());
     fs::path f = dir / "c.vek";
-    ASSERT_EQ(saveConstructionFile(f.c_str()), platform::SaveResult::Saved);
+    ASSERT_EQ(saveConstructionFile(doc(), f.c_str()), platform::SaveResult::Saved);
     std::string saved = doc().objects.comment.c_str();
-    ASSERT_EQ(loadConstructionFile(f.c_str()).result, LoadResult::Loaded);
+    ASSERT_EQ(loadConstructionFile(doc(), f.c_str()).result, LoadResult::Loaded);
     EXPECT_EQ(std::string(doc().objects.comment.c_str()), saved);
 }
 
@@ -289,8 +289,8 @@ TEST_F(ConstructionFile, TranslationModeMapsNames) {
     auto* chain = new TranslationList(p->name, "P");
     chain->append(new TranslationList(q->name, "Q"));
     setActiveTranslation(chain);
-    bool ok = readLine("\"X\"()=line(\"P\",\"Q\");");
-    bool unknown = readLine("\"Y\"()=line(\"P\",\"Z\");");
+    bool ok = readLine(doc(), "\"X\"()=line(\"P\",\"Q\");");
+    bool unknown = readLine(doc(), "\"Y\"()=line(\"P\",\"Z\");");
     setActiveTranslation(nullptr);
     EXPECT_TRUE(ok);
     EXPECT_FALSE(unknown);
@@ -344,8 +344,8 @@ TEST_F(ConstructionFile, ACommentNeverEndsItsBlockEarly) {
         new Point(doc(), 1, 2);
         doc().objects.comment.assign(comment.c_str());
         fs::path f = dir / "notiz.vek";
-        ASSERT_EQ(saveConstructionFile(f.c_str()), platform::SaveResult::Saved);
-        LoadReport r = loadConstructionFile(f.c_str());
+        ASSERT_EQ(saveConstructionFile(doc(), f.c_str()), platform::SaveResult::Saved);
+        LoadReport r = loadConstructionFile(doc(), f.c_str());
         EXPECT_EQ(r.result, LoadResult::Loaded) << comment << ": stopped at " << r.line;
         EXPECT_EQ(doc().objects.count(), 1) << comment;
         // The reader joins a cut word's pieces with a blank.
@@ -373,9 +373,9 @@ TEST_F(ConstructionFile, ARefusedFirstGroupLeavesNoTwoObjectsOfOneName) {
         for (Object* o = doc().objects.head; o; o = o->next)
             EXPECT_TRUE(names.insert(o->name.c_str()).second) << line << ": " << o->name.c_str() << " twice";
         // What is left saves into a file that reads back whole.
-        std::string text = constructionText();
+        std::string text = constructionText(doc());
         clearConstruction();
-        EXPECT_EQ(readConstructionText(text).result, LoadResult::Loaded) << line;
+        EXPECT_EQ(readConstructionText(doc(), text).result, LoadResult::Loaded) << line;
     }
 }
 
@@ -425,7 +425,7 @@ std::vector<FileLine> objectLines(const std::string& text) {
 
 TEST_F(ConstructionFile, HeldNamesReadAsLineByLine) {
     buildEverything();
-    const std::string everything = constructionText();
+    const std::string everything = constructionText(doc());
     const std::string points = "\"A\"()=point(0,0);\n\"B\"()=point(1,0);\n\"k\"()=circle(\"A\",\"B\");\n"
                                "\"g\"()=line(\"A\",\"B\");\n";
     const std::string cases[] = {
@@ -450,14 +450,14 @@ TEST_F(ConstructionFile, HeldNamesReadAsLineByLine) {
         points + "\"Schnitt_1\"(),\"X\"()=intersection(\"k\",\"nix\");\n\"Y\"()=point(0,1);\n",
     };
     for (const std::string& text : cases) {
-        beginEmptyConstruction();
-        LoadReport held = readConstructionText(text);
+        beginEmptyConstruction(doc());
+        LoadReport held = readConstructionText(doc(), text);
         ReadOutcome whole = outcome(held.result == LoadResult::Loaded);
 
-        beginEmptyConstruction();
+        beginEmptyConstruction(doc());
         bool read = true;
         for (const FileLine& l : objectLines(text))
-            if (!(read = readLine(l.text.c_str()))) break;
+            if (!(read = readLine(doc(), l.text.c_str()))) break;
         ReadOutcome byLine = outcome(read);
 
         EXPECT_TRUE(whole == byLine) << text;
@@ -470,12 +470,12 @@ TEST_F(ConstructionFile, HeldNamesReadAsLineByLine) {
 // from a file that is not there at all, and leaves the construction empty.
 TEST_F(ConstructionFile, FilesThatCannotBeRead) {
     new Point(doc(), 1, 2);
-    LoadReport missing = loadConstructionFile((dir / "fehlt.vek").c_str());
+    LoadReport missing = loadConstructionFile(doc(), (dir / "fehlt.vek").c_str());
     EXPECT_EQ(missing.result, LoadResult::CannotOpen);
     EXPECT_TRUE(missing.absent);
     EXPECT_EQ(doc().objects.count(), 0);
     new Point(doc(), 1, 2);
-    LoadReport folder = loadConstructionFile(dir.c_str());
+    LoadReport folder = loadConstructionFile(doc(), dir.c_str());
     EXPECT_EQ(folder.result, LoadResult::CannotOpen);
     EXPECT_FALSE(folder.absent);
     EXPECT_EQ(doc().objects.count(), 0);

@@ -192,7 +192,7 @@ TEST_F(Feedback, EveryBuildingToolPreviewsAfterItsFirstPick) {
 }
 
 TEST_F(Feedback, HoveringAndPreviewingChangeNothingOfTheConstruction) {
-    const std::string before = constructionText();
+    const std::string before = constructionText(doc());
     const int count = doc().objects.count();
     const std::size_t steps = doc().undo.undoCount();
     const auto changed = doc().objects.changed;
@@ -208,7 +208,7 @@ TEST_F(Feedback, HoveringAndPreviewingChangeNothingOfTheConstruction) {
     clickAt(0, 0);  // a first pick is no change either
     for (int i = 0; i < 40; ++i) moveTo(-4 + 0.2 * i, 2);
     resetTool();
-    EXPECT_EQ(constructionText(), before);
+    EXPECT_EQ(constructionText(doc()), before);
     EXPECT_EQ(doc().objects.count(), count);
     EXPECT_EQ(doc().undo.undoCount(), steps);
     EXPECT_EQ(doc().objects.changed, changed);
