@@ -42,7 +42,7 @@ bool newConstruction() {
     recoveryCopy.discard();
     restartTool();
     {
-        UndoScope step;
+        UndoScope step(doc().undo);
         doc().objects.clear();
         doc().counters.reset();
         doc().objects.comment.assign("");
@@ -63,7 +63,7 @@ void newConstructionCommand() { newConstruction(); }
 void deleteLastObject() {
     restartTool();
     if (!doc().objects.tail) return;
-    UndoScope step;
+    UndoScope step(doc().undo);
     doc().objects.deleteWithDependants(doc().objects.tail->owner());
     // What the user cannot see at the end would otherwise take one keystroke each.
     // A compound goes only when none of it is seen: a perpendicular is visible

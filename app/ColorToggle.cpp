@@ -4,6 +4,7 @@
 #include "model/Document.h"
 #include "model/ModelSettings.h"
 #include "model/ObjectList.h"
+#include "tools/ProgramState.h"
 #include "ui/Dialog.h"
 #include "ui/Help.h"
 

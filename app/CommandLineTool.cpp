@@ -28,6 +28,7 @@
 #include "model/Ray.h"
 #include "model/Rectangular.h"
 #include "model/Segment.h"
+#include "tools/ProgramState.h"
 #include "ui/Messages.h"
 #include "ui/Window.h"
 #include "ui/platform/Automation.h"
@@ -225,10 +226,10 @@ class ViewScope {
 public:
     explicit ViewScope(Window* window) : saved(doc().view) {
         view.window = window;
-        doc().view = &view;
+        doc().show(view);
         view.fitView();
     }
-    ~ViewScope() { doc().view = saved; }
+    ~ViewScope() { doc().show(*saved); }
     ViewScope(const ViewScope&) = delete;
     ViewScope& operator=(const ViewScope&) = delete;
     View view;

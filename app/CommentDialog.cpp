@@ -5,6 +5,7 @@
 #include "model/ModelSettings.h"
 #include "model/ObjectList.h"
 #include "model/UndoHistory.h"
+#include "tools/ProgramState.h"
 #include "ui/Dialog.h"
 #include "ui/Dialogitem.h"
 
@@ -20,7 +21,7 @@ void editComment() {
     dialog.focusItem = 1;
     dialog.run();
     if (dialog.result != 1 || text.text == doc().objects.comment) return;
-    UndoScope step;
+    UndoScope step(doc().undo);
     doc().objects.comment.assign(text.text);
     doc().objects.changed = 1;
 }

@@ -2,6 +2,7 @@
 
 #include "files/ConstructionFile.h"
 #include "model/Document.h"
+#include "tools/ProgramState.h"
 
 String fileName("", 256);
 void (*titleChanged)() = nullptr;

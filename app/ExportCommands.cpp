@@ -5,6 +5,7 @@
 #include "model/Document.h"
 #include "model/ObjectList.h"
 #include "model/View.h"
+#include "tools/ProgramState.h"
 #include "ui/FileSelector.h"
 #include "ui/MessageBox.h"
 #include "ui/Messages.h"

@@ -4,6 +4,7 @@
 #include "model/Document.h"
 #include "model/ObjectList.h"
 #include "model/View.h"
+#include "tools/ProgramState.h"
 #include "ui/Dialog.h"
 #include "ui/Dialogitem.h"
 #include "ui/Help.h"

@@ -33,7 +33,7 @@ void MainWindow::create() {
     title.assign(String(1));  // the message table exists only once the program runs
     // The first size event can come while the platform window is being made.
     window = this;
-    doc().view = this;
+    doc().show(*this);
     StandardWindow::create();
 }
 

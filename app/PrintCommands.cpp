@@ -5,6 +5,7 @@
 #include "model/ModelSettings.h"
 #include "model/ObjectList.h"
 #include "model/View.h"
+#include "tools/ProgramState.h"
 #include "ui/Dialog.h"
 #include "ui/Dialogitem.h"
 #include "ui/FileSelector.h"

@@ -186,7 +186,7 @@ void shutDown() {
 
 void connectDocument() {
     Document& d = doc();
-    d.view = &mainWindow;
+    d.show(mainWindow);
     d.undo.availabilityChanged = syncUndoMenu;
     if (recoveryCopy.isOpen()) d.undo.stepEnded = [] { recoveryCopy.resume(); };
     if (toolPalette) toolPalette->hiddenShown = &d.showHidden;

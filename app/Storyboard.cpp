@@ -21,6 +21,7 @@
 #include "model/Rectangular.h"
 #include "model/Segment.h"
 #include "model/View.h"
+#include "tools/ProgramState.h"
 #include "ui/FileSelector.h"
 #include "ui/MessageBox.h"
 #include "ui/Messages.h"

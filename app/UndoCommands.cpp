@@ -4,6 +4,7 @@
 #include "model/Document.h"
 #include "model/ObjectList.h"
 #include "model/UndoHistory.h"
+#include "tools/ProgramState.h"
 #include "tools/ToolManager.h"
 #include "ui/Menu.h"
 

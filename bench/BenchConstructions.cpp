@@ -11,6 +11,7 @@
 #include "model/Point.h"
 #include "model/Ray.h"
 #include "model/Segment.h"
+#include "tools/ProgramState.h"
 
 #include <algorithm>
 #include <cmath>

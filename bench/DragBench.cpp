@@ -16,6 +16,7 @@
 #include "model/Point.h"
 #include "model/Ray.h"
 #include "model/Segment.h"
+#include "tools/ProgramState.h"
 #include "ui/Messages.h"
 #include "ui/Window.h"
 #include "ui/platform/Platform.h"
@@ -36,7 +37,7 @@ MyBitmapPS& picture() {
         benchWindow.height = 800;
         benchView.window = &benchWindow;
         benchView.setView(-1.5, 1.5, -1.2, 1.2);
-        doc().view = &benchView;
+        doc().show(benchView);
         return new MyBitmapPS(benchWindow);
     }();
     return *p;

@@ -34,7 +34,7 @@ struct Scene {
     explicit Scene(int n) {
         view.window = &window;
         view.setView(-1.5, 1.5, -1.2, 1.2);
-        doc().view = &view;
+        doc().show(view);
         picture = std::make_unique<BitmapPS>(window);
         screen = std::make_unique<BitmapPS>(window);
         scene = this;
@@ -52,7 +52,7 @@ struct Scene {
         programState().currentTool->deactivate();
         doc().objects.clear();
         pictureHooks = savedHooks;
-        doc().view = savedView;
+        doc().show(*savedView);
     }
     // The corner point (1, 1) of every bench construction, in pixels.
     int cornerX() const { return int((1 + 1.5) / 3 * 1000); }

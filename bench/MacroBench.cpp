@@ -11,6 +11,7 @@
 #include "model/ObjectList.h"
 #include "model/Point.h"
 #include "model/Segment.h"
+#include "tools/ProgramState.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,6 +10,7 @@
 #include "files/ConstructionFile.h"
 #include "model/Document.h"
 #include "model/ObjectList.h"
+#include "tools/ProgramState.h"
 
 #include <benchmark/benchmark.h>
 

@@ -27,7 +27,7 @@ void BM_MoveToolDrag(benchmark::State& state) {
     toolView.window = &toolWindow;
     toolView.setView(-1.5, 1.5, -1.2, 1.2);
     View* savedView = doc().view;
-    doc().view = &toolView;
+    doc().show(toolView);
     MyBitmapPS picture(toolWindow);
     MyBitmapPS* savedPicture = offscreenPicture;
     offscreenPicture = &picture;
@@ -46,7 +46,7 @@ void BM_MoveToolDrag(benchmark::State& state) {
     state.SetComplexityN(doc().objects.count());
     doc().objects.clear();
     offscreenPicture = savedPicture;
-    doc().view = savedView;
+    doc().show(*savedView);
 }
 }  // namespace
 

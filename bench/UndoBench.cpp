@@ -64,7 +64,7 @@ void BM_UndoRecordDrag(benchmark::State& state) {
 void BM_UndoRestoreDrag(benchmark::State& state) {
     Point* moved = buildBenchConstruction(int(state.range(0)), BenchShape(state.range(1)));
     {
-        UndoScope step;
+        UndoScope step(doc().undo);
         doc().undo.noteDependants(moved);
         moved->setPosition(0.12, 0.2);
         doc().objects.recomputeDependants(moved);
@@ -92,7 +92,7 @@ void BM_UndoDeleteAll(benchmark::State& state) {
     for (auto _ : state) {
         auto start = Clock::now();
         {
-            UndoScope step;
+            UndoScope step(doc().undo);
             if (oneByOne) doc().objects.deleteWithDependants(moved);
             else doc().objects.clear();
         }
@@ -130,7 +130,7 @@ void BM_UndoDragMotion(benchmark::State& state) {
     dragView.window = &dragWindow;
     dragView.setView(-1.5, 1.5, -1.2, 1.2);
     View* savedView = doc().view;
-    doc().view = &dragView;
+    doc().show(dragView);
     MyBitmapPS picture(dragWindow);
     MyBitmapPS* savedPicture = offscreenPicture;
     offscreenPicture = &picture;
@@ -154,7 +154,7 @@ void BM_UndoDragMotion(benchmark::State& state) {
     report(state);
     doc().undo.forget();
     offscreenPicture = savedPicture;
-    doc().view = savedView;
+    doc().show(*savedView);
 }
 
 long residentBytes() {
@@ -176,17 +176,17 @@ void BM_UndoMemory(benchmark::State& state) {
         Point* moved = buildBenchConstruction(n, BENCH_MIXED);
         const long before = residentBytes();
         for (int i = 0; i < 300; ++i) {
-            UndoScope step;
+            UndoScope step(doc().undo);
             doc().undo.noteDependants(moved);  // as an edit of its place notes them
             moved->setPosition(0.1 + 0.001 * i, 0.2);
             doc().objects.recomputeDependants(moved);
         }
         for (int i = 0; i < 40; ++i) {
             {
-                UndoScope step;
+                UndoScope step(doc().undo);
                 doc().objects.clear();
             }
-            UndoScope step;
+            UndoScope step(doc().undo);
             buildBenchConstruction(n, BENCH_MIXED);  // as a macro would, in one step
         }
         state.counters["growth_MB"] = double(residentBytes() - before) / (1 << 20);

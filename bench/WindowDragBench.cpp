@@ -9,6 +9,7 @@
 #include "model/Document.h"
 #include "model/ObjectList.h"
 #include "model/Point.h"
+#include "tools/ProgramState.h"
 #include "tools/ToolManager.h"
 #include "tools/ToolTable.h"
 #include "ui/Program.h"

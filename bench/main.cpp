@@ -1,6 +1,7 @@
 #include "app/MessageTable.h"
 #include "model/Document.h"
 #include "model/ObjectList.h"
+#include "tools/ProgramState.h"
 #include "ui/platform/Platform.h"
 
 #include <benchmark/benchmark.h>

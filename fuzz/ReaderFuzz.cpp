@@ -8,6 +8,7 @@
 #include "model/Document.h"
 #include "model/Object.h"
 #include "model/ObjectList.h"
+#include "tools/ProgramState.h"
 #include "ui/WindowObject.h"
 #include "ui/platform/Platform.h"
 

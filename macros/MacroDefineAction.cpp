@@ -9,6 +9,7 @@
 #include "model/Object.h"
 #include "model/ObjectList.h"
 #include "model/View.h"
+#include "tools/ProgramState.h"
 #include "tools/ToolHost.h"
 #include "tools/ToolManager.h"
 #include "ui/Dialog.h"

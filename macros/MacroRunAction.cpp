@@ -105,7 +105,7 @@ void MacroRunAction::choose(Object* object) {
 
 bool MacroRunAction::replay() {
     // One application is one step to undo, however many objects it builds.
-    UndoScope step;
+    UndoScope step(doc().undo);
     // The reader appends a node for every object it creates, so the chain
     // needs a head even when there are no parameters.
     if (!translations) translations = new TranslationList("", "");

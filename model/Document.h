@@ -1,8 +1,9 @@
 #pragma once
 // Everything one construction is: its objects, their undo history, the
 // counters of the automatic names, the colour new objects get, the view it
-// is seen through and how it is shown. The program holds one; a test makes
-// its own and everything it does starts from nothing.
+// is seen through and how it is shown. Handed to whatever works on it; the
+// program's own is in its state (tools/ProgramState.h), and a test makes a
+// fresh one.
 #include "model/ModelSettings.h"
 #include "model/NameCounter.h"
 #include "model/ObjectList.h"
@@ -39,25 +40,8 @@ public:
     GridSettings grid;
 
     // Where the objects are drawn and picked; never null. A window or a test
-    // shows the document through a view of its own; until then this one.
+    // shows the document through a view of its own (show); until then this one.
     View ownView;
     View* view = &ownView;
-};
-
-// The document the program works on.
-Document& doc();
-
-// A fresh document is the program's while this lives; the one before comes
-// back afterwards. Tests start from one.
-class DocumentScope {
-public:
-    DocumentScope();
-    ~DocumentScope();
-    DocumentScope(const DocumentScope&) = delete;
-    DocumentScope& operator=(const DocumentScope&) = delete;
-    Document& document() { return fresh; }
-
-private:
-    Document fresh;
-    Document* before;
+    void show(View& through);
 };

@@ -17,7 +17,7 @@ ObjectColorItem::ObjectColorItem(Dialog* dialog, int color)
     : RadioItem(dialog, {130, 114, 141, 115, 140, 145}, shownColor(color)) {}
 
 PropertyDialog::PropertyDialog(int templateId, Object& o, bool withShowName)
-    : dialog(doc().view->window, templateId, modelHelp, HELP_PROPERTIES),
+    : dialog(o.doc->view->window, templateId, modelHelp, HELP_PROPERTIES),
       object(o),
       description(102, &dialog, describe(o)),
       name(101, &dialog, o.name, MAX_NAME_CHARACTERS),
@@ -37,10 +37,10 @@ void PropertyDialog::applyName() {
     if (name.text == object.name) return;
     // A name the file cannot carry would stop every later load at its line.
     if (!nameFitsFile(name.text)) {
-        warning(messageText(NAME_NOT_IN_FILE), messageText(1), doc().view->window);
+        warning(messageText(NAME_NOT_IN_FILE), messageText(1), object.doc->view->window);
         return;
     }
-    if (!object.setName(name.text)) warning(messageText(48), messageText(1), doc().view->window);
+    if (!object.setName(name.text)) warning(messageText(48), messageText(1), object.doc->view->window);
 }
 
 void PropertyDialog::applyColor() { object.color = colors.selected; }

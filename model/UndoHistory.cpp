@@ -1,6 +1,5 @@
 #include "model/UndoHistory.h"
 
-#include "model/Document.h"
 #include "model/NameCounter.h"
 #include "model/Object.h"
 #include "model/Pointprim.h"
@@ -89,7 +88,6 @@ UndoHistory::UndoHistory(ObjectList& list, NameCounters& counters) : list(list),
 
 UndoHistory::~UndoHistory() = default;
 
-UndoScope::UndoScope() : UndoScope(doc().undo) {}
 
 void UndoHistory::begin() {
     if (depth++ > 0) return;

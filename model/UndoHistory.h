@@ -116,11 +116,9 @@ private:
     bool couldUndo = false, couldRedo = false;
 };
 
-// One undo step of everything done while it lives (by default in the
-// program's document).
+// One undo step of everything done while it lives.
 class UndoScope {
 public:
-    UndoScope();
     explicit UndoScope(UndoHistory& history) : history(history) { history.begin(); }
     ~UndoScope() { history.commit(); }
     UndoScope(const UndoScope&) = delete;

@@ -47,7 +47,7 @@ bool usable(double lo, double hi) {
 View::View() = default;
 
 View::~View() {
-    if (doc().view == this) doc().view = &doc().ownView;
+    if (document && document->view == this) document->show(document->ownView);
 }
 
 int View::clientWidth() const { return window ? window->width : 0; }
@@ -94,7 +94,7 @@ bool View::zoomIn() {
     xmin = c - h / ZOOM;
     xmax = c + h / ZOOM;
     fitView();
-    doc().objects.redraw();
+    if (document) document->objects.redraw();
     return true;
 }
 
@@ -105,7 +105,7 @@ bool View::zoomOut() {
     xmin = c - h * ZOOM;
     xmax = c + h * ZOOM;
     fitView();
-    doc().objects.redraw();
+    if (document) document->objects.redraw();
     return true;
 }
 
@@ -127,7 +127,7 @@ bool View::zoomAt(int px, int py, bool in) {
     ymax = newYmax;
     ymin = newYmax - height;
     fitView();
-    doc().objects.redraw();
+    if (document) document->objects.redraw();
     return true;
 }
 
@@ -145,14 +145,14 @@ void View::dragTo(const Grab& from, int px, int py) {
     ymin = from.ymin + dy;
     ymax = from.ymax + dy;
     fitView();
-    doc().objects.redraw();
+    if (document) document->objects.redraw();
 }
 
 void View::centreView() {
     xmin = -1;
     xmax = 1;
     fitView();
-    doc().objects.redraw();
+    if (document) document->objects.redraw();
 }
 
 bool View::panHorizontal(int code) {
@@ -168,8 +168,8 @@ bool View::panHorizontal(int code) {
     xmin += shift;
     xmax += shift;
     fitView();
-    doc().objects.redraw();
-    doc().objects.changed = 1;
+    if (document) document->objects.redraw();
+    if (document) document->objects.changed = 1;
     return true;
 }
 
@@ -186,13 +186,13 @@ bool View::panVertical(int code) {
     ymin += shift;
     ymax += shift;
     fitView();
-    doc().objects.redraw();
-    doc().objects.changed = 1;
+    if (document) document->objects.redraw();
+    if (document) document->objects.changed = 1;
     return true;
 }
 
 void View::resized() {
     fitView();
     if (pictureHooks.renew) pictureHooks.renew(*this);
-    doc().objects.changed = 1;
+    if (document) document->objects.changed = 1;
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+class Document;
 struct Window;
 
 class View {
@@ -54,6 +55,7 @@ public:
     double pixelSize = 2.2 / 500;
     double centreX = 0, centreY = 0;
     Window* window = nullptr;  // the window the view fills (client size, picture copies)
+    Document* document = nullptr;  // the one shown through it last (Document::show)
     std::int16_t buffered = 0;
 };
 

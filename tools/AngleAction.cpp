@@ -5,6 +5,7 @@
 #include "model/ObjectList.h"
 #include "model/Pointprim.h"
 #include "tools/Preview.h"
+#include "tools/ProgramState.h"
 #include "tools/ToolHost.h"
 
 void AngleAction::click(long x, long y) {

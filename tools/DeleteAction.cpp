@@ -2,6 +2,7 @@
 
 #include "model/Document.h"
 #include "model/ObjectList.h"
+#include "tools/ProgramState.h"
 
 void DeleteAction::click(long x, long y) {
     double wx, wy;

@@ -3,6 +3,7 @@
 #include "model/Document.h"
 #include "model/ObjectList.h"
 #include "model/UndoHistory.h"
+#include "tools/ProgramState.h"
 #include "tools/ToolHost.h"
 
 void EditAction::click(long x, long y) {

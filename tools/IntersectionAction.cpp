@@ -3,6 +3,7 @@
 #include "model/Document.h"
 #include "model/Intersection.h"
 #include "model/ObjectList.h"
+#include "tools/ProgramState.h"
 #include "tools/ToolHost.h"
 
 void IntersectionAction::click(long x, long y) {

@@ -4,6 +4,7 @@
 #include "model/ObjectList.h"
 #include "model/Pointprim.h"
 #include "model/UndoHistory.h"
+#include "tools/ProgramState.h"
 #include "tools/ToolHost.h"
 #include "tools/ToolTable.h"
 

@@ -3,6 +3,7 @@
 #include "model/Document.h"
 #include "model/ObjectList.h"
 #include "model/Point.h"
+#include "tools/ProgramState.h"
 
 void PointAction::click(long x, long y) {
     double wx, wy;

@@ -6,6 +6,7 @@
 #include "model/Pointprim.h"
 #include "tools/Action.h"
 #include "tools/Preview.h"
+#include "tools/ProgramState.h"
 #include "tools/ToolHost.h"
 
 #include <cstdint>

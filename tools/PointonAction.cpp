@@ -3,6 +3,7 @@
 #include "model/Document.h"
 #include "model/ObjectList.h"
 #include "model/Pointon.h"
+#include "tools/ProgramState.h"
 
 void PointonAction::click(long x, long y) {
     double wx, wy;

@@ -3,6 +3,7 @@
 #include "model/Document.h"
 #include "model/ModelSettings.h"
 #include "model/View.h"
+#include "tools/ProgramState.h"
 #include "ui/PS.h"
 
 #include <algorithm>

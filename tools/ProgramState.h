@@ -1,7 +1,9 @@
 #pragma once
-// What the running program holds beside its document: which tool is current,
-// what is drawn over the picture for it, and whether input waits. A test
-// makes a fresh one (ProgramStateScope) as it makes a fresh document.
+// What the running program holds: the document it works on, which tool is
+// current, what is drawn over the picture for it, and whether input waits.
+// A test makes a fresh one (ProgramStateScope) and a fresh document
+// (DocumentScope).
+#include "model/Document.h"
 #include "tools/ToolFeedback.h"
 
 #include <cstdint>
@@ -10,6 +12,8 @@ class Action;
 
 struct ProgramState {
     ProgramState();
+    // Never null.
+    Document* document;
     // Never null: the inert tool until start-up installs the point tool.
     Action* currentTool;
     // The tool before the current one; null until the first switch.
@@ -20,6 +24,23 @@ struct ProgramState {
 };
 
 ProgramState& programState();
+// The program's document: what the tools, the commands and the shell work on.
+inline Document& doc() { return *programState().document; }
+
+// A fresh document is the program's while this lives; the one before comes
+// back afterwards.
+class DocumentScope {
+public:
+    DocumentScope();
+    ~DocumentScope();
+    DocumentScope(const DocumentScope&) = delete;
+    DocumentScope& operator=(const DocumentScope&) = delete;
+    Document& document() { return fresh; }
+
+private:
+    Document fresh;
+    Document* before;
+};
 
 // Input is ignored while it lives (a file being read); scopes nest.
 class BusyScope {
@@ -30,7 +51,8 @@ public:
     BusyScope& operator=(const BusyScope&) = delete;
 };
 
-// A fresh program state while it lives; the one before comes back afterwards.
+// A fresh program state, on the same document, while it lives; the one before
+// comes back afterwards.
 class ProgramStateScope {
 public:
     ProgramStateScope();

@@ -89,6 +89,6 @@ void routeMouse(int event, int x, int y) {
     FeedbackPause pause(x, y);
     // Whatever a press or a release makes or changes is one undo step; a drag
     // keeps its own step open from the press to the release.
-    UndoScope step;
+    UndoScope step(doc().undo);
     deliver(event, x, y);
 }

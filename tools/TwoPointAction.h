@@ -9,6 +9,7 @@
 #include "model/Segment.h"
 #include "tools/Action.h"
 #include "tools/Preview.h"
+#include "tools/ProgramState.h"
 #include "tools/ToolHost.h"
 
 #include <cmath>

@@ -2,6 +2,7 @@
 #include "tests/app/ProgramFixture.h"
 
 #include "model/Point.h"
+#include "tools/ProgramState.h"
 #include "ui/platform/PlatformDialogFrame.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "model/Document.h"
 #include "model/View.h"
 #include "model/ObjectList.h"
+#include "tools/ProgramState.h"
 #include "ui/platform/Automation.h"
 #include "ui/platform/PlatformImage.h"
 

@@ -1,6 +1,7 @@
 #include "app/CommentDialog.h"
 #include "model/Document.h"
 #include "model/ObjectList.h"
+#include "tools/ProgramState.h"
 #include "ui/platform/Automation.h"
 #include "ui/platform/PlatformDialog.h"
 

@@ -4,6 +4,7 @@
 #include "model/Document.h"
 #include "model/Point.h"
 #include "tests/app/ProgramFixture.h"
+#include "tools/ProgramState.h"
 
 #include <gtest/gtest.h>
 

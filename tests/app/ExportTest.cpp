@@ -8,6 +8,7 @@
 #include "model/Line.h"
 #include "model/Point.h"
 #include "model/View.h"
+#include "tools/ProgramState.h"
 #include "ui/platform/PlatformFile.h"
 #include "ui/platform/PlatformImage.h"
 

@@ -3,6 +3,7 @@
 #include "app/Grid.h"
 #include "model/Document.h"
 #include "model/View.h"
+#include "tools/ProgramState.h"
 #include "ui/PS.h"
 #include "ui/Window.h"
 
@@ -26,7 +27,7 @@ protected:
         view.window = &window;
         const double half = (hi - lo) / size * height / 2;
         view.setView(lo, hi, -half + (lo + hi) / 2, half + (lo + hi) / 2);
-        doc().view = &view;
+        doc().show(view);
         picture = std::make_unique<BitmapPS>(window, scale);
         picture->clear();
         drawGrid(*picture);

@@ -4,6 +4,7 @@
 #include "app/CursorResources.h"
 #include "model/Document.h"
 #include "model/Pointprim.h"
+#include "tools/ProgramState.h"
 #include "ui/platform/PixelArt.h"
 #include "ui/platform/PlatformCursor.h"
 #include "ui/platform/Surface.h"

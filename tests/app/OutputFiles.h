@@ -7,6 +7,7 @@
 #include "model/Document.h"
 #include "model/Line.h"
 #include "model/Point.h"
+#include "tools/ProgramState.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -6,6 +6,7 @@
 #include "model/Document.h"
 #include "model/Line.h"
 #include "model/Point.h"
+#include "tools/ProgramState.h"
 #include "ui/PrinterPS.h"
 #include "ui/platform/PlatformImage.h"
 #include "ui/platform/PlatformPrinter.h"

@@ -6,6 +6,7 @@
 #include "model/Point.h"
 #include "model/UndoHistory.h"
 #include "tests/app/ProgramFixture.h"
+#include "tools/ProgramState.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ std::string contents(const std::string& name) {
 bool exists(const std::string& name) { return fs::exists(name); }
 
 void addPoint(double x, double y) {
-    UndoScope step;
+    UndoScope step(doc().undo);
     new Point(doc(), x, y);
 }
 
@@ -102,14 +103,14 @@ TEST_F(Recovery, SavingNewConstructionAndUndoingToTheFileRemoveTheCopy) {
 TEST_F(Recovery, ATextBegunBeforeAChangeStartsAgain) {
     Point* first = nullptr;
     {
-        UndoScope step;
+        UndoScope step(doc().undo);
         first = new Point(doc(), 0.5, 0.25);
         for (int i = 0; i < 300; ++i) new Point(doc(), i / 300.0, 0);
     }
     recoveryCopy.tick();
     ASSERT_TRUE(recoveryCopy.slice(0)) << "a part, not the whole";
     {
-        UndoScope step;
+        UndoScope step(doc().undo);
         doc().undo.note(first);
         first->setPosition(-0.5, -0.25);  // already written
     }

@@ -16,6 +16,7 @@
 #include "model/Track.h"
 #include "model/UndoHistory.h"
 #include "tests/app/ProgramFixture.h"
+#include "tools/ProgramState.h"
 
 #include <gtest/gtest.h>
 
@@ -198,7 +199,7 @@ const Case cases[] = {
          macroDefineTool.removeMacro(m);
      }},
     {"several objects in one bracket (as a macro applies)", [] {
-         UndoScope step;
+         UndoScope step(doc().undo);
          auto* p = new Point(doc(), 0.7, 0.7);
          auto* q = new Point(doc(), -0.7, 0.7);
          new Segment(doc(), p, q);

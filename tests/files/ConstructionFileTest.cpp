@@ -21,6 +21,7 @@
 #include "model/Pointon.h"
 #include "model/Ray.h"
 #include "model/Segment.h"
+#include "tools/ProgramState.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "model/Document.h"
 #include "model/Pointprim.h"
 #include "tests/app/ProgramFixture.h"
+#include "tools/ProgramState.h"
 #include "ui/Dialog.h"
 #include "ui/Messages.h"
 #include "ui/platform/PlatformMenu.h"

@@ -15,6 +15,7 @@
 #include "model/Point.h"
 #include "model/Ray.h"
 #include "model/Segment.h"
+#include "tools/ProgramState.h"
 #include "ui/DrawThreads.h"
 #include "ui/PS.h"
 

@@ -11,6 +11,7 @@
 #include "model/Pointon.h"
 #include "model/Ray.h"
 #include "model/Segment.h"
+#include "tools/ProgramState.h"
 
 #include <cmath>
 #include <functional>

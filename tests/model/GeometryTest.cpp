@@ -16,6 +16,7 @@
 #include "model/Ray.h"
 #include "model/Rectangular.h"
 #include "model/Segment.h"
+#include "tools/ProgramState.h"
 
 #include <cmath>
 #include <limits>

@@ -5,6 +5,7 @@
 #include "model/Document.h"
 #include "model/Point.h"
 #include "model/Segment.h"
+#include "tools/ProgramState.h"
 #include "ui/PS.h"
 
 #include <climits>

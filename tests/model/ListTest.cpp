@@ -13,6 +13,7 @@
 #include "model/Point.h"
 #include "model/Segment.h"
 #include "model/Track.h"
+#include "tools/ProgramState.h"
 
 #include <cmath>
 #include <cstring>

@@ -4,6 +4,7 @@
 #include "model/NameCounter.h"
 #include "model/ObjectList.h"
 #include "model/View.h"
+#include "tools/ProgramState.h"
 #include "ui/Window.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ protected:
         window.height = 300;
         view.window = &window;
         view.fitView();
-        doc().view = &view;
+        doc().show(view);
     }
     void TearDown() override { nameTranslation = nullptr; }
     DocumentScope fresh;

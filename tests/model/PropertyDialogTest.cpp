@@ -10,6 +10,7 @@
 #include "model/Pointon.h"
 #include "model/Ray.h"
 #include "model/Segment.h"
+#include "tools/ProgramState.h"
 #include "ui/DialogTemplate.h"
 #include "ui/platform/Automation.h"
 #include "ui/platform/PlatformDialog.h"

@@ -3,6 +3,7 @@
 #include "model/Segment.h"
 #include "model/UndoHistory.h"
 #include "tests/model/ModelFixture.h"
+#include "tools/ProgramState.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ TEST_F(UndoHistoryTest, NestedBracketsMakeOneStep) {
     auto* a = new Point(doc(), 0, 0);
     doc().undo.begin();
     {
-        UndoScope inner;
+        UndoScope inner(doc().undo);
         new Segment(doc(), a, new Point(doc(), 1, 0));
     }
     doc().undo.note(a);
@@ -55,7 +56,7 @@ TEST_F(UndoHistoryTest, RemovedObjectsComeBackInTheirPlacesWithTheirNames) {
     new Segment(doc(), a, b);
     new Segment(doc(), b, new Point(doc(), 2, 2));
     {
-        UndoScope step;
+        UndoScope step(doc().undo);
         doc().objects.deleteWithDependants(b);
     }
     EXPECT_EQ(names(), "Punkt_1 Punkt_3 ");
@@ -75,7 +76,7 @@ TEST_F(UndoHistoryTest, ANameBorneTwiceIsFoundInListOrderAfterUndo) {
     doc().objects.rename(c, "Punkt_2");  // as a file may leave it for a while
     for (Object* gone : {static_cast<Object*>(b), static_cast<Object*>(c)}) {
         {
-            UndoScope step;
+            UndoScope step(doc().undo);
             doc().objects.deleteWithDependants(gone);
         }
         EXPECT_EQ(doc().objects.find("Punkt_2"), gone == b ? c : b);
@@ -92,11 +93,11 @@ TEST_F(UndoHistoryTest, ANameBorneTwiceIsFoundInListOrderAfterUndo) {
 
 TEST_F(UndoHistoryTest, AChangeOutsideAnyStepEmptiesTheHistory) {
     {
-        UndoScope step;
+        UndoScope step(doc().undo);
         new Point(doc(), 0, 0);
     }
     {
-        UndoScope step;
+        UndoScope step(doc().undo);
         new Point(doc(), 1, 0);
     }
     doc().undo.undo();
@@ -109,7 +110,7 @@ TEST_F(UndoHistoryTest, AChangeOutsideAnyStepEmptiesTheHistory) {
 TEST_F(UndoHistoryTest, KeepsAtLeastTwoHundredSmallSteps) {
     auto* a = new Point(doc(), 0, 0);
     for (int i = 0; i < 300; ++i) {
-        UndoScope step;
+        UndoScope step(doc().undo);
         doc().undo.note(a);
         a->hidden = !a->hidden;
     }
@@ -122,7 +123,7 @@ TEST_F(UndoHistoryTest, BigStepsStayWithinTheBudgetOldestFirst) {
     for (int i = 0; i < 5000; ++i) new Point(doc(), i, 0);
     doc().undo.forget();
     for (int round = 1; round <= 300; ++round) {
-        UndoScope step;
+        UndoScope step(doc().undo);
         for (Object* o = doc().objects.head; o; o = o->next) {
             doc().undo.note(o);
             static_cast<Point*>(o)->y = round;

@@ -1,6 +1,7 @@
 #include "ModelFixture.h"
 #include "app/MyBitmapPS.h"
 #include "model/Document.h"
+#include "tools/ProgramState.h"
 
 #include <cmath>
 

@@ -14,6 +14,7 @@
 #include "model/Rectangular.h"
 #include "model/Segment.h"
 #include "tests/tools/ToolFixture.h"
+#include "tools/ProgramState.h"
 
 #include <cmath>
 

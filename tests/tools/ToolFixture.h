@@ -42,7 +42,7 @@ protected:
         window.height = 300;
         view.window = &window;
         view.setView(-5, 5, -3, 3);
-        doc().view = &view;
+        doc().show(view);
         automation::reset();
         automation::setActive(true);
         hostLog = HostLog{};

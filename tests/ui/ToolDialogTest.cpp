@@ -5,6 +5,7 @@
 #include "model/Document.h"
 #include "model/ModelSettings.h"
 #include "tests/ui/RecordingWindow.h"
+#include "tools/ProgramState.h"
 #include "ui/Accelerators.h"
 #include "ui/DialogTemplate.h"
 #include "ui/Menu.h"
