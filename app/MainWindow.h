@@ -7,9 +7,9 @@ class Help;
 class Menu;
 
 // The drawing area: the view onto the construction, the cursors the tools
-// show, and the question before the program closes. The current tool, the
-// busy flag and showHidden are shared with the tools and the model and live
-// beside them (tools/ToolManager.h and model/ModelSettings.h).
+// show, and the question before the program closes. The current tool and the
+// busy flag are the program state's (tools/ProgramState.h), showHidden the
+// document's (model/Document.h).
 class MainWindow : public StandardWindow, public View {
 public:
     MainWindow();
