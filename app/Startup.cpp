@@ -11,8 +11,10 @@
 #include "app/MainWindow.h"
 #include "app/MenuResource.h"
 #include "app/MyBitmapPS.h"
+#include "app/ObjectChoice.h"
 #include "app/Profile.h"
 #include "app/ProgramIcon.h"
+#include "app/PropertyDialog.h"
 #include "app/RecoveryCopy.h"
 #include "app/ScreenPlacement.h"
 #include "app/UndoCommands.h"
@@ -66,7 +68,7 @@ void release() { platform::releaseCapture(); }
 const char* describeObject(Object& o) { return o.io ? o.io->describe(o) : ""; }
 
 void connectHooks() {
-    toolHost = ToolHost{cursorOf, systemCursorOf, promptOf, syncOf, capture, release};
+    toolHost = ToolHost{cursorOf, systemCursorOf, promptOf, syncOf, capture, release, chooseObject, editProperties};
     titleChanged = [] { mainWindow.setTitle(); };
     beginNewConstruction = newConstruction;
     showComment = editComment;

@@ -89,9 +89,9 @@ void MacroDefineAction::click(long x, long y) {
     if (state == 0) return;
     double wx, wy;
     toWorld(x, y, wx, wy);
-    Object* object = nullptr;
     // Picked objects are highlighted and so cannot be picked twice.
-    if (construction.pickAt(wx, wy, object, PICK_PARAMETERS, true, false) == 0 || !object) return;
+    Object* object = choose(construction.pickAt(wx, wy, nullptr, PICK_PARAMETERS, false), wx, wy);
+    if (!object) return;
     if (state == 1) takeParameter(object); else takeTarget(object);
 }
 

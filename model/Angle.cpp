@@ -5,7 +5,7 @@
 #include "model/View.h"
 #include "model/NameCounter.h"
 #include "model/Pointprim.h"
-#include "model/PropertyDialog.h"
+#include "model/PropertySheet.h"
 #include "model/StateArchive.h"
 
 #include <cmath>
@@ -59,15 +59,22 @@ void Angle::draw(PS& ps) {
     ps.arcD(sx, sy, 20 * ps.pixelScale, angleRight, angleLeft);
 }
 
-void Angle::editProperties() {
-    PropertyDialog p(DIALOG_ANGLE, *this, false);
-    DoubleItem size(104, &p.dialog, degrees());
-    size.setReadOnly();
-    if (!p.run()) return;
-    p.applyName();
-    p.applyColor();
-    p.applyHidden();
-}
+namespace {
+// The angle's dialog has no show-name box.
+const PropertyField angleFields[] = {
+    nameField,
+    colorField,
+    hiddenField,
+    {.type = FieldType::number,
+     .control = 104,
+     .readOnly = alwaysReadOnly,
+     .read = [](const Object& o, FieldValue& v) { v.number = static_cast<const Angle&>(o).degrees(); }},
+};
+}  // namespace
+
+const PropertySheet angleProperties{.templateId = 110, .helpContext = HELP_PROPERTIES, .fields = angleFields};
+
+const PropertySheet* Angle::properties() const { return &angleProperties; }
 
 void Angle::archive(StateArchive& a) {
     Object::archive(a);

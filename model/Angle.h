@@ -12,7 +12,7 @@ public:
     double distance(double x, double y) override;
     void recompute() override;
     std::int16_t getParents(Object** out) override;
-    void editProperties() override;
+    const PropertySheet* properties() const override;
     void archive(StateArchive& a) override;
     double degrees() const;  // in [0, 360)
 

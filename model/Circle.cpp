@@ -6,7 +6,7 @@
 #include "model/View.h"
 #include "model/NameCounter.h"
 #include "model/Pointprim.h"
-#include "model/PropertyDialog.h"
+#include "model/PropertySheet.h"
 #include "model/StateArchive.h"
 
 #include <cmath>
@@ -110,18 +110,29 @@ bool Circle::readOption(const char* token) {
     return true;
 }
 
-void Circle::editProperties() {
-    PropertyDialog p(DIALOG_CIRCLE, *this, true);
-    CheckItem fullItem(103, &p.dialog, full != 0);
-    DoubleItem radius(104, &p.dialog, r);
-    radius.setReadOnly();
-    if (!p.run()) return;
-    p.applyName();
-    p.applyColor();
-    p.applyHidden();
-    p.applyShowName();
-    full = fullItem.checked;
-}
+namespace {
+const PropertyField circleFields[] = {
+    nameField,
+    colorField,
+    hiddenField,
+    showNameField,
+    {.type = FieldType::check,
+     .control = 103,
+     .read = [](const Object& o, FieldValue& v) { v.choice = static_cast<const Circle&>(o).full != 0; },
+     .apply = [](Object& o, const FieldValue& v, const FieldValues&) {
+         static_cast<Circle&>(o).full = std::int16_t(v.choice);
+         return 0;
+     }},
+    {.type = FieldType::number,
+     .control = 104,
+     .readOnly = alwaysReadOnly,
+     .read = [](const Object& o, FieldValue& v) { v.number = static_cast<const Circle&>(o).r; }},
+};
+}  // namespace
+
+const PropertySheet circleProperties{.templateId = 109, .helpContext = HELP_PROPERTIES, .fields = circleFields};
+
+const PropertySheet* Circle::properties() const { return &circleProperties; }
 
 void Circle::archive(StateArchive& a) {
     Object::archive(a);

@@ -15,7 +15,7 @@ public:
     bool project(double& x, double& y) override;
     void writeOptions(String& line) override;
     bool readOption(const char* token) override;
-    void editProperties() override;
+    const PropertySheet* properties() const override;
     void archive(StateArchive& a) override;
 
     double cx = 0, cy = 0, px = 0, py = 0, r = 0;

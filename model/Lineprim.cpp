@@ -5,7 +5,7 @@
 #include "model/Length.h"
 #include "model/View.h"
 #include "model/Pointprim.h"
-#include "model/PropertyDialog.h"
+#include "model/PropertySheet.h"
 #include "model/StateArchive.h"
 
 #include <algorithm>
@@ -87,16 +87,22 @@ void Lineprim::drawLabel(PS& ps, double bx, double by) {
     ps.text(int(sx), int(sy), name, ALIGN_CENTER, ALIGN_MIDDLE);
 }
 
-void Lineprim::editProperties() {
-    PropertyDialog p(DIALOG_LINE, *this, true);
-    DoubleItem lengthItem(104, &p.dialog, length);
-    lengthItem.setReadOnly();
-    if (!p.run()) return;
-    p.applyName();
-    p.applyColor();
-    p.applyHidden();
-    p.applyShowName();
-}
+namespace {
+const PropertyField lineFields[] = {
+    nameField,
+    colorField,
+    hiddenField,
+    showNameField,
+    {.type = FieldType::number,
+     .control = 104,
+     .readOnly = alwaysReadOnly,
+     .read = [](const Object& o, FieldValue& v) { v.number = static_cast<const Lineprim&>(o).length; }},
+};
+}  // namespace
+
+const PropertySheet lineProperties{.templateId = 108, .helpContext = HELP_PROPERTIES, .fields = lineFields};
+
+const PropertySheet* Lineprim::properties() const { return &lineProperties; }
 
 void Lineprim::archive(StateArchive& a) {
     Object::archive(a);

@@ -8,6 +8,7 @@
 class IO;
 class StateArchive;
 struct NameCounter;
+struct PropertySheet;
 
 // The longest name a construction file can carry back (in characters).
 constexpr int MAX_NAME_CHARACTERS = 63;
@@ -51,7 +52,8 @@ public:
     }
     virtual void writeOptions(String& /*line*/) {}
     virtual bool readOption(const char* /*token*/) { return false; }
-    virtual void editProperties() {}
+    // What the property dialog shows and changes; null: the kind has none.
+    virtual const PropertySheet* properties() const { return nullptr; }
     // Saves or restores what an edit or a drag can change (not the name, not the
     // parents); each class adds its own fields behind those of its base.
     virtual void archive(StateArchive& a);

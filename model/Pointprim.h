@@ -19,7 +19,7 @@ public:
     void recompute() override;
     void writeOptions(String& line) override;
     bool readOption(const char* token) override;
-    void editProperties() override;
+    const PropertySheet* properties() const override;
     void archive(StateArchive& a) override;
     // The point a line or circle uses in place of this one; with alternative,
     // an intersection offers its twin.

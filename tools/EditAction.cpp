@@ -13,7 +13,7 @@ void EditAction::click(long x, long y) {
     construction.redraw();
     // A new position recomputes everything built on the object.
     undoHistory().noteDependants(chosen);
-    chosen->editProperties();
+    toolHost.edit(*chosen);
     construction.recomputeDependants(chosen);
     unhighlight(chosen);
     construction.redraw();

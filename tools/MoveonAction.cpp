@@ -34,7 +34,9 @@ void MoveonAction::mouseEvent(int event, long x, long y) {
 }
 
 void MoveonAction::press(double wx, double wy) {
-    if (construction.pickAt(wx, wy, grabbed, PICK_MOVABLE, false, true) < 1) return;
+    const auto candidates = construction.pickAt(wx, wy, grabbed, PICK_MOVABLE, true);
+    grabbed = candidates.empty() ? nullptr : candidates.back();
+    if (!grabbed) return;
     // A point the object is built on would drag the object along with it.
     construction.markDependants(grabbed);
     if (target->marked) {

@@ -51,12 +51,14 @@ std::map<std::string, std::string> programSources() {
 }
 
 // The help contexts the program opens: the context argument of every dialog
-// built with the help file, and every direct request for a context, resolved
-// through the constant that names it ("GRID_HELP = 1").
+// built with the help file, the context of every kind's property sheet, and
+// every direct request for a context, resolved through the constant that
+// names it ("GRID_HELP = 1").
 std::map<int, std::string> helpContextsInSources() {
     const auto sources = programSources();
     const std::regex use(R"((?:&help|\bmodelHelp|\bhelp)\s*,\s*(\w+)\s*\))");
     const std::regex request(R"(\bhelp(?:\.|->)context\(\s*(\w+)\s*\))");
+    const std::regex sheet(R"(\.helpContext\s*=\s*(\w+))");
     const std::regex definition(R"(\b(\w+)\s*=\s*(\d+)\b)");
     std::multimap<std::string, int> constants;
     for (const auto& [file, text] : sources)
@@ -66,6 +68,7 @@ std::map<int, std::string> helpContextsInSources() {
     for (const auto& [file, text] : sources) {
         std::vector<std::string> names = matches(text, use);
         for (const std::string& n : matches(text, request)) names.push_back(n);
+        for (const std::string& n : matches(text, sheet)) names.push_back(n);
         for (const std::string& name : names) {
             if (std::isdigit(static_cast<unsigned char>(name[0]))) {
                 contexts[std::stoi(name)] = file;

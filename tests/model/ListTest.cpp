@@ -184,51 +184,53 @@ using Picking = ModelTest;
 TEST_F(Picking, NewestWinsPassedChoiceKeptAndFilters) {
     double px = view.pixelSize;
     Object* chosen = nullptr;
-    EXPECT_EQ(construction.pickAt(0, 0, chosen, 0, false, true), 0);
+    EXPECT_EQ(pickNewest(0, 0, chosen, 0), 0u);
     auto* a = new Point(0, 0);
     auto* b = new Point(2 * px, 0);
-    EXPECT_EQ(construction.pickAt(px, 0, chosen, 0, false, true), 2);
+    EXPECT_EQ(pickNewest(px, 0, chosen, 0), 2u);
     EXPECT_EQ(chosen, b);
+    const auto both = construction.pickAt(px, 0, nullptr, 0, true);
+    EXPECT_EQ(std::vector<Object*>(both.begin(), both.end()), (std::vector<Object*>{a, b})) << "in list order";
     chosen = a;
-    EXPECT_EQ(construction.pickAt(px, 0, chosen, 0, false, true), 1);
+    EXPECT_EQ(pickNewest(px, 0, chosen, 0), 1u);
     EXPECT_EQ(chosen, a);
-    EXPECT_EQ(construction.pickAt(3.9 * px + 2 * px, 0, chosen, 0, false, true), 1);
+    EXPECT_EQ(pickNewest(3.9 * px + 2 * px, 0, chosen, 0), 1u);
     EXPECT_EQ(chosen, b);
-    EXPECT_EQ(construction.pickAt(4.01 * px + 2 * px, 0, chosen, 0, false, true), 0);
+    EXPECT_EQ(pickNewest(4.01 * px + 2 * px, 0, chosen, 0), 0u);
     EXPECT_EQ(chosen, nullptr);
 
     b->highlighted = 1;
-    EXPECT_EQ(construction.pickAt(px, 0, chosen, 0, false, false), 1);
+    EXPECT_EQ(pickNewest(px, 0, chosen, 0, false), 1u);
     EXPECT_EQ(chosen, a);
     b->highlighted = 0;
     b->hidden = 1;
-    EXPECT_EQ(construction.pickAt(px, 0, chosen, 0, false, true), 1);
+    EXPECT_EQ(pickNewest(px, 0, chosen, 0), 1u);
     EXPECT_EQ(chosen, a);
     showHidden = 1;
     chosen = nullptr;
-    EXPECT_EQ(construction.pickAt(px, 0, chosen, 0, false, true), 2);
+    EXPECT_EQ(pickNewest(px, 0, chosen, 0), 2u);
     EXPECT_EQ(chosen, b);
     a->color = 3;
     colorShown[3] = 0;
-    EXPECT_EQ(construction.pickAt(px, 0, chosen, 0, false, true), 1);
+    EXPECT_EQ(pickNewest(px, 0, chosen, 0), 1u);
     EXPECT_EQ(chosen, b);
     EXPECT_TRUE(a->isInvisible());
 
     auto* g = new Line(a, new Point(1, 1));
     colorShown[3] = 1;
-    EXPECT_EQ(construction.pickAt(0.5, 0.5, chosen, KIND_LINE, false, true), 1);
+    EXPECT_EQ(pickNewest(0.5, 0.5, chosen, KIND_LINE), 1u);
     EXPECT_EQ(chosen, g);
-    EXPECT_EQ(construction.pickAt(0.5, 0.5, chosen, KIND_POINT, false, true), 0);
+    EXPECT_EQ(pickNewest(0.5, 0.5, chosen, KIND_POINT), 0u);
 }
 
 TEST_F(Picking, AngleAtItsVertexOnly) {
     auto* v = new Point(0, 0);
     auto* ang = new Angle(new Point(1, 0), v, new Point(0, 1));
     Object* chosen = nullptr;
-    EXPECT_EQ(construction.pickAt(0, 0, chosen, 0, false, true), 2);
+    EXPECT_EQ(pickNewest(0, 0, chosen, 0), 2u);
     EXPECT_EQ(chosen, ang);
     double onArc = 20 * view.pixelSize * std::sqrt(0.5);
-    EXPECT_EQ(construction.pickAt(onArc, onArc, chosen, 0, false, true), 0);
+    EXPECT_EQ(pickNewest(onArc, onArc, chosen, 0), 0u);
 }
 
 using Dependants = ModelTest;

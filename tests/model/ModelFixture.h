@@ -7,6 +7,14 @@
 
 #include <gtest/gtest.h>
 
+// A pick that does not ask: the number of candidates, and chosen (coming in
+// as the object held) becomes the last of them, the newest.
+inline std::size_t pickNewest(double x, double y, Object*& chosen, int kindMask, bool includeHighlighted = true) {
+    const auto candidates = construction.pickAt(x, y, chosen, kindMask, includeHighlighted);
+    chosen = candidates.empty() ? nullptr : candidates.back();
+    return candidates.size();
+}
+
 // A fresh construction seen through a 500 x 300 view of -1.1..1.1.
 class ModelTest : public ::testing::Test {
 protected:

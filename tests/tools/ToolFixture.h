@@ -1,5 +1,7 @@
 #pragma once
 #include "app/Document.h"
+#include "app/ObjectChoice.h"
+#include "app/PropertyDialog.h"
 #include "model/View.h"
 #include "model/ModelSettings.h"
 #include "model/NameCounter.h"
@@ -57,6 +59,9 @@ protected:
         toolHost.sync = [](int c) { hostLog.syncs.push_back(c); };
         toolHost.captureMouse = [] { ++hostLog.captures; };
         toolHost.releaseMouse = [] { ++hostLog.releases; };
+        // The user answers in the shell's dialogs, through the automation.
+        toolHost.choose = chooseObject;
+        toolHost.edit = editProperties;
         forgetPicks();
         resetToolState();
         installTool(pointTool);
