@@ -1,7 +1,7 @@
 #include "app/CommentDialog.h"
 
+#include "app/MainWindow.h"
 #include "model/View.h"
-#include "model/ModelSettings.h"
 #include "model/ObjectList.h"
 #include "model/UndoHistory.h"
 #include "ui/Dialog.h"
@@ -14,7 +14,7 @@ constexpr int commentLimit = 2048;
 }  // namespace
 
 void editComment() {
-    Dialog dialog(currentView->window, commentDialog, modelHelp, commentHelp);
+    Dialog dialog(currentView->window, commentDialog, &help, commentHelp);
     MultilineItem text(101, &dialog, construction.comment, commentLimit);
     dialog.focusItem = 1;
     dialog.run();

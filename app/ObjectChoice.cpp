@@ -1,7 +1,7 @@
 #include "app/ObjectChoice.h"
 
+#include "app/MainWindow.h"
 #include "app/ObjectsItem.h"
-#include "model/ModelSettings.h"
 #include "model/View.h"
 #include "ui/Dialog.h"
 #include "ui/Messages.h"
@@ -13,7 +13,7 @@ constexpr int MESSAGE_WHICH_OBJECT = 200;  // the dialog says why it appeared
 }  // namespace
 
 Object* chooseObject(std::span<Object* const> candidates, double wx, double wy) {
-    Dialog dialog(currentView->window, DIALOG_OBJECT_CHOICE, modelHelp, HELP_OBJECT_CHOICE);
+    Dialog dialog(currentView->window, DIALOG_OBJECT_CHOICE, &help, HELP_OBJECT_CHOICE);
     TextItem why(101, &dialog, messageText(MESSAGE_WHICH_OBJECT));
     ObjectsItem list(&dialog, candidates);
     if (currentView->window) {

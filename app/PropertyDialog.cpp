@@ -1,7 +1,7 @@
 #include "app/PropertyDialog.h"
 
+#include "app/MainWindow.h"
 #include "files/IO.h"
-#include "model/ModelSettings.h"
 #include "model/Object.h"
 #include "model/PropertySheet.h"
 #include "model/View.h"
@@ -49,7 +49,7 @@ void readBack(const PropertyField& field, const FieldControl& c, FieldValue& val
 void editProperties(Object& object) {
     const PropertySheet* sheet = object.properties();
     if (!sheet) return;
-    Dialog dialog(currentView->window, sheet->templateId, modelHelp, sheet->helpContext);
+    Dialog dialog(currentView->window, sheet->templateId, &help, sheet->helpContext);
     StringItem description(102, &dialog, object.io ? object.io->describe(object) : "");
     description.setReadOnly();
     std::vector<FieldValue> values(sheet->fields.size());

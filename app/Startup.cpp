@@ -65,15 +65,12 @@ void syncOf(int command) {
 void capture() { platform::setCapture(mainWindow.handle); }
 void release() { platform::releaseCapture(); }
 
-const char* describeObject(Object& o) { return o.io ? o.io->describe(o) : ""; }
-
 void connectHooks() {
     toolHost = ToolHost{cursorOf, systemCursorOf, promptOf, syncOf, capture, release, chooseObject, editProperties};
     titleChanged = [] { mainWindow.setTitle(); };
     beginNewConstruction = newConstruction;
     showComment = editComment;
-    modelHelp = &help;
-    objectDescription = describeObject;
+    macroHelp = &help;
     macroMenu = &commandMenu;
 }
 

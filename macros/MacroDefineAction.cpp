@@ -4,7 +4,6 @@
 #include "macros/Macro.h"
 #include "macros/MacroList.h"
 #include "macros/MacroRunAction.h"
-#include "model/ModelSettings.h"
 #include "model/Object.h"
 #include "model/ObjectList.h"
 #include "model/View.h"
@@ -96,7 +95,7 @@ void MacroDefineAction::click(long x, long y) {
 }
 
 void MacroDefineAction::takeParameter(Object* object) {
-    Dialog dialog(currentView->window, DIALOG_PARAMETER, modelHelp, HELP_PARAMETER);
+    Dialog dialog(currentView->window, DIALOG_PARAMETER, macroHelp, HELP_PARAMETER);
     StringItem prompt(101, &dialog, messageText(defaultPrompt(object)));
     dialog.focusItem = 101;
     dialog.run();
@@ -249,7 +248,7 @@ void MacroDefineAction::define() {
         warn(messageText(66));
         return;
     }
-    Dialog dialog(currentView->window, DIALOG_MACRO_NAME, modelHelp, HELP_MACRO_NAME);
+    Dialog dialog(currentView->window, DIALOG_MACRO_NAME, macroHelp, HELP_MACRO_NAME);
     StringItem name(101, &dialog, "");
     dialog.focusItem = 101;
     for (;;) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class Macro;
+class Help;
 class Menu;
 
 // The newest macro; the list owns its macros.
@@ -16,6 +17,8 @@ std::int16_t takeMacroCommand();
 // The menu bar that holds the macros' items and the macro commands; set by
 // the application at start-up. Null: the macros live without a menu.
 extern Menu* macroMenu;
+// The help file the macro dialogs open; set at start-up. Null: no help.
+extern Help* macroHelp;
 
 // Dialogs and help contexts of the macros.
 enum MacroDialog { DIALOG_PARAMETER = 102, DIALOG_MACRO_NAME = 103, DIALOG_MACROS = 104, DIALOG_MACRO_COMMENT = 113 };

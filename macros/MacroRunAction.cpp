@@ -5,7 +5,6 @@
 #include "macros/Macro.h"
 #include "macros/MacroList.h"
 #include "macros/MacrosItem.h"
-#include "model/ModelSettings.h"
 #include "model/Object.h"
 #include "model/ObjectList.h"
 #include "model/UndoHistory.h"
@@ -129,7 +128,7 @@ void MacroRunAction::forget(Macro* deleted) {
 
 Macro* chooseMacro() {
     if (!macroList) return nullptr;
-    Dialog dialog(currentView->window, DIALOG_MACROS, modelHelp, HELP_MACROS);
+    Dialog dialog(currentView->window, DIALOG_MACROS, macroHelp, HELP_MACROS);
     MacrosItem list(101, &dialog);
     dialog.run();
     if (dialog.result != 1 && dialog.result != list.control) return nullptr;

@@ -5,9 +5,7 @@
 std::int16_t currentColor = 0;
 std::int16_t colorShown[6] = {1, 1, 1, 1, 1, 1};
 std::int16_t showHidden = 0;
-Help* modelHelp = nullptr;
 NameTranslator nameTranslation = nullptr;
-ObjectDescriber objectDescription = nullptr;
 
 namespace {
 struct ColorEntry {

@@ -56,7 +56,7 @@ std::map<std::string, std::string> programSources() {
 // names it ("GRID_HELP = 1").
 std::map<int, std::string> helpContextsInSources() {
     const auto sources = programSources();
-    const std::regex use(R"((?:&help|\bmodelHelp|\bhelp)\s*,\s*(\w+)\s*\))");
+    const std::regex use(R"((?:&help|\bmacroHelp|\bhelp)\s*,\s*(\w+)\s*\))");
     const std::regex request(R"(\bhelp(?:\.|->)context\(\s*(\w+)\s*\))");
     const std::regex sheet(R"(\.helpContext\s*=\s*(\w+))");
     const std::regex definition(R"(\b(\w+)\s*=\s*(\d+)\b)");

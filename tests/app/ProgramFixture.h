@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "app/MyBitmapPS.h"
 #include "app/Startup.h"
+#include "macros/MacroList.h"
 #include "model/ModelSettings.h"
 #include "model/NameCounter.h"
 #include "model/ObjectList.h"
@@ -72,7 +73,6 @@ inline int startOnly(int argc, String* argv) {
 
 struct Saved {
     View* view;
-    ObjectDescriber description;
     Help* help;
 };
 inline Saved saved;
@@ -87,7 +87,7 @@ inline void forgetMenu() {
 // Starts the program with these command-line words; warnings: the message
 // boxes start-up is expected to show.
 inline void startProgram(std::vector<std::string> args = {}, int warnings = 0) {
-    saved = {currentView, objectDescription, modelHelp};
+    saved = {currentView, macroHelp};
     automation::reset();
     automation::setActive(true);
     for (int i = 0; i < warnings; ++i) automation::answerNextMessageBox(ANSWER_YES);
@@ -137,8 +137,7 @@ inline void stopProgram() {
     showComment = nullptr;
     beginNewConstruction = clearConstruction;
     currentView = saved.view;
-    objectDescription = saved.description;
-    modelHelp = saved.help;
+    macroHelp = saved.help;
     windowObjectsStarted() = true;
     automation::reset();
     if (!profilePath.empty()) std::remove(profilePath.c_str());

@@ -1,6 +1,7 @@
 // The property dialogs the shell builds from the kinds' sheets, and the
 // object choice, driven through the automation hook.
 #include "tests/model/ModelFixture.h"
+#include "app/MessageTable.h"
 #include "app/ObjectChoice.h"
 #include "app/PropertyDialog.h"
 #include "files/IO.h"
@@ -36,6 +37,7 @@ class PropertyDialogTest : public ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
+        setMessageTable(programMessages);  // the dialogs' texts; the fixture puts its own back
         automation::reset();
         automation::setActive(true);
     }

@@ -1,4 +1,3 @@
-#include "app/Document.h"
 #include "model/View.h"
 #include "files/ConstructionFile.h"
 #include "files/IO.h"
@@ -20,6 +19,7 @@
 #include "model/Pointon.h"
 #include "model/Ray.h"
 #include "model/Segment.h"
+#include "tests/model/NameTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -48,8 +48,9 @@ void writeFile(const fs::path& p, const std::string& text) {
 
 class ConstructionFile : public ::testing::Test {
 protected:
+    NameTexts texts;
     void SetUp() override {
-        clearConstruction();
+        beginEmptyConstruction();
         currentView->xmin = -1.1;
         currentView->xmax = 1.1;
         currentView->ymin = -0.66;
@@ -58,7 +59,7 @@ protected:
         dir = mkdtemp(name);
     }
     void TearDown() override {
-        clearConstruction();
+        beginEmptyConstruction();
         fs::remove_all(dir);
     }
     // Loads text as a file's contents and reports how it went.
@@ -339,7 +340,7 @@ TEST_F(ConstructionFile, ACommentNeverEndsItsBlockEarly) {
         umlauts + "*/nach Umlauten",
     };
     for (const std::string& comment : comments) {
-        clearConstruction();
+        beginEmptyConstruction();
         new Point(1, 2);
         construction.comment.assign(comment.c_str());
         fs::path f = dir / "notiz.vek";
@@ -373,7 +374,7 @@ TEST_F(ConstructionFile, ARefusedFirstGroupLeavesNoTwoObjectsOfOneName) {
             EXPECT_TRUE(names.insert(o->name.c_str()).second) << line << ": " << o->name.c_str() << " twice";
         // What is left saves into a file that reads back whole.
         std::string text = constructionText();
-        clearConstruction();
+        beginEmptyConstruction();
         EXPECT_EQ(readConstructionText(text).result, LoadResult::Loaded) << line;
     }
 }

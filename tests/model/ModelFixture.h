@@ -3,6 +3,7 @@
 #include "model/ModelSettings.h"
 #include "model/NameCounter.h"
 #include "model/ObjectList.h"
+#include "tests/model/NameTexts.h"
 #include "ui/Window.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,7 @@ protected:
         construction.clear();
         nameTranslation = nullptr;
     }
+    NameTexts texts;
     Window window;
     View view;
 };
