@@ -11,6 +11,7 @@
 #include "app/MainWindow.h"
 #include "app/MenuResource.h"
 #include "app/MyBitmapPS.h"
+#include "app/PaletteIcons.h"
 #include "app/Profile.h"
 #include "app/ProgramIcon.h"
 #include "app/RecoveryCopy.h"
@@ -138,6 +139,7 @@ void installResources() {
     setCursorResources(&programCursors());
     setDialogTemplates(&programDialogs());
     registerProgramIcon();
+    registerPaletteIcons();
 }
 
 void startUp(int argc, String* argv) {

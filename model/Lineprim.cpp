@@ -2,7 +2,9 @@
 
 #include "files/IO.h"
 
+#include "model/Kind.h"
 #include "model/Length.h"
+#include "model/Line.h"
 #include "model/View.h"
 #include "model/Pointprim.h"
 #include "model/PropertyDialog.h"
@@ -13,7 +15,7 @@
 #include <initializer_list>
 
 Lineprim::Lineprim(Pointprim* a, Pointprim* b) : p1(a), p2(b) {
-    io = &io::line;
+    io = lineKind.io;
     kind = KIND_LINE;
     recompute();
 }

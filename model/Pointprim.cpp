@@ -2,6 +2,8 @@
 
 #include "files/IO.h"
 
+#include "model/Kind.h"
+#include "model/Point.h"
 #include "model/View.h"
 #include "model/ObjectList.h"
 #include "model/PropertyDialog.h"
@@ -25,7 +27,7 @@ int buttonOfStyle(int style) {
 
 Pointprim::Pointprim(double px, double py) : x(px), y(py) {
     kind = KIND_POINT;
-    io = &io::point;
+    io = pointKind.io;
 }
 
 Pointprim::~Pointprim() { delete track; }
