@@ -73,7 +73,7 @@ NameCounter angleCounter(56);
 KindIO angleIO(angleKind);
 }  // namespace
 
-const Kind angleKind{
+constinit const Kind angleKind{
     .className = "Angle",
     .caption = 56,
     .names = &angleCounter,

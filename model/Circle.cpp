@@ -1,21 +1,20 @@
 #include "model/Circle.h"
 
-#include "model/Commands.h"
-#include "model/Kind.h"
-#include "model/NameCounter.h"
-#include "model/Preview.h"
-
 #include "files/IO.h"
 
+#include "model/Commands.h"
+#include "model/Kind.h"
 #include "model/Length.h"
-#include "model/View.h"
+#include "model/NameCounter.h"
 #include "model/Pointprim.h"
+#include "model/Preview.h"
 #include "model/PropertyDialog.h"
 #include "model/StateArchive.h"
+#include "model/View.h"
 
 #include <cmath>
-#include <initializer_list>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -60,7 +59,7 @@ KindIO circleIO(circleKind);
 
 NameCounter circleCounter(10);
 
-const Kind circleKind{
+constinit const Kind circleKind{
     .className = "Circle",
     .caption = 10,
     .names = &circleCounter,

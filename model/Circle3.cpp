@@ -58,7 +58,7 @@ KindIO circle3IO(circle3Kind);
 }  // namespace
 
 // The hidden point and its circle, made and written together.
-const Kind circle3Kind{
+constinit const Kind circle3Kind{
     .className = "Circle3",
     .caption = 275,
     .io = &circle3IO,

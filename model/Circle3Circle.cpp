@@ -10,7 +10,7 @@ KindIO circle3CircleIO(circle3CircleKind);
 }  // namespace
 
 // Made and written by its radius point.
-const Kind circle3CircleKind{
+constinit const Kind circle3CircleKind{
     .className = "Circle3Circle",
     .caption = 10,
     .names = &circleCounter,

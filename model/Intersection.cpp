@@ -48,7 +48,7 @@ NameCounter intersectionCounter(15);
 
 // With a circle among its parents its twin comes with it, in the line's
 // second group; two lines have one intersection and a line of one group.
-const Kind intersectionKind{
+constinit const Kind intersectionKind{
     .className = "Intersection",
     .caption = 271,
     .names = &intersectionCounter,

@@ -1,5 +1,7 @@
 #include "model/Kind.h"
 
+
+
 namespace {
 std::vector<const Kind*>& registry() {
     static std::vector<const Kind*> list;

@@ -52,7 +52,7 @@ KindIO lineIO(lineKind);
 
 NameCounter lineCounter(7);
 
-const Kind lineKind{
+constinit const Kind lineKind{
     .className = "Line",
     .caption = 7,
     .names = &lineCounter,

@@ -5,10 +5,10 @@
 #include "model/Kind.h"
 #include "model/Length.h"
 #include "model/Line.h"
-#include "model/View.h"
 #include "model/Pointprim.h"
 #include "model/PropertyDialog.h"
 #include "model/StateArchive.h"
+#include "model/View.h"
 
 #include <algorithm>
 #include <cmath>

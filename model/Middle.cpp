@@ -1,12 +1,12 @@
 #include "model/Middle.h"
 
+#include "files/IO.h"
+
 #include "model/Commands.h"
 #include "model/Kind.h"
 #include "model/NameCounter.h"
 #include "model/Pointprim.h"
 #include "model/Preview.h"
-
-#include "files/IO.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ NameCounter middleCounter(49);
 KindIO middleIO(middleKind);
 }  // namespace
 
-const Kind middleKind{
+constinit const Kind middleKind{
     .className = "Middle",
     .caption = 49,
     .names = &middleCounter,

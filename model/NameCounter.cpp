@@ -1,5 +1,7 @@
 #include "model/NameCounter.h"
 
+
+
 NameCounter*& nameCounters() {
     static NameCounter* head = nullptr;
     return head;

@@ -19,7 +19,7 @@ namespace {
 NameCounter objectCounter(2);
 }  // namespace
 
-const Kind objectKind{.className = "Object", .caption = 2, .names = &objectCounter};
+constinit const Kind objectKind{.className = "Object", .caption = 2, .names = &objectCounter};
 
 Object::Object() : color(currentColor) {
     io = &io::unimplemented;

@@ -10,7 +10,7 @@ KindIO otherIntersectionIO(otherIntersectionKind);
 }  // namespace
 
 // Made and written by its partner.
-const Kind otherIntersectionKind{
+constinit const Kind otherIntersectionKind{
     .className = "OtherIntersection",
     .caption = 271,
     .names = &intersectionCounter,

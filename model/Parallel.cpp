@@ -58,7 +58,7 @@ KindIO parallelLineIO(parallelLineKind);
 }  // namespace
 
 // The line it gives, written in the auxiliary point's line.
-const Kind parallelLineKind{
+constinit const Kind parallelLineKind{
     .className = "DepLine",
     .caption = 272,
     .names = &lineCounter,
@@ -67,7 +67,7 @@ const Kind parallelLineKind{
 
 // The hidden auxiliary point and its line, made and written together; the
 // line stays chosen, so that a crowded place does not ask for it again.
-const Kind parallelKind{
+constinit const Kind parallelKind{
     .className = "Parallel",
     .caption = 275,
     .io = &parallelIO,

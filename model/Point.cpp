@@ -40,7 +40,7 @@ KindIO pointIO(pointKind);
 NameCounter pointCounter(5);
 
 // Its tool is its own: a click places it.
-const Kind pointKind{
+constinit const Kind pointKind{
     .className = "Point",
     .caption = 5,
     .names = &pointCounter,

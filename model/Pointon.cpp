@@ -42,7 +42,7 @@ KindIO pointonIO(pointonKind);
 }  // namespace
 
 // Its tool is its own: the click on the carrier gives the place as well.
-const Kind pointonKind{
+constinit const Kind pointonKind{
     .className = "Pointon",
     .caption = 274,
     .names = &pointonCounter,

@@ -3,12 +3,12 @@
 #include "files/IO.h"
 
 #include "model/Kind.h"
-#include "model/Point.h"
-#include "model/View.h"
 #include "model/ObjectList.h"
+#include "model/Point.h"
 #include "model/PropertyDialog.h"
-#include "model/Track.h"
 #include "model/StateArchive.h"
+#include "model/Track.h"
+#include "model/View.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
 #include "model/Ray.h"
 
+#include "files/IO.h"
+
 #include "model/Commands.h"
 #include "model/Kind.h"
 #include "model/NameCounter.h"
 #include "model/Pointprim.h"
 #include "model/Preview.h"
-
-#include "files/IO.h"
 
 #include <cmath>
 
@@ -52,7 +52,7 @@ NameCounter rayCounter(26);
 KindIO rayIO(rayKind);
 }  // namespace
 
-const Kind rayKind{
+constinit const Kind rayKind{
     .className = "Ray",
     .caption = 26,
     .names = &rayCounter,

@@ -58,7 +58,7 @@ KindIO perpendicularLineIO(perpendicularLineKind);
 }  // namespace
 
 // The line it gives, written in the auxiliary point's line.
-const Kind perpendicularLineKind{
+constinit const Kind perpendicularLineKind{
     .className = "DepLine",
     .caption = 273,
     .names = &lineCounter,
@@ -67,7 +67,7 @@ const Kind perpendicularLineKind{
 
 // The hidden auxiliary point and its line, made and written together; the
 // line stays chosen, so that a crowded place does not ask for it again.
-const Kind rectangularKind{
+constinit const Kind rectangularKind{
     .className = "Rectangular",
     .caption = 275,
     .io = &rectangularIO,

@@ -1,12 +1,12 @@
 #include "model/Segment.h"
 
+#include "files/IO.h"
+
 #include "model/Commands.h"
 #include "model/Kind.h"
 #include "model/NameCounter.h"
 #include "model/Pointprim.h"
 #include "model/Preview.h"
-
-#include "files/IO.h"
 
 #include <cmath>
 
@@ -52,7 +52,7 @@ NameCounter segmentCounter(29);
 KindIO segmentIO(segmentKind);
 }  // namespace
 
-const Kind segmentKind{
+constinit const Kind segmentKind{
     .className = "Segment",
     .caption = 29,
     .names = &segmentCounter,
