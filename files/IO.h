@@ -1,6 +1,7 @@
 #pragma once
-// One IO instance per object type: it writes the object's line of a
-// construction file and builds objects from a parsed line.
+// One IO instance per kind (a KindIO beside the kind's description): it
+// writes the object's line of a construction file and builds objects from a
+// parsed line.
 #include "ui/String.h"
 
 class Object;
@@ -9,8 +10,8 @@ struct Kind;
 
 class IO {
 public:
-    // Readers register themselves; the silent and the default writer do not,
-    // so their keywords cannot be read back.
+    // Readers register themselves; the companions' and the default writer do
+    // not, so their keywords cannot be read back.
     IO(const char* keyword, bool readable = true);
     virtual ~IO() = default;
     IO(const IO&) = delete;
