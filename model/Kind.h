@@ -29,7 +29,7 @@ enum class Distinct : std::int8_t {
 
 struct PalettePicture {
     const char* name = nullptr;         // the icon name the palette template uses
-    const char* const* rows = nullptr;  // PALETTE_ICON_SIZE rows of the shell's pixel codes
+    const char* const* rows = nullptr;  // PALETTE_ICON_SIZE rows of the pixel codes of app/PaletteIcons.cpp
 };
 
 struct Kind {
@@ -67,7 +67,7 @@ struct Kind {
     void (*preview)(PS& ps, Object* const* held, int count, double wx, double wy) = nullptr;
     std::int16_t previewFrom = 1;
 
-    PalettePicture picture;
+    PalettePicture picture = {};
 
     // Whether the generic pick-sequence tool creates it: parents only, no position.
     bool picked() const { return command != 0 && parentCount > 0 && !placed; }

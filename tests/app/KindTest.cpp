@@ -91,8 +91,12 @@ TEST_F(KindTest, EveryDescriptionIsComplete) {
         ASSERT_NE(k->io, nullptr);
         EXPECT_EQ(reached.count(k), 1u) << "neither in a file of its own nor a companion";
         EXPECT_EQ(k->companion != nullptr, k->companionOf != nullptr);
-        if (k->companion) EXPECT_NE(k->companion->names, nullptr) << "a read companion is renamed in its family";
-        if (k->names) EXPECT_NE(*messageText(k->names->prefix), 0) << "name prefix";
+        if (k->companion) {
+            EXPECT_NE(k->companion->names, nullptr) << "a read companion is renamed in its family";
+        }
+        if (k->names) {
+            EXPECT_NE(*messageText(k->names->prefix), 0) << "name prefix";
+        }
         if (!k->keyword) {
             EXPECT_EQ(k->command, 0) << "made with its owner";
             continue;
@@ -134,7 +138,9 @@ TEST_F(KindTest, EveryCommandIsOfferedAndHelped) {
         ASSERT_NE(tool, nullptr);
         auto* picking = dynamic_cast<PickAction*>(tool);
         EXPECT_EQ(picking != nullptr, k->picked()) << "the generic tool where parents are all it takes";
-        if (picking) EXPECT_EQ(&picking->kind, k);
+        if (picking) {
+            EXPECT_EQ(&picking->kind, k);
+        }
     }
 }
 
