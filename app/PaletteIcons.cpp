@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+static_assert(PALETTE_ICON_SIZE == KIND_PICTURE_SIZE, "the kinds' pictures are the palette's icons");
+
 namespace {
 
 struct IconPicture {

@@ -42,7 +42,7 @@ void drawPreview(PS& ps, Object* const* held, int count, double wx, double wy) {
 }
 
 // The palette's picture (the codes of app/PaletteIcons.cpp).
-const char* const picture[] = {
+const char* const picture[KIND_PICTURE_SIZE] = {
     "                        ",
     "                        ",
     "                        ",
@@ -73,6 +73,8 @@ NameCounter angleCounter(56);
 KindIO angleIO(angleKind);
 }  // namespace
 
+// Picked as the right leg's point, the vertex and the left leg's point, and
+// written in that order; getParents has the vertex last.
 constinit const Kind angleKind{
     .className = "Angle",
     .caption = 56,

@@ -27,7 +27,7 @@ void drawPreview(PS& ps, Object* const* held, int, double wx, double wy) {
 }
 
 // The palette's picture (the codes of app/PaletteIcons.cpp).
-const char* const picture[] = {
+const char* const picture[KIND_PICTURE_SIZE] = {
     "                        ",
     " ###     ###            ",
     "#####   #####           ",
@@ -57,7 +57,8 @@ const char* const picture[] = {
 KindIO circle3IO(circle3Kind);
 }  // namespace
 
-// The hidden point and its circle, made and written together.
+// The hidden point and its circle, made and written together; picked and
+// written centre first, while getParents has the centre last.
 constinit const Kind circle3Kind{
     .className = "Circle3",
     .caption = 275,

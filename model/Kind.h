@@ -27,9 +27,12 @@ enum class Distinct : std::int8_t {
     Objects,  // the same object as the first one
 };
 
+// The palette's pictures are square, of this many pixels a side.
+constexpr int KIND_PICTURE_SIZE = 24;
+
 struct PalettePicture {
     const char* name = nullptr;         // the icon name the palette template uses
-    const char* const* rows = nullptr;  // PALETTE_ICON_SIZE rows of the pixel codes of app/PaletteIcons.cpp
+    const char* const* rows = nullptr;  // KIND_PICTURE_SIZE rows of the pixel codes of app/PaletteIcons.cpp
 };
 
 struct Kind {

@@ -19,7 +19,7 @@ void drawPreview(PS& ps, Object* const* held, int, double wx, double wy) {
 }
 
 // The palette's picture (the codes of app/PaletteIcons.cpp).
-const char* const picture[] = {
+const char* const picture[KIND_PICTURE_SIZE] = {
     "                        ",
     "                        ",
     "                        ",

@@ -7,7 +7,7 @@
 
 namespace {
 // The palette's picture (the codes of app/PaletteIcons.cpp).
-const char* const picture[] = {
+const char* const picture[KIND_PICTURE_SIZE] = {
     "                        ",
     "                        ",
     "                        ",
