@@ -12,6 +12,7 @@
 #include "app/MenuResource.h"
 #include "app/MyBitmapPS.h"
 #include "app/ObjectChoice.h"
+#include "app/PaletteIcons.h"
 #include "app/Profile.h"
 #include "app/ProgramIcon.h"
 #include "app/PropertyDialog.h"
@@ -137,6 +138,7 @@ void installResources() {
     setCursorResources(&programCursors());
     setDialogTemplates(&programDialogs());
     registerProgramIcon();
+    registerPaletteIcons();
 }
 
 void startUp(int argc, String* argv) {

@@ -2,11 +2,14 @@
 
 #include "files/IO.h"
 
-#include "model/View.h"
+#include "model/Commands.h"
+#include "model/Kind.h"
 #include "model/NameCounter.h"
 #include "model/Pointprim.h"
+#include "model/Preview.h"
 #include "model/PropertySheet.h"
 #include "model/StateArchive.h"
+#include "model/View.h"
 
 #include <cmath>
 #include <numbers>
@@ -19,12 +22,78 @@ bool direction(const Pointprim& v, const Pointprim& p, double& angle) {
     angle = std::atan2(ay, ax);
     return std::isfinite(angle);
 }
+
+Pointprim* point(Object* o) { return static_cast<Pointprim*>(o); }
+
+// Waiting for the vertex, the right leg swings about the pointer; then the
+// arc opens from the right leg to the pointer, with both legs as a guide.
+void drawPreview(PS& ps, Object* const* held, int count, double wx, double wy) {
+    Pointprim* r = point(held[0]);
+    if (!r->valid) return;
+    if (count == 1) {
+        preview::segment(ps, wx, wy, r->x, r->y);
+        return;
+    }
+    Pointprim* v = point(held[1]);
+    if (!v->valid) return;
+    preview::segment(ps, v->x, v->y, r->x, r->y);
+    preview::segment(ps, v->x, v->y, wx, wy);
+    preview::angle(ps, r->x, r->y, v->x, v->y, wx, wy);
+}
+
+// The palette's picture (the codes of app/PaletteIcons.cpp).
+const char* const picture[KIND_PICTURE_SIZE] = {
+    "                        ",
+    "                        ",
+    "                        ",
+    "                 ###    ",
+    "                #####   ",
+    "                #####   ",
+    "                #####   ",
+    "                ####    ",
+    "               #        ",
+    "              #         ",
+    "             #          ",
+    "            #           ",
+    "           o            ",
+    "          ooo           ",
+    "         # ooo          ",
+    "        #  ooo          ",
+    "       #    oo          ",
+    "      #     ooo         ",
+    "  ####       oo    ###  ",
+    " #####       oo   ##### ",
+    " ############oo######## ",
+    " #####            ##### ",
+    "  ###              ###  ",
+    "                        ",
+};
+
+NameCounter angleCounter(56);
+KindIO angleIO(angleKind);
 }  // namespace
 
+// Picked as the right leg's point, the vertex and the left leg's point, and
+// written in that order; getParents has the vertex last.
+constinit const Kind angleKind{
+    .className = "Angle",
+    .caption = 56,
+    .names = &angleCounter,
+    .io = &angleIO,
+    .keyword = "angle",
+    .command = CMD_ANGLE,
+    .parents = {{KIND_POINT, 53, 0}, {KIND_POINT, 54, 1}, {KIND_POINT, 55, 2}},
+    .parentCount = 3,
+    .written = {0, 2, 1},
+    .make = [](Object* const* p, double, double) -> Object* { return new Angle(point(p[0]), point(p[1]), point(p[2])); },
+    .preview = drawPreview,
+    .picture = {"Winkel", picture},
+};
+
 Angle::Angle(Pointprim* r, Pointprim* v, Pointprim* l) : right(r), left(l), vertex(v) {
-    io = &io::angle;
+    setType(angleKind);
     kind = 0;
-    autoName(PREFIX_ANGLE, angleCounter);
+    autoName(angleCounter);
     Angle::recompute();
 }
 

@@ -3,6 +3,8 @@
 
 class Pointprim;
 
+extern const Kind angleKind;
+
 // The angle at a vertex, counter-clockwise from the right ray to the left
 // ray; drawn as a small arc, picked at its vertex.
 class Angle : public Object {

@@ -2,21 +2,83 @@
 
 #include "files/IO.h"
 
+#include "model/Commands.h"
+#include "model/Kind.h"
 #include "model/Length.h"
-#include "model/View.h"
 #include "model/NameCounter.h"
 #include "model/Pointprim.h"
+#include "model/Preview.h"
 #include "model/PropertySheet.h"
 #include "model/StateArchive.h"
+#include "model/View.h"
 
 #include <cmath>
-#include <initializer_list>
 #include <cstring>
+#include <initializer_list>
+
+namespace {
+
+Pointprim* point(Object* o) { return static_cast<Pointprim*>(o); }
+
+void drawPreview(PS& ps, Object* const* held, int, double wx, double wy) {
+    Pointprim* a = point(held[0]);
+    if (!a->valid) return;
+    preview::circle(ps, a->x, a->y, std::hypot(wx - a->x, wy - a->y));
+}
+
+// The palette's picture (the codes of app/PaletteIcons.cpp).
+const char* const picture[KIND_PICTURE_SIZE] = {
+    "                        ",
+    "                        ",
+    "                        ",
+    "         ooooooo        ",
+    "       ooo     ooo #    ",
+    "      oo         ####   ",
+    "     oo          #####  ",
+    "    oo           #####  ",
+    "    o             ###   ",
+    "   oo               oo  ",
+    "   o       ###       o  ",
+    "   o      #####      o  ",
+    "   o      #####      o  ",
+    "   o      #####      o  ",
+    "   o       ###       o  ",
+    "   oo               oo  ",
+    "    o               o   ",
+    "    oo             oo   ",
+    "     oo           oo    ",
+    "      oo         oo     ",
+    "       ooo     ooo      ",
+    "         ooooooo        ",
+    "                        ",
+    "                        ",
+};
+
+KindIO circleIO(circleKind);
+}  // namespace
+
+NameCounter circleCounter(10);
+
+constinit const Kind circleKind{
+    .className = "Circle",
+    .caption = 10,
+    .names = &circleCounter,
+    .io = &circleIO,
+    .keyword = "circle",
+    .command = CMD_CIRCLE,
+    .parents = {{KIND_POINT, 11, 0}, {KIND_POINT, 12, 1}},
+    .parentCount = 2,
+    .make = [](Object* const* p, double, double) -> Object* { return new Circle(point(p[0]), point(p[1])); },
+    .penWhilePicking = true,
+    .distinct = Distinct::Points,
+    .preview = drawPreview,
+    .picture = {"Kreis", picture},
+};
 
 Circle::Circle(Pointprim* c, Pointprim* p) : center(c), through(p) {
-    io = &io::circle;
+    setType(circleKind);
     kind = KIND_CIRCLE;
-    autoName(PREFIX_CIRCLE, circleCounter);
+    autoName(circleCounter);
     Circle::recompute();
 }
 

@@ -1,7 +1,12 @@
 #pragma once
+#include "model/NameCounter.h"
 #include "model/Object.h"
 
 class Pointprim;
+
+extern const Kind circleKind;
+// The family of its automatic names, which compounds share.
+extern NameCounter circleCounter;
 
 // The circle around a centre through a point; drawn whole or as short arcs
 // around the points that lie on it.

@@ -3,6 +3,8 @@
 
 class Circle3;
 
+extern const Kind circle3CircleKind;
+
 // The circle whose radius its Circle3 point carries; lives and dies with it.
 class Circle3Circle : public Circle {
 public:

@@ -1,12 +1,10 @@
 #include "model/DepLine.h"
 
-#include "files/IO.h"
-
+#include "model/Kind.h"
 #include "model/Pointprim.h"
 
-DepLine::DepLine(Pointprim* a, Pointprim* through) : Line(a, through), aux(a) {
-    io = &io::silent;
-}
+// Its kind is its auxiliary point's companion: the parallel's or the perpendicular's line.
+DepLine::DepLine(Pointprim* a, Pointprim* through) : Line(a, through), aux(a) { setType(*a->type->companion); }
 
 void DepLine::recompute() {
     valid = p1->valid && p2->valid && takePoints(p1, p2);

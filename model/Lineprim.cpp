@@ -2,18 +2,20 @@
 
 #include "files/IO.h"
 
+#include "model/Kind.h"
 #include "model/Length.h"
-#include "model/View.h"
+#include "model/Line.h"
 #include "model/Pointprim.h"
 #include "model/PropertySheet.h"
 #include "model/StateArchive.h"
+#include "model/View.h"
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
 Lineprim::Lineprim(Pointprim* a, Pointprim* b) : p1(a), p2(b) {
-    io = &io::line;
+    io = lineKind.io;
     kind = KIND_LINE;
     recompute();
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "model/Pointprim.h"
 
+extern const Kind middleKind;
+
 // The midpoint of two points.
 class Middle : public Pointprim {
 public:

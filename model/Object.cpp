@@ -2,6 +2,7 @@
 
 #include "files/IO.h"
 
+#include "model/Kind.h"
 #include "model/ModelSettings.h"
 #include "model/NameCounter.h"
 #include "model/ObjectList.h"
@@ -14,9 +15,16 @@
 #include <cstring>
 #include <string>
 
+namespace {
+NameCounter objectCounter(2);
+}  // namespace
+
+constinit const Kind objectKind{.className = "Object", .caption = 2, .names = &objectCounter};
+
 Object::Object() : color(currentColor) {
     io = &io::unimplemented;
-    autoName(PREFIX_OBJECT, objectCounter);
+    type = &objectKind;
+    autoName(objectCounter);
     construction.append(this);
 }
 
@@ -60,8 +68,13 @@ bool Object::setName(const char* text) {
     return true;
 }
 
-void Object::autoName(int prefixMessage, NameCounter& counter) {
-    const char* prefix = messageText(prefixMessage);
+void Object::setType(const Kind& k) {
+    type = &k;
+    io = k.io;
+}
+
+void Object::autoName(NameCounter& counter) {
+    const char* prefix = messageText(counter.prefix);
     // "PREFIX_N", written by hand: every object read from a file comes here twice.
     char candidate[128];
     const std::size_t p = std::strlen(prefix);

@@ -7,6 +7,7 @@
 
 class IO;
 class StateArchive;
+struct Kind;
 struct NameCounter;
 struct PropertySheet;
 
@@ -63,7 +64,9 @@ public:
     bool dependsOnMarked();
     // Renames (double quotes become apostrophes); false when another object bears the name.
     bool setName(const char* text);
-    void autoName(int prefixMessage, NameCounter& counter);
+    void autoName(NameCounter& family);
+    // Takes the kind's description and its writer.
+    void setType(const Kind& k);
     // The option tokens behind a name in a construction file; false at the first unknown one.
     bool applyOptions(const char* const* tokens, int count);
 
@@ -73,6 +76,7 @@ public:
     std::int32_t color;
     String name{"", 0};  // change it only through setName: the list indexes it
     IO* io = nullptr;
+    const Kind* type = nullptr;
     std::int16_t marked = 0;
     std::int16_t valid = 1;
     std::int16_t showName = 0;
@@ -84,6 +88,9 @@ public:
     std::uint64_t sequence = 0;
     Object* sameName = nullptr;
 };
+
+// The description of an object of no particular kind.
+extern const Kind objectKind;
 
 // Appends a token to a line being written, with a comma unless the line is
 // empty or ends with an opening parenthesis.

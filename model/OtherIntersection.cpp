@@ -3,12 +3,24 @@
 #include "files/IO.h"
 
 #include "model/Intersection.h"
-#include "model/NameCounter.h"
+#include "model/Kind.h"
+
+namespace {
+KindIO otherIntersectionIO(otherIntersectionKind);
+}  // namespace
+
+// Made and written by its partner.
+constinit const Kind otherIntersectionKind{
+    .className = "OtherIntersection",
+    .caption = 271,
+    .names = &intersectionCounter,
+    .io = &otherIntersectionIO,
+};
 
 OtherIntersection::OtherIntersection(Intersection* p) : Pointprim(0, 0), partner(p) {
-    io = &io::silent;
+    setType(otherIntersectionKind);
     kind = KIND_POINT | KIND_AUXILIARY;
-    autoName(PREFIX_INTERSECTION, intersectionCounter);
+    autoName(intersectionCounter);
 }
 
 std::int16_t OtherIntersection::getParents(Object** out) {

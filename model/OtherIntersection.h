@@ -3,6 +3,8 @@
 
 class Intersection;
 
+extern const Kind otherIntersectionKind;
+
 // The second solution of an intersection with a circle; its partner computes it.
 class OtherIntersection : public Pointprim {
 public:

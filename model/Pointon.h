@@ -1,6 +1,8 @@
 #pragma once
 #include "model/Pointprim.h"
 
+extern const Kind pointonKind;
+
 // A point bound to a line or circle: after every change it moves to the
 // nearest point of its carrier.
 class Pointon : public Pointprim {

@@ -2,11 +2,13 @@
 
 #include "files/IO.h"
 
-#include "model/View.h"
+#include "model/Kind.h"
 #include "model/ObjectList.h"
+#include "model/Point.h"
 #include "model/PropertySheet.h"
-#include "model/Track.h"
 #include "model/StateArchive.h"
+#include "model/Track.h"
+#include "model/View.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +27,7 @@ int buttonOfStyle(int style) {
 
 Pointprim::Pointprim(double px, double py) : x(px), y(py) {
     kind = KIND_POINT;
-    io = &io::point;
+    io = pointKind.io;
 }
 
 Pointprim::~Pointprim() { delete track; }

@@ -1,6 +1,8 @@
 #pragma once
 #include "model/Lineprim.h"
 
+extern const Kind rayKind;
+
 // The half line from its first point through its second.
 class Ray : public Lineprim {
 public:

@@ -2,13 +2,75 @@
 
 #include "files/IO.h"
 
+#include "model/Commands.h"
+#include "model/Kind.h"
 #include "model/NameCounter.h"
+#include "model/Pointprim.h"
+#include "model/Preview.h"
 
 #include <cmath>
 
+namespace {
+
+Pointprim* point(Object* o) { return static_cast<Pointprim*>(o); }
+
+void drawPreview(PS& ps, Object* const* held, int, double wx, double wy) {
+    Pointprim* a = point(held[0]);
+    if (!a->valid) return;
+    preview::segment(ps, a->x, a->y, wx, wy);
+}
+
+// The palette's picture (the codes of app/PaletteIcons.cpp).
+const char* const picture[KIND_PICTURE_SIZE] = {
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "   ###            ###   ",
+    "  #####oooooooooo#####  ",
+    "  #####oooooooooo#####  ",
+    "  #####          #####  ",
+    "   ###            ###   ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+};
+
+NameCounter segmentCounter(29);
+KindIO segmentIO(segmentKind);
+}  // namespace
+
+constinit const Kind segmentKind{
+    .className = "Segment",
+    .caption = 29,
+    .names = &segmentCounter,
+    .io = &segmentIO,
+    .keyword = "segment",
+    .command = CMD_SEGMENT,
+    .parents = {{KIND_POINT, 27, 0}, {KIND_POINT, 28, 1}},
+    .parentCount = 2,
+    .make = [](Object* const* p, double, double) -> Object* { return new Segment(point(p[0]), point(p[1])); },
+    .penWhilePicking = true,
+    .distinct = Distinct::Points,
+    .preview = drawPreview,
+    .picture = {"Strecke", picture},
+};
+
 Segment::Segment(Pointprim* a, Pointprim* b) : Lineprim(a, b) {
-    io = &io::segment;
-    autoName(PREFIX_SEGMENT, segmentCounter);
+    setType(segmentKind);
+    autoName(segmentCounter);
 }
 
 void Segment::draw(PS& ps) {

@@ -1,6 +1,8 @@
 #pragma once
 #include "model/Lineprim.h"
 
+extern const Kind segmentKind;
+
 // The segment joining its two points.
 class Segment : public Lineprim {
 public:

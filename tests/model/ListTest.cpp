@@ -42,6 +42,12 @@ TEST_F(Naming, CountersSkipTakenNamesAndRestart) {
     EXPECT_STREQ((new Point(0, 0))->name, "Punkt_1");
 }
 
+// The model's tests name objects with texts of their own: one for every family.
+TEST_F(Naming, EveryFamilyHasItsPrefixInTheTestsTexts) {
+    for (const NameCounter* c = nameCounters(); c; c = c->next)
+        EXPECT_STRNE(messageText(c->prefix), "???") << "prefix message " << c->prefix;
+}
+
 TEST_F(Naming, UserNamedPointThreeMakesNextFour) {
     auto* a = new Point(0, 0);
     auto* b = new Point(1, 0);

@@ -1,14 +1,13 @@
 #pragma once
 // The only texts the model reads: the name prefixes. The model's and the
 // files' tests install these themselves rather than the program's table.
-#include "model/NameCounter.h"
 #include "ui/Messages.h"
 
+// By the prefix message of each name family (NameCounter::prefix), ascending.
 inline constexpr MessageEntry namePrefixTexts[] = {
-    {PREFIX_OBJECT, "Objekt"},       {PREFIX_POINT, "Punkt"},   {PREFIX_LINE, "Gerade"},
-    {PREFIX_CIRCLE, "Kreis"},        {PREFIX_INTERSECTION, "Schnitt"}, {PREFIX_RAY, "Strahl"},
-    {PREFIX_SEGMENT, "Strecke"},     {PREFIX_MIDDLE, "Mittelpunkt"}, {PREFIX_POINTON, "ObjektPunkt"},
-    {PREFIX_ANGLE, "Winkel"},        {0, nullptr},
+    {2, "Objekt"},  {5, "Punkt"},    {7, "Gerade"},       {10, "Kreis"},       {15, "Schnitt"},
+    {26, "Strahl"}, {29, "Strecke"}, {49, "Mittelpunkt"}, {50, "ObjektPunkt"}, {56, "Winkel"},
+    {0, nullptr},
 };
 
 // Installs the name prefixes for its life and puts back whatever table was there.

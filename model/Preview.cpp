@@ -1,4 +1,4 @@
-#include "tools/Preview.h"
+#include "model/Preview.h"
 
 #include "model/ModelSettings.h"
 #include "model/View.h"
