@@ -11,6 +11,7 @@
 #include "app/MainWindow.h"
 #include "app/MenuResource.h"
 #include "app/MyBitmapPS.h"
+#include "app/Palette.h"
 #include "app/Profile.h"
 #include "app/ProgramIcon.h"
 #include "app/RecoveryCopy.h"
@@ -37,9 +38,6 @@ String printerName("", 64);
 std::int16_t printComment = 1;
 
 namespace {
-
-// Macro commands that need a macro first.
-constexpr int macroCommandsOff[] = {5002, 5003, 5005, 102, 7102, 7101};
 
 void cursorOf(int resource) {
     switch (resource) {
@@ -118,7 +116,7 @@ void loadCursors() {
 }
 
 void makePalette() {
-    toolPalette = new ToolDialog(&mainWindow, &commandMenu, &showHidden);
+    toolPalette = new ToolDialog(&mainWindow, &commandMenu, paletteRows(), &showHidden);
     toolPalette->create();
     int x, y, w, h;
     mainWindow.outerRect(x, y, w, h);
@@ -151,9 +149,8 @@ void startUp(int argc, String* argv) {
     installTool(pointTool);
     buildCommandTable(commandMenu);
     loadPreviewSetting();
-    for (int command : macroCommandsOff) commandMenu.enable(command, false);
-    undoHistory().availabilityChanged = syncUndoMenu;
-    syncUndoMenu();
+    undoHistory().availabilityChanged = syncEnabledCommands;
+    syncEnabledCommands();
     mainWindow.setMinSize(200, 200);
     program.acceleratorWindow = mainWindow.handle;
     program.accelerators = loadAccelerators(100);

@@ -4,6 +4,7 @@
 #include "macros/Macro.h"
 #include "macros/MacroList.h"
 #include "macros/MacroRunAction.h"
+#include "model/Commands.h"
 #include "model/ModelSettings.h"
 #include "model/Object.h"
 #include "model/ObjectList.h"
@@ -24,8 +25,8 @@ namespace {
 
 constexpr int PICK_PARAMETERS = KIND_POINT | KIND_LINE | KIND_CIRCLE;
 // Enabled exactly while a macro exists.
-constexpr int commandsOfMacros[] = {COMMAND_CALL_MACRO, COMMAND_SAVE_MACRO, COMMAND_DELETE_MACRO,
-                                    COMMAND_MACRO_COMMENT};
+constexpr int commandsOfMacros[] = {CMD_MACRO_CALL, CMD_MACRO_SAVE, CMD_MACRO_DELETE,
+                                    CMD_MACRO_COMMENT};
 
 void enableCommand(int command, bool on) {
     if (macroMenu) macroMenu->enable(command, on);
@@ -71,16 +72,16 @@ void MacroDefineAction::activate() {
     discardLists();
     state = 1;
     setCursor(CURSOR_POINTING);
-    enableCommand(COMMAND_SET_TARGETS, false);
-    enableCommand(COMMAND_DEFINE_MACRO, false);
+    enableCommand(CMD_MACRO_TARGETS, false);
+    enableCommand(CMD_MACRO_DEFINE, false);
 }
 
 void MacroDefineAction::deactivate() {
     unhighlightLists();
     discardLists();
     state = 0;
-    enableCommand(COMMAND_SET_TARGETS, false);
-    enableCommand(COMMAND_DEFINE_MACRO, false);
+    enableCommand(CMD_MACRO_TARGETS, false);
+    enableCommand(CMD_MACRO_DEFINE, false);
 }
 
 void MacroDefineAction::showPrompt() { prompt(state == 2 ? 61 : 60); }
@@ -103,7 +104,7 @@ void MacroDefineAction::takeParameter(Object* object) {
     if (dialog.result != 1) return;
     const char* text = prompt.text.length() ? prompt.text.c_str() : messageText(69);
     append(parameters, new ParameterList(object, text));
-    enableCommand(COMMAND_SET_TARGETS, true);
+    enableCommand(CMD_MACRO_TARGETS, true);
     highlight(object);
     construction.redraw();
 }
@@ -115,7 +116,7 @@ void MacroDefineAction::takeTarget(Object* object) {
     }
     if (!checkTarget(object)) return;
     append(targets, new ParameterList(object));
-    enableCommand(COMMAND_DEFINE_MACRO, true);
+    enableCommand(CMD_MACRO_DEFINE, true);
     highlight(object);
     construction.redraw();
 }
@@ -231,7 +232,7 @@ void MacroDefineAction::setTargets() {
         unhighlightLists();
         delete targets;
         targets = nullptr;
-        enableCommand(COMMAND_DEFINE_MACRO, false);
+        enableCommand(CMD_MACRO_DEFINE, false);
         return;
     }
     if (state != 0 && parameters) {
@@ -259,8 +260,8 @@ void MacroDefineAction::define() {
         warn(messageText(70));
     }
     defineMacro(name.text);
-    enableCommand(COMMAND_SET_TARGETS, false);
-    enableCommand(COMMAND_DEFINE_MACRO, false);
+    enableCommand(CMD_MACRO_TARGETS, false);
+    enableCommand(CMD_MACRO_DEFINE, false);
 }
 
 void setParametersCommand() { macroDefineTool.setParameters(); }

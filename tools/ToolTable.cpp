@@ -1,6 +1,7 @@
 #include "tools/ToolTable.h"
 
 #include "model/Circle.h"
+#include "model/Commands.h"
 #include "model/Line.h"
 #include "model/Middle.h"
 #include "model/Parallel.h"
@@ -30,12 +31,24 @@ PointonAction pointonTool;
 StepAction stepTool;
 
 const ToolEntry toolTable[TOOL_COUNT] = {
-    {2001, &pointTool},        {2002, &segmentTool},  {2003, &rayTool},
-    {2004, &lineTool},         {2005, &circleTool},   {2006, &circle3Tool},
-    {2007, &perpendicularTool}, {2008, &parallelTool}, {3020, &intersectionTool},
-    {3001, &moveTool},         {3002, &moveonTool},   {3006, &deleteTool},
-    {2009, &angleTool},        {3005, &hideTool},     {3003, &trackTool},
-    {3004, &editTool},         {2010, &pointonTool},  {7018, &middleTool},
+    {CMD_POINT, &pointTool},
+    {CMD_SEGMENT, &segmentTool},
+    {CMD_RAY, &rayTool},
+    {CMD_LINE, &lineTool},
+    {CMD_CIRCLE, &circleTool},
+    {CMD_CIRCLE3, &circle3Tool},
+    {CMD_PERPENDICULAR, &perpendicularTool},
+    {CMD_PARALLEL, &parallelTool},
+    {CMD_INTERSECTION, &intersectionTool},
+    {CMD_MOVE, &moveTool},
+    {CMD_MOVEON, &moveonTool},
+    {CMD_DELETE, &deleteTool},
+    {CMD_ANGLE, &angleTool},
+    {CMD_HIDE, &hideTool},
+    {CMD_TRACK, &trackTool},
+    {CMD_EDIT, &editTool},
+    {CMD_POINTON, &pointonTool},
+    {CMD_MIDDLE, &middleTool},
 };
 
 Action* toolOfCommand(int command) {
