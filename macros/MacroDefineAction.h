@@ -47,7 +47,7 @@ private:
 
 extern MacroDefineAction macroDefineTool;
 
-// The handlers of 5001, 5002 and 5003.
+// The handlers of CMD_MACRO_PARAMETERS, CMD_MACRO_TARGETS and CMD_MACRO_DEFINE.
 void setParametersCommand();
 void setTargetsCommand();
 void defineMacroCommand();
