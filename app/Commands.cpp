@@ -26,8 +26,8 @@ void saveAs() { saveConstructionAs(); }
 
 bool canUndo() { return undoHistory().canUndo(); }
 bool canRedo() { return undoHistory().canRedo(); }
-bool parametersTaken() { return macroDefineTool.parameters != nullptr; }
-bool targetsTaken() { return macroDefineTool.targets != nullptr; }
+bool targetsOpen() { return macroDefineTool.targetsOpen; }
+bool defineOpen() { return macroDefineTool.defineOpen; }
 bool macroExists() { return macroList != nullptr; }
 
 // command, label, handler, key, palette place, enabled while
@@ -120,8 +120,8 @@ const CommandRow rows[] = {
 
     popup("Ma&kro-Definition"),
     {CMD_MACRO_PARAMETERS, "Setze &Parameter \t^F5", setParametersCommand, ctrl(VK_F5)},
-    {CMD_MACRO_TARGETS, "Setze &Zielobjekte \t^F6", setTargetsCommand, ctrl(VK_F6), {}, parametersTaken},
-    {CMD_MACRO_DEFINE, "&Definiere Makro \t^F7", defineMacroCommand, ctrl(VK_F7), {}, targetsTaken},
+    {CMD_MACRO_TARGETS, "Setze &Zielobjekte \t^F6", setTargetsCommand, ctrl(VK_F6), {}, targetsOpen},
+    {CMD_MACRO_DEFINE, "&Definiere Makro \t^F7", defineMacroCommand, ctrl(VK_F7), {}, defineOpen},
     separator(),
     {CMD_MACRO_SAVE, "&Sichere Makro \t^F9", saveMacroCommand, ctrl(VK_F9), {}, macroExists},
     {CMD_MACRO_LOAD, "&Lade Makro \t^F10", loadMacroCommand, ctrl(VK_F10)},

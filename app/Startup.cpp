@@ -71,6 +71,7 @@ void connectHooks() {
     modelHelp = &help;
     objectDescription = describeObject;
     macroMenu = &commandMenu;
+    macroStateChanged = syncEnabledCommands;
 }
 
 // Returns the outer rectangle it asked for.
@@ -172,6 +173,7 @@ void shutDown() {
     recoveryCopy.close();
     resetMacros();
     macroMenu = nullptr;
+    macroStateChanged = nullptr;
     undoHistory().availabilityChanged = nullptr;
     undoHistory().stepEnded = nullptr;
     delete offscreenPicture;

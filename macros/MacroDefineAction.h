@@ -35,6 +35,9 @@ public:
     ParameterList* parameters = nullptr;
     ParameterList* targets = nullptr;
     std::int16_t state = 0;  // 0 inactive, 1 picking parameters, 2 picking targets
+    // Whether setting the targets and defining the macro are offered now.
+    bool targetsOpen = false;
+    bool defineOpen = false;
 
 private:
     bool isParameter(const Object* object) const;

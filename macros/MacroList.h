@@ -13,9 +13,12 @@ extern std::int32_t nextMacroCommand;
 constexpr std::int32_t FIRST_MACRO_COMMAND = 10000;
 std::int16_t takeMacroCommand();
 
-// The menu bar that holds the macros' items and the macro commands; set by
-// the application at start-up. Null: the macros live without a menu.
+// The menu bar that holds the macros' items; set by the application at
+// start-up. Null: the macros live without a menu.
 extern Menu* macroMenu;
+// Called whenever parameters or targets were taken or dropped, or a macro
+// came or went: the application greys the commands that need them. Null: no one asks.
+extern void (*macroStateChanged)();
 
 // Dialogs and help contexts of the macros.
 enum MacroDialog { DIALOG_PARAMETER = 102, DIALOG_MACRO_NAME = 103, DIALOG_MACROS = 104, DIALOG_MACRO_COMMENT = 113 };
