@@ -18,6 +18,7 @@
 #include "tools/ToolManager.h"
 
 using namespace platform;
+using namespace commandrow;
 
 namespace {
 
@@ -31,7 +32,7 @@ bool defineOpen() { return macroDefineTool.defineOpen; }
 bool macroExists() { return macroList != nullptr; }
 
 // command, label, handler, key, palette place, enabled while
-const CommandRow rows[] = {
+constexpr CommandRow rows[] = {
     popup("&Datei"),
     {CMD_NEW, "&Neue Konstruktion \t<-", newConstructionCommand},
     {CMD_OPEN, "&Öffnen \t^O", openConstruction, ctrl('O')},

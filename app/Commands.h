@@ -1,8 +1,8 @@
 #pragma once
 // Every command of the program, described once, in the order of the menu
 // bar. The menu, the accelerator table, the command table's handlers, the
-// palette's buttons with their tooltips, and the greying of items are all
-// made from these rows.
+// palette's buttons with their tooltips, the greying of items and the help
+// check's list of item texts are all made from these rows.
 #include "model/Commands.h"
 #include "ui/Accelerators.h"
 #include "ui/Menu.h"
@@ -15,10 +15,6 @@ struct CommandKey {
     unsigned flags = 0;
     bool bothCases = false;  // a letter, as typed with or without Shift
 };
-constexpr CommandKey letter(char upper) { return {upper, ACCEL_CHAR, true}; }
-constexpr CommandKey typed(char c) { return {c, ACCEL_CHAR}; }
-constexpr CommandKey alone(int virtualKey) { return {virtualKey, ACCEL_VIRTKEY}; }
-constexpr CommandKey ctrl(int virtualKey) { return {virtualKey, ACCEL_VIRTKEY | ACCEL_CONTROL}; }
 
 // The palette's rows, left to right. The switches are the show-hidden box
 // (slot 0) and the button that clears the loci (slot 1).
@@ -31,15 +27,6 @@ struct PalettePlace {
     const char* icon = nullptr;  // the picture's name in app/PaletteIcons
     int hint = 0;                // see PaletteButton
 };
-constexpr PalettePlace tool(int slot, int control, const char* icon, int hint) {
-    return {PALETTE_TOOLS, slot, control, icon, hint};
-}
-constexpr PalettePlace colour(int slot, int control, const char* icon) {
-    return {PALETTE_COLORS, slot, control, icon, 0};
-}
-constexpr PalettePlace paletteSwitch(int slot, int control, const char* icon, int hint) {
-    return {PALETTE_SWITCHES, slot, control, icon, hint};
-}
 
 // A row is a command, or marks the menu's shape around the commands: a popup
 // of the bar (it runs to the next), a popup within a popup (to its end row),
@@ -59,9 +46,27 @@ struct CommandRow {
     CommandRowKind kind = ROW_COMMAND;
 };
 
+std::span<const CommandRow> commandRows();
+
+// The short words the rows are written in.
+namespace commandrow {
+constexpr CommandKey letter(char upper) { return {upper, ACCEL_CHAR, true}; }
+constexpr CommandKey typed(char c) { return {c, ACCEL_CHAR}; }
+constexpr CommandKey alone(int virtualKey) { return {virtualKey, ACCEL_VIRTKEY}; }
+constexpr CommandKey ctrl(int virtualKey) { return {virtualKey, ACCEL_VIRTKEY | ACCEL_CONTROL}; }
+
+constexpr PalettePlace tool(int slot, int control, const char* icon, int hint) {
+    return {PALETTE_TOOLS, slot, control, icon, hint};
+}
+constexpr PalettePlace colour(int slot, int control, const char* icon) {
+    return {PALETTE_COLORS, slot, control, icon, 0};
+}
+constexpr PalettePlace paletteSwitch(int slot, int control, const char* icon, int hint) {
+    return {PALETTE_SWITCHES, slot, control, icon, hint};
+}
+
 constexpr CommandRow popup(const char* title) { return {Command(0), title, nullptr, {}, {}, nullptr, ROW_POPUP}; }
 constexpr CommandRow submenu(const char* title) { return {Command(0), title, nullptr, {}, {}, nullptr, ROW_SUBMENU}; }
 constexpr CommandRow endSubmenu() { return {Command(0), nullptr, nullptr, {}, {}, nullptr, ROW_END_SUBMENU}; }
 constexpr CommandRow separator() { return {Command(0), nullptr, nullptr, {}, {}, nullptr, ROW_SEPARATOR}; }
-
-std::span<const CommandRow> commandRows();
+}  // namespace commandrow

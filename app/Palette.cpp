@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int PROMPT = 1000;
 constexpr int MARGIN = 6, CELL = 28, ROW_GAP = 12, TOP = 26;
 
 // The rows of the command table with a place in the palette row, by slot.
@@ -30,7 +29,7 @@ std::vector<PaletteButton> buttons(PaletteRow paletteRow) {
 }  // namespace
 
 std::vector<ControlTemplate> paletteControls() {
-    std::vector<ControlTemplate> controls = {{PROMPT, CTRL_STATIC, "", MARGIN, 4, paletteWidth() - 2 * MARGIN, 18}};
+    std::vector<ControlTemplate> controls = {{PALETTE_PROMPT, CTRL_STATIC, "", MARGIN, 4, paletteWidth() - 2 * MARGIN, 18}};
     int x = MARGIN;
     for (PaletteRow paletteRow : paletteOrder) {
         bool first = true;

@@ -1,6 +1,6 @@
 #pragma once
 // The tool palette as the command rows describe it: the buttons of its
-// template (106) and the rows the ToolDialog is handed.
+// template and the rows the ToolDialog is handed.
 #include "ui/ToolDialog.h"
 #include "ui/platform/PlatformDialog.h"
 

@@ -14,7 +14,6 @@ ToolDialog* toolPalette = nullptr;
 
 namespace {
 
-enum { PALETTE_TEMPLATE = 106, PROMPT = 1000 };
 enum { TIP_TOOL = 202, TIP_COLOR = 203 };
 
 // "&Strecke \tS" gives the name "Strecke" and the key "S"; "^" means Ctrl.
@@ -93,7 +92,7 @@ bool KeepOpen::command(platform::Handle, unsigned) {
 ToolDialog::ToolDialog(Window* o, Menu* m, const PaletteRows& r, const std::int16_t* shown)
     : Dialog(o, PALETTE_TEMPLATE),
       rows(r),
-      prompt(PROMPT, this, ""),
+      prompt(PALETTE_PROMPT, this, ""),
       showAll(this),
       tracks(this),
       actions(this),

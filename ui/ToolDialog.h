@@ -12,6 +12,11 @@
 class Menu;
 class ToolDialog;
 
+// The palette's template and its prompt line, the one control it has
+// besides the buttons.
+constexpr int PALETTE_TEMPLATE = 106;
+constexpr int PALETTE_PROMPT = 1000;
+
 // One button of the palette: its control, the command it gives, and its hint
 // (a message number). A tool's hint says what to click and follows its name
 // and key in the tip; a switch's hint is its whole tip, with the key; a

@@ -167,8 +167,8 @@ TEST_F(ToolDialogTest, OpensWithPointBlackAndEmptyPrompt) {
 
 // Every tool and colour command, from the menu, leaves exactly its button checked.
 TEST_F(ToolDialogTest, MenuCommandsBringThePaletteInStep) {
-    // Command and control of each button in the row's order, written out so
-    // that a wrong entry in the program's tables shows here.
+    // Command and control of each button in the row's order, written out
+    // apart from the rows the palette was handed.
     const std::pair<int, int> tools[] = {
         {2001, 101}, {2004, 103}, {2002, 102}, {2003, 104}, {2005, 105}, {2006, 106},
         {3020, 107}, {3001, 108}, {3002, 109}, {3003, 110}, {2007, 111}, {2008, 112},
