@@ -16,7 +16,6 @@
 #include "app/ProgramIcon.h"
 #include "app/RecoveryCopy.h"
 #include "app/ScreenPlacement.h"
-#include "app/UndoCommands.h"
 #include "files/IO.h"
 #include "macros/MacroList.h"
 #include "model/ModelSettings.h"
