@@ -17,7 +17,8 @@ std::int16_t takeMacroCommand();
 // start-up. Null: the macros live without a menu.
 extern Menu* macroMenu;
 // Called whenever parameters or targets were taken or dropped, or a macro
-// came or went: the application greys the commands that need them. Null: no one asks.
+// came or went: the application greys the commands that need them. Null:
+// no one is told.
 extern void (*macroStateChanged)();
 
 // Dialogs and help contexts of the macros.

@@ -75,7 +75,7 @@ public:
 
 class ToolDialog : public Dialog {
 public:
-    // rows: kept as they are, so they outlive the palette. hiddenShown: the
+    // rows: what their spans show must outlive the palette. hiddenShown: the
     // flag the show-hidden box mirrors, owned by the program.
     ToolDialog(Window* owner, Menu* menu, const PaletteRows& rows, const std::int16_t* hiddenShown = nullptr);
     void create() override;  // opens modelessly
