@@ -11,12 +11,12 @@
 #include "app/MainWindow.h"
 #include "app/MenuResource.h"
 #include "app/MyBitmapPS.h"
+#include "app/Palette.h"
 #include "app/PaletteIcons.h"
 #include "app/Profile.h"
 #include "app/ProgramIcon.h"
 #include "app/RecoveryCopy.h"
 #include "app/ScreenPlacement.h"
-#include "app/UndoCommands.h"
 #include "files/IO.h"
 #include "macros/MacroList.h"
 #include "model/ModelSettings.h"
@@ -38,9 +38,6 @@ String printerName("", 64);
 std::int16_t printComment = 1;
 
 namespace {
-
-// Macro commands that need a macro first.
-constexpr int macroCommandsOff[] = {5002, 5003, 5005, 102, 7102, 7101};
 
 void cursorOf(int resource) {
     switch (resource) {
@@ -74,6 +71,7 @@ void connectHooks() {
     modelHelp = &help;
     objectDescription = describeObject;
     macroMenu = &commandMenu;
+    macroStateChanged = syncEnabledCommands;
 }
 
 // Returns the outer rectangle it asked for.
@@ -119,7 +117,7 @@ void loadCursors() {
 }
 
 void makePalette() {
-    toolPalette = new ToolDialog(&mainWindow, &commandMenu, &showHidden);
+    toolPalette = new ToolDialog(&mainWindow, &commandMenu, paletteRows(), &showHidden);
     toolPalette->create();
     int x, y, w, h;
     mainWindow.outerRect(x, y, w, h);
@@ -153,9 +151,8 @@ void startUp(int argc, String* argv) {
     installTool(pointTool);
     buildCommandTable(commandMenu);
     loadPreviewSetting();
-    for (int command : macroCommandsOff) commandMenu.enable(command, false);
-    undoHistory().availabilityChanged = syncUndoMenu;
-    syncUndoMenu();
+    undoHistory().availabilityChanged = syncEnabledCommands;
+    syncEnabledCommands();
     mainWindow.setMinSize(200, 200);
     program.acceleratorWindow = mainWindow.handle;
     program.accelerators = loadAccelerators(100);
@@ -177,6 +174,7 @@ void shutDown() {
     recoveryCopy.close();
     resetMacros();
     macroMenu = nullptr;
+    macroStateChanged = nullptr;
     undoHistory().availabilityChanged = nullptr;
     undoHistory().stepEnded = nullptr;
     delete offscreenPicture;
