@@ -1,6 +1,7 @@
 #include "app/Grid.h"
 
 #include "app/MainWindow.h"
+#include "model/Commands.h"
 #include "model/ObjectList.h"
 #include "model/View.h"
 #include "ui/Dialog.h"
@@ -121,7 +122,7 @@ void repairGridSpacing(double& spacing, double& fine) {
 void toggleGrid() {
     gridShown = !gridShown;
     construction.redraw();
-    commandMenu.check(7010, gridShown != 0);
+    commandMenu.check(CMD_GRID, gridShown != 0);
 }
 
 void gridDialog() {

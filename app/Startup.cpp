@@ -12,13 +12,13 @@
 #include "app/MenuResource.h"
 #include "app/MyBitmapPS.h"
 #include "app/ObjectChoice.h"
+#include "app/Palette.h"
 #include "app/PaletteIcons.h"
 #include "app/Profile.h"
 #include "app/ProgramIcon.h"
 #include "app/PropertyDialog.h"
 #include "app/RecoveryCopy.h"
 #include "app/ScreenPlacement.h"
-#include "app/UndoCommands.h"
 #include "files/IO.h"
 #include "macros/MacroList.h"
 #include "model/ModelSettings.h"
@@ -40,9 +40,6 @@ String printerName("", 64);
 std::int16_t printComment = 1;
 
 namespace {
-
-// Macro commands that need a macro first.
-constexpr int macroCommandsOff[] = {5002, 5003, 5005, 102, 7102, 7101};
 
 void cursorOf(int resource) {
     switch (resource) {
@@ -73,6 +70,7 @@ void connectHooks() {
     showComment = editComment;
     macroHelp = &help;
     macroMenu = &commandMenu;
+    macroStateChanged = syncEnabledCommands;
 }
 
 // Returns the outer rectangle it asked for.
@@ -118,7 +116,7 @@ void loadCursors() {
 }
 
 void makePalette() {
-    toolPalette = new ToolDialog(&mainWindow, &commandMenu, &showHidden);
+    toolPalette = new ToolDialog(&mainWindow, &commandMenu, paletteRows(), &showHidden);
     toolPalette->create();
     int x, y, w, h;
     mainWindow.outerRect(x, y, w, h);
@@ -152,9 +150,8 @@ void startUp(int argc, String* argv) {
     installTool(pointTool);
     buildCommandTable(commandMenu);
     loadPreviewSetting();
-    for (int command : macroCommandsOff) commandMenu.enable(command, false);
-    undoHistory().availabilityChanged = syncUndoMenu;
-    syncUndoMenu();
+    undoHistory().availabilityChanged = syncEnabledCommands;
+    syncEnabledCommands();
     mainWindow.setMinSize(200, 200);
     program.acceleratorWindow = mainWindow.handle;
     program.accelerators = loadAccelerators(100);
@@ -176,6 +173,7 @@ void shutDown() {
     recoveryCopy.close();
     resetMacros();
     macroMenu = nullptr;
+    macroStateChanged = nullptr;
     undoHistory().availabilityChanged = nullptr;
     undoHistory().stepEnded = nullptr;
     delete offscreenPicture;

@@ -4,7 +4,6 @@
 #include "model/ObjectList.h"
 #include "model/UndoHistory.h"
 #include "tools/ToolManager.h"
-#include "ui/Menu.h"
 
 namespace {
 // As Esc: a drag in progress ends (and becomes a step of its own), and no
@@ -17,8 +16,3 @@ void afterReset(bool (UndoHistory::*move)()) {
 
 void undoCommand() { afterReset(&UndoHistory::undo); }
 void redoCommand() { afterReset(&UndoHistory::redo); }
-
-void syncUndoMenu() {
-    commandMenu.enable(COMMAND_UNDO, undoHistory().canUndo());
-    commandMenu.enable(COMMAND_REDO, undoHistory().canRedo());
-}

@@ -22,12 +22,9 @@ MacroDefineAction macroDefineTool;
 namespace {
 
 constexpr int PICK_PARAMETERS = KIND_POINT | KIND_LINE | KIND_CIRCLE;
-// Enabled exactly while a macro exists.
-constexpr int commandsOfMacros[] = {COMMAND_CALL_MACRO, COMMAND_SAVE_MACRO, COMMAND_DELETE_MACRO,
-                                    COMMAND_MACRO_COMMENT};
 
-void enableCommand(int command, bool on) {
-    if (macroMenu) macroMenu->enable(command, on);
+void stateChanged() {
+    if (macroStateChanged) macroStateChanged();
 }
 
 void warn(const char* text) { warning(text, messageText(1), currentView ? currentView->window : nullptr); }
@@ -70,16 +67,16 @@ void MacroDefineAction::activate() {
     discardLists();
     state = 1;
     setCursor(CURSOR_POINTING);
-    enableCommand(COMMAND_SET_TARGETS, false);
-    enableCommand(COMMAND_DEFINE_MACRO, false);
+    targetsOpen = defineOpen = false;
+    stateChanged();
 }
 
 void MacroDefineAction::deactivate() {
     unhighlightLists();
     discardLists();
     state = 0;
-    enableCommand(COMMAND_SET_TARGETS, false);
-    enableCommand(COMMAND_DEFINE_MACRO, false);
+    targetsOpen = defineOpen = false;
+    stateChanged();
 }
 
 void MacroDefineAction::showPrompt() { prompt(state == 2 ? 61 : 60); }
@@ -102,7 +99,8 @@ void MacroDefineAction::takeParameter(Object* object) {
     if (dialog.result != 1) return;
     const char* text = prompt.text.length() ? prompt.text.c_str() : messageText(69);
     append(parameters, new ParameterList(object, text));
-    enableCommand(COMMAND_SET_TARGETS, true);
+    targetsOpen = true;
+    stateChanged();
     highlight(object);
     construction.redraw();
 }
@@ -114,7 +112,8 @@ void MacroDefineAction::takeTarget(Object* object) {
     }
     if (!checkTarget(object)) return;
     append(targets, new ParameterList(object));
-    enableCommand(COMMAND_DEFINE_MACRO, true);
+    defineOpen = true;
+    stateChanged();
     highlight(object);
     construction.redraw();
 }
@@ -206,15 +205,14 @@ void MacroDefineAction::addMacro(Macro* macro) {
     macro->prevLink = &macroList;
     macroList = macro;
     if (macroMenu) macroMenu->append(MACROS_POPUP, macro->command, macro->name, applyMacroItem);
-    for (int command : commandsOfMacros) enableCommand(command, true);
+    stateChanged();
 }
 
 void MacroDefineAction::removeMacro(Macro* macro) {
     *macro->prevLink = macro->next;
     if (macro->next) macro->next->prevLink = macro->prevLink;
     if (macroMenu) macroMenu->remove(MACROS_POPUP, macro->command);
-    if (!macroList)
-        for (int command : commandsOfMacros) enableCommand(command, false);
+    stateChanged();
     // The run tool must not go on with a macro that is gone.
     macroRunTool.forget(macro);
     delete macro;
@@ -230,7 +228,8 @@ void MacroDefineAction::setTargets() {
         unhighlightLists();
         delete targets;
         targets = nullptr;
-        enableCommand(COMMAND_DEFINE_MACRO, false);
+        defineOpen = false;
+        stateChanged();
         return;
     }
     if (state != 0 && parameters) {
@@ -258,8 +257,10 @@ void MacroDefineAction::define() {
         warn(messageText(70));
     }
     defineMacro(name.text);
-    enableCommand(COMMAND_SET_TARGETS, false);
-    enableCommand(COMMAND_DEFINE_MACRO, false);
+    // Also when the user kept an older macro of the name: the definition
+    // stays, but is not offered again until it changes.
+    targetsOpen = defineOpen = false;
+    stateChanged();
 }
 
 void setParametersCommand() { macroDefineTool.setParameters(); }

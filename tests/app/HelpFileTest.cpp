@@ -1,7 +1,7 @@
 // The help file as the program finds it beside the executable: a topic for
 // every context a dialog opens, every tool and every menu item, and no link
 // or picture that leads nowhere.
-#include "app/MenuResource.h"
+#include "app/Commands.h"
 #include "tools/ToolTable.h"
 #include "ui/platform/Platform.h"
 
@@ -93,13 +93,6 @@ std::string shown(const char* text) {
     return s;
 }
 
-void menuTexts(const std::vector<MenuItemTemplate>& items, std::vector<std::string>& texts) {
-    for (const MenuItemTemplate& item : items) {
-        if (item.kind != MENU_SEPARATOR) texts.push_back(shown(item.text));
-        if (item.kind == MENU_POPUP) menuTexts(item.items, texts);
-    }
-}
-
 class HelpFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -129,12 +122,11 @@ TEST_F(HelpFileTest, EveryToolHasItsSection) {
 }
 
 TEST_F(HelpFileTest, EveryMenuItemIsNamed) {
-    const MenuResource* menu = nullptr;
-    for (const MenuResource& r : programMenus())
-        if (std::string(r.name) == "MENU") menu = &r;
-    ASSERT_NE(menu, nullptr);
+    // Every popup's title and every item's text, as the command rows have them.
     std::vector<std::string> texts;
-    menuTexts(menu->popups, texts);
+    for (const CommandRow& row : commandRows())
+        if (row.label) texts.push_back(shown(row.label));
+    ASSERT_FALSE(texts.empty());
     // A text may be wrapped across lines of the file.
     const std::string words = std::regex_replace(html, std::regex(R"(\s+)"), " ");
     for (const std::string& text : texts)

@@ -1,6 +1,7 @@
 // The kind descriptions against what reads them: every keyword written and
 // read back, every kind's command in the menu, the palette and the help
 // file, its creation tool the generic one where its parents are all it needs.
+#include "app/Commands.h"
 #include "app/MenuResource.h"
 #include "app/PaletteIcons.h"
 #include "files/ConstructionFile.h"
@@ -12,9 +13,7 @@
 #include "tests/model/ModelFixture.h"
 #include "tools/PickAction.h"
 #include "tools/ToolTable.h"
-#include "ui/DialogTemplate.h"
 #include "ui/Messages.h"
-#include "ui/ToolDialog.h"
 #include "ui/platform/Platform.h"
 
 #include <algorithm>
@@ -38,14 +37,10 @@ bool inMainMenu(int command) {
     return false;
 }
 
-// The icon of the palette button that sends the command, or null.
-const char* paletteIcon(int command) {
-    const DialogTemplate* palette = findDialogTemplate(106);
-    for (int i = 0; palette && i < TOOL_BUTTON_COUNT; ++i) {
-        if (toolCommands[i] != command) continue;
-        for (const ControlTemplate& c : palette->controls)
-            if (c.id == toolControls[i]) return c.icon;
-    }
+// The picture of the palette button that sends the command, or null.
+const char* paletteButtonIcon(int command) {
+    for (const CommandRow& row : commandRows())
+        if (row.command == command && row.palette.row == PALETTE_TOOLS) return paletteIcon(row);
     return nullptr;
 }
 
@@ -129,7 +124,7 @@ TEST_F(KindTest, EveryCommandIsOfferedAndHelped) {
         SCOPED_TRACE(k->className);
         EXPECT_EQ(kindOfCommand(k->command), k) << "command twice";
         EXPECT_TRUE(inMainMenu(k->command)) << "menu";
-        const char* icon = paletteIcon(k->command);
+        const char* icon = paletteButtonIcon(k->command);
         ASSERT_NE(icon, nullptr) << "palette";
         EXPECT_STREQ(icon, k->picture.name);
         EXPECT_TRUE(paletteIconPixels(icon, pixels));

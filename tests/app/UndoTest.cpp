@@ -1,6 +1,7 @@
 #include "app/UndoCommands.h"
 #include "files/ConstructionFile.h"
 #include "model/Circle.h"
+#include "model/Commands.h"
 #include "model/Intersection.h"
 #include "model/Line.h"
 #include "model/Middle.h"
@@ -226,13 +227,13 @@ TEST_F(Undo, EveryActionIsOneStepUndoneAndRedoneExactly) {
         EXPECT_EQ(undoHistory().undoCount(), 1u);
         EXPECT_EQ(construction.changed, !c.fresh);
 
-        sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
+        sendMessage(mainWindow.handle, MSG_COMMAND, CMD_UNDO, 0);
         EXPECT_EQ(constructionText(), textBefore);
         EXPECT_EQ(exactState(), stateBefore);
         EXPECT_EQ(counters(), countersBefore);
         EXPECT_EQ(construction.changed, c.fresh) << "back where it was loaded";
 
-        sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_REDO, 0);
+        sendMessage(mainWindow.handle, MSG_COMMAND, CMD_REDO, 0);
         EXPECT_EQ(constructionText(), textAfter);
         EXPECT_EQ(exactState(), stateAfter);
         EXPECT_EQ(counters(), countersAfter);
@@ -252,11 +253,11 @@ TEST_F(Undo, ATracedPointFollowingADragKeepsItsTrack) {
     circleThrough(0.7);
     const int places = m->track->count;
     EXPECT_GT(places, 1);
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_UNDO, 0);
     EXPECT_EQ(m->x, x);
     EXPECT_EQ(m->y, y);
     EXPECT_EQ(m->track->count, places);
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_REDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_REDO, 0);
     EXPECT_EQ(m->track->count, places);
 }
 
@@ -264,7 +265,7 @@ TEST_F(Undo, TheNextAutomaticNameIsTheOneItWouldHaveBeen) {
     click(0, 0);
     click(0.5, 0);
     EXPECT_STREQ(construction.tail->name.c_str(), "Punkt_2");
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_UNDO, 0);
     click(0.5, 0.5);
     EXPECT_STREQ(construction.tail->name.c_str(), "Punkt_2");
 }
@@ -278,8 +279,8 @@ TEST_F(Undo, NewConstructionAfterTheQueryUndoesToTheOldOne) {
     EXPECT_EQ(construction.changed, 0) << "a fresh construction asks nothing at close";
     click(0.2, 0.2);
     EXPECT_STREQ(construction.tail->name.c_str(), "Punkt_1");
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_UNDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_UNDO, 0);
     EXPECT_EQ(construction.count(), 2);
     EXPECT_EQ(construction.changed, 1) << "the old construction has no file any more";
     click(0.5, 0.5);
@@ -295,20 +296,20 @@ TEST_F(Undo, ChangedFollowsTheUndoPosition) {
     click(0.5, 0);
     click(0.5, 0.5);
     EXPECT_EQ(construction.changed, 1);
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_UNDO, 0);
     EXPECT_EQ(construction.changed, 1);
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_UNDO, 0);
     EXPECT_EQ(construction.changed, 0) << "the saved state again";
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_UNDO, 0);
     EXPECT_EQ(construction.changed, 1) << "before the saved state";
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_REDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_REDO, 0);
     EXPECT_EQ(construction.changed, 0);
 
     // A view change since the save keeps the construction changed.
     sendMessage(mainWindow.handle, MSG_COMMAND, 7004, 0);
     EXPECT_EQ(construction.changed, 1);
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_REDO, 0);
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_REDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_UNDO, 0);
     EXPECT_EQ(construction.changed, 1);
     sendMessage(mainWindow.handle, MSG_COMMAND, 7003, 0);
     std::remove(name);
@@ -318,8 +319,8 @@ TEST_F(Undo, ANewChangeEmptiesTheRedoListAndOpeningAFileBothLists) {
     click(0, 0);
     click(0.5, 0);
     click(0.5, 0.5);
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_UNDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_UNDO, 0);
     EXPECT_EQ(undoHistory().redoCount(), 2u);
     selectTool(3005);
     click(0.5, 0.5);  // nothing there: no change, the redo list stays
@@ -331,7 +332,7 @@ TEST_F(Undo, ANewChangeEmptiesTheRedoListAndOpeningAFileBothLists) {
     char name[] = "/tmp/vek-undo-XXXXXX.vek";
     close(mkstemps(name, 4));
     ASSERT_EQ(saveConstructionFile(name), SaveResult::Saved);
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_UNDO, 0);
     automation::answerNextFileDialog(name);
     automation::answerNextMessageBox(ANSWER_NO);  // the undo changed it again: not saved
     automation::onNextDialog([](Handle h) { user::click(h, 2); });  // the file's comment
@@ -339,31 +340,31 @@ TEST_F(Undo, ANewChangeEmptiesTheRedoListAndOpeningAFileBothLists) {
     EXPECT_EQ(construction.count(), 1);
     EXPECT_FALSE(undoHistory().canUndo());
     EXPECT_FALSE(undoHistory().canRedo());
-    EXPECT_FALSE(enabled(COMMAND_UNDO));
-    EXPECT_FALSE(enabled(COMMAND_REDO));
+    EXPECT_FALSE(enabled(CMD_UNDO));
+    EXPECT_FALSE(enabled(CMD_REDO));
     std::remove(name);
 }
 
 TEST_F(Undo, MenuItemsAreGreyedWhileThereIsNothingToUndoOrRedo) {
-    EXPECT_FALSE(enabled(COMMAND_UNDO));
-    EXPECT_FALSE(enabled(COMMAND_REDO));
+    EXPECT_FALSE(enabled(CMD_UNDO));
+    EXPECT_FALSE(enabled(CMD_REDO));
     KeyPress ctrlZ;
     ctrlZ.virtualKey = 'Z';
     ctrlZ.control = true;
     KeyPress ctrlY = ctrlZ;
     ctrlY.virtualKey = 'Y';
     click(0, 0);
-    EXPECT_TRUE(enabled(COMMAND_UNDO));
-    EXPECT_FALSE(enabled(COMMAND_REDO));
+    EXPECT_TRUE(enabled(CMD_UNDO));
+    EXPECT_FALSE(enabled(CMD_REDO));
     program.translateAccelerator(mainWindow.handle, ctrlZ);
     EXPECT_EQ(construction.count(), 0);
-    EXPECT_FALSE(enabled(COMMAND_UNDO));
-    EXPECT_TRUE(enabled(COMMAND_REDO));
+    EXPECT_FALSE(enabled(CMD_UNDO));
+    EXPECT_TRUE(enabled(CMD_REDO));
     program.translateAccelerator(mainWindow.handle, ctrlZ);  // greyed: nothing happens
     program.translateAccelerator(mainWindow.handle, ctrlY);
     EXPECT_EQ(construction.count(), 1);
-    EXPECT_TRUE(enabled(COMMAND_UNDO));
-    EXPECT_FALSE(enabled(COMMAND_REDO));
+    EXPECT_TRUE(enabled(CMD_UNDO));
+    EXPECT_FALSE(enabled(CMD_REDO));
 }
 
 TEST_F(Undo, ZoomPanLociAndStepModeAreNoStepsAndUndoMovesNoView) {
@@ -382,7 +383,7 @@ TEST_F(Undo, ZoomPanLociAndStepModeAreNoStepsAndUndoMovesNoView) {
     click(0.3, 0.3);
     const double zoomedXmin = currentView->xmin;
     EXPECT_NE(zoomedXmin, xmin);
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_UNDO, 0);
     EXPECT_EQ(construction.count(), 2);
     EXPECT_EQ(currentView->xmin, zoomedXmin);
     sendMessage(mainWindow.handle, MSG_COMMAND, 7003, 0);
@@ -395,7 +396,7 @@ TEST_F(Undo, UndoResetsTheToolAndEndsADragFirst) {
     selectTool(2002);
     click(0, 0);  // first point of a segment picked
     ASSERT_TRUE(construction.head->highlighted);
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_UNDO, 0);
     EXPECT_EQ(construction.count(), 1);
     EXPECT_FALSE(construction.head->highlighted);
     EXPECT_EQ(segmentTool.state, 1);
@@ -407,14 +408,14 @@ TEST_F(Undo, UndoResetsTheToolAndEndsADragFirst) {
     mouse(MSG_LBUTTONDOWN, 0, 0);
     mouse(MSG_MOUSEMOVE, 0.4, 0.4);
     ASSERT_NE(a->x, x);
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_UNDO, 0);
     EXPECT_EQ(a->x, x);
     EXPECT_EQ(a->y, y);
     EXPECT_EQ(moveTool.grabbed, nullptr);
     mouse(MSG_LBUTTONUP, 0.4, 0.4);
     EXPECT_EQ(a->x, x);
     EXPECT_FALSE(undoHistory().recording());
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_REDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_REDO, 0);
     EXPECT_NE(a->x, x);
 }
 
