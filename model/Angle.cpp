@@ -88,6 +88,7 @@ constinit const Kind angleKind{
     .make = [](Object* const* p, double, double) -> Object* { return new Angle(point(p[0]), point(p[1]), point(p[2])); },
     .preview = drawPreview,
     .picture = {"Winkel", picture},
+    .properties = &angleProperties,
 };
 
 Angle::Angle(Pointprim* r, Pointprim* v, Pointprim* l) : right(r), left(l), vertex(v) {
@@ -143,7 +144,6 @@ const PropertyField angleFields[] = {
 
 const PropertySheet angleProperties{.templateId = 110, .helpContext = HELP_PROPERTIES, .fields = angleFields};
 
-const PropertySheet* Angle::properties() const { return &angleProperties; }
 
 void Angle::archive(StateArchive& a) {
     Object::archive(a);

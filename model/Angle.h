@@ -14,7 +14,6 @@ public:
     double distance(double x, double y) override;
     void recompute() override;
     std::int16_t getParents(Object** out) override;
-    const PropertySheet* properties() const override;
     void archive(StateArchive& a) override;
     double degrees() const;  // in [0, 360)
 

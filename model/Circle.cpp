@@ -73,6 +73,7 @@ constinit const Kind circleKind{
     .distinct = Distinct::Points,
     .preview = drawPreview,
     .picture = {"Kreis", picture},
+    .properties = &circleProperties,
 };
 
 Circle::Circle(Pointprim* c, Pointprim* p) : center(c), through(p) {
@@ -194,7 +195,6 @@ const PropertyField circleFields[] = {
 
 const PropertySheet circleProperties{.templateId = 109, .helpContext = HELP_PROPERTIES, .fields = circleFields};
 
-const PropertySheet* Circle::properties() const { return &circleProperties; }
 
 void Circle::archive(StateArchive& a) {
     Object::archive(a);

@@ -20,7 +20,6 @@ public:
     bool project(double& x, double& y) override;
     void writeOptions(String& line) override;
     bool readOption(const char* token) override;
-    const PropertySheet* properties() const override;
     void archive(StateArchive& a) override;
 
     double cx = 0, cy = 0, px = 0, py = 0, r = 0;

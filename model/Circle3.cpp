@@ -5,6 +5,7 @@
 #include "model/Circle3Circle.h"
 #include "model/Commands.h"
 #include "model/Kind.h"
+#include "model/PropertySheet.h"
 #include "model/Preview.h"
 
 #include <cmath>
@@ -75,6 +76,7 @@ constinit const Kind circle3Kind{
     .preview = drawPreview,
     .previewFrom = 2,
     .picture = {"Kreis (3)", picture},
+    .properties = &pointProperties,
 };
 
 Circle3::Circle3(Pointprim* c, Pointprim* from, Pointprim* to)

@@ -4,6 +4,7 @@
 
 #include "model/Circle3.h"
 #include "model/Kind.h"
+#include "model/PropertySheet.h"
 
 namespace {
 KindIO circle3CircleIO(circle3CircleKind);
@@ -15,6 +16,7 @@ constinit const Kind circle3CircleKind{
     .caption = 10,
     .names = &circleCounter,
     .io = &circle3CircleIO,
+    .properties = &circleProperties,
 };
 
 Circle3Circle::Circle3Circle(Pointprim* c, Circle3* rp) : Circle(c, rp), radiusPoint(rp) {

@@ -5,6 +5,7 @@
 #include "model/Circle.h"
 #include "model/Commands.h"
 #include "model/Kind.h"
+#include "model/PropertySheet.h"
 #include "model/Length.h"
 #include "model/Lineprim.h"
 #include "model/OtherIntersection.h"
@@ -63,6 +64,7 @@ constinit const Kind intersectionKind{
     .loneParentKinds = KIND_LINE,
     .distinct = Distinct::Objects,
     .picture = {"Schnitt", picture},
+    .properties = &pointProperties,
 };
 
 Intersection::Intersection(Object* a, Object* b) : Pointprim(0, 0), first(a), second(b) {

@@ -11,6 +11,7 @@
 class IO;
 class Object;
 class PS;
+struct PropertySheet;
 struct NameCounter;
 
 // One parent, in the order the creation tool asks for it.
@@ -71,6 +72,8 @@ struct Kind {
     std::int16_t previewFrom = 1;
 
     PalettePicture picture = {};
+    // The fields its property dialog shows and applies; null: it has none.
+    const PropertySheet* properties = nullptr;
 
     // Whether the generic pick-sequence tool creates it: parents only, no position.
     bool picked() const { return command != 0 && parentCount > 0 && !placed; }

@@ -104,7 +104,6 @@ const PropertyField lineFields[] = {
 
 const PropertySheet lineProperties{.templateId = 108, .helpContext = HELP_PROPERTIES, .fields = lineFields};
 
-const PropertySheet* Lineprim::properties() const { return &lineProperties; }
 
 void Lineprim::archive(StateArchive& a) {
     Object::archive(a);

@@ -10,7 +10,6 @@ public:
     Lineprim(Pointprim* p1, Pointprim* p2);
     void recompute() override;
     std::int16_t getParents(Object** out) override;
-    const PropertySheet* properties() const override;
     void archive(StateArchive& a) override;
     // Whether a point known to lie on the carrier lies on the object itself.
     virtual bool contains(double, double) const { return true; }

@@ -4,6 +4,7 @@
 
 #include "model/Commands.h"
 #include "model/Kind.h"
+#include "model/PropertySheet.h"
 #include "model/NameCounter.h"
 #include "model/Pointprim.h"
 #include "model/Preview.h"
@@ -64,6 +65,7 @@ constinit const Kind middleKind{
     .distinct = Distinct::Points,
     .preview = drawPreview,
     .picture = {"Mitte", picture},
+    .properties = &pointProperties,
 };
 
 Middle::Middle(Pointprim* a, Pointprim* b) : Pointprim(0, 0), p1(a), p2(b) {

@@ -122,3 +122,5 @@ void appendOption(String& line, const char* token) {
     if (n > 0 && line.c_str()[n - 1] != '(') line.append(",");
     line.append(token);
 }
+
+const PropertySheet* Object::properties() const { return type ? type->properties : nullptr; }

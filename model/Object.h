@@ -53,8 +53,8 @@ public:
     }
     virtual void writeOptions(String& /*line*/) {}
     virtual bool readOption(const char* /*token*/) { return false; }
-    // What the property dialog shows and changes; null: the kind has none.
-    virtual const PropertySheet* properties() const { return nullptr; }
+    // What the property dialog shows and changes (its kind's); null: none.
+    const PropertySheet* properties() const;
     // Saves or restores what an edit or a drag can change (not the name, not the
     // parents); each class adds its own fields behind those of its base.
     virtual void archive(StateArchive& a);

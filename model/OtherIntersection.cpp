@@ -4,6 +4,7 @@
 
 #include "model/Intersection.h"
 #include "model/Kind.h"
+#include "model/PropertySheet.h"
 
 namespace {
 KindIO otherIntersectionIO(otherIntersectionKind);
@@ -15,6 +16,7 @@ constinit const Kind otherIntersectionKind{
     .caption = 271,
     .names = &intersectionCounter,
     .io = &otherIntersectionIO,
+    .properties = &pointProperties,
 };
 
 OtherIntersection::OtherIntersection(Intersection* p) : Pointprim(0, 0), partner(p) {

@@ -4,6 +4,7 @@
 
 #include "model/Commands.h"
 #include "model/Kind.h"
+#include "model/PropertySheet.h"
 
 namespace {
 // The palette's picture (the codes of app/PaletteIcons.cpp).
@@ -50,6 +51,7 @@ constinit const Kind pointKind{
     .placed = true,
     .make = [](Object* const*, double x, double y) -> Object* { return new Point(x, y); },
     .picture = {"Punkt", picture},
+    .properties = &pointProperties,
 };
 
 Point::Point(double px, double py) : Pointprim(px, py) {

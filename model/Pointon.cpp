@@ -4,6 +4,7 @@
 
 #include "model/Commands.h"
 #include "model/Kind.h"
+#include "model/PropertySheet.h"
 #include "model/NameCounter.h"
 
 #include <cmath>
@@ -54,6 +55,7 @@ constinit const Kind pointonKind{
     .placed = true,
     .make = [](Object* const* p, double x, double y) -> Object* { return new Pointon(p[0], x, y); },
     .picture = {"Punkt auf Objekt", picture},
+    .properties = &pointProperties,
 };
 
 Pointon::Pointon(Object* c, double px, double py) : Pointprim(0, 0), carrier(c) {

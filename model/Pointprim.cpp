@@ -172,7 +172,6 @@ const PropertyField pointFields[] = {
 
 const PropertySheet pointProperties{.templateId = 107, .helpContext = HELP_PROPERTIES, .fields = pointFields};
 
-const PropertySheet* Pointprim::properties() const { return &pointProperties; }
 
 void Pointprim::archive(StateArchive& a) {
     Object::archive(a);

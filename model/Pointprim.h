@@ -19,7 +19,6 @@ public:
     void recompute() override;
     void writeOptions(String& line) override;
     bool readOption(const char* token) override;
-    const PropertySheet* properties() const override;
     void archive(StateArchive& a) override;
     // The point a line or circle uses in place of this one; with alternative,
     // an intersection offers its twin.

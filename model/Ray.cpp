@@ -4,6 +4,7 @@
 
 #include "model/Commands.h"
 #include "model/Kind.h"
+#include "model/PropertySheet.h"
 #include "model/NameCounter.h"
 #include "model/Pointprim.h"
 #include "model/Preview.h"
@@ -66,6 +67,7 @@ constinit const Kind rayKind{
     .distinct = Distinct::Points,
     .preview = drawPreview,
     .picture = {"Strahl", picture},
+    .properties = &lineProperties,
 };
 
 Ray::Ray(Pointprim* a, Pointprim* b) : Lineprim(a, b) {

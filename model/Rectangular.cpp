@@ -5,6 +5,7 @@
 #include "model/Commands.h"
 #include "model/DepLine.h"
 #include "model/Kind.h"
+#include "model/PropertySheet.h"
 #include "model/Line.h"
 #include "model/Lineprim.h"
 #include "model/Preview.h"
@@ -63,6 +64,7 @@ constinit const Kind perpendicularLineKind{
     .caption = 273,
     .names = &lineCounter,
     .io = &perpendicularLineIO,
+    .properties = &lineProperties,
 };
 
 // The hidden auxiliary point and its line, made and written together; the
@@ -83,6 +85,7 @@ constinit const Kind rectangularKind{
     .keptPick = 0,
     .preview = drawPreview,
     .picture = {"Lot", picture},
+    .properties = &pointProperties,
 };
 
 Rectangular::Rectangular(Pointprim* a, Lineprim* b) : Pointprim(0, 0), anchor(a), base(b) {

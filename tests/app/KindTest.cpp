@@ -83,6 +83,7 @@ TEST_F(KindTest, EveryDescriptionIsComplete) {
     for (const Kind* k : kinds()) {
         SCOPED_TRACE(k->className);
         EXPECT_NE(*messageText(k->caption), 0) << "caption";
+        EXPECT_NE(k->properties, nullptr) << "property fields";
         ASSERT_NE(k->io, nullptr);
         EXPECT_EQ(reached.count(k), 1u) << "neither in a file of its own nor a companion";
         EXPECT_EQ(k->companion != nullptr, k->companionOf != nullptr);
