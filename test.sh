@@ -2,7 +2,7 @@
 # Installs what is missing, builds, and runs every test headless.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-"$here/scripts/deps.sh"
+"$here/scripts/deps.sh" tests
 "$here/scripts/check-layers.sh"
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)

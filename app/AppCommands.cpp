@@ -5,6 +5,7 @@
 #include "app/MyBitmapPS.h"
 #include "app/Profile.h"
 #include "app/RecoveryCopy.h"
+#include "model/Commands.h"
 #include "model/Document.h"
 #include "model/ModelSettings.h"
 #include "model/NameCounter.h"
@@ -90,11 +91,10 @@ void toggleShowHidden() {
     doc().showHidden = !doc().showHidden;
     doc().objects.redraw();
     syncPalette(commandMenu.lastCommand);
-    commandMenu.check(4001, doc().showHidden != 0);
+    commandMenu.check(CMD_SHOW_HIDDEN, doc().showHidden != 0);
 }
 
 namespace {
-constexpr int COMMAND_PREVIEW = 7303;
 constexpr const char* PREVIEW_KEY = "preview";
 }  // namespace
 
@@ -102,23 +102,23 @@ void togglePreview() {
     const bool on = !programState().feedback.isEnabled();
     programState().feedback.setEnabled(on);
     profile.writeNumber(PREVIEW_KEY, on ? 1 : 0);
-    commandMenu.check(COMMAND_PREVIEW, on);
+    commandMenu.check(CMD_PREVIEW, on);
 }
 
 void loadPreviewSetting() {
     const bool on = profile.readNumber(PREVIEW_KEY, 1) != 0;
     programState().feedback.setEnabled(on);
-    commandMenu.check(COMMAND_PREVIEW, on);
+    commandMenu.check(CMD_PREVIEW, on);
 }
 
 int colorOfCommand(int command) {
     switch (command) {
-    case 7012: return 0;  // black
-    case 7015: return 1;  // blue
-    case 7016: return 2;  // pink
-    case 7013: return 3;  // green
-    case 7017: return 4;  // cyan
-    case 7014: return 5;  // brown
+    case CMD_COLOR_BLACK: return 0;
+    case CMD_COLOR_BLUE: return 1;
+    case CMD_COLOR_PINK: return 2;
+    case CMD_COLOR_GREEN: return 3;
+    case CMD_COLOR_CYAN: return 4;
+    case CMD_COLOR_BROWN: return 5;
     default: return -1;
     }
 }
@@ -141,10 +141,10 @@ void centreCommand() { mainWindow.centreView(); }
 
 void panCommand() {
     switch (commandMenu.lastCommand) {
-    case 7004: mainWindow.panHorizontal(1); break;
-    case 7003: mainWindow.panHorizontal(0); break;
-    case 7001: mainWindow.panVertical(2); break;
-    case 7002: mainWindow.panVertical(3); break;
+    case CMD_PAN_LEFT: mainWindow.panHorizontal(1); break;
+    case CMD_PAN_RIGHT: mainWindow.panHorizontal(0); break;
+    case CMD_PAN_UP: mainWindow.panVertical(2); break;
+    case CMD_PAN_DOWN: mainWindow.panVertical(3); break;
     default: break;
     }
 }

@@ -2,25 +2,25 @@
 // The small command handlers of the main window. Handlers take no
 // arguments; those shared by several commands read commandMenu.lastCommand.
 
-// 4005: false when the user kept the old construction (cancelled, or the
+// CMD_NEW: false when the user kept the old construction (cancelled, or the
 // save did not happen).
 bool newConstruction();
 void newConstructionCommand();
-void deleteLastObject();   // 4004
-void showInformation();    // 105
-void exitProgram();        // 1002
-void toggleShowHidden();   // 4001
-void togglePreview();      // 7303: hover and preview while constructing
-// The setting of 7303 from the settings file, and its check mark.
+void deleteLastObject();   // CMD_DELETE_LAST
+void showInformation();    // CMD_INFORMATION
+void exitProgram();        // CMD_EXIT
+void toggleShowHidden();   // CMD_SHOW_HIDDEN
+void togglePreview();      // CMD_PREVIEW: hover and preview while constructing
+// The setting of CMD_PREVIEW from the settings file, and its check mark.
 void loadPreviewSetting();
-void chooseColor();        // 7012 to 7017
-void clearAllTracks();     // 3007, 2011
-void zoomInCommand();      // 7007
-void zoomOutCommand();     // 7008
-void centreCommand();      // 7009
-void panCommand();         // 7001 to 7004
-void helpContents();       // 103
-void helpOnHelpCommand();  // 104
+void chooseColor();        // the six CMD_COLOR_ commands
+void clearAllTracks();     // CMD_CLEAR_TRACKS, CMD_CLEAR_TRACKS_TOO
+void zoomInCommand();      // CMD_ZOOM_IN
+void zoomOutCommand();     // CMD_ZOOM_OUT
+void centreCommand();      // CMD_CENTRE
+void panCommand();         // the four CMD_PAN_ commands
+void helpContents();       // CMD_HELP_CONTENTS
+void helpOnHelpCommand();  // CMD_HELP_ON_HELP
 void selectToolCommand();  // the 18 tool commands
 
 // The colour index a colour command gives new objects; -1 for other numbers.

@@ -10,5 +10,5 @@ public:
     std::int16_t colorIndex;
 };
 
-// 4002: dialog 111 with one ColorToggle per colour.
+// CMD_COLOR_GROUPS: dialog 111 with one ColorToggle per colour.
 void colorGroupsDialog();

@@ -13,21 +13,11 @@
 #include "macros/MacroFile.h"
 #include "model/Angle.h"
 #include "model/Circle.h"
-#include "model/Circle3.h"
-#include "model/Circle3Circle.h"
-#include "model/DepLine.h"
-#include "model/Intersection.h"
-#include "model/Line.h"
-#include "model/Middle.h"
+#include "model/Kind.h"
+#include "model/Lineprim.h"
 #include "model/ModelSettings.h"
 #include "model/ObjectList.h"
-#include "model/OtherIntersection.h"
-#include "model/Parallel.h"
-#include "model/Point.h"
-#include "model/Pointon.h"
-#include "model/Ray.h"
-#include "model/Rectangular.h"
-#include "model/Segment.h"
+#include "model/Pointprim.h"
 #include "tools/ProgramState.h"
 #include "ui/Messages.h"
 #include "ui/Window.h"
@@ -356,25 +346,7 @@ std::string escaped(const char* name) {
 
 std::string nameOf(const Object* o) { return o ? escaped(o->name.c_str()) : ""; }
 
-// The most derived class first: a DepLine is also a Line, a Circle3Circle a Circle.
-const char* className(Object* o) {
-    if (dynamic_cast<Circle3Circle*>(o)) return "Circle3Circle";
-    if (dynamic_cast<Circle*>(o)) return "Circle";
-    if (dynamic_cast<DepLine*>(o)) return "DepLine";
-    if (dynamic_cast<Line*>(o)) return "Line";
-    if (dynamic_cast<Ray*>(o)) return "Ray";
-    if (dynamic_cast<Segment*>(o)) return "Segment";
-    if (dynamic_cast<Point*>(o)) return "Point";
-    if (dynamic_cast<Middle*>(o)) return "Middle";
-    if (dynamic_cast<Intersection*>(o)) return "Intersection";
-    if (dynamic_cast<OtherIntersection*>(o)) return "OtherIntersection";
-    if (dynamic_cast<Parallel*>(o)) return "Parallel";
-    if (dynamic_cast<Rectangular*>(o)) return "Rectangular";
-    if (dynamic_cast<Pointon*>(o)) return "Pointon";
-    if (dynamic_cast<Circle3*>(o)) return "Circle3";
-    if (dynamic_cast<Angle*>(o)) return "Angle";
-    return "Object";
-}
+const char* className(Object* o) { return o->type->className; }
 
 std::string dumpLine(Object* o) {
     std::string line = nameOf(o) + '\t' + className(o) + '\t' + (o->valid ? '1' : '0') + '\t' +

@@ -1,7 +1,8 @@
 #pragma once
 class Menu;
 
-// Enters every command of the menu and the accelerators into the menu's
-// command table. Commands of features still to come have handlers that do
-// nothing, so their items and keys are already in place.
+// Enters the handler of every command row into the menu's command table.
 void buildCommandTable(Menu& menu);
+// Greys each item of commandMenu whose row's condition does not hold; called
+// at start-up and whenever a condition may have changed.
+void syncEnabledCommands();

@@ -1,8 +1,8 @@
 #include "app/CommentDialog.h"
 
+#include "app/MainWindow.h"
 #include "model/Document.h"
 #include "model/View.h"
-#include "model/ModelSettings.h"
 #include "model/ObjectList.h"
 #include "model/UndoHistory.h"
 #include "tools/ProgramState.h"
@@ -16,7 +16,7 @@ constexpr int commentLimit = 2048;
 }  // namespace
 
 void editComment() {
-    Dialog dialog(doc().view->window, commentDialog, modelHelp, commentHelp);
+    Dialog dialog(doc().view->window, commentDialog, &help, commentHelp);
     MultilineItem text(101, &dialog, doc().objects.comment, commentLimit);
     dialog.focusItem = 1;
     dialog.run();

@@ -1,5 +1,7 @@
 #include "app/DialogTemplates.h"
 
+#include "app/Palette.h"
+
 namespace {
 
 // What every property dialog has: the description (102), the name (101), the
@@ -64,36 +66,7 @@ const std::vector<DialogTemplate>& programDialogs() {
         }},
         // The tool palette: modeless, a tool window beside the main window.
         // Each tool and colour is one button with its picture.
-        {106, "Werkzeuge", 736, 60, {
-            {1000, CTRL_STATIC, "", 6, 4, 724, 18},
-            // the tools
-            {101, CTRL_RADIO, "", 6, 26, 28, 28, STYLE_GROUP | STYLE_PUSHLIKE, "Punkt"},
-            {103, CTRL_RADIO, "", 34, 26, 28, 28, STYLE_PUSHLIKE, "Gerade"},
-            {102, CTRL_RADIO, "", 62, 26, 28, 28, STYLE_PUSHLIKE, "Strecke"},
-            {104, CTRL_RADIO, "", 90, 26, 28, 28, STYLE_PUSHLIKE, "Strahl"},
-            {105, CTRL_RADIO, "", 118, 26, 28, 28, STYLE_PUSHLIKE, "Kreis"},
-            {106, CTRL_RADIO, "", 146, 26, 28, 28, STYLE_PUSHLIKE, "Kreis (3)"},
-            {116, CTRL_RADIO, "", 174, 26, 28, 28, STYLE_PUSHLIKE, "Punkt auf Objekt"},
-            {107, CTRL_RADIO, "", 202, 26, 28, 28, STYLE_PUSHLIKE, "Schnitt"},
-            {108, CTRL_RADIO, "", 230, 26, 28, 28, STYLE_PUSHLIKE, "Bewege Punkt"},
-            {109, CTRL_RADIO, "", 258, 26, 28, 28, STYLE_PUSHLIKE, "Bewegen auf Objekt"},
-            {110, CTRL_RADIO, "", 286, 26, 28, 28, STYLE_PUSHLIKE, "Ortslinie"},
-            {146, CTRL_RADIO, "", 314, 26, 28, 28, STYLE_PUSHLIKE, "Mitte"},
-            {111, CTRL_RADIO, "", 342, 26, 28, 28, STYLE_PUSHLIKE, "Lot"},
-            {112, CTRL_RADIO, "", 370, 26, 28, 28, STYLE_PUSHLIKE, "Parallele"},
-            {113, CTRL_RADIO, "", 398, 26, 28, 28, STYLE_PUSHLIKE, "Winkel"},
-            {117, CTRL_RADIO, "", 426, 26, 28, 28, STYLE_PUSHLIKE, "Eigenschaften"},
-            {118, CTRL_RADIO, "", 454, 26, 28, 28, STYLE_PUSHLIKE, "Verstecken"},
-            // the colour for new objects
-            {130, CTRL_RADIO, "", 494, 26, 28, 28, STYLE_GROUP | STYLE_PUSHLIKE, "Schwarz"},
-            {114, CTRL_RADIO, "", 522, 26, 28, 28, STYLE_PUSHLIKE, "Blau"},
-            {115, CTRL_RADIO, "", 550, 26, 28, 28, STYLE_PUSHLIKE, "Grün"},
-            {145, CTRL_RADIO, "", 578, 26, 28, 28, STYLE_PUSHLIKE, "Braun"},
-            {141, CTRL_RADIO, "", 606, 26, 28, 28, STYLE_PUSHLIKE, "Pink"},
-            {140, CTRL_RADIO, "", 634, 26, 28, 28, STYLE_PUSHLIKE, "Cyan"},
-            {119, CTRL_CHECKBOX, "", 674, 26, 28, 28, STYLE_PUSHLIKE, "Zeige versteckte Objekte"},
-            {120, CTRL_BUTTON, "", 702, 26, 28, 28, 0, "Lösche alle Ortslinien"},
-        }, false, true},
+        {PALETTE_TEMPLATE, "Werkzeuge", paletteWidth(), 60, paletteControls(), false, true},
         // Property dialogs.
         {107, "Punkt", 380, 334, propertyDialog(298, {
             {-1, CTRL_GROUPBOX, "Symbol", 200, 78, 170, 108},

@@ -30,4 +30,4 @@ void drawPictureOnPage(VectorPS& ps, int x, int y, int width, int height, int cl
 // Message 41 on the owner window for a file that could not be written.
 void writeFailedWarning(const char* fileName);
 
-void exportCommand();  // 1005
+void exportCommand();  // CMD_EXPORT

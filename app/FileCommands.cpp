@@ -1,11 +1,11 @@
 #include "app/FileCommands.h"
 
 #include "app/Document.h"
+#include "app/MainWindow.h"
 #include "app/RecoveryCopy.h"
 #include "files/ConstructionFile.h"
 #include "files/TextDecoding.h"
 #include "model/Document.h"
-#include "model/ModelSettings.h"
 #include "model/ObjectList.h"
 #include "model/UndoHistory.h"
 #include "model/View.h"
@@ -42,7 +42,7 @@ enum { MESSAGE_FAILED_LINE = 190, MESSAGE_LOADED_BEFORE = 199 };
 
 // Where the load stopped, the line, why, and what came of the file.
 void showFailedLine(const LoadReport& report) {
-    Dialog dialog(doc().view->window, FAILED_LINE_DIALOG, modelHelp, FAILED_LINE_HELP);
+    Dialog dialog(doc().view->window, FAILED_LINE_DIALOG, &help, FAILED_LINE_HELP);
     TextItem where(103, &dialog, messageWith(MESSAGE_FAILED_LINE, std::to_string(report.lineNumber).c_str()).c_str());
     StringItem text(102, &dialog, report.line.c_str());
     text.setReadOnly();

@@ -4,7 +4,7 @@
 class FileSelector;
 struct ReadFailureReport;
 
-// Handlers of the file commands 1001 (open), 1003 (save), 1004 (save as).
+// Handlers of the file commands CMD_OPEN, CMD_SAVE and CMD_SAVE_AS.
 void openConstruction();
 // Both return whether the construction was written.
 bool saveConstruction();

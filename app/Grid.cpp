@@ -1,6 +1,7 @@
 #include "app/Grid.h"
 
 #include "app/MainWindow.h"
+#include "model/Commands.h"
 #include "model/Document.h"
 #include "model/ObjectList.h"
 #include "model/View.h"
@@ -119,7 +120,7 @@ void repairGridSpacing(double& spacing, double& fine) {
 void toggleGrid() {
     doc().grid.shown = !doc().grid.shown;
     doc().objects.redraw();
-    commandMenu.check(7010, doc().grid.shown != 0);
+    commandMenu.check(CMD_GRID, doc().grid.shown != 0);
 }
 
 void gridDialog() {

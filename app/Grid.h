@@ -18,5 +18,5 @@ void drawGrid(PS& ps);
 // becomes 0.0001; a spacing not above it becomes ten times the fine spacing.
 void repairGridSpacing(double& spacing, double& fine);
 
-void toggleGrid();  // 7010
-void gridDialog();  // 7019
+void toggleGrid();  // CMD_GRID
+void gridDialog();  // CMD_GRID_SETTINGS

@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/MenuTemplate.h"
 
-// The program's menu resources, installed by start-up.
+// The program's menu resources, made from the command rows and installed by
+// start-up: "MENU", the main window's bar.
 const std::vector<MenuResource>& programMenus();

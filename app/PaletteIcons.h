@@ -1,6 +1,8 @@
 #pragma once
 // The palette's pictures, registered as dialog icons under the names its
-// template uses. They are registered while the program starts.
+// template uses: the creation tools' from their kinds, the other tools' and
+// the colours' from here. installResources registers them, after the kinds
+// have registered themselves.
 #include <cstdint>
 
 constexpr int PALETTE_ICON_SIZE = 24;

@@ -1,8 +1,8 @@
 #include "app/PrintCommands.h"
 
+#include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "model/Document.h"
-#include "model/ModelSettings.h"
 #include "model/ObjectList.h"
 #include "model/View.h"
 #include "tools/ProgramState.h"
@@ -139,7 +139,7 @@ PrintOutcome printConstruction(bool ask) {
 void printCommand() { printConstruction(true); }
 
 void printerSetupCommand() {
-    Dialog dialog(ownerWindow(), setupDialog, modelHelp, setupHelp);
+    Dialog dialog(ownerWindow(), setupDialog, &help, setupHelp);
     PrinterItem printers(103, &dialog, printerName);
     CheckItem comment(102, &dialog, printComment == 1);
     dialog.run();

@@ -19,5 +19,5 @@ enum class PrintOutcome {
 // The print command's whole path; ask: the question before the job starts.
 PrintOutcome printConstruction(bool ask);
 
-void printCommand();         // 7203
-void printerSetupCommand();  // 106
+void printCommand();         // CMD_PRINT
+void printerSetupCommand();  // CMD_PRINTER_SETUP

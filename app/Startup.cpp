@@ -11,11 +11,14 @@
 #include "app/MainWindow.h"
 #include "app/MenuResource.h"
 #include "app/MyBitmapPS.h"
+#include "app/ObjectChoice.h"
+#include "app/Palette.h"
+#include "app/PaletteIcons.h"
 #include "app/Profile.h"
 #include "app/ProgramIcon.h"
+#include "app/PropertyDialog.h"
 #include "app/RecoveryCopy.h"
 #include "app/ScreenPlacement.h"
-#include "app/UndoCommands.h"
 #include "files/IO.h"
 #include "macros/MacroList.h"
 #include "model/Document.h"
@@ -40,9 +43,6 @@ std::int16_t printComment = 1;
 
 namespace {
 
-// Macro commands that need a macro first.
-constexpr int macroCommandsOff[] = {5002, 5003, 5005, 102, 7102, 7101};
-
 void cursorOf(int resource) {
     switch (resource) {
     case CURSOR_PEN: mainWindow.setCursor(mainWindow.cursor1); break;
@@ -65,16 +65,14 @@ void syncOf(int command) {
 void capture() { platform::setCapture(mainWindow.handle); }
 void release() { platform::releaseCapture(); }
 
-const char* describeObject(Object& o) { return o.io ? o.io->describe(o) : ""; }
-
 void connectHooks() {
-    toolHost = ToolHost{cursorOf, systemCursorOf, promptOf, syncOf, capture, release};
+    toolHost = ToolHost{cursorOf, systemCursorOf, promptOf, syncOf, capture, release, chooseObject, editProperties};
     titleChanged = [] { mainWindow.setTitle(); };
     beginNewConstruction = newConstruction;
     showComment = editComment;
-    modelHelp = &help;
-    objectDescription = describeObject;
+    macroHelp = &help;
     macroMenu = &commandMenu;
+    macroStateChanged = syncEnabledCommands;
 }
 
 // Returns the outer rectangle it asked for.
@@ -120,7 +118,7 @@ void loadCursors() {
 }
 
 void makePalette() {
-    toolPalette = new ToolDialog(&mainWindow, &commandMenu, &doc().showHidden);
+    toolPalette = new ToolDialog(&mainWindow, &commandMenu, paletteRows(), &doc().showHidden);
     toolPalette->create();
     int x, y, w, h;
     mainWindow.outerRect(x, y, w, h);
@@ -140,6 +138,7 @@ void installResources() {
     setCursorResources(&programCursors());
     setDialogTemplates(&programDialogs());
     registerProgramIcon();
+    registerPaletteIcons();
 }
 
 void startUp(int argc, String* argv) {
@@ -153,7 +152,6 @@ void startUp(int argc, String* argv) {
     installTool(pointTool);
     buildCommandTable(commandMenu);
     loadPreviewSetting();
-    for (int command : macroCommandsOff) commandMenu.enable(command, false);
     connectDocument();
     mainWindow.setMinSize(200, 200);
     program.acceleratorWindow = mainWindow.handle;
@@ -176,6 +174,7 @@ void shutDown() {
     recoveryCopy.close();
     resetMacros();
     macroMenu = nullptr;
+    macroStateChanged = nullptr;
     doc().undo.availabilityChanged = nullptr;
     doc().undo.stepEnded = nullptr;
     delete offscreenPicture;
@@ -187,12 +186,12 @@ void shutDown() {
 void connectDocument() {
     Document& d = doc();
     d.show(mainWindow);
-    d.undo.availabilityChanged = syncUndoMenu;
+    d.undo.availabilityChanged = syncEnabledCommands;
     if (recoveryCopy.isOpen()) d.undo.stepEnded = [] { recoveryCopy.resume(); };
     if (toolPalette) toolPalette->hiddenShown = &d.showHidden;
     commandMenu.check(7010, d.grid.shown != 0);
     commandMenu.check(4001, d.showHidden != 0);
-    syncUndoMenu();
+    syncEnabledCommands();
 }
 
 int vekMain(int argc, String* argv) {

@@ -4,22 +4,9 @@
 #include "app/MyBitmapPS.h"
 #include "app/PrintCommands.h"
 #include "files/TextDecoding.h"
-#include "model/Angle.h"
-#include "model/Circle.h"
-#include "model/Circle3.h"
-#include "model/DepLine.h"
 #include "model/Document.h"
-#include "model/Intersection.h"
-#include "model/Line.h"
-#include "model/Middle.h"
+#include "model/Kind.h"
 #include "model/ObjectList.h"
-#include "model/OtherIntersection.h"
-#include "model/Parallel.h"
-#include "model/Point.h"
-#include "model/Pointon.h"
-#include "model/Ray.h"
-#include "model/Rectangular.h"
-#include "model/Segment.h"
 #include "model/View.h"
 #include "tools/ProgramState.h"
 #include "ui/FileSelector.h"
@@ -35,16 +22,12 @@
 
 namespace {
 
-constexpr int msgObject = 2, msgPoint = 5, msgLine = 7, msgCircle = 10, msgRay = 26, msgSegment = 29;
-constexpr int msgMiddle = 49, msgAngle = 56;
 constexpr int msgStoryTitle = 263;
 constexpr int msgStoryPattern = 264;
 constexpr int msgStoryExtension = 265;
 constexpr int msgUnknownFormat = 267;
 constexpr int msgCaption = 268;
 constexpr int msgNothingVisible = 269;
-constexpr int msgIntersection = 271, msgParallel = 272, msgPerpendicular = 273, msgPointon = 274;
-constexpr int msgAuxiliaryPoint = 275;
 
 // Pages are A4 at the printer's resolution, laid out as printing lays them.
 constexpr int paperResolution = 600;
@@ -222,23 +205,7 @@ std::vector<StoryStep> storySteps() {
     return list;
 }
 
-const char* objectKindName(Object& object) {
-    Object* o = &object;
-    if (auto* d = dynamic_cast<DepLine*>(o))
-        return messageText(dynamic_cast<Rectangular*>(d->aux) ? msgPerpendicular : msgParallel);
-    if (dynamic_cast<Circle*>(o)) return messageText(msgCircle);
-    if (dynamic_cast<Line*>(o)) return messageText(msgLine);
-    if (dynamic_cast<Ray*>(o)) return messageText(msgRay);
-    if (dynamic_cast<Segment*>(o)) return messageText(msgSegment);
-    if (dynamic_cast<Point*>(o)) return messageText(msgPoint);
-    if (dynamic_cast<Middle*>(o)) return messageText(msgMiddle);
-    if (dynamic_cast<Intersection*>(o) || dynamic_cast<OtherIntersection*>(o)) return messageText(msgIntersection);
-    if (dynamic_cast<Pointon*>(o)) return messageText(msgPointon);
-    if (dynamic_cast<Parallel*>(o) || dynamic_cast<Rectangular*>(o) || dynamic_cast<Circle3*>(o))
-        return messageText(msgAuxiliaryPoint);
-    if (dynamic_cast<Angle*>(o)) return messageText(msgAngle);
-    return messageText(msgObject);
-}
+const char* objectKindName(Object& object) { return messageText(object.type->caption); }
 
 std::string stepCaption(int number, int total, Object& object) {
     const std::string what = std::string(objectKindName(object)) + " " + object.name.c_str();

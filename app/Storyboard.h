@@ -38,4 +38,4 @@ struct StoryResult {
 // The storyboard as the window of this client size shows the construction.
 StoryResult writeStoryboard(const char* fileName, StoryFormat format, Window& window);
 
-void storyboardCommand();  // 1006
+void storyboardCommand();  // CMD_STORYBOARD

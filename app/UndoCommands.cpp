@@ -6,7 +6,6 @@
 #include "model/UndoHistory.h"
 #include "tools/ProgramState.h"
 #include "tools/ToolManager.h"
-#include "ui/Menu.h"
 
 namespace {
 // As Esc: a drag in progress ends (and becomes a step of its own), and no
@@ -19,8 +18,3 @@ void afterReset(bool (UndoHistory::*move)()) {
 
 void undoCommand() { afterReset(&UndoHistory::undo); }
 void redoCommand() { afterReset(&UndoHistory::redo); }
-
-void syncUndoMenu() {
-    commandMenu.enable(COMMAND_UNDO, doc().undo.canUndo());
-    commandMenu.enable(COMMAND_REDO, doc().undo.canRedo());
-}

@@ -91,7 +91,7 @@ void BM_HoverMove(benchmark::State& state) {
 void BM_PreviewMove(benchmark::State& state) {
     Scene scene(int(state.range(0)));
     installTool(segmentTool);
-    segmentTool.firstPick = doc().objects.head;  // a corner point, as after a click on it
+    segmentTool.picks[0] = doc().objects.head;  // a corner point, as after a click on it
     segmentTool.state = 2;
     long i = 0;
     for (auto _ : state) {

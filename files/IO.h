@@ -1,15 +1,17 @@
 #pragma once
-// One IO instance per object type: it writes the object's line of a
-// construction file and builds objects from a parsed line.
+// One IO instance per kind (a KindIO beside the kind's description): it
+// writes the object's line of a construction file and builds objects from a
+// parsed line.
 #include "ui/String.h"
 
 class Object;
 class Input;
+struct Kind;
 
 class IO {
 public:
-    // Readers register themselves; the silent and the default writer do not,
-    // so their keywords cannot be read back.
+    // Readers register themselves; the companions' and the default writer do
+    // not, so their keywords cannot be read back.
     IO(const char* keyword, bool readable = true);
     virtual ~IO() = default;
     IO(const IO&) = delete;
@@ -35,11 +37,20 @@ protected:
     String buffer;
 };
 
-// The silent writer of objects stored within their owner's line.
-class NoIO : public IO {
+// The writer and reader of a kind, driven by its description: keyword,
+// parents' references by kind mask, the position, a compound's second group.
+// A kind without a keyword is written within its owner's line and writes
+// nothing of its own. Constructing one registers the kind.
+class KindIO : public IO {
 public:
-    NoIO() : IO("otherintersection", false) {}
-    const char* write(Object&) override { return ""; }
+    explicit KindIO(const Kind& kind);
+    const char* write(Object& obj) override;
+    void writeExtraGroups(Object& obj) override;
+    void writeParameters(Object& obj) override;
+    bool read(Input& in) override;
+
+private:
+    const Kind& kind;
 };
 
 // The head of the IO registry, newest first.
@@ -49,20 +60,7 @@ IO* findIO(const char* keyword);
 // Reads a coordinate: the whole text must be a finite number.
 bool readNumber(const char* text, double& value);
 
-// The writer of every type, set by the object constructors.
+// The writer of objects of no kind.
 namespace io {
 extern IO& unimplemented;
-extern IO& silent;
-extern IO& point;
-extern IO& line;
-extern IO& ray;
-extern IO& segment;
-extern IO& circle;
-extern IO& middle;
-extern IO& intersection;
-extern IO& parallel;
-extern IO& rectangular;
-extern IO& pointon;
-extern IO& circle3;
-extern IO& angle;
 }  // namespace io

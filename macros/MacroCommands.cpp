@@ -6,7 +6,6 @@
 #include "macros/MacroList.h"
 #include "macros/MacroRunAction.h"
 #include "model/Document.h"
-#include "model/ModelSettings.h"
 #include "model/View.h"
 #include "tools/ProgramState.h"
 #include "tools/ToolManager.h"
@@ -91,7 +90,7 @@ Macro* readMacroFile(const char* fileName) {
 }
 
 void editMacroComment(Macro& macro) {
-    Dialog dialog(owner(), DIALOG_MACRO_COMMENT, modelHelp, HELP_MACRO_COMMENT);
+    Dialog dialog(owner(), DIALOG_MACRO_COMMENT, macroHelp, HELP_MACRO_COMMENT);
     MultilineItem text(101, &dialog, macro.comment, MACRO_COMMENT_ROOM);
     dialog.focusItem = 1;
     dialog.run();

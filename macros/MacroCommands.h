@@ -1,6 +1,6 @@
 #pragma once
-// Saving, loading, deleting and commenting macros: the commands 5005, 5006,
-// 102 and 7101 and what they share.
+// Saving, loading, deleting and commenting macros: the commands
+// CMD_MACRO_SAVE, _LOAD, _DELETE and _COMMENT and what they share.
 class FileSelector;
 class Macro;
 

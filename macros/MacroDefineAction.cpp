@@ -5,7 +5,6 @@
 #include "macros/MacroList.h"
 #include "macros/MacroRunAction.h"
 #include "model/Document.h"
-#include "model/ModelSettings.h"
 #include "model/Object.h"
 #include "model/ObjectList.h"
 #include "model/View.h"
@@ -25,12 +24,9 @@ MacroDefineAction macroDefineTool;
 namespace {
 
 constexpr int PICK_PARAMETERS = KIND_POINT | KIND_LINE | KIND_CIRCLE;
-// Enabled exactly while a macro exists.
-constexpr int commandsOfMacros[] = {COMMAND_CALL_MACRO, COMMAND_SAVE_MACRO, COMMAND_DELETE_MACRO,
-                                    COMMAND_MACRO_COMMENT};
 
-void enableCommand(int command, bool on) {
-    if (macroMenu) macroMenu->enable(command, on);
+void stateChanged() {
+    if (macroStateChanged) macroStateChanged();
 }
 
 void warn(const char* text) { warning(text, messageText(1), doc().view ? doc().view->window : nullptr); }
@@ -73,16 +69,16 @@ void MacroDefineAction::activate() {
     discardLists();
     state = 1;
     setCursor(CURSOR_POINTING);
-    enableCommand(COMMAND_SET_TARGETS, false);
-    enableCommand(COMMAND_DEFINE_MACRO, false);
+    targetsOpen = defineOpen = false;
+    stateChanged();
 }
 
 void MacroDefineAction::deactivate() {
     unhighlightLists();
     discardLists();
     state = 0;
-    enableCommand(COMMAND_SET_TARGETS, false);
-    enableCommand(COMMAND_DEFINE_MACRO, false);
+    targetsOpen = defineOpen = false;
+    stateChanged();
 }
 
 void MacroDefineAction::showPrompt() { prompt(state == 2 ? 61 : 60); }
@@ -91,21 +87,22 @@ void MacroDefineAction::click(long x, long y) {
     if (state == 0) return;
     double wx, wy;
     toWorld(x, y, wx, wy);
-    Object* object = nullptr;
     // Picked objects are highlighted and so cannot be picked twice.
-    if (doc().objects.pickAt(wx, wy, object, PICK_PARAMETERS, true, false) == 0 || !object) return;
+    Object* object = choose(doc().objects.pickAt(wx, wy, nullptr, PICK_PARAMETERS, false), wx, wy);
+    if (!object) return;
     if (state == 1) takeParameter(object); else takeTarget(object);
 }
 
 void MacroDefineAction::takeParameter(Object* object) {
-    Dialog dialog(doc().view->window, DIALOG_PARAMETER, modelHelp, HELP_PARAMETER);
+    Dialog dialog(doc().view->window, DIALOG_PARAMETER, macroHelp, HELP_PARAMETER);
     StringItem prompt(101, &dialog, messageText(defaultPrompt(object)));
     dialog.focusItem = 101;
     dialog.run();
     if (dialog.result != 1) return;
     const char* text = prompt.text.length() ? prompt.text.c_str() : messageText(69);
     append(parameters, new ParameterList(object, text));
-    enableCommand(COMMAND_SET_TARGETS, true);
+    targetsOpen = true;
+    stateChanged();
     highlight(object);
     doc().objects.redraw();
 }
@@ -117,7 +114,8 @@ void MacroDefineAction::takeTarget(Object* object) {
     }
     if (!checkTarget(object)) return;
     append(targets, new ParameterList(object));
-    enableCommand(COMMAND_DEFINE_MACRO, true);
+    defineOpen = true;
+    stateChanged();
     highlight(object);
     doc().objects.redraw();
 }
@@ -209,15 +207,14 @@ void MacroDefineAction::addMacro(Macro* macro) {
     macro->prevLink = &macroList;
     macroList = macro;
     if (macroMenu) macroMenu->append(MACROS_POPUP, macro->command, macro->name, applyMacroItem);
-    for (int command : commandsOfMacros) enableCommand(command, true);
+    stateChanged();
 }
 
 void MacroDefineAction::removeMacro(Macro* macro) {
     *macro->prevLink = macro->next;
     if (macro->next) macro->next->prevLink = macro->prevLink;
     if (macroMenu) macroMenu->remove(MACROS_POPUP, macro->command);
-    if (!macroList)
-        for (int command : commandsOfMacros) enableCommand(command, false);
+    stateChanged();
     // The run tool must not go on with a macro that is gone.
     macroRunTool.forget(macro);
     delete macro;
@@ -233,7 +230,8 @@ void MacroDefineAction::setTargets() {
         unhighlightLists();
         delete targets;
         targets = nullptr;
-        enableCommand(COMMAND_DEFINE_MACRO, false);
+        defineOpen = false;
+        stateChanged();
         return;
     }
     if (state != 0 && parameters) {
@@ -251,7 +249,7 @@ void MacroDefineAction::define() {
         warn(messageText(66));
         return;
     }
-    Dialog dialog(doc().view->window, DIALOG_MACRO_NAME, modelHelp, HELP_MACRO_NAME);
+    Dialog dialog(doc().view->window, DIALOG_MACRO_NAME, macroHelp, HELP_MACRO_NAME);
     StringItem name(101, &dialog, "");
     dialog.focusItem = 101;
     for (;;) {
@@ -261,8 +259,10 @@ void MacroDefineAction::define() {
         warn(messageText(70));
     }
     defineMacro(name.text);
-    enableCommand(COMMAND_SET_TARGETS, false);
-    enableCommand(COMMAND_DEFINE_MACRO, false);
+    // Also when the user kept an older macro of the name: the definition
+    // stays, but is not offered again until it changes.
+    targetsOpen = defineOpen = false;
+    stateChanged();
 }
 
 void setParametersCommand() { macroDefineTool.setParameters(); }

@@ -35,6 +35,9 @@ public:
     ParameterList* parameters = nullptr;
     ParameterList* targets = nullptr;
     std::int16_t state = 0;  // 0 inactive, 1 picking parameters, 2 picking targets
+    // Whether setting the targets and defining the macro are offered now.
+    bool targetsOpen = false;
+    bool defineOpen = false;
 
 private:
     bool isParameter(const Object* object) const;
@@ -47,7 +50,7 @@ private:
 
 extern MacroDefineAction macroDefineTool;
 
-// The handlers of 5001, 5002 and 5003.
+// The handlers of CMD_MACRO_PARAMETERS, CMD_MACRO_TARGETS and CMD_MACRO_DEFINE.
 void setParametersCommand();
 void setTargetsCommand();
 void defineMacroCommand();

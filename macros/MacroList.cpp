@@ -6,6 +6,8 @@
 Macro* macroList = nullptr;
 std::int32_t nextMacroCommand = FIRST_MACRO_COMMAND;
 Menu* macroMenu = nullptr;
+void (*macroStateChanged)() = nullptr;
+Help* macroHelp = nullptr;
 
 std::int16_t takeMacroCommand() { return std::int16_t(nextMacroCommand++); }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class Macro;
+class Help;
 class Menu;
 
 // The newest macro; the list owns its macros.
@@ -13,25 +14,19 @@ extern std::int32_t nextMacroCommand;
 constexpr std::int32_t FIRST_MACRO_COMMAND = 10000;
 std::int16_t takeMacroCommand();
 
-// The menu bar that holds the macros' items and the macro commands; set by
-// the application at start-up. Null: the macros live without a menu.
+// The menu bar that holds the macros' items; set by the application at
+// start-up. Null: the macros live without a menu.
 extern Menu* macroMenu;
+// Called whenever parameters or targets were taken or dropped, or a macro
+// came or went: the application greys the commands that need them. Null:
+// no one is told.
+extern void (*macroStateChanged)();
+// The help file the macro dialogs open; set at start-up. Null: no help.
+extern Help* macroHelp;
 
 // Dialogs and help contexts of the macros.
 enum MacroDialog { DIALOG_PARAMETER = 102, DIALOG_MACRO_NAME = 103, DIALOG_MACROS = 104, DIALOG_MACRO_COMMENT = 113 };
 enum MacroHelpContext { HELP_PARAMETER = 2, HELP_MACRO_NAME = 3, HELP_MACROS = 4, HELP_MACRO_COMMENT = 10 };
-
-// Commands of the macro menus.
-enum MacroCommand {
-    COMMAND_SET_PARAMETERS = 5001,
-    COMMAND_SET_TARGETS = 5002,
-    COMMAND_DEFINE_MACRO = 5003,
-    COMMAND_SAVE_MACRO = 5005,
-    COMMAND_LOAD_MACRO = 5006,
-    COMMAND_DELETE_MACRO = 102,
-    COMMAND_CALL_MACRO = 7102,
-    COMMAND_MACRO_COMMENT = 7101,
-};
 // The popup "&Makros", counted from 0, that lists the macros.
 constexpr int MACROS_POPUP = 5;
 

@@ -6,7 +6,6 @@
 #include "macros/MacroList.h"
 #include "macros/MacrosItem.h"
 #include "model/Document.h"
-#include "model/ModelSettings.h"
 #include "model/Object.h"
 #include "model/ObjectList.h"
 #include "model/UndoHistory.h"
@@ -131,7 +130,7 @@ void MacroRunAction::forget(Macro* deleted) {
 
 Macro* chooseMacro() {
     if (!macroList) return nullptr;
-    Dialog dialog(doc().view->window, DIALOG_MACROS, modelHelp, HELP_MACROS);
+    Dialog dialog(doc().view->window, DIALOG_MACROS, macroHelp, HELP_MACROS);
     MacrosItem list(101, &dialog);
     dialog.run();
     if (dialog.result != 1 && dialog.result != list.control) return nullptr;

@@ -45,6 +45,6 @@ extern MacroRunAction macroRunTool;
 // when there is no macro.
 Macro* chooseMacro();
 
-// The handlers of 7102 and of the macros' own menu items.
+// The handlers of CMD_MACRO_CALL and of the macros' own menu items.
 void callMacroCommand();
 void applyMacroItem();

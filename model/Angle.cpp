@@ -1,13 +1,16 @@
 #include "model/Angle.h"
+#include "model/Document.h"
 
 #include "files/IO.h"
 
-#include "model/Document.h"
-#include "model/View.h"
+#include "model/Commands.h"
+#include "model/Kind.h"
 #include "model/NameCounter.h"
 #include "model/Pointprim.h"
-#include "model/PropertyDialog.h"
+#include "model/Preview.h"
+#include "model/PropertySheet.h"
 #include "model/StateArchive.h"
+#include "model/View.h"
 
 #include <cmath>
 #include <numbers>
@@ -20,12 +23,79 @@ bool direction(const Pointprim& v, const Pointprim& p, double& angle) {
     angle = std::atan2(ay, ax);
     return std::isfinite(angle);
 }
+
+Pointprim* point(Object* o) { return static_cast<Pointprim*>(o); }
+
+// Waiting for the vertex, the right leg swings about the pointer; then the
+// arc opens from the right leg to the pointer, with both legs as a guide.
+void drawPreview(PS& ps, Object* const* held, int count, double wx, double wy) {
+    Pointprim* r = point(held[0]);
+    if (!r->valid) return;
+    if (count == 1) {
+        preview::segment(ps, *held[0]->doc, wx, wy, r->x, r->y);
+        return;
+    }
+    Pointprim* v = point(held[1]);
+    if (!v->valid) return;
+    preview::segment(ps, *held[0]->doc, v->x, v->y, r->x, r->y);
+    preview::segment(ps, *held[0]->doc, v->x, v->y, wx, wy);
+    preview::angle(ps, *held[0]->doc, r->x, r->y, v->x, v->y, wx, wy);
+}
+
+// The palette's picture (the codes of app/PaletteIcons.cpp).
+const char* const picture[KIND_PICTURE_SIZE] = {
+    "                        ",
+    "                        ",
+    "                        ",
+    "                 ###    ",
+    "                #####   ",
+    "                #####   ",
+    "                #####   ",
+    "                ####    ",
+    "               #        ",
+    "              #         ",
+    "             #          ",
+    "            #           ",
+    "           o            ",
+    "          ooo           ",
+    "         # ooo          ",
+    "        #  ooo          ",
+    "       #    oo          ",
+    "      #     ooo         ",
+    "  ####       oo    ###  ",
+    " #####       oo   ##### ",
+    " ############oo######## ",
+    " #####            ##### ",
+    "  ###              ###  ",
+    "                        ",
+};
+
+NameCounter angleCounter(56);
+KindIO angleIO(angleKind);
 }  // namespace
 
+// Picked as the right leg's point, the vertex and the left leg's point, and
+// written in that order; getParents has the vertex last.
+constinit const Kind angleKind{
+    .className = "Angle",
+    .caption = 56,
+    .names = &angleCounter,
+    .io = &angleIO,
+    .keyword = "angle",
+    .command = CMD_ANGLE,
+    .parents = {{KIND_POINT, 53, 0}, {KIND_POINT, 54, 1}, {KIND_POINT, 55, 2}},
+    .parentCount = 3,
+    .written = {0, 2, 1},
+    .make = [](Document& document, Object* const* p, double, double) -> Object* { return new Angle(document, point(p[0]), point(p[1]), point(p[2])); },
+    .preview = drawPreview,
+    .picture = {"Winkel", picture},
+    .properties = &angleProperties,
+};
+
 Angle::Angle(Document& document, Pointprim* r, Pointprim* v, Pointprim* l) : Object(document), right(r), left(l), vertex(v) {
-    io = &io::angle;
+    setType(angleKind);
     kind = 0;
-    autoName(PREFIX_ANGLE, doc->counters.angle);
+    autoName(angleCounter);
     Angle::recompute();
 }
 
@@ -60,15 +130,21 @@ void Angle::draw(PS& ps) {
     ps.arcD(sx, sy, 20 * ps.pixelScale, angleRight, angleLeft);
 }
 
-void Angle::editProperties() {
-    PropertyDialog p(DIALOG_ANGLE, *this, false);
-    DoubleItem size(104, &p.dialog, degrees());
-    size.setReadOnly();
-    if (!p.run()) return;
-    p.applyName();
-    p.applyColor();
-    p.applyHidden();
-}
+namespace {
+// The angle's dialog has no show-name box.
+const PropertyField angleFields[] = {
+    nameField,
+    colorField,
+    hiddenField,
+    {.type = FieldType::number,
+     .control = 104,
+     .readOnly = alwaysReadOnly,
+     .read = [](const Object& o, FieldValue& v) { v.number = static_cast<const Angle&>(o).degrees(); }},
+};
+}  // namespace
+
+const PropertySheet angleProperties{.templateId = 110, .helpContext = HELP_PROPERTIES, .fields = angleFields};
+
 
 void Angle::archive(StateArchive& a) {
     Object::archive(a);

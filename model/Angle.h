@@ -4,6 +4,8 @@
 class Document;
 class Pointprim;
 
+extern const Kind angleKind;
+
 // The angle at a vertex, counter-clockwise from the right ray to the left
 // ray; drawn as a small arc, picked at its vertex.
 class Angle : public Object {
@@ -13,7 +15,6 @@ public:
     double distance(double x, double y) override;
     void recompute() override;
     std::int16_t getParents(Object** out) override;
-    void editProperties() override;
     void archive(StateArchive& a) override;
     double degrees() const;  // in [0, 360)
 

@@ -1,23 +1,86 @@
 #include "model/Circle.h"
+#include "model/Document.h"
 
 #include "files/IO.h"
 
-#include "model/Document.h"
+#include "model/Commands.h"
+#include "model/Kind.h"
 #include "model/Length.h"
-#include "model/View.h"
 #include "model/NameCounter.h"
 #include "model/Pointprim.h"
-#include "model/PropertyDialog.h"
+#include "model/Preview.h"
+#include "model/PropertySheet.h"
 #include "model/StateArchive.h"
+#include "model/View.h"
 
 #include <cmath>
-#include <initializer_list>
 #include <cstring>
+#include <initializer_list>
+
+namespace {
+
+Pointprim* point(Object* o) { return static_cast<Pointprim*>(o); }
+
+void drawPreview(PS& ps, Object* const* held, int, double wx, double wy) {
+    Pointprim* a = point(held[0]);
+    if (!a->valid) return;
+    preview::circle(ps, *held[0]->doc, a->x, a->y, std::hypot(wx - a->x, wy - a->y));
+}
+
+// The palette's picture (the codes of app/PaletteIcons.cpp).
+const char* const picture[KIND_PICTURE_SIZE] = {
+    "                        ",
+    "                        ",
+    "                        ",
+    "         ooooooo        ",
+    "       ooo     ooo #    ",
+    "      oo         ####   ",
+    "     oo          #####  ",
+    "    oo           #####  ",
+    "    o             ###   ",
+    "   oo               oo  ",
+    "   o       ###       o  ",
+    "   o      #####      o  ",
+    "   o      #####      o  ",
+    "   o      #####      o  ",
+    "   o       ###       o  ",
+    "   oo               oo  ",
+    "    o               o   ",
+    "    oo             oo   ",
+    "     oo           oo    ",
+    "      oo         oo     ",
+    "       ooo     ooo      ",
+    "         ooooooo        ",
+    "                        ",
+    "                        ",
+};
+
+KindIO circleIO(circleKind);
+}  // namespace
+
+NameCounter circleCounter(10);
+
+constinit const Kind circleKind{
+    .className = "Circle",
+    .caption = 10,
+    .names = &circleCounter,
+    .io = &circleIO,
+    .keyword = "circle",
+    .command = CMD_CIRCLE,
+    .parents = {{KIND_POINT, 11, 0}, {KIND_POINT, 12, 1}},
+    .parentCount = 2,
+    .make = [](Document& document, Object* const* p, double, double) -> Object* { return new Circle(document, point(p[0]), point(p[1])); },
+    .penWhilePicking = true,
+    .distinct = Distinct::Points,
+    .preview = drawPreview,
+    .picture = {"Kreis", picture},
+    .properties = &circleProperties,
+};
 
 Circle::Circle(Document& document, Pointprim* c, Pointprim* p) : Object(document), center(c), through(p) {
-    io = &io::circle;
+    setType(circleKind);
     kind = KIND_CIRCLE;
-    autoName(PREFIX_CIRCLE, doc->counters.circle);
+    autoName(circleCounter);
     Circle::recompute();
 }
 
@@ -111,18 +174,28 @@ bool Circle::readOption(const char* token) {
     return true;
 }
 
-void Circle::editProperties() {
-    PropertyDialog p(DIALOG_CIRCLE, *this, true);
-    CheckItem fullItem(103, &p.dialog, full != 0);
-    DoubleItem radius(104, &p.dialog, r);
-    radius.setReadOnly();
-    if (!p.run()) return;
-    p.applyName();
-    p.applyColor();
-    p.applyHidden();
-    p.applyShowName();
-    full = fullItem.checked;
-}
+namespace {
+const PropertyField circleFields[] = {
+    nameField,
+    colorField,
+    hiddenField,
+    showNameField,
+    {.type = FieldType::check,
+     .control = 103,
+     .read = [](const Object& o, FieldValue& v) { v.choice = static_cast<const Circle&>(o).full != 0; },
+     .apply = [](Object& o, const FieldValue& v, const FieldValues&) {
+         static_cast<Circle&>(o).full = std::int16_t(v.choice);
+         return 0;
+     }},
+    {.type = FieldType::number,
+     .control = 104,
+     .readOnly = alwaysReadOnly,
+     .read = [](const Object& o, FieldValue& v) { v.number = static_cast<const Circle&>(o).r; }},
+};
+}  // namespace
+
+const PropertySheet circleProperties{.templateId = 109, .helpContext = HELP_PROPERTIES, .fields = circleFields};
+
 
 void Circle::archive(StateArchive& a) {
     Object::archive(a);

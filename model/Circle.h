@@ -1,8 +1,13 @@
 #pragma once
+#include "model/NameCounter.h"
 #include "model/Object.h"
 
 class Document;
 class Pointprim;
+
+extern const Kind circleKind;
+// The family of its automatic names, which compounds share.
+extern NameCounter circleCounter;
 
 // The circle around a centre through a point; drawn whole or as short arcs
 // around the points that lie on it.
@@ -16,7 +21,6 @@ public:
     bool project(double& x, double& y) override;
     void writeOptions(String& line) override;
     bool readOption(const char* token) override;
-    void editProperties() override;
     void archive(StateArchive& a) override;
 
     double cx = 0, cy = 0, px = 0, py = 0, r = 0;

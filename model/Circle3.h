@@ -4,6 +4,8 @@
 class Circle3Circle;
 class Document;
 
+extern const Kind circle3Kind;
+
 // The hidden point at the distance of two points from a centre; its circle
 // runs through it.
 class Circle3 : public Pointprim {

@@ -4,6 +4,8 @@
 class Circle3;
 class Document;
 
+extern const Kind circle3CircleKind;
+
 // The circle whose radius its Circle3 point carries; lives and dies with it.
 class Circle3Circle : public Circle {
 public:

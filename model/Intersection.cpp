@@ -1,21 +1,77 @@
 #include "model/Intersection.h"
+#include "model/Document.h"
 
 #include "files/IO.h"
 
 #include "model/Circle.h"
-#include "model/Document.h"
+#include "model/Commands.h"
+#include "model/Kind.h"
+#include "model/PropertySheet.h"
 #include "model/Length.h"
 #include "model/Lineprim.h"
-#include "model/NameCounter.h"
 #include "model/OtherIntersection.h"
 
 #include <algorithm>
 #include <cmath>
 
+namespace {
+// The palette's picture (the codes of app/PaletteIcons.cpp).
+const char* const picture[KIND_PICTURE_SIZE] = {
+    "                        ",
+    "                        ",
+    "   #                    ",
+    "    #                   ",
+    "    ##                  ",
+    "     #                  ",
+    "      #               # ",
+    "      ##            ##  ",
+    "       #          ##    ",
+    "        #       ###     ",
+    "        ##    ###       ",
+    "         oooo##         ",
+    "        ooooo           ",
+    "        ooooo           ",
+    "       ##oooo           ",
+    "     ###  oo#           ",
+    "    ##      #           ",
+    "  ##         #          ",
+    " #           ##         ",
+    "              #         ",
+    "               #        ",
+    "               ##       ",
+    "                #       ",
+    "                 #      ",
+};
+
+KindIO intersectionIO(intersectionKind);
+}  // namespace
+
+NameCounter intersectionCounter(15);
+
+// With a circle among its parents its twin comes with it, in the line's
+// second group; two lines have one intersection and a line of one group.
+constinit const Kind intersectionKind{
+    .className = "Intersection",
+    .caption = 271,
+    .names = &intersectionCounter,
+    .io = &intersectionIO,
+    .keyword = "intersection",
+    .command = CMD_INTERSECTION,
+    .parents = {{KIND_LINE | KIND_CIRCLE, 16, 0}, {KIND_LINE | KIND_CIRCLE, 17, 1}},
+    .parentCount = 2,
+    .make = [](Document& document, Object* const* p, double, double) -> Object* { return new Intersection(document, p[0], p[1]); },
+    .companion = &otherIntersectionKind,
+    .companionOf = [](Object& o) -> Object* { return static_cast<Intersection&>(o).other; },
+    .loneParentKinds = KIND_LINE,
+    .distinct = Distinct::Objects,
+    .picture = {"Schnitt", picture},
+    .properties = &pointProperties,
+};
+
 Intersection::Intersection(Document& document, Object* a, Object* b) : Pointprim(document, 0, 0), first(a), second(b) {
-    io = &io::intersection;
+    setType(intersectionKind);
     if ((a->kind & KIND_CIRCLE) || (b->kind & KIND_CIRCLE)) other = new OtherIntersection(document, this);
-    autoName(PREFIX_INTERSECTION, doc->counters.intersection);
+    autoName(intersectionCounter);
     Intersection::recompute();
 }
 

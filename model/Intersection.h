@@ -1,10 +1,15 @@
 #pragma once
+#include "model/NameCounter.h"
 #include "model/Pointprim.h"
 
 class Circle;
 class Document;
 class Lineprim;
 class OtherIntersection;
+
+extern const Kind intersectionKind;
+// The family of its automatic names, shared with its twin.
+extern NameCounter intersectionCounter;
 
 // The intersection of two lines, or of a line or circle with a circle; with
 // a circle the second solution is the twin `other`, right behind it.

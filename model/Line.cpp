@@ -1,10 +1,80 @@
 #include "model/Line.h"
-
 #include "model/Document.h"
-#include "model/View.h"
-#include "model/NameCounter.h"
 
-Line::Line(Document& document, Pointprim* a, Pointprim* b) : Lineprim(document, a, b) { autoName(PREFIX_LINE, doc->counters.line); }
+#include "files/IO.h"
+
+#include "model/Commands.h"
+#include "model/Kind.h"
+#include "model/PropertySheet.h"
+#include "model/NameCounter.h"
+#include "model/Pointprim.h"
+#include "model/Preview.h"
+#include "model/View.h"
+
+namespace {
+
+Pointprim* point(Object* o) { return static_cast<Pointprim*>(o); }
+
+void drawPreview(PS& ps, Object* const* held, int, double wx, double wy) {
+    Pointprim* a = point(held[0]);
+    if (!a->valid) return;
+    preview::line(ps, *held[0]->doc, a->x, a->y, wx - a->x, wy - a->y);
+}
+
+// The palette's picture (the codes of app/PaletteIcons.cpp).
+const char* const picture[KIND_PICTURE_SIZE] = {
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "   oo              oo   ",
+    "  oo                oo  ",
+    " oo    ###    ###    oo ",
+    "oooooo#####oo#####oooooo",
+    "oooooo#####oo#####oooooo",
+    " oo   #####  #####   oo ",
+    "  oo   ###    ###   oo  ",
+    "   oo              oo   ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+};
+
+KindIO lineIO(lineKind);
+}  // namespace
+
+NameCounter lineCounter(7);
+
+constinit const Kind lineKind{
+    .className = "Line",
+    .caption = 7,
+    .names = &lineCounter,
+    .io = &lineIO,
+    .keyword = "line",
+    .command = CMD_LINE,
+    .parents = {{KIND_POINT, 8, 0}, {KIND_POINT, 9, 1}},
+    .parentCount = 2,
+    .make = [](Document& document, Object* const* p, double, double) -> Object* { return new Line(document, point(p[0]), point(p[1])); },
+    .penWhilePicking = true,
+    .distinct = Distinct::Points,
+    .preview = drawPreview,
+    .picture = {"Gerade", picture},
+    .properties = &lineProperties,
+};
+
+Line::Line(Document& document, Pointprim* a, Pointprim* b) : Lineprim(document, a, b) {
+    setType(lineKind);
+    autoName(lineCounter);
+}
 
 void Line::draw(PS& ps) {
     if (!valid || isInvisible()) return;

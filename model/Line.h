@@ -1,7 +1,10 @@
 #pragma once
+#include "model/NameCounter.h"
 #include "model/Lineprim.h"
 
-class Document;
+extern const Kind lineKind;
+// The family of its automatic names, which compounds share.
+extern NameCounter lineCounter;
 
 // The infinite line through two points.
 class Line : public Lineprim {

@@ -1,20 +1,22 @@
 #include "model/Lineprim.h"
+#include "model/Document.h"
 
 #include "files/IO.h"
 
-#include "model/Document.h"
+#include "model/Kind.h"
 #include "model/Length.h"
-#include "model/View.h"
+#include "model/Line.h"
 #include "model/Pointprim.h"
-#include "model/PropertyDialog.h"
+#include "model/PropertySheet.h"
 #include "model/StateArchive.h"
+#include "model/View.h"
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
 Lineprim::Lineprim(Document& document, Pointprim* a, Pointprim* b) : Object(document), p1(a), p2(b) {
-    io = &io::line;
+    io = lineKind.io;
     kind = KIND_LINE;
     recompute();
 }
@@ -88,16 +90,21 @@ void Lineprim::drawLabel(PS& ps, double bx, double by) {
     ps.text(int(sx), int(sy), name, ALIGN_CENTER, ALIGN_MIDDLE);
 }
 
-void Lineprim::editProperties() {
-    PropertyDialog p(DIALOG_LINE, *this, true);
-    DoubleItem lengthItem(104, &p.dialog, length);
-    lengthItem.setReadOnly();
-    if (!p.run()) return;
-    p.applyName();
-    p.applyColor();
-    p.applyHidden();
-    p.applyShowName();
-}
+namespace {
+const PropertyField lineFields[] = {
+    nameField,
+    colorField,
+    hiddenField,
+    showNameField,
+    {.type = FieldType::number,
+     .control = 104,
+     .readOnly = alwaysReadOnly,
+     .read = [](const Object& o, FieldValue& v) { v.number = static_cast<const Lineprim&>(o).length; }},
+};
+}  // namespace
+
+const PropertySheet lineProperties{.templateId = 108, .helpContext = HELP_PROPERTIES, .fields = lineFields};
+
 
 void Lineprim::archive(StateArchive& a) {
     Object::archive(a);

@@ -11,7 +11,6 @@ public:
     Lineprim(Document& document, Pointprim* p1, Pointprim* p2);
     void recompute() override;
     std::int16_t getParents(Object** out) override;
-    void editProperties() override;
     void archive(StateArchive& a) override;
     // Whether a point known to lie on the carrier lies on the object itself.
     virtual bool contains(double, double) const { return true; }

@@ -1,13 +1,77 @@
 #include "model/Middle.h"
+#include "model/Document.h"
 
 #include "files/IO.h"
 
-#include "model/Document.h"
+#include "model/Commands.h"
+#include "model/Kind.h"
+#include "model/PropertySheet.h"
 #include "model/NameCounter.h"
+#include "model/Pointprim.h"
+#include "model/Preview.h"
+
+namespace {
+
+Pointprim* point(Object* o) { return static_cast<Pointprim*>(o); }
+
+void drawPreview(PS& ps, Object* const* held, int, double wx, double wy) {
+    Pointprim* a = point(held[0]);
+    if (!a->valid) return;
+    preview::point(ps, *held[0]->doc, (a->x + wx) / 2, (a->y + wy) / 2);
+}
+
+// The palette's picture (the codes of app/PaletteIcons.cpp).
+const char* const picture[KIND_PICTURE_SIZE] = {
+    "                        ",
+    "                        ",
+    "                        ",
+    "                   ###  ",
+    "                  ##### ",
+    "                  ##### ",
+    "                  ##### ",
+    "                 #####  ",
+    "                ##      ",
+    "               ##       ",
+    "          oooo#         ",
+    "          oooo          ",
+    "         oooooo         ",
+    "          oooo          ",
+    "         #oooo          ",
+    "       ##               ",
+    "      ##                ",
+    "  #####                 ",
+    " #####                  ",
+    " #####                  ",
+    " #####                  ",
+    "  ###                   ",
+    "                        ",
+    "                        ",
+};
+
+NameCounter middleCounter(49);
+KindIO middleIO(middleKind);
+}  // namespace
+
+constinit const Kind middleKind{
+    .className = "Middle",
+    .caption = 49,
+    .names = &middleCounter,
+    .io = &middleIO,
+    .keyword = "middle",
+    .command = CMD_MIDDLE,
+    .parents = {{KIND_POINT, 45, 0}, {KIND_POINT, 46, 1}},
+    .parentCount = 2,
+    .make = [](Document& document, Object* const* p, double, double) -> Object* { return new Middle(document, point(p[0]), point(p[1])); },
+    .penWhilePicking = true,
+    .distinct = Distinct::Points,
+    .preview = drawPreview,
+    .picture = {"Mitte", picture},
+    .properties = &pointProperties,
+};
 
 Middle::Middle(Document& document, Pointprim* a, Pointprim* b) : Pointprim(document, 0, 0), p1(a), p2(b) {
-    io = &io::middle;
-    autoName(PREFIX_MIDDLE, doc->counters.middle);
+    setType(middleKind);
+    autoName(middleCounter);
     Middle::recompute();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "model/Pointprim.h"
 
-class Document;
+extern const Kind middleKind;
 
 // The midpoint of two points.
 class Middle : public Pointprim {

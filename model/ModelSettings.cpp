@@ -2,9 +2,7 @@
 
 #include <cstring>
 
-Help* modelHelp = nullptr;
 NameTranslator nameTranslation = nullptr;
-ObjectDescriber objectDescription = nullptr;
 
 namespace {
 struct ColorEntry {

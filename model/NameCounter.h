@@ -2,27 +2,24 @@
 #include <array>
 #include <cstdint>
 
-// The next number of an automatic name family.
+// An automatic name family, and the message that is its prefix. Every family
+// links itself into one registry; each lives with its kind. Its next number
+// is a document's (NameCounters).
 struct NameCounter {
-    std::int32_t value = 1;
+    explicit NameCounter(int prefixMessage);
+    int prefix;
+    int index;  // its place in every document's counters
+    NameCounter* next = nullptr;
 };
 
-// One document's counters, one per family.
+NameCounter*& nameCounters();  // head of the registry
+
+constexpr int MAX_NAME_FAMILIES = 16;
+
+// One document's next numbers, one per family.
 struct NameCounters {
-    NameCounter object, point, line, ray, segment, circle, middle, intersection, pointon, angle;
-
-    // Every counter in a fixed order (the undo history keeps their values).
-    std::array<NameCounter*, 10> all() {
-        return {&object, &point, &line, &ray, &segment, &circle, &middle, &intersection, &pointon, &angle};
-    }
-    void reset() {
-        for (NameCounter* c : all()) c->value = 1;
-    }
-};
-
-// Message numbers of the family prefixes.
-enum NamePrefix {
-    PREFIX_OBJECT = 2, PREFIX_POINT = 5, PREFIX_LINE = 7, PREFIX_CIRCLE = 10,
-    PREFIX_INTERSECTION = 15, PREFIX_RAY = 26, PREFIX_SEGMENT = 29, PREFIX_MIDDLE = 49,
-    PREFIX_POINTON = 50, PREFIX_ANGLE = 56,
+    NameCounters() { reset(); }
+    std::int32_t& of(const NameCounter& family) { return values[family.index]; }
+    void reset() { values.fill(1); }
+    std::array<std::int32_t, MAX_NAME_FAMILIES> values;
 };

@@ -3,6 +3,7 @@
 #include "files/IO.h"
 
 #include "model/Document.h"
+#include "model/Kind.h"
 #include "model/ModelSettings.h"
 #include "model/NameCounter.h"
 #include "model/ObjectList.h"
@@ -15,9 +16,16 @@
 #include <cstring>
 #include <string>
 
+namespace {
+NameCounter objectCounter(2);
+}  // namespace
+
+constinit const Kind objectKind{.className = "Object", .caption = 2, .names = &objectCounter};
+
 Object::Object(Document& document) : doc(&document), color(document.currentColor) {
     io = &io::unimplemented;
-    autoName(PREFIX_OBJECT, document.counters.object);
+    type = &objectKind;
+    autoName(objectCounter);
     document.objects.append(this);
 }
 
@@ -61,8 +69,13 @@ bool Object::setName(const char* text) {
     return true;
 }
 
-void Object::autoName(int prefixMessage, NameCounter& counter) {
-    const char* prefix = messageText(prefixMessage);
+void Object::setType(const Kind& k) {
+    type = &k;
+    io = k.io;
+}
+
+void Object::autoName(NameCounter& counter) {
+    const char* prefix = messageText(counter.prefix);
     // "PREFIX_N", written by hand: every object read from a file comes here twice.
     char candidate[128];
     const std::size_t p = std::strlen(prefix);
@@ -72,7 +85,7 @@ void Object::autoName(int prefixMessage, NameCounter& counter) {
         candidate[p] = '_';
     }
     do {
-        long n = counter.value++;
+        long n = doc->counters.of(counter)++;
         if (plain) *std::to_chars(candidate + p + 1, candidate + sizeof candidate - 1, n).ptr = 0;
         else std::snprintf(candidate, sizeof candidate, "%s_%ld", prefix, n);
     } while (doc->objects.nameTaken(candidate, this));
@@ -110,3 +123,5 @@ void appendOption(String& line, const char* token) {
     if (n > 0 && line.c_str()[n - 1] != '(') line.append(",");
     line.append(token);
 }
+
+const PropertySheet* Object::properties() const { return type ? type->properties : nullptr; }

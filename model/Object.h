@@ -8,7 +8,9 @@
 class Document;
 class IO;
 class StateArchive;
+struct Kind;
 struct NameCounter;
+struct PropertySheet;
 
 // The longest name a construction file can carry back (in characters).
 constexpr int MAX_NAME_CHARACTERS = 63;
@@ -52,7 +54,8 @@ public:
     }
     virtual void writeOptions(String& /*line*/) {}
     virtual bool readOption(const char* /*token*/) { return false; }
-    virtual void editProperties() {}
+    // What the property dialog shows and changes (its kind's); null: none.
+    const PropertySheet* properties() const;
     // Saves or restores what an edit or a drag can change (not the name, not the
     // parents); each class adds its own fields behind those of its base.
     virtual void archive(StateArchive& a);
@@ -62,7 +65,9 @@ public:
     bool dependsOnMarked();
     // Renames (double quotes become apostrophes); false when another object bears the name.
     bool setName(const char* text);
-    void autoName(int prefixMessage, NameCounter& counter);
+    void autoName(NameCounter& family);
+    // Takes the kind's description and its writer.
+    void setType(const Kind& k);
     // The option tokens behind a name in a construction file; false at the first unknown one.
     bool applyOptions(const char* const* tokens, int count);
 
@@ -73,6 +78,7 @@ public:
     std::int32_t color;
     String name{"", 0};  // change it only through setName: the list indexes it
     IO* io = nullptr;
+    const Kind* type = nullptr;
     std::int16_t marked = 0;
     std::int16_t valid = 1;
     std::int16_t showName = 0;
@@ -84,6 +90,9 @@ public:
     std::uint64_t sequence = 0;
     Object* sameName = nullptr;
 };
+
+// The description of an object of no particular kind.
+extern const Kind objectKind;
 
 // Appends a token to a line being written, with a comma unless the line is
 // empty or ends with an opening parenthesis.

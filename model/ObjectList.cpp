@@ -2,12 +2,9 @@
 
 #include "model/Document.h"
 #include "model/ModelSettings.h"
-#include "model/ObjectsItem.h"
 #include "model/PictureHooks.h"
 #include "model/View.h"
-#include "ui/Dialog.h"
 #include "ui/DrawThreads.h"
-#include "ui/Messages.h"
 
 #include <algorithm>
 #include <cstring>
@@ -261,58 +258,20 @@ std::int16_t ObjectList::peekAt(double x, double y, const Object* held, int kind
     return std::int16_t(count);
 }
 
-std::int16_t ObjectList::pickAt(double x, double y, Object*& chosen, int kindMask,
-                                bool askIfSeveral, bool includeHighlighted) {
-    double threshold = pickThreshold(*document.view);
-    Object* last = nullptr;
-    int found = 0;
-    bool held = false;
-    // One walk marks the candidates and clears the other marks; a mark
-    // already clear is not written, so the objects' memory stays clean.
+std::span<Object* const> ObjectList::pickAt(double x, double y, const Object* held, int kindMask,
+                                            bool includeHighlighted) {
+    const double threshold = pickThreshold(*document.view);
+    picked.clear();
     for (Object* o = head; o; o = o->next) {
         if (o->next) __builtin_prefetch(o->next);
-        if (held || !pickable(o, x, y, threshold, kindMask) || (!includeHighlighted && o->highlighted)) {
-            if (o->marked) o->marked = 0;
-            continue;
+        if (!pickable(o, x, y, threshold, kindMask) || (!includeHighlighted && o->highlighted)) continue;
+        if (o == held) {
+            picked.assign(1, o);
+            break;
         }
-        o->marked = 1;
-        if (o == chosen) {
-            held = true;  // the rest only loses its marks
-            continue;
-        }
-        ++found;
-        last = o;
+        picked.push_back(o);
     }
-    if (held) return 1;
-    if (!last) {
-        chosen = nullptr;
-        return 0;
-    }
-    chosen = last;
-    if (found == 1 || !askIfSeveral) return std::int16_t(found);
-
-    Dialog dialog(document.view->window, DIALOG_OBJECT_CHOICE, modelHelp, HELP_OBJECT_CHOICE);
-    TextItem why(101, &dialog, messageText(MESSAGE_WHICH_OBJECT));
-    ObjectsItem list(&dialog, *this);
-    if (document.view->window) {
-        // Beside the place, so that the objects in question stay in sight.
-        const int px = int((x - document.view->xmin) / document.view->pixelSize);
-        const int py = int((document.view->ymax - y) / document.view->pixelSize);
-        dialog.placeBeside(*document.view->window, px, py);
-    }
-    dialog.run();
-    if ((dialog.result == 1 || dialog.result == list.control) && list.selected >= 0) {
-        int position = 0;
-        for (Object* o = head; o; o = o->next) {
-            if (!o->marked) continue;
-            if (position++ == list.selected) {
-                chosen = o;
-                return std::int16_t(found);
-            }
-        }
-    }
-    chosen = nullptr;
-    return 0;
+    return picked;
 }
 
 void ObjectList::clearMarks() {

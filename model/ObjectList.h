@@ -4,6 +4,7 @@
 #include "ui/String.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -80,11 +81,14 @@ public:
     void clear();
     Object* find(const char* name, int kindMask = 0, Object* stopAt = nullptr);
     bool nameTaken(const char* name, const Object* self);
-    std::int16_t pickAt(double x, double y, Object*& chosen, int kindMask, bool askIfSeveral,
-                        bool includeHighlighted);
-    // What pickAt (highlighted objects included) would choose without asking:
-    // the count it would return and the object it would put into chosen.
-    // Changes nothing, not even the marks.
+    // The objects within pick distance of (x, y), of the kinds in the mask
+    // and to be seen, in list order; the object the caller holds, when it is
+    // among them, comes alone. The answer lives until the next pickAt.
+    std::span<Object* const> pickAt(double x, double y, const Object* held, int kindMask,
+                                    bool includeHighlighted);
+    // What a pick (highlighted objects included) would take without asking:
+    // the number of candidates and the last of them (or the held object).
+    // Changes nothing and allocates nothing: the pointer's hover runs it.
     std::int16_t peekAt(double x, double y, const Object* held, int kindMask, Object*& found) const;
     void clearMarks();
     void markDependants(Object* object);
@@ -161,6 +165,7 @@ private:
     NameIndex names;
     bool holding = false;
     std::vector<Object*> held;  // in list order, after every indexed object
+    std::vector<Object*> picked;  // pickAt's answer, its room kept from click to click
     std::uint64_t nextSequence = 1;
     int objectCount = 0;
 };

@@ -4,12 +4,26 @@
 
 #include "model/Document.h"
 #include "model/Intersection.h"
-#include "model/NameCounter.h"
+#include "model/Kind.h"
+#include "model/PropertySheet.h"
+
+namespace {
+KindIO otherIntersectionIO(otherIntersectionKind);
+}  // namespace
+
+// Made and written by its partner.
+constinit const Kind otherIntersectionKind{
+    .className = "OtherIntersection",
+    .caption = 271,
+    .names = &intersectionCounter,
+    .io = &otherIntersectionIO,
+    .properties = &pointProperties,
+};
 
 OtherIntersection::OtherIntersection(Document& document, Intersection* p) : Pointprim(document, 0, 0), partner(p) {
-    io = &io::silent;
+    setType(otherIntersectionKind);
     kind = KIND_POINT | KIND_AUXILIARY;
-    autoName(PREFIX_INTERSECTION, doc->counters.intersection);
+    autoName(intersectionCounter);
 }
 
 std::int16_t OtherIntersection::getParents(Object** out) {

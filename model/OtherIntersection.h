@@ -4,6 +4,8 @@
 class Document;
 class Intersection;
 
+extern const Kind otherIntersectionKind;
+
 // The second solution of an intersection with a circle; its partner computes it.
 class OtherIntersection : public Pointprim {
 public:

@@ -5,6 +5,9 @@ class DepLine;
 class Document;
 class Lineprim;
 
+extern const Kind parallelKind;
+extern const Kind parallelLineKind;  // its line
+
 // The hidden point one unit from the anchor along the base line; the
 // parallel runs through it and the anchor.
 class Parallel : public Pointprim {

@@ -1,7 +1,9 @@
 #pragma once
+#include "model/NameCounter.h"
 #include "model/Pointprim.h"
 
-class Document;
+extern const Kind pointKind;
+extern NameCounter pointCounter;
 
 // A free point: its position is the user's.
 class Point : public Pointprim {

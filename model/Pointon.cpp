@@ -1,16 +1,68 @@
 #include "model/Pointon.h"
+#include "model/Document.h"
 
 #include "files/IO.h"
 
-#include "model/Document.h"
+#include "model/Commands.h"
+#include "model/Kind.h"
+#include "model/PropertySheet.h"
 #include "model/NameCounter.h"
 
 #include <cmath>
 
+namespace {
+// The palette's picture (the codes of app/PaletteIcons.cpp).
+const char* const picture[KIND_PICTURE_SIZE] = {
+    "                        ",
+    "                        ",
+    "                        ",
+    "         #######        ",
+    "       ###     ###ooo   ",
+    "      ##         ooooo  ",
+    "     ##          ooooo  ",
+    "    ##           ooooo  ",
+    "    #             ooo   ",
+    "   ##               ##  ",
+    "   #                 #  ",
+    "   #                 #  ",
+    "   #                 #  ",
+    "   #                 #  ",
+    "   #                 #  ",
+    "   ##               ##  ",
+    "    #               #   ",
+    "    ##             ##   ",
+    "     ##           ##    ",
+    "      ##         ##     ",
+    "       ###     ###      ",
+    "         #######        ",
+    "                        ",
+    "                        ",
+};
+
+NameCounter pointonCounter(50);
+KindIO pointonIO(pointonKind);
+}  // namespace
+
+// Its tool is its own: the click on the carrier gives the place as well.
+constinit const Kind pointonKind{
+    .className = "Pointon",
+    .caption = 274,
+    .names = &pointonCounter,
+    .io = &pointonIO,
+    .keyword = "pointon",
+    .command = CMD_POINTON,
+    .parents = {{KIND_LINE | KIND_CIRCLE, 87, 0}},
+    .parentCount = 1,
+    .placed = true,
+    .make = [](Document& document, Object* const* p, double x, double y) -> Object* { return new Pointon(document, p[0], x, y); },
+    .picture = {"Punkt auf Objekt", picture},
+    .properties = &pointProperties,
+};
+
 Pointon::Pointon(Document& document, Object* c, double px, double py) : Pointprim(document, 0, 0), carrier(c) {
-    io = &io::pointon;
+    setType(pointonKind);
     kind = KIND_POINT | KIND_FREE | KIND_MOVABLE;
-    autoName(PREFIX_POINTON, doc->counters.pointon);
+    autoName(pointonCounter);
     setPosition(px, py);
     Pointon::recompute();
 }

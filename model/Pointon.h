@@ -1,7 +1,7 @@
 #pragma once
 #include "model/Pointprim.h"
 
-class Document;
+extern const Kind pointonKind;
 
 // A point bound to a line or circle: after every change it moves to the
 // nearest point of its carrier.

@@ -3,11 +3,13 @@
 #include "files/IO.h"
 
 #include "model/Document.h"
-#include "model/View.h"
+#include "model/Kind.h"
 #include "model/ObjectList.h"
-#include "model/PropertyDialog.h"
-#include "model/Track.h"
+#include "model/Point.h"
+#include "model/PropertySheet.h"
 #include "model/StateArchive.h"
+#include "model/Track.h"
+#include "model/View.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +28,7 @@ int buttonOfStyle(int style) {
 
 Pointprim::Pointprim(Document& document, double px, double py) : Object(document), x(px), y(py) {
     kind = KIND_POINT;
-    io = &io::point;
+    io = pointKind.io;
 }
 
 Pointprim::~Pointprim() { delete track; }
@@ -123,30 +125,54 @@ bool Pointprim::readOption(const char* token) {
     return false;
 }
 
-void Pointprim::editProperties() {
-    PropertyDialog p(DIALOG_POINT, *this, true);
-    bool free = (kind & KIND_FREE) != 0;
-    CheckItem fixed(111, &p.dialog, !(kind & KIND_MOVABLE));
-    DoubleItem xItem(104, &p.dialog, x), yItem(107, &p.dialog, y);
-    if (!free) {
-        xItem.setReadOnly();
-        yItem.setReadOnly();
-    }
-    RadioItem styles(&p.dialog, {103, 108, 105, 106}, buttonOfStyle(style));
-    if (!p.run()) return;
-    p.applyName();
-    // A typed "inf" or "nan" would make the point undrawable; keep the old place.
-    if (free && std::isfinite(xItem.value) && std::isfinite(yItem.value))
-        setPosition(xItem.value, yItem.value);
-    p.applyColor();
-    p.applyHidden();
-    p.applyShowName();
-    style = styleButtons[styles.selected >= 0 && styles.selected < 4 ? styles.selected : 0];
-    if (free) {
-        if (fixed.checked) kind &= ~KIND_MOVABLE;
-        else kind |= KIND_MOVABLE;
-    }
-}
+namespace {
+constexpr int styleControls[4] = {103, 108, 105, 106};
+bool fixedPlace(const Object& o) { return !(o.kind & KIND_FREE); }
+
+const PropertyField pointFields[] = {
+    nameField,
+    {.type = FieldType::number,
+     .control = 104,
+     .readOnly = fixedPlace,
+     .read = [](const Object& o, FieldValue& v) { v.number = static_cast<const Pointprim&>(o).x; },
+     // x and y together, here.
+     .apply = [](Object& o, const FieldValue& x, const FieldValues& all) {
+         const double y = all.of(107).number;
+         // A typed "inf" or "nan" would make the point undrawable; keep the old place.
+         if (!fixedPlace(o) && std::isfinite(x.number) && std::isfinite(y))
+             static_cast<Pointprim&>(o).setPosition(x.number, y);
+         return 0;
+     }},
+    {.type = FieldType::number,
+     .control = 107,
+     .readOnly = fixedPlace,
+     .read = [](const Object& o, FieldValue& v) { v.number = static_cast<const Pointprim&>(o).y; }},
+    colorField,
+    hiddenField,
+    showNameField,
+    {.type = FieldType::radio,
+     .control = styleControls[0],
+     .buttons = styleControls,
+     .read = [](const Object& o, FieldValue& v) { v.choice = buttonOfStyle(static_cast<const Pointprim&>(o).style); },
+     .apply = [](Object& o, const FieldValue& v, const FieldValues&) {
+         static_cast<Pointprim&>(o).style = styleButtons[v.choice >= 0 && v.choice < 4 ? v.choice : 0];
+         return 0;
+     }},
+    {.type = FieldType::check,
+     .control = 111,
+     .read = [](const Object& o, FieldValue& v) { v.choice = !(o.kind & KIND_MOVABLE); },
+     // A constructed point goes where its parents put it: never movable.
+     .apply = [](Object& o, const FieldValue& v, const FieldValues&) {
+         if (fixedPlace(o)) return 0;
+         if (v.choice) o.kind &= ~KIND_MOVABLE;
+         else o.kind |= KIND_MOVABLE;
+         return 0;
+     }},
+};
+}  // namespace
+
+const PropertySheet pointProperties{.templateId = 107, .helpContext = HELP_PROPERTIES, .fields = pointFields};
+
 
 void Pointprim::archive(StateArchive& a) {
     Object::archive(a);

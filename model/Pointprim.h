@@ -20,7 +20,6 @@ public:
     void recompute() override;
     void writeOptions(String& line) override;
     bool readOption(const char* token) override;
-    void editProperties() override;
     void archive(StateArchive& a) override;
     // The point a line or circle uses in place of this one; with alternative,
     // an intersection offers its twin.

@@ -1,15 +1,79 @@
 #include "model/Ray.h"
+#include "model/Document.h"
 
 #include "files/IO.h"
 
-#include "model/Document.h"
+#include "model/Commands.h"
+#include "model/Kind.h"
+#include "model/PropertySheet.h"
 #include "model/NameCounter.h"
+#include "model/Pointprim.h"
+#include "model/Preview.h"
 
 #include <cmath>
 
+namespace {
+
+Pointprim* point(Object* o) { return static_cast<Pointprim*>(o); }
+
+void drawPreview(PS& ps, Object* const* held, int, double wx, double wy) {
+    Pointprim* a = point(held[0]);
+    if (!a->valid) return;
+    preview::ray(ps, *held[0]->doc, a->x, a->y, wx, wy);
+}
+
+// The palette's picture (the codes of app/PaletteIcons.cpp).
+const char* const picture[KIND_PICTURE_SIZE] = {
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                   oo   ",
+    "                    oo  ",
+    "  ###      ###       oo ",
+    " #####oooo#####ooooooooo",
+    " #####oooo#####ooooooooo",
+    " #####    #####      oo ",
+    "  ###      ###      oo  ",
+    "                   oo   ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+};
+
+NameCounter rayCounter(26);
+KindIO rayIO(rayKind);
+}  // namespace
+
+constinit const Kind rayKind{
+    .className = "Ray",
+    .caption = 26,
+    .names = &rayCounter,
+    .io = &rayIO,
+    .keyword = "ray",
+    .command = CMD_RAY,
+    .parents = {{KIND_POINT, 24, 0}, {KIND_POINT, 25, 1}},
+    .parentCount = 2,
+    .make = [](Document& document, Object* const* p, double, double) -> Object* { return new Ray(document, point(p[0]), point(p[1])); },
+    .penWhilePicking = true,
+    .distinct = Distinct::Points,
+    .preview = drawPreview,
+    .picture = {"Strahl", picture},
+    .properties = &lineProperties,
+};
+
 Ray::Ray(Document& document, Pointprim* a, Pointprim* b) : Lineprim(document, a, b) {
-    autoName(PREFIX_RAY, doc->counters.ray);
-    io = &io::ray;
+    autoName(rayCounter);
+    setType(rayKind);
 }
 
 void Ray::draw(PS& ps) {

@@ -1,7 +1,7 @@
 #pragma once
 #include "model/Lineprim.h"
 
-class Document;
+extern const Kind rayKind;
 
 // The half line from its first point through its second.
 class Ray : public Lineprim {

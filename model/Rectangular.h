@@ -5,6 +5,9 @@ class DepLine;
 class Document;
 class Lineprim;
 
+extern const Kind rectangularKind;
+extern const Kind perpendicularLineKind;  // its line
+
 // The hidden point one unit from the anchor across the base line; the
 // perpendicular runs through it and the anchor.
 class Rectangular : public Pointprim {

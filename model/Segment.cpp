@@ -1,15 +1,79 @@
 #include "model/Segment.h"
+#include "model/Document.h"
 
 #include "files/IO.h"
 
-#include "model/Document.h"
+#include "model/Commands.h"
+#include "model/Kind.h"
+#include "model/PropertySheet.h"
 #include "model/NameCounter.h"
+#include "model/Pointprim.h"
+#include "model/Preview.h"
 
 #include <cmath>
 
+namespace {
+
+Pointprim* point(Object* o) { return static_cast<Pointprim*>(o); }
+
+void drawPreview(PS& ps, Object* const* held, int, double wx, double wy) {
+    Pointprim* a = point(held[0]);
+    if (!a->valid) return;
+    preview::segment(ps, *held[0]->doc, a->x, a->y, wx, wy);
+}
+
+// The palette's picture (the codes of app/PaletteIcons.cpp).
+const char* const picture[KIND_PICTURE_SIZE] = {
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "   ###            ###   ",
+    "  #####oooooooooo#####  ",
+    "  #####oooooooooo#####  ",
+    "  #####          #####  ",
+    "   ###            ###   ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+    "                        ",
+};
+
+NameCounter segmentCounter(29);
+KindIO segmentIO(segmentKind);
+}  // namespace
+
+constinit const Kind segmentKind{
+    .className = "Segment",
+    .caption = 29,
+    .names = &segmentCounter,
+    .io = &segmentIO,
+    .keyword = "segment",
+    .command = CMD_SEGMENT,
+    .parents = {{KIND_POINT, 27, 0}, {KIND_POINT, 28, 1}},
+    .parentCount = 2,
+    .make = [](Document& document, Object* const* p, double, double) -> Object* { return new Segment(document, point(p[0]), point(p[1])); },
+    .penWhilePicking = true,
+    .distinct = Distinct::Points,
+    .preview = drawPreview,
+    .picture = {"Strecke", picture},
+    .properties = &lineProperties,
+};
+
 Segment::Segment(Document& document, Pointprim* a, Pointprim* b) : Lineprim(document, a, b) {
-    io = &io::segment;
-    autoName(PREFIX_SEGMENT, doc->counters.segment);
+    setType(segmentKind);
+    autoName(segmentCounter);
 }
 
 void Segment::draw(PS& ps) {

@@ -1,7 +1,7 @@
 #pragma once
 #include "model/Lineprim.h"
 
-class Document;
+extern const Kind segmentKind;
 
 // The segment joining its two points.
 class Segment : public Lineprim {

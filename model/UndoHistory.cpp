@@ -323,13 +323,13 @@ void UndoHistory::restoreStates(const UndoStep& s, bool after) {
 
 void UndoHistory::readCounters(std::vector<std::int32_t>& values) const {
     values.clear();
-    for (NameCounter* c : nameCounters.all()) values.push_back(c->value);
+    values.assign(nameCounters.values.begin(), nameCounters.values.end());
 }
 
 void UndoHistory::writeCounters(const std::vector<std::int32_t>& values) const {
     std::size_t i = 0;
-    for (NameCounter* c : nameCounters.all())
-        if (i < values.size()) c->value = values[i++];
+    for (std::int32_t& v : nameCounters.values)
+        if (i < values.size()) v = values[i++];
 }
 
 bool UndoHistory::undo() {

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, and only those that are missing.
+# Installs the Debian packages that are missing: those building and running
+# need, and with "tests" also those the test suite needs.
 set -euo pipefail
-pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev
-      libbenchmark-dev qt6-qpa-plugins qt6-translations-l10n clang libclang-rt-14-dev fonts-dejavu-core
-      librsvg2-bin dpkg-dev desktop-file-utils appstream shared-mime-info libglib2.0-bin
-      cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev
-      xvfb openbox xdotool x11-utils)
+pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev qt6-qpa-plugins
+      qt6-translations-l10n fonts-dejavu-core librsvg2-bin libcups2-dev)
+if [ "${1:-}" = tests ]; then
+  pkgs+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+         dpkg-dev desktop-file-utils appstream shared-mime-info libglib2.0-bin
+         cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+         xvfb openbox xdotool x11-utils)
+fi
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

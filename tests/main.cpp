@@ -1,8 +1,5 @@
 #include "app/DialogTemplates.h"
 #include "app/MessageTable.h"
-#include "files/IO.h"
-#include "model/ModelSettings.h"
-#include "model/Object.h"
 #include "ui/WindowObject.h"
 #include "ui/platform/Platform.h"
 
@@ -19,7 +16,6 @@ int main(int argc, char** argv) {
     platform::initApplication(argc, argv);
     setMessageTable(programMessages);
     setDialogTemplates(&programDialogs());
-    objectDescription = [](Object& o) { return o.io->describe(o); };
     // As in the running program: dialogs made from here on are not listed.
     windowObjectsStarted() = true;
     ::testing::InitGoogleTest(&argc, argv);

@@ -38,12 +38,17 @@ int nothingHere(int kindMask) {
 }
 }  // namespace
 
+Object* Action::choose(std::span<Object* const> candidates, double wx, double wy) {
+    if (candidates.size() > 1) return toolHost.choose(candidates, wx, wy);
+    return candidates.empty() ? nullptr : candidates.front();
+}
+
 bool Action::pick(double wx, double wy, Object*& chosen, int kindMask) {
-    if (doc().objects.pickAt(wx, wy, chosen, kindMask, true, true) > 0) return true;
+    const auto candidates = doc().objects.pickAt(wx, wy, chosen, kindMask, true);
     // A cancelled choice had candidates and needs no word.
-    Object* none;
-    if (doc().objects.peekAt(wx, wy, nullptr, kindMask, none) == 0) refuse(nothingHere(kindMask));
-    return false;
+    if (candidates.empty()) refuse(nothingHere(kindMask));
+    chosen = choose(candidates, wx, wy);
+    return chosen != nullptr;
 }
 
 void Action::refuse(int message) { programState().feedback.refused(message); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 
 class Object;
 class PS;
@@ -47,8 +48,12 @@ protected:
     static void unhighlight(Object* object);
     static void prompt(int message);
     static void setCursor(int cursor);
-    // Picks with the dialog for several candidates, highlighted objects included.
-    // Nothing there of the kind asked for: the prompt line says so.
+    // The one candidate, or the one the user chooses of several (the host
+    // asks); null when there is none or the user cancels.
+    static Object* choose(std::span<Object* const> candidates, double wx, double wy);
+    // Picks, highlighted objects included, and asks when several are there;
+    // chosen comes in as the object held. Nothing there of the kind asked
+    // for: the prompt line says so.
     static bool pick(double wx, double wy, Object*& chosen, int kindMask);
     // A click the tool does not take, and why (a message number).
     static void refuse(int message);

@@ -15,7 +15,7 @@ void EditAction::click(long x, long y) {
     doc().objects.redraw();
     // A new position recomputes everything built on the object.
     doc().undo.noteDependants(chosen);
-    chosen->editProperties();
+    toolHost.edit(*chosen);
     doc().objects.recomputeDependants(chosen);
     unhighlight(chosen);
     doc().objects.redraw();

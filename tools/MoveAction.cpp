@@ -39,8 +39,12 @@ void MoveAction::press(double wx, double wy) {
     moved = 0;
     Object* held = choseFromList ? grabbed : nullptr;
     if (held) unhighlight(held);
-    int n = doc().objects.pickAt(wx, wy, grabbed, PICK_MOVABLE, !choseFromList, true);
-    if (n < 1) return;
+    const auto candidates = doc().objects.pickAt(wx, wy, grabbed, PICK_MOVABLE, true);
+    const auto n = candidates.size();
+    // After a choice the last candidate is taken without asking again.
+    if (choseFromList) grabbed = candidates.empty() ? nullptr : candidates.back();
+    else grabbed = choose(candidates, wx, wy);
+    if (!grabbed) return;
     highlight(grabbed);
     // Only the point's colour changed: a large construction need not be drawn whole.
     if (held && held != grabbed) doc().objects.redraw();

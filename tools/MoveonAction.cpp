@@ -36,7 +36,9 @@ void MoveonAction::mouseEvent(int event, long x, long y) {
 }
 
 void MoveonAction::press(double wx, double wy) {
-    if (doc().objects.pickAt(wx, wy, grabbed, PICK_MOVABLE, false, true) < 1) return;
+    const auto candidates = doc().objects.pickAt(wx, wy, grabbed, PICK_MOVABLE, true);
+    grabbed = candidates.empty() ? nullptr : candidates.back();
+    if (!grabbed) return;
     // A point the object is built on would drag the object along with it.
     doc().objects.markDependants(grabbed);
     if (target->marked) {

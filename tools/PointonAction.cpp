@@ -2,15 +2,15 @@
 
 #include "model/Document.h"
 #include "model/ObjectList.h"
-#include "model/Pointon.h"
 #include "tools/ProgramState.h"
 
 void PointonAction::click(long x, long y) {
     double wx, wy;
     toWorld(x, y, wx, wy);
-    if (!pick(wx, wy, target, PICK_LINES_AND_CIRCLES)) return;
+    if (!pick(wx, wy, target, pointonKind.parents[0].kinds)) return;
     new Pointon(doc(), target, wx, wy);
     doc().objects.redraw();
 }
 
-void PointonAction::showPrompt() { prompt(87); }
+// The carrier is the kind's one parent; the click gives the place as well.
+void PointonAction::showPrompt() { prompt(pointonKind.parents[0].prompt); }

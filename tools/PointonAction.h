@@ -1,4 +1,6 @@
 #pragma once
+#include "model/Kind.h"
+#include "model/Pointon.h"
 #include "tools/Action.h"
 
 // Puts a point on a line or circle where the user clicks.
@@ -7,7 +9,7 @@ public:
     void click(long x, long y) override;
     void showPrompt() override;
     bool nextPick(int& kindMask, Object*& held) override {
-        kindMask = PICK_LINES_AND_CIRCLES;
+        kindMask = pointonKind.parents[0].kinds;
         held = target;
         return true;
     }

@@ -5,8 +5,10 @@ void noCursor(int) {}
 void noPrompt(const char*) {}
 void noCommand(int) {}
 void noCapture() {}
+Object* noChoice(std::span<Object* const>, double, double) { return nullptr; }
+void noEdit(Object&) {}
 
-constexpr ToolHost defaults{noCursor, noCursor, noPrompt, noCommand, noCapture, noCapture};
+constexpr ToolHost defaults{noCursor, noCursor, noPrompt, noCommand, noCapture, noCapture, noChoice, noEdit};
 }  // namespace
 
 ToolHost toolHost = defaults;

@@ -1,7 +1,11 @@
 #pragma once
 // What the tools need of the application: the main window's cursor and mouse
-// capture, and the palette's prompt line and tool buttons. The application
-// fills these in at start-up; until then (and in tests) they do nothing.
+// capture, the palette's prompt line and tool buttons, and the user's answer
+// where a click alone does not say enough. The application fills these in at
+// start-up; until then (and in tests) they do nothing and answer "cancelled".
+#include <span>
+
+class Object;
 
 // The program's cursor resources.
 enum ToolCursor { CURSOR_PEN = 1, CURSOR_POINTING = 2, CURSOR_GRABBING = 3 };
@@ -15,6 +19,10 @@ struct ToolHost {
     void (*sync)(int command);              // marks the selected tool in the palette
     void (*captureMouse)();                 // for the main window
     void (*releaseMouse)();
+    // Which of several objects under the click at (wx, wy) is meant; null: none.
+    Object* (*choose)(std::span<Object* const> candidates, double wx, double wy);
+    // Lets the user change the object's properties; the caller notes the undo step.
+    void (*edit)(Object& object);
 };
 
 extern ToolHost toolHost;

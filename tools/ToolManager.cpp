@@ -1,5 +1,6 @@
 #include "tools/ToolManager.h"
 
+#include "model/Document.h"
 #include "model/UndoHistory.h"
 #include "tools/ProgramState.h"
 #include "tools/ToolFeedback.h"

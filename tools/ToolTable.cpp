@@ -1,41 +1,53 @@
 #include "tools/ToolTable.h"
 
+#include "model/Angle.h"
 #include "model/Circle.h"
+#include "model/Circle3.h"
+#include "model/Commands.h"
+#include "model/Intersection.h"
+#include "model/Kind.h"
 #include "model/Line.h"
 #include "model/Middle.h"
 #include "model/Parallel.h"
+#include "model/Point.h"
+#include "model/Pointon.h"
 #include "model/Ray.h"
 #include "model/Rectangular.h"
 #include "model/Segment.h"
 
 NoAction noTool;
 PointAction pointTool;
-TwoPointAction<Segment> segmentTool(27, 28);
-TwoPointAction<Ray> rayTool(24, 25);
-TwoPointAction<Line> lineTool(8, 9);
-TwoPointAction<Circle> circleTool(11, 12);
-TwoPointAction<Middle> middleTool(45, 46);
-Circle3Action circle3Tool;
-PointLineAction<Rectangular> perpendicularTool(32, 33);
-PointLineAction<Parallel> parallelTool(30, 31);
-IntersectionAction intersectionTool;
+PickAction segmentTool(segmentKind);
+PickAction rayTool(rayKind);
+PickAction lineTool(lineKind);
+PickAction circleTool(circleKind);
+PickAction middleTool(middleKind);
+PickAction circle3Tool(circle3Kind);
+PickAction perpendicularTool(rectangularKind);
+PickAction parallelTool(parallelKind);
+PickAction intersectionTool(intersectionKind);
 MoveAction moveTool;
 MoveonAction moveonTool;
 DeleteAction deleteTool;
-AngleAction angleTool;
+PickAction angleTool(angleKind);
 HideAction hideTool;
 TrackAction trackTool;
 EditAction editTool;
 PointonAction pointonTool;
 StepAction stepTool;
 
+namespace {
+// A creation tool answers to its kind's command.
+ToolEntry picking(PickAction& tool) { return {tool.kind.command, &tool}; }
+}  // namespace
+
 const ToolEntry toolTable[TOOL_COUNT] = {
-    {2001, &pointTool},        {2002, &segmentTool},  {2003, &rayTool},
-    {2004, &lineTool},         {2005, &circleTool},   {2006, &circle3Tool},
-    {2007, &perpendicularTool}, {2008, &parallelTool}, {3020, &intersectionTool},
-    {3001, &moveTool},         {3002, &moveonTool},   {3006, &deleteTool},
-    {2009, &angleTool},        {3005, &hideTool},     {3003, &trackTool},
-    {3004, &editTool},         {2010, &pointonTool},  {7018, &middleTool},
+    {pointKind.command, &pointTool},        picking(segmentTool),  picking(rayTool),
+    picking(lineTool),              picking(circleTool),   picking(circle3Tool),
+    picking(perpendicularTool),     picking(parallelTool), picking(intersectionTool),
+    {CMD_MOVE, &moveTool},          {CMD_MOVEON, &moveonTool}, {CMD_DELETE, &deleteTool},
+    picking(angleTool),             {CMD_HIDE, &hideTool}, {CMD_TRACK, &trackTool},
+    {CMD_EDIT, &editTool},          {pointonKind.command, &pointonTool}, picking(middleTool),
 };
 
 Action* toolOfCommand(int command) {

@@ -12,20 +12,9 @@
 
 ToolDialog* toolPalette = nullptr;
 
-const int toolControls[TOOL_BUTTON_COUNT] = {101, 103, 102, 104, 105, 106, 107, 108, 109,
-                                             110, 111, 112, 113, 117, 118, 146, 116};
-const int toolCommands[TOOL_BUTTON_COUNT] = {2001, 2004, 2002, 2003, 2005, 2006, 3020, 3001, 3002,
-                                             3003, 2007, 2008, 2009, 3004, 3005, 7018, 2010};
-const int colorControls[COLOR_BUTTON_COUNT] = {130, 114, 145, 115, 140, 141};
-const int colorCommands[COLOR_BUTTON_COUNT] = {7012, 7015, 7014, 7013, 7017, 7016};
-// What each tool wants clicked, for its tooltip (message numbers).
-const int toolHints[TOOL_BUTTON_COUNT] = {206, 207, 208, 209, 220, 221, 222, 223, 224,
-                                          225, 226, 226, 227, 228, 228, 207, 229};
-
 namespace {
 
-enum { PALETTE_TEMPLATE = 106, PROMPT = 1000, SHOW_ALL = 119, TRACKS = 120 };
-enum { TIP_TOOL = 202, TIP_COLOR = 203, TIP_SHOW_HIDDEN = 204, TIP_CLEAR_LOCI = 205 };
+enum { TIP_TOOL = 202, TIP_COLOR = 203 };
 
 // "&Strecke \tS" gives the name "Strecke" and the key "S"; "^" means Ctrl.
 void nameAndKey(const std::string& item, std::string& name, std::string& key) {
@@ -43,11 +32,15 @@ void nameAndKey(const std::string& item, std::string& name, std::string& key) {
         name.resize(name.size() - named.size());
 }
 
-std::vector<int> controls(const int* table, int count) { return std::vector<int>(table, table + count); }
+std::vector<int> controls(std::span<const PaletteButton> row) {
+    std::vector<int> found;
+    for (const PaletteButton& b : row) found.push_back(b.control);
+    return found;
+}
 
-int indexOf(const int* table, int count, int command) {
-    for (int i = 0; i < count; ++i)
-        if (table[i] == command) return i;
+int indexOf(std::span<const PaletteButton> row, int command) {
+    for (std::size_t i = 0; i < row.size(); ++i)
+        if (row[i].command == command) return int(i);
     return -1;
 }
 
@@ -57,15 +50,15 @@ void dispatch(ToolDialog* palette, int command) {
 
 }  // namespace
 
-ShowAllCheck::ShowAllCheck(ToolDialog* p) : CheckItem(SHOW_ALL, p, false), palette(p) {}
+ShowAllCheck::ShowAllCheck(ToolDialog* p) : CheckItem(p->rows.showHidden.control, p, false), palette(p) {}
 
 void ShowAllCheck::changed() {
     // The handler toggles the flag, so it runs only when the box disagrees with it.
-    if ((checked != 0) != palette->showingHidden()) dispatch(palette, SHOW_HIDDEN_COMMAND);
+    if ((checked != 0) != palette->showingHidden()) dispatch(palette, palette->rows.showHidden.command);
     palette->focusOwner();
 }
 
-TracksButton::TracksButton(ToolDialog* p) : ButtonItem(TRACKS, p), palette(p) {}
+TracksButton::TracksButton(ToolDialog* p) : ButtonItem(p->rows.clearLoci.control, p), palette(p) {}
 
 bool TracksButton::command(platform::Handle controlHandle, unsigned notification) {
     const bool kept = ButtonItem::command(controlHandle, notification);
@@ -73,19 +66,19 @@ bool TracksButton::command(platform::Handle controlHandle, unsigned notification
     return kept;
 }
 
-void TracksButton::changed() { dispatch(palette, CLEAR_LOCI_COMMAND); }
+void TracksButton::changed() { dispatch(palette, palette->rows.clearLoci.command); }
 
-ActionChecks::ActionChecks(ToolDialog* p) : RadioItem(p, controls(toolControls, TOOL_BUTTON_COUNT), 0), palette(p) {}
+ActionChecks::ActionChecks(ToolDialog* p) : RadioItem(p, controls(p->rows.tools), 0), palette(p) {}
 
 void ActionChecks::selectionChanged() {
-    dispatch(palette, toolCommands[selected]);
+    dispatch(palette, palette->rows.tools[selected].command);
     palette->focusOwner();
 }
 
-ColorChecks::ColorChecks(ToolDialog* p) : RadioItem(p, controls(colorControls, COLOR_BUTTON_COUNT), 0), palette(p) {}
+ColorChecks::ColorChecks(ToolDialog* p) : RadioItem(p, controls(p->rows.colors), 0), palette(p) {}
 
 void ColorChecks::selectionChanged() {
-    dispatch(palette, colorCommands[selected]);
+    dispatch(palette, palette->rows.colors[selected].command);
     palette->focusOwner();
 }
 
@@ -96,9 +89,10 @@ bool KeepOpen::command(platform::Handle, unsigned) {
     return true;
 }
 
-ToolDialog::ToolDialog(Window* o, Menu* m, const std::int16_t* shown)
+ToolDialog::ToolDialog(Window* o, Menu* m, const PaletteRows& r, const std::int16_t* shown)
     : Dialog(o, PALETTE_TEMPLATE),
-      prompt(PROMPT, this, ""),
+      rows(r),
+      prompt(PALETTE_PROMPT, this, ""),
       showAll(this),
       tracks(this),
       actions(this),
@@ -116,19 +110,19 @@ void ToolDialog::create() {
 void ToolDialog::setTooltips() {
     std::string name, key;
     auto item = [&](int command) { nameAndKey(menu ? menu->itemText(command) : std::string(), name, key); };
-    for (int i = 0; i < TOOL_BUTTON_COUNT; ++i) {
-        item(toolCommands[i]);
-        const std::string tip = messageFilled(TIP_TOOL, {name.c_str(), key.c_str(), messageText(toolHints[i])});
-        platform::setControlTooltip(handle, toolControls[i], tip.c_str());
+    for (const PaletteButton& b : rows.tools) {
+        item(b.command);
+        const std::string tip = messageFilled(TIP_TOOL, {name.c_str(), key.c_str(), messageText(b.hint)});
+        platform::setControlTooltip(handle, b.control, tip.c_str());
     }
-    for (int i = 0; i < COLOR_BUTTON_COUNT; ++i) {
-        item(colorCommands[i]);
-        platform::setControlTooltip(handle, colorControls[i], messageFilled(TIP_COLOR, {name.c_str(), key.c_str()}).c_str());
+    for (const PaletteButton& b : rows.colors) {
+        item(b.command);
+        platform::setControlTooltip(handle, b.control, messageFilled(TIP_COLOR, {name.c_str(), key.c_str()}).c_str());
     }
-    item(SHOW_HIDDEN_COMMAND);
-    platform::setControlTooltip(handle, SHOW_ALL, messageWith(TIP_SHOW_HIDDEN, key.c_str()).c_str());
-    item(CLEAR_LOCI_COMMAND);
-    platform::setControlTooltip(handle, TRACKS, messageWith(TIP_CLEAR_LOCI, key.c_str()).c_str());
+    for (const PaletteButton& b : {rows.showHidden, rows.clearLoci}) {
+        item(b.command);
+        platform::setControlTooltip(handle, b.control, messageWith(b.hint, key.c_str()).c_str());
+    }
 }
 
 void ToolDialog::place(int x, int y) { platform::moveDialog(handle, x, y); }
@@ -136,19 +130,19 @@ void ToolDialog::place(int x, int y) { platform::moveDialog(handle, x, y); }
 void ToolDialog::setPrompt(const char* text) { prompt.setText(text ? text : ""); }
 
 void ToolDialog::sync(int command) {
-    int i = indexOf(toolCommands, TOOL_BUTTON_COUNT, command);
+    int i = indexOf(rows.tools, command);
     if (i >= 0) {
         if (i != actions.selected) actions.select(i);
         focusOwner();
         return;
     }
-    i = indexOf(colorCommands, COLOR_BUTTON_COUNT, command);
+    i = indexOf(rows.colors, command);
     if (i >= 0) {
         if (i != colors.selected) colors.select(i);
         focusOwner();
         return;
     }
-    if (command == SHOW_HIDDEN_COMMAND) {
+    if (command == rows.showHidden.command) {
         showAll.set(showingHidden());
         focusOwner();
     }

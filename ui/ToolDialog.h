@@ -7,9 +7,34 @@
 #include "ui/Dialogitem.h"
 
 #include <cstdint>
+#include <span>
 
 class Menu;
 class ToolDialog;
+
+// The palette's template and its prompt line, the one control it has
+// besides the buttons.
+constexpr int PALETTE_TEMPLATE = 106;
+constexpr int PALETTE_PROMPT = 1000;
+
+// One button of the palette: its control, the command it gives, and its hint
+// (a message number). A tool's hint says what to click and follows its name
+// and key in the tip; a switch's hint is its whole tip, with the key; a
+// colour's tip needs none.
+struct PaletteButton {
+    int control;
+    int command;
+    int hint = 0;
+};
+
+// The palette's buttons as the program describes them: the rows left to
+// right, then the show-hidden box and the button that clears the loci.
+struct PaletteRows {
+    std::span<const PaletteButton> tools;
+    std::span<const PaletteButton> colors;
+    PaletteButton showHidden;
+    PaletteButton clearLoci;
+};
 
 class ShowAllCheck : public CheckItem {
 public:
@@ -50,8 +75,9 @@ public:
 
 class ToolDialog : public Dialog {
 public:
-    // hiddenShown: the flag the show-hidden box mirrors, owned by the program.
-    ToolDialog(Window* owner, Menu* menu, const std::int16_t* hiddenShown = nullptr);
+    // rows: what their spans show must outlive the palette. hiddenShown: the
+    // flag the show-hidden box mirrors, owned by the program.
+    ToolDialog(Window* owner, Menu* menu, const PaletteRows& rows, const std::int16_t* hiddenShown = nullptr);
     void create() override;  // opens modelessly
     void place(int x, int y);  // screen position; neither resized nor activated
     void setPrompt(const char* text);
@@ -63,6 +89,7 @@ public:
     // what the tool wants clicked.
     void setTooltips();
 
+    PaletteRows rows;  // before the items, which take their controls from it
     TextItem prompt;
     ShowAllCheck showAll;
     TracksButton tracks;
@@ -76,13 +103,3 @@ public:
 
 // Null until start-up has made it.
 extern ToolDialog* toolPalette;
-
-// The rows of the palette: control and command of each button, in index order.
-constexpr int TOOL_BUTTON_COUNT = 17;
-constexpr int COLOR_BUTTON_COUNT = 6;
-extern const int toolControls[TOOL_BUTTON_COUNT];
-extern const int toolCommands[TOOL_BUTTON_COUNT];
-extern const int colorControls[COLOR_BUTTON_COUNT];
-extern const int colorCommands[COLOR_BUTTON_COUNT];
-constexpr int SHOW_HIDDEN_COMMAND = 4001;
-constexpr int CLEAR_LOCI_COMMAND = 3007;

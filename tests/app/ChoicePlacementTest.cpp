@@ -1,6 +1,8 @@
 #include "model/Document.h"
 #include "tests/app/ProgramFixture.h"
 
+#include "app/ObjectChoice.h"
+
 #include "model/Point.h"
 #include "tools/ProgramState.h"
 #include "ui/platform/PlatformDialogFrame.h"
@@ -26,8 +28,7 @@ TEST_F(ChoicePlacement, TheDialogStandsBesideTheClickNotOverIt) {
             platform::dialogRect(h, dx, dy, dw, dh);
             platform::user::click(h, 2);
         });
-        Object* chosen = nullptr;
-        doc().objects.pickAt(x, y, chosen, 0, true, true);
+        chooseObject(doc().objects.pickAt(x, y, nullptr, 0, true), x, y);
         ASSERT_GT(dw, 0);
         EXPECT_FALSE(px >= dx && px < dx + dw && py >= dy && py < dy + dh)
             << "click " << px << "," << py << " dialog " << dx << "," << dy << " " << dw << "x" << dh;

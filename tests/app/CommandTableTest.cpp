@@ -68,9 +68,10 @@ TEST_F(CommandTableTest, ToolCommandsSelectTheirToolsAndSyncThePalette) {
         command(entry.command);
         EXPECT_EQ(programState().currentTool, entry.tool) << entry.command;
     }
-    for (int i = 0; i < TOOL_BUTTON_COUNT; ++i) {
-        command(toolCommands[i]);
-        EXPECT_EQ(toolPalette->actions.selected, i) << toolCommands[i];
+    const auto& tools = toolPalette->rows.tools;
+    for (std::size_t i = 0; i < tools.size(); ++i) {
+        command(tools[i].command);
+        EXPECT_EQ(toolPalette->actions.selected, int(i)) << tools[i].command;
     }
     Action* tool = programState().currentTool;
     command(4100);  // Esc keeps the tool
@@ -125,7 +126,7 @@ TEST_F(CommandTableTest, ColourCommandsSetTheColourOfNewObjects) {
         command(number);
         EXPECT_EQ(doc().currentColor, index) << number;
         EXPECT_EQ((new Point(doc(), 0, 0))->color, index);
-        EXPECT_EQ(colorCommands[toolPalette->colors.selected], number);
+        EXPECT_EQ(toolPalette->rows.colors[toolPalette->colors.selected].command, number);
     }
     EXPECT_EQ(old->color, 0);  // existing objects keep theirs
 }

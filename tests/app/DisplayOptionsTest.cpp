@@ -132,10 +132,10 @@ TEST_F(DisplayOptions, ColourGroupOffHidesAndUnpicksAtOnce) {
     EXPECT_EQ(doc().colorShown[1], 0);
     EXPECT_FALSE(inkAround(0.3, 0.2));
     EXPECT_TRUE(inkAround(-0.3, 0.2));
-    Object* picked = nullptr;
-    EXPECT_EQ(doc().objects.pickAt(0.3, 0.2, picked, 0, false, true), 0);
-    EXPECT_EQ(doc().objects.pickAt(-0.3, 0.2, picked, 0, false, true), 1);
-    EXPECT_EQ(picked, black);
+    EXPECT_EQ(doc().objects.pickAt(0.3, 0.2, nullptr, 0, true).size(), 0u);
+    const auto picked = doc().objects.pickAt(-0.3, 0.2, nullptr, 0, true);
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(picked[0], black);
 
     automation::onNextDialog([&](platform::Handle d) {
         EXPECT_FALSE(platform::isChecked(d, 114));

@@ -1,7 +1,7 @@
 // The help file as the program finds it beside the executable: a topic for
 // every context a dialog opens, every tool and every menu item, and no link
 // or picture that leads nowhere.
-#include "app/MenuResource.h"
+#include "app/Commands.h"
 #include "tools/ToolTable.h"
 #include "ui/platform/Platform.h"
 
@@ -51,12 +51,14 @@ std::map<std::string, std::string> programSources() {
 }
 
 // The help contexts the program opens: the context argument of every dialog
-// built with the help file, and every direct request for a context, resolved
-// through the constant that names it ("GRID_HELP = 1").
+// built with the help file, the context of every kind's property sheet, and
+// every direct request for a context, resolved through the constant that
+// names it ("GRID_HELP = 1").
 std::map<int, std::string> helpContextsInSources() {
     const auto sources = programSources();
-    const std::regex use(R"((?:&help|\bmodelHelp|\bhelp)\s*,\s*(\w+)\s*\))");
+    const std::regex use(R"((?:&help|\bmacroHelp|\bhelp)\s*,\s*(\w+)\s*\))");
     const std::regex request(R"(\bhelp(?:\.|->)context\(\s*(\w+)\s*\))");
+    const std::regex sheet(R"(\.helpContext\s*=\s*(\w+))");
     const std::regex definition(R"(\b(\w+)\s*=\s*(\d+)\b)");
     std::multimap<std::string, int> constants;
     for (const auto& [file, text] : sources)
@@ -66,6 +68,7 @@ std::map<int, std::string> helpContextsInSources() {
     for (const auto& [file, text] : sources) {
         std::vector<std::string> names = matches(text, use);
         for (const std::string& n : matches(text, request)) names.push_back(n);
+        for (const std::string& n : matches(text, sheet)) names.push_back(n);
         for (const std::string& name : names) {
             if (std::isdigit(static_cast<unsigned char>(name[0]))) {
                 contexts[std::stoi(name)] = file;
@@ -88,13 +91,6 @@ std::string shown(const char* text) {
         if (*c != '&') s += *c;
     while (!s.empty() && (s.back() == ' ' || s.back() == '.')) s.pop_back();
     return s;
-}
-
-void menuTexts(const std::vector<MenuItemTemplate>& items, std::vector<std::string>& texts) {
-    for (const MenuItemTemplate& item : items) {
-        if (item.kind != MENU_SEPARATOR) texts.push_back(shown(item.text));
-        if (item.kind == MENU_POPUP) menuTexts(item.items, texts);
-    }
 }
 
 class HelpFileTest : public ::testing::Test {
@@ -126,12 +122,11 @@ TEST_F(HelpFileTest, EveryToolHasItsSection) {
 }
 
 TEST_F(HelpFileTest, EveryMenuItemIsNamed) {
-    const MenuResource* menu = nullptr;
-    for (const MenuResource& r : programMenus())
-        if (std::string(r.name) == "MENU") menu = &r;
-    ASSERT_NE(menu, nullptr);
+    // Every popup's title and every item's text, as the command rows have them.
     std::vector<std::string> texts;
-    menuTexts(menu->popups, texts);
+    for (const CommandRow& row : commandRows())
+        if (row.label) texts.push_back(shown(row.label));
+    ASSERT_FALSE(texts.empty());
     // A text may be wrapped across lines of the file.
     const std::string words = std::regex_replace(html, std::regex(R"(\s+)"), " ");
     for (const std::string& text : texts)

@@ -65,11 +65,10 @@ TEST_F(ScaleTwoProgram, DrawsAtTheScreensPixelsAndClicksStayLogical) {
         for (int X = 2 * x - 12; X <= 2 * x + 12; ++X) inked += offscreenPicture->pixel(X, Y) != systemWindowColor;
     EXPECT_GT(inked, 60);  // a 9 × 9 outline at scale 1 has 32 pixels
     // Picking stays within four logical pixels.
-    Object* chosen = nullptr;
     mainWindow.toWorld(x + 3, y, wx, wy);
-    EXPECT_EQ(doc().objects.pickAt(wx, wy, chosen, 0, false, true), 1);
+    EXPECT_EQ(doc().objects.pickAt(wx, wy, nullptr, 0, true).size(), 1u);
     mainWindow.toWorld(x + 6, y, wx, wy);
-    EXPECT_EQ(doc().objects.pickAt(wx, wy, chosen, 0, false, true), 0);
+    EXPECT_EQ(doc().objects.pickAt(wx, wy, nullptr, 0, true).size(), 0u);
 
     // Cursors come at the screen's pixels, the hot spot where it was.
     const CursorResource& pen = programCursors().front();

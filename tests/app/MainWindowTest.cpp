@@ -1,4 +1,5 @@
 #include "app/AppCommands.h"
+#include "app/MyBitmapPS.h"
 #include "app/Profile.h"
 #include "model/Compounds.h"
 #include "model/Document.h"
@@ -326,6 +327,24 @@ TEST_F(MainWindowTest, ResizingRefitsTheViewAndRenewsThePicture) {
     EXPECT_EQ(offscreenPicture->dirty, 0);
     resizeWindow(mainWindow.handle, w, h);
     processPendingMessages();
+}
+
+// The model tells of a new size through the picture hooks; the shell's
+// answer is a new picture, to be drawn before it is shown if the view is buffered.
+TEST(ShellPicture, ANewSizeGivesANewPictureToDraw) {
+    MyBitmapPS* const kept = offscreenPicture;
+    offscreenPicture = nullptr;  // else renewing deletes it
+    Window window;
+    window.width = 500;
+    window.height = 600;
+    View view;
+    view.window = &window;
+    view.buffered = 1;
+    view.resized();
+    ASSERT_NE(offscreenPicture, nullptr);
+    EXPECT_EQ(offscreenPicture->dirty, 1);
+    delete offscreenPicture;
+    offscreenPicture = kept;
 }
 
 // A drag tool that writes down what reaches it.

@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "app/MyBitmapPS.h"
 #include "app/Startup.h"
+#include "macros/MacroList.h"
 #include "model/Document.h"
 #include "model/ModelSettings.h"
 #include "model/NameCounter.h"
@@ -74,7 +75,6 @@ inline int startOnly(int argc, String* argv) {
 }
 
 struct Saved {
-    ObjectDescriber description;
     Help* help;
 };
 inline Saved saved;
@@ -93,7 +93,7 @@ inline void forgetMenu() {
 // Starts the program with these command-line words; warnings: the message
 // boxes start-up is expected to show.
 inline void startProgram(std::vector<std::string> args = {}, int warnings = 0) {
-    saved = {objectDescription, modelHelp};
+    saved = {macroHelp};
     programScope = std::make_unique<ProgramStateScope>();
     programDocument = std::make_unique<DocumentScope>();
     automation::reset();
@@ -140,8 +140,7 @@ inline void stopProgram() {
     titleChanged = nullptr;
     showComment = nullptr;
     beginNewConstruction = clearConstruction;
-    objectDescription = saved.description;
-    modelHelp = saved.help;
+    macroHelp = saved.help;
     windowObjectsStarted() = true;
     automation::reset();
     if (!profilePath.empty()) std::remove(profilePath.c_str());

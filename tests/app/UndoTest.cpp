@@ -1,6 +1,7 @@
 #include "app/UndoCommands.h"
 #include "files/ConstructionFile.h"
 #include "model/Circle.h"
+#include "model/Commands.h"
 #include "model/Document.h"
 #include "model/Intersection.h"
 #include "model/Line.h"
@@ -49,7 +50,7 @@ std::vector<unsigned char> exactState() {
 
 std::vector<std::int32_t> counters() {
     std::vector<std::int32_t> values;
-    for (NameCounter* c : doc().counters.all()) values.push_back(c->value);
+    values.assign(doc().counters.values.begin(), doc().counters.values.end());
     return values;
 }
 
@@ -228,13 +229,13 @@ TEST_F(Undo, EveryActionIsOneStepUndoneAndRedoneExactly) {
         EXPECT_EQ(doc().undo.undoCount(), 1u);
         EXPECT_EQ(doc().objects.changed, !c.fresh);
 
-        sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
+        sendMessage(mainWindow.handle, MSG_COMMAND, CMD_UNDO, 0);
         EXPECT_EQ(constructionText(doc()), textBefore);
         EXPECT_EQ(exactState(), stateBefore);
         EXPECT_EQ(counters(), countersBefore);
         EXPECT_EQ(doc().objects.changed, c.fresh) << "back where it was loaded";
 
-        sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_REDO, 0);
+        sendMessage(mainWindow.handle, MSG_COMMAND, CMD_REDO, 0);
         EXPECT_EQ(constructionText(doc()), textAfter);
         EXPECT_EQ(exactState(), stateAfter);
         EXPECT_EQ(counters(), countersAfter);
@@ -254,11 +255,11 @@ TEST_F(Undo, ATracedPointFollowingADragKeepsItsTrack) {
     circleThrough(0.7);
     const int places = m->track->count;
     EXPECT_GT(places, 1);
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_UNDO, 0);
     EXPECT_EQ(m->x, x);
     EXPECT_EQ(m->y, y);
     EXPECT_EQ(m->track->count, places);
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_REDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_REDO, 0);
     EXPECT_EQ(m->track->count, places);
 }
 
@@ -266,7 +267,7 @@ TEST_F(Undo, TheNextAutomaticNameIsTheOneItWouldHaveBeen) {
     click(0, 0);
     click(0.5, 0);
     EXPECT_STREQ(doc().objects.tail->name.c_str(), "Punkt_2");
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_UNDO, 0);
     click(0.5, 0.5);
     EXPECT_STREQ(doc().objects.tail->name.c_str(), "Punkt_2");
 }
@@ -280,8 +281,8 @@ TEST_F(Undo, NewConstructionAfterTheQueryUndoesToTheOldOne) {
     EXPECT_EQ(doc().objects.changed, 0) << "a fresh construction asks nothing at close";
     click(0.2, 0.2);
     EXPECT_STREQ(doc().objects.tail->name.c_str(), "Punkt_1");
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_UNDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_UNDO, 0);
     EXPECT_EQ(doc().objects.count(), 2);
     EXPECT_EQ(doc().objects.changed, 1) << "the old construction has no file any more";
     click(0.5, 0.5);
@@ -297,20 +298,20 @@ TEST_F(Undo, ChangedFollowsTheUndoPosition) {
     click(0.5, 0);
     click(0.5, 0.5);
     EXPECT_EQ(doc().objects.changed, 1);
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_UNDO, 0);
     EXPECT_EQ(doc().objects.changed, 1);
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_UNDO, 0);
     EXPECT_EQ(doc().objects.changed, 0) << "the saved state again";
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_UNDO, 0);
     EXPECT_EQ(doc().objects.changed, 1) << "before the saved state";
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_REDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_REDO, 0);
     EXPECT_EQ(doc().objects.changed, 0);
 
     // A view change since the save keeps the construction changed.
     sendMessage(mainWindow.handle, MSG_COMMAND, 7004, 0);
     EXPECT_EQ(doc().objects.changed, 1);
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_REDO, 0);
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_REDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_UNDO, 0);
     EXPECT_EQ(doc().objects.changed, 1);
     sendMessage(mainWindow.handle, MSG_COMMAND, 7003, 0);
     std::remove(name);
@@ -320,8 +321,8 @@ TEST_F(Undo, ANewChangeEmptiesTheRedoListAndOpeningAFileBothLists) {
     click(0, 0);
     click(0.5, 0);
     click(0.5, 0.5);
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_UNDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_UNDO, 0);
     EXPECT_EQ(doc().undo.redoCount(), 2u);
     selectTool(3005);
     click(0.5, 0.5);  // nothing there: no change, the redo list stays
@@ -333,7 +334,7 @@ TEST_F(Undo, ANewChangeEmptiesTheRedoListAndOpeningAFileBothLists) {
     char name[] = "/tmp/vek-undo-XXXXXX.vek";
     close(mkstemps(name, 4));
     ASSERT_EQ(saveConstructionFile(doc(), name), SaveResult::Saved);
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_UNDO, 0);
     automation::answerNextFileDialog(name);
     automation::answerNextMessageBox(ANSWER_NO);  // the undo changed it again: not saved
     automation::onNextDialog([](Handle h) { user::click(h, 2); });  // the file's comment
@@ -341,31 +342,31 @@ TEST_F(Undo, ANewChangeEmptiesTheRedoListAndOpeningAFileBothLists) {
     EXPECT_EQ(doc().objects.count(), 1);
     EXPECT_FALSE(doc().undo.canUndo());
     EXPECT_FALSE(doc().undo.canRedo());
-    EXPECT_FALSE(enabled(COMMAND_UNDO));
-    EXPECT_FALSE(enabled(COMMAND_REDO));
+    EXPECT_FALSE(enabled(CMD_UNDO));
+    EXPECT_FALSE(enabled(CMD_REDO));
     std::remove(name);
 }
 
 TEST_F(Undo, MenuItemsAreGreyedWhileThereIsNothingToUndoOrRedo) {
-    EXPECT_FALSE(enabled(COMMAND_UNDO));
-    EXPECT_FALSE(enabled(COMMAND_REDO));
+    EXPECT_FALSE(enabled(CMD_UNDO));
+    EXPECT_FALSE(enabled(CMD_REDO));
     KeyPress ctrlZ;
     ctrlZ.virtualKey = 'Z';
     ctrlZ.control = true;
     KeyPress ctrlY = ctrlZ;
     ctrlY.virtualKey = 'Y';
     click(0, 0);
-    EXPECT_TRUE(enabled(COMMAND_UNDO));
-    EXPECT_FALSE(enabled(COMMAND_REDO));
+    EXPECT_TRUE(enabled(CMD_UNDO));
+    EXPECT_FALSE(enabled(CMD_REDO));
     program.translateAccelerator(mainWindow.handle, ctrlZ);
     EXPECT_EQ(doc().objects.count(), 0);
-    EXPECT_FALSE(enabled(COMMAND_UNDO));
-    EXPECT_TRUE(enabled(COMMAND_REDO));
+    EXPECT_FALSE(enabled(CMD_UNDO));
+    EXPECT_TRUE(enabled(CMD_REDO));
     program.translateAccelerator(mainWindow.handle, ctrlZ);  // greyed: nothing happens
     program.translateAccelerator(mainWindow.handle, ctrlY);
     EXPECT_EQ(doc().objects.count(), 1);
-    EXPECT_TRUE(enabled(COMMAND_UNDO));
-    EXPECT_FALSE(enabled(COMMAND_REDO));
+    EXPECT_TRUE(enabled(CMD_UNDO));
+    EXPECT_FALSE(enabled(CMD_REDO));
 }
 
 TEST_F(Undo, ZoomPanLociAndStepModeAreNoStepsAndUndoMovesNoView) {
@@ -384,7 +385,7 @@ TEST_F(Undo, ZoomPanLociAndStepModeAreNoStepsAndUndoMovesNoView) {
     click(0.3, 0.3);
     const double zoomedXmin = doc().view->xmin;
     EXPECT_NE(zoomedXmin, xmin);
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_UNDO, 0);
     EXPECT_EQ(doc().objects.count(), 2);
     EXPECT_EQ(doc().view->xmin, zoomedXmin);
     sendMessage(mainWindow.handle, MSG_COMMAND, 7003, 0);
@@ -397,7 +398,7 @@ TEST_F(Undo, UndoResetsTheToolAndEndsADragFirst) {
     selectTool(2002);
     click(0, 0);  // first point of a segment picked
     ASSERT_TRUE(doc().objects.head->highlighted);
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_UNDO, 0);
     EXPECT_EQ(doc().objects.count(), 1);
     EXPECT_FALSE(doc().objects.head->highlighted);
     EXPECT_EQ(segmentTool.state, 1);
@@ -409,14 +410,14 @@ TEST_F(Undo, UndoResetsTheToolAndEndsADragFirst) {
     mouse(MSG_LBUTTONDOWN, 0, 0);
     mouse(MSG_MOUSEMOVE, 0.4, 0.4);
     ASSERT_NE(a->x, x);
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_UNDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_UNDO, 0);
     EXPECT_EQ(a->x, x);
     EXPECT_EQ(a->y, y);
     EXPECT_EQ(moveTool.grabbed, nullptr);
     mouse(MSG_LBUTTONUP, 0.4, 0.4);
     EXPECT_EQ(a->x, x);
     EXPECT_FALSE(doc().undo.recording());
-    sendMessage(mainWindow.handle, MSG_COMMAND, COMMAND_REDO, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, CMD_REDO, 0);
     EXPECT_NE(a->x, x);
 }
 

@@ -1,4 +1,3 @@
-#include "app/Document.h"
 #include "model/Document.h"
 #include "model/View.h"
 #include "files/ConstructionFile.h"
@@ -21,6 +20,7 @@
 #include "model/Pointon.h"
 #include "model/Ray.h"
 #include "model/Segment.h"
+#include "tests/model/NameTexts.h"
 #include "tools/ProgramState.h"
 
 #include <gtest/gtest.h>
@@ -50,8 +50,9 @@ void writeFile(const fs::path& p, const std::string& text) {
 
 class ConstructionFile : public ::testing::Test {
 protected:
+    NameTexts texts;
     void SetUp() override {
-        clearConstruction();
+        beginEmptyConstruction(doc());
         doc().view->xmin = -1.1;
         doc().view->xmax = 1.1;
         doc().view->ymin = -0.66;
@@ -60,7 +61,7 @@ protected:
         dir = mkdtemp(name);
     }
     void TearDown() override {
-        clearConstruction();
+        beginEmptyConstruction(doc());
         fs::remove_all(dir);
     }
     // Loads text as a file's contents and reports how it went.
@@ -341,7 +342,7 @@ TEST_F(ConstructionFile, ACommentNeverEndsItsBlockEarly) {
         umlauts + "*/nach Umlauten",
     };
     for (const std::string& comment : comments) {
-        clearConstruction();
+        beginEmptyConstruction(doc());
         new Point(doc(), 1, 2);
         doc().objects.comment.assign(comment.c_str());
         fs::path f = dir / "notiz.vek";
@@ -375,7 +376,7 @@ TEST_F(ConstructionFile, ARefusedFirstGroupLeavesNoTwoObjectsOfOneName) {
             EXPECT_TRUE(names.insert(o->name.c_str()).second) << line << ": " << o->name.c_str() << " twice";
         // What is left saves into a file that reads back whole.
         std::string text = constructionText(doc());
-        clearConstruction();
+        beginEmptyConstruction(doc());
         EXPECT_EQ(readConstructionText(doc(), text).result, LoadResult::Loaded) << line;
     }
 }
@@ -405,7 +406,7 @@ ReadOutcome outcome(bool read) {
         while (!(first->name == o->name)) first = first->next;
         if (doc().objects.find(o->name) != first || !doc().objects.nameTaken(o->name, nullptr)) r.indexRight = false;
     }
-    for (NameCounter* c : doc().counters.all()) r.counters.push_back(c->value);
+    r.counters.assign(doc().counters.values.begin(), doc().counters.values.end());
     auto* p = new Point(doc(), 0, 0);
     auto* q = new Point(doc(), 1, 1);
     r.nextNames = std::string(p->name.c_str()) + " " + q->name.c_str() + " " + (new Line(doc(), p, q))->name.c_str();

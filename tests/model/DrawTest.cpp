@@ -2,7 +2,6 @@
 // device column and world y to 100 − row, one world unit per pixel, so a
 // world position (c + 0.5, 99.5 − r) lands on column c, row r.
 #include "ModelFixture.h"
-#include "app/MyBitmapPS.h"
 #include "model/Angle.h"
 #include "model/Circle.h"
 #include "model/Document.h"

@@ -258,7 +258,7 @@ TEST_F(ConstructedPoints, NonFiniteResultsAreNotValid) {
     EXPECT_FALSE(c->valid);
     EXPECT_FALSE(m->valid);
     Object* chosen = nullptr;
-    EXPECT_EQ(doc().objects.pickAt(0.5, 0.5, chosen, 0, false, true), 0);
+    EXPECT_EQ(pickNewest(0.5, 0.5, chosen, 0), 0u);
     c->setPosition(0.5, 0.5);
     doc().objects.recomputeDependants(c);
     EXPECT_TRUE(m->valid);

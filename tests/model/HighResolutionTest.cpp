@@ -110,7 +110,7 @@ TEST_F(HighResolution, PickingWithinFourLogicalPixels) {
         double wx, wy;
         under(200 + c.dx, 100 + c.dy, wx, wy);
         Object* chosen = nullptr;
-        EXPECT_EQ(doc().objects.pickAt(wx, wy, chosen, 0, false, true) > 0, c.found) << c.dx << "," << c.dy;
+        EXPECT_EQ(pickNewest(wx, wy, chosen, 0) > 0, c.found) << c.dx << "," << c.dy;
         if (c.found) EXPECT_EQ(chosen, p);
     }
     // The clicked point is drawn where the click was: device pixel 2 × logical.

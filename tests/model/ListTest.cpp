@@ -44,6 +44,12 @@ TEST_F(Naming, CountersSkipTakenNamesAndRestart) {
     EXPECT_STREQ((new Point(doc(), 0, 0))->name, "Punkt_1");
 }
 
+// The model's tests name objects with texts of their own: one for every family.
+TEST_F(Naming, EveryFamilyHasItsPrefixInTheTestsTexts) {
+    for (const NameCounter* c = nameCounters(); c; c = c->next)
+        EXPECT_STRNE(messageText(c->prefix), "???") << "prefix message " << c->prefix;
+}
+
 TEST_F(Naming, UserNamedPointThreeMakesNextFour) {
     auto* a = new Point(doc(), 0, 0);
     auto* b = new Point(doc(), 1, 0);
@@ -77,7 +83,7 @@ TEST_F(Naming, FamiliesAndAuxiliaryPoints) {
     EXPECT_EQ(d->owner(), d->aux);
     EXPECT_EQ(c->owner(), c->radiusPoint);
     int counters = 0;
-    for (NameCounter* n : doc().counters.all()) counters += n != nullptr;
+    for (NameCounter* n = nameCounters(); n; n = n->next) ++counters;
     EXPECT_EQ(counters, 10);
 }
 
@@ -186,51 +192,53 @@ using Picking = ModelTest;
 TEST_F(Picking, NewestWinsPassedChoiceKeptAndFilters) {
     double px = view.pixelSize;
     Object* chosen = nullptr;
-    EXPECT_EQ(doc().objects.pickAt(0, 0, chosen, 0, false, true), 0);
+    EXPECT_EQ(pickNewest(0, 0, chosen, 0), 0u);
     auto* a = new Point(doc(), 0, 0);
     auto* b = new Point(doc(), 2 * px, 0);
-    EXPECT_EQ(doc().objects.pickAt(px, 0, chosen, 0, false, true), 2);
+    EXPECT_EQ(pickNewest(px, 0, chosen, 0), 2u);
     EXPECT_EQ(chosen, b);
+    const auto both = doc().objects.pickAt(px, 0, nullptr, 0, true);
+    EXPECT_EQ(std::vector<Object*>(both.begin(), both.end()), (std::vector<Object*>{a, b})) << "in list order";
     chosen = a;
-    EXPECT_EQ(doc().objects.pickAt(px, 0, chosen, 0, false, true), 1);
+    EXPECT_EQ(pickNewest(px, 0, chosen, 0), 1u);
     EXPECT_EQ(chosen, a);
-    EXPECT_EQ(doc().objects.pickAt(3.9 * px + 2 * px, 0, chosen, 0, false, true), 1);
+    EXPECT_EQ(pickNewest(3.9 * px + 2 * px, 0, chosen, 0), 1u);
     EXPECT_EQ(chosen, b);
-    EXPECT_EQ(doc().objects.pickAt(4.01 * px + 2 * px, 0, chosen, 0, false, true), 0);
+    EXPECT_EQ(pickNewest(4.01 * px + 2 * px, 0, chosen, 0), 0u);
     EXPECT_EQ(chosen, nullptr);
 
     b->highlighted = 1;
-    EXPECT_EQ(doc().objects.pickAt(px, 0, chosen, 0, false, false), 1);
+    EXPECT_EQ(pickNewest(px, 0, chosen, 0, false), 1u);
     EXPECT_EQ(chosen, a);
     b->highlighted = 0;
     b->hidden = 1;
-    EXPECT_EQ(doc().objects.pickAt(px, 0, chosen, 0, false, true), 1);
+    EXPECT_EQ(pickNewest(px, 0, chosen, 0), 1u);
     EXPECT_EQ(chosen, a);
     doc().showHidden = 1;
     chosen = nullptr;
-    EXPECT_EQ(doc().objects.pickAt(px, 0, chosen, 0, false, true), 2);
+    EXPECT_EQ(pickNewest(px, 0, chosen, 0), 2u);
     EXPECT_EQ(chosen, b);
     a->color = 3;
     doc().colorShown[3] = 0;
-    EXPECT_EQ(doc().objects.pickAt(px, 0, chosen, 0, false, true), 1);
+    EXPECT_EQ(pickNewest(px, 0, chosen, 0), 1u);
     EXPECT_EQ(chosen, b);
     EXPECT_TRUE(a->isInvisible());
 
     auto* g = new Line(doc(), a, new Point(doc(), 1, 1));
     doc().colorShown[3] = 1;
-    EXPECT_EQ(doc().objects.pickAt(0.5, 0.5, chosen, KIND_LINE, false, true), 1);
+    EXPECT_EQ(pickNewest(0.5, 0.5, chosen, KIND_LINE), 1u);
     EXPECT_EQ(chosen, g);
-    EXPECT_EQ(doc().objects.pickAt(0.5, 0.5, chosen, KIND_POINT, false, true), 0);
+    EXPECT_EQ(pickNewest(0.5, 0.5, chosen, KIND_POINT), 0u);
 }
 
 TEST_F(Picking, AngleAtItsVertexOnly) {
     auto* v = new Point(doc(), 0, 0);
     auto* ang = new Angle(doc(), new Point(doc(), 1, 0), v, new Point(doc(), 0, 1));
     Object* chosen = nullptr;
-    EXPECT_EQ(doc().objects.pickAt(0, 0, chosen, 0, false, true), 2);
+    EXPECT_EQ(pickNewest(0, 0, chosen, 0), 2u);
     EXPECT_EQ(chosen, ang);
     double onArc = 20 * view.pixelSize * std::sqrt(0.5);
-    EXPECT_EQ(doc().objects.pickAt(onArc, onArc, chosen, 0, false, true), 0);
+    EXPECT_EQ(pickNewest(onArc, onArc, chosen, 0), 0u);
 }
 
 using Dependants = ModelTest;

@@ -44,10 +44,10 @@ TEST_F(UndoHistoryTest, NestedBracketsMakeOneStep) {
     ASSERT_TRUE(doc().undo.undo());
     EXPECT_EQ(names(), "Punkt_1 ");
     EXPECT_EQ(a->hidden, 0);
-    EXPECT_EQ(doc().counters.point.value, 2);
+    EXPECT_EQ(doc().counters.of(pointCounter), 2);
     ASSERT_TRUE(doc().undo.redo());
     EXPECT_EQ(a->hidden, 1);
-    EXPECT_EQ(doc().counters.point.value, 3);
+    EXPECT_EQ(doc().counters.of(pointCounter), 3);
 }
 
 TEST_F(UndoHistoryTest, RemovedObjectsComeBackInTheirPlacesWithTheirNames) {

@@ -1,6 +1,6 @@
 #include "ModelFixture.h"
-#include "app/MyBitmapPS.h"
 #include "model/Document.h"
+#include "model/PictureHooks.h"
 #include "tools/ProgramState.h"
 
 #include <cmath>
@@ -120,15 +120,18 @@ TEST_F(ViewNumbers, SetViewAndResize) {
     window.height = 600;
     view.buffered = 1;
     doc().objects.changed = 0;
+    // The shell is told, to make its picture anew (tests/app/MainWindowTest).
+    static View* renewed;
+    renewed = nullptr;
+    const PictureHooks saved = pictureHooks;
+    pictureHooks.renew = [](View& v) { renewed = &v; };
     view.resized();
+    pictureHooks = saved;
     EXPECT_DOUBLE_EQ(view.xmax, 10);
     EXPECT_NEAR((view.ymin + view.ymax) / 2, centre, 1e-12);
     EXPECT_NEAR(view.ymax - view.ymin, 12, 1e-12);
     EXPECT_EQ(doc().objects.changed, 1);
-    ASSERT_NE(offscreenPicture, nullptr);
-    EXPECT_EQ(offscreenPicture->dirty, 1);
-    delete offscreenPicture;
-    offscreenPicture = nullptr;
+    EXPECT_EQ(renewed, &view);
     window.width = 0;  // a window of no size leaves the scale alone
     view.fitView();
     EXPECT_TRUE(std::isfinite(view.pixelSize));

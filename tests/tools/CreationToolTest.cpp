@@ -92,10 +92,10 @@ TEST_F(CreationTools, TheLineToolRefusesTheSamePointTwice) {
     auto* twin = new Point(doc(), 0, 0);
     answerChoice(2);
     clickAt(0, 0);
-    ASSERT_EQ(lineTool.firstPick, twin);
+    ASSERT_EQ(lineTool.picks[0], twin);
     answerChoice(0);
     clickAt(0, 0);
-    EXPECT_EQ(lineTool.secondPick, a);
+    EXPECT_EQ(lineTool.picks[1], a);
     EXPECT_EQ(lineTool.state, 2);
     EXPECT_EQ(doc().objects.count(), 4);
     EXPECT_EQ(lastPrompt(), text(REFUSED_POINTS_COINCIDE));
@@ -130,7 +130,7 @@ TEST_F(CreationTools, CancellingTheChoiceLeavesTheToolInItsState) {
     EXPECT_FALSE(a->highlighted || b->highlighted);
     answerChoice(0);
     clickAt(0, 0);
-    EXPECT_EQ(lineTool.firstPick, a);
+    EXPECT_EQ(lineTool.picks[0], a);
     EXPECT_TRUE(a->highlighted);
 }
 
@@ -173,15 +173,15 @@ TEST_F(CreationTools, PerpendicularAndParallelMakeAHiddenPointAndANamedLine) {
         if (k.command == 2007) EXPECT_NEAR(line->dx, 0, 1e-12);
         else EXPECT_NEAR(line->dy, 0, 1e-12);
     }
-    EXPECT_EQ(parallelTool.linePick, segment) << "the line is kept for the next time";
-    EXPECT_EQ(parallelTool.pointPick, nullptr);
+    EXPECT_EQ(parallelTool.picks[0], segment) << "the line is kept for the next time";
+    EXPECT_EQ(parallelTool.picks[1], nullptr);
 
     // Another perpendicular serves as the line as well.
     selectTool(2007);
     Object* perpendicular = a->next->next->next->next->next->next;  // b, c, Gerade_1, segment, aux, line
     ASSERT_TRUE(is<DepLine>(perpendicular));
     clickAt(0, 0);
-    EXPECT_EQ(perpendicularTool.linePick, perpendicular);
+    EXPECT_EQ(perpendicularTool.picks[0], perpendicular);
     EXPECT_EQ(perpendicularTool.state, 2);
 }
 

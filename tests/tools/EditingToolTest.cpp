@@ -6,6 +6,7 @@
 #include "model/OtherIntersection.h"
 #include "model/Segment.h"
 #include "model/Track.h"
+#include "model/UndoHistory.h"
 #include "tests/tools/ToolFixture.h"
 #include "tools/ProgramState.h"
 
@@ -255,6 +256,54 @@ TEST_F(EditingTools, ANewPlaceFromThePointDialogMovesTheDependants) {
     EXPECT_DOUBLE_EQ(m->y, 1);
     EXPECT_EQ(doc().objects.changed, 1);
     EXPECT_FALSE(a->highlighted);
+}
+
+// Without the shell the tools ask the host itself: the candidates in list
+// order with the click's place, and the object to edit.
+struct Asked {
+    std::vector<Object*> candidates;
+    double x = 0, y = 0;
+    int answer = -1;  // the candidate to choose; -1: cancel
+    std::vector<Object*> edited;
+};
+Asked asked;
+
+TEST_F(EditingTools, TheHostIsAskedWhichObjectIsMeantAndToEditIt) {
+    asked = Asked{};
+    toolHost.choose = [](std::span<Object* const> c, double x, double y) -> Object* {
+        asked.candidates.assign(c.begin(), c.end());
+        asked.x = x;
+        asked.y = y;
+        return asked.answer < 0 ? nullptr : c[std::size_t(asked.answer)];
+    };
+    toolHost.edit = [](Object& o) {
+        asked.edited.push_back(&o);
+        o.color = 4;
+    };
+    auto* a = new Point(doc(), 0, 0);
+    auto* b = new Point(doc(), 0.04, 0);
+    new Point(doc(), 1, 1);
+    selectTool(3006);
+    clickAt(0.04, 0.02);  // cancelled: nothing goes, and no refusal is shown
+    EXPECT_EQ(asked.candidates, (std::vector<Object*>{a, b}));
+    EXPECT_NEAR(asked.x, 0.04, 1e-9);
+    EXPECT_NEAR(asked.y, 0.02, 1e-9);
+    EXPECT_EQ(doc().objects.count(), 3);
+    EXPECT_EQ(lastPrompt().find(text(REFUSED_NO_OBJECT)), std::string::npos) << lastPrompt();
+    asked.answer = 0;
+    clickAt(0.04, 0.02);
+    EXPECT_FALSE(contains(a));
+    EXPECT_TRUE(contains(b));
+
+    asked.candidates.clear();
+    selectTool(3004);
+    clickAt(0.04, 0);  // one candidate: nobody is asked which
+    EXPECT_TRUE(asked.candidates.empty());
+    EXPECT_EQ(asked.edited, std::vector<Object*>{b});
+    EXPECT_EQ(b->color, 4);
+    ASSERT_TRUE(doc().undo.canUndo());
+    doc().undo.undo();
+    EXPECT_EQ(b->color, 0) << "the edit is one undo step";
 }
 
 TEST_F(EditingTools, TheLocusToolTracesAPoint) {

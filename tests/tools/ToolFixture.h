@@ -1,5 +1,7 @@
 #pragma once
 #include "app/Document.h"
+#include "app/ObjectChoice.h"
+#include "app/PropertyDialog.h"
 #include "model/Document.h"
 #include "model/View.h"
 #include "model/ModelSettings.h"
@@ -52,6 +54,9 @@ protected:
         toolHost.sync = [](int c) { hostLog.syncs.push_back(c); };
         toolHost.captureMouse = [] { ++hostLog.captures; };
         toolHost.releaseMouse = [] { ++hostLog.releases; };
+        // The user answers in the shell's dialogs, through the automation.
+        toolHost.choose = chooseObject;
+        toolHost.edit = editProperties;
         forgetPicks();
         installTool(pointTool);
     }
@@ -65,16 +70,8 @@ protected:
 
     // Picks of earlier tests name deleted objects, whose places the pool hands out again.
     static void forgetPicks() {
-        segmentTool.firstPick = segmentTool.secondPick = nullptr;
-        rayTool.firstPick = rayTool.secondPick = nullptr;
-        lineTool.firstPick = lineTool.secondPick = nullptr;
-        circleTool.firstPick = circleTool.secondPick = nullptr;
-        middleTool.firstPick = middleTool.secondPick = nullptr;
-        perpendicularTool.pointPick = perpendicularTool.linePick = nullptr;
-        parallelTool.pointPick = parallelTool.linePick = nullptr;
-        intersectionTool.firstPick = intersectionTool.secondPick = nullptr;
-        circle3Tool.centre = circle3Tool.radiusPoint1 = circle3Tool.radiusPoint2 = nullptr;
-        angleTool.rightPoint = angleTool.vertex = angleTool.leftPoint = nullptr;
+        for (const ToolEntry& entry : toolTable)
+            if (auto* tool = dynamic_cast<PickAction*>(entry.tool)) tool->forgetPicks();
         pointonTool.target = nullptr;
         moveTool.grabbed = nullptr;
         moveonTool.grabbed = moveonTool.target = nullptr;

@@ -26,6 +26,7 @@
 #include <iterator>
 #include <unistd.h>
 #include <set>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,18 @@ namespace {
 
 std::vector<int> dispatched;
 Menu* testMenu = nullptr;
+
+// The palette's rows as this test hands them over: control, command, hint.
+constexpr int SHOW_HIDDEN_COMMAND = 4001;
+const PaletteButton testTools[] = {
+    {101, 2001, 206}, {103, 2004, 207}, {102, 2002, 208}, {104, 2003, 209}, {105, 2005, 220}, {106, 2006, 221},
+    {107, 3020, 222}, {108, 3001, 223}, {109, 3002, 224}, {110, 3003, 225}, {111, 2007, 226}, {112, 2008, 226},
+    {113, 2009, 227}, {117, 3004, 228}, {118, 3005, 228}, {146, 7018, 207}, {116, 2010, 229},
+};
+const PaletteButton testColors[] = {{130, 7012}, {114, 7015}, {145, 7014}, {115, 7013}, {140, 7017}, {141, 7016}};
+const PaletteRows testRows = {testTools, testColors, {119, SHOW_HIDDEN_COMMAND, 204}, {120, 3007, 205}};
+constexpr int TOOL_BUTTON_COUNT = int(std::size(testTools));
+constexpr int COLOR_BUTTON_COUNT = int(std::size(testColors));
 
 // Stand-ins for the program's handlers: they do what the palette relies on.
 void toolOrColor() {
@@ -61,10 +74,10 @@ protected:
         menu.create();
         menu.attach();
         testMenu = &menu;
-        for (int c : toolCommands) menu.add(c, toolOrColor);
-        for (int c : colorCommands) menu.add(c, toolOrColor);
-        menu.add(SHOW_HIDDEN_COMMAND, toggleShowHidden);
-        menu.add(CLEAR_LOCI_COMMAND, clearLoci);
+        for (const PaletteButton& b : testTools) menu.add(b.command, toolOrColor);
+        for (const PaletteButton& b : testColors) menu.add(b.command, toolOrColor);
+        menu.add(testRows.showHidden.command, toggleShowHidden);
+        menu.add(testRows.clearLoci.command, clearLoci);
         dispatched.clear();
     }
     void TearDown() override {
@@ -89,14 +102,14 @@ protected:
         platform::processPendingMessages();
     }
     QWidget* detail() { return platform::detail::widget(palette.handle); }
-    std::vector<int> checkedOf(const int* controls, int count) {
+    std::vector<int> checkedOf(std::span<const PaletteButton> row) {
         std::vector<int> on;
-        for (int i = 0; i < count; ++i)
-            if (platform::isChecked(palette.handle, controls[i])) on.push_back(controls[i]);
+        for (const PaletteButton& b : row)
+            if (platform::isChecked(palette.handle, b.control)) on.push_back(b.control);
         return on;
     }
-    std::vector<int> checkedTools() { return checkedOf(toolControls, TOOL_BUTTON_COUNT); }
-    std::vector<int> checkedColors() { return checkedOf(colorControls, COLOR_BUTTON_COUNT); }
+    std::vector<int> checkedTools() { return checkedOf(testTools); }
+    std::vector<int> checkedColors() { return checkedOf(testColors); }
     bool focusInMainWindow() {
         platform::processPendingMessages();
         return platform::focusWindow() == window.handle;
@@ -105,7 +118,7 @@ protected:
     DocumentScope fresh;
     RecordingWindow window{500, 300};
     Menu menu{"MENU", window};
-    ToolDialog palette{&window, &menu, &doc().showHidden};
+    ToolDialog palette{&window, &menu, testRows, &doc().showHidden};
 };
 
 TEST_F(ToolDialogTest, TemplateHasEveryButtonAndPicture) {
@@ -132,8 +145,9 @@ TEST_F(ToolDialogTest, TemplateHasEveryButtonAndPicture) {
         if (c.style & STYLE_GROUP) groupStarts.insert(c.id);
     }
     EXPECT_EQ(icons, TOOL_BUTTON_COUNT + COLOR_BUTTON_COUNT + 2);
-    std::set<int> expected(toolControls, toolControls + TOOL_BUTTON_COUNT);
-    expected.insert(colorControls, colorControls + COLOR_BUTTON_COUNT);
+    std::set<int> expected;
+    for (const PaletteButton& b : testTools) expected.insert(b.control);
+    for (const PaletteButton& b : testColors) expected.insert(b.control);
     EXPECT_EQ(radios, expected);
     EXPECT_EQ(groupStarts, (std::set<int>{101, 130}));
 }
@@ -154,8 +168,8 @@ TEST_F(ToolDialogTest, OpensWithPointBlackAndEmptyPrompt) {
 
 // Every tool and colour command, from the menu, leaves exactly its button checked.
 TEST_F(ToolDialogTest, MenuCommandsBringThePaletteInStep) {
-    // Command and control of each button in the row's order, written out so
-    // that a wrong entry in the program's tables shows here.
+    // Command and control of each button in the row's order, written out
+    // apart from the rows the palette was handed.
     const std::pair<int, int> tools[] = {
         {2001, 101}, {2004, 103}, {2002, 102}, {2003, 104}, {2005, 105}, {2006, 106},
         {3020, 107}, {3001, 108}, {3002, 109}, {3003, 110}, {2007, 111}, {2008, 112},
@@ -336,9 +350,9 @@ TEST_F(ToolDialogTest, EveryButtonSaysWhatItIsItsKeyAndWhatToClick) {
     };
     for (const auto& [control, tip] : tips) EXPECT_EQ(platform::controlTooltip(palette.handle, control), tip);
     for (int i = 0; i < TOOL_BUTTON_COUNT; ++i) {
-        const std::string tip = platform::controlTooltip(palette.handle, toolControls[i]);
+        const std::string tip = platform::controlTooltip(palette.handle, testTools[i].control);
         EXPECT_EQ(tip.find("???"), std::string::npos) << tip;
-        EXPECT_NE(tip.find(") – "), std::string::npos) << toolControls[i] << ": " << tip;
+        EXPECT_NE(tip.find(") – "), std::string::npos) << testTools[i].control << ": " << tip;
     }
 }
 

@@ -1,11 +1,14 @@
-#include "model/ObjectsItem.h"
+#include "app/ObjectsItem.h"
 
+#include "model/Document.h"
 #include "model/Object.h"
 #include "model/ObjectList.h"
+#include "tools/ProgramState.h"
 #include "ui/Dialog.h"
 #include "ui/platform/PlatformDialog.h"
 
-ObjectsItem::ObjectsItem(Dialog* dialog, ObjectList& l) : ListItem(100, dialog), list(l) {}
+ObjectsItem::ObjectsItem(Dialog* dialog, std::span<Object* const> c)
+    : ListItem(100, dialog), candidates(c.begin(), c.end()) {}
 
 ObjectsItem::~ObjectsItem() {
     // Whatever the user chose, the drawing goes back to how it was.
@@ -13,16 +16,11 @@ ObjectsItem::~ObjectsItem() {
 }
 
 void ObjectsItem::toControl() {
-    int count = 0;
-    for (Object* o = list.head; o; o = o->next) {
-        if (!o->marked) continue;
-        addString(o->name);
-        ++count;
-    }
-    if (count > 0) {
-        select(count - 1);
-        showInDrawing(count - 1);
-    }
+    for (Object* o : candidates) addString(o->name);
+    if (candidates.empty()) return;
+    const int newest = int(candidates.size()) - 1;
+    select(newest);
+    showInDrawing(newest);
 }
 
 bool ObjectsItem::command(platform::Handle controlHandle, unsigned notification) {
@@ -32,13 +30,8 @@ bool ObjectsItem::command(platform::Handle controlHandle, unsigned notification)
 }
 
 Object* ObjectsItem::objectAt(int position) const {
-    if (position < 0) return nullptr;
-    int line = 0;
-    for (Object* o = list.head; o; o = o->next) {
-        if (!o->marked) continue;
-        if (line++ == position) return o;
-    }
-    return nullptr;
+    if (position < 0 || position >= int(candidates.size())) return nullptr;
+    return candidates[std::size_t(position)];
 }
 
 void ObjectsItem::showInDrawing(int position) {
@@ -51,5 +44,5 @@ void ObjectsItem::showInDrawing(int position) {
         shownWasHighlighted = shown->highlighted;
         shown->highlighted = 1;
     }
-    list.redraw();
+    doc().objects.redraw();
 }

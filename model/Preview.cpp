@@ -1,9 +1,8 @@
-#include "tools/Preview.h"
+#include "model/Preview.h"
 
 #include "model/Document.h"
 #include "model/ModelSettings.h"
 #include "model/View.h"
-#include "tools/ProgramState.h"
 #include "ui/PS.h"
 
 #include <algorithm>
@@ -12,12 +11,12 @@
 namespace preview {
 namespace {
 
-void useLight(PS& ps) { ps.setColor(lightColor(doc().currentColor)); }
+void useLight(PS& ps, const Document& document) { ps.setColor(lightColor(document.currentColor)); }
 
 // Draws ax + t * (dx, dy) for t in [t0, t1] (unit direction), cut to a
 // stretch about the view so that far ends never reach the device.
-void stretch(PS& ps, double ax, double ay, double dx, double dy, double t0, double t1) {
-    const View& v = *doc().view;
+void stretch(PS& ps, const Document& document, double ax, double ay, double dx, double dy, double t0, double t1) {
+    const View& v = *document.view;
     const double cx = (v.xmin + v.xmax) / 2, cy = (v.ymin + v.ymax) / 2;
     const double foot = (cx - ax) * dx + (cy - ay) * dy;
     const double e = 2 * std::max(v.xmax - v.xmin, v.ymax - v.ymin);
@@ -27,7 +26,7 @@ void stretch(PS& ps, double ax, double ay, double dx, double dy, double t0, doub
     double x0, y0, x1, y1;
     v.toDevice(ax + t0 * dx, ay + t0 * dy, ps, x0, y0);
     v.toDevice(ax + t1 * dx, ay + t1 * dy, ps, x1, y1);
-    useLight(ps);
+    useLight(ps, document);
     ps.lineD(x0, y0, x1, y1);
 }
 
@@ -44,44 +43,44 @@ bool direction(double ax, double ay, double bx, double by, double& dx, double& d
 
 }  // namespace
 
-void segment(PS& ps, double ax, double ay, double bx, double by) {
+void segment(PS& ps, const Document& document, double ax, double ay, double bx, double by) {
     double dx, dy, length;
-    if (direction(ax, ay, bx, by, dx, dy, length)) stretch(ps, ax, ay, dx, dy, 0, length);
+    if (direction(ax, ay, bx, by, dx, dy, length)) stretch(ps, document, ax, ay, dx, dy, 0, length);
 }
 
-void ray(PS& ps, double ax, double ay, double bx, double by) {
+void ray(PS& ps, const Document& document, double ax, double ay, double bx, double by) {
     double dx, dy, length;
-    if (direction(ax, ay, bx, by, dx, dy, length)) stretch(ps, ax, ay, dx, dy, 0, HUGE_VAL);
+    if (direction(ax, ay, bx, by, dx, dy, length)) stretch(ps, document, ax, ay, dx, dy, 0, HUGE_VAL);
 }
 
-void line(PS& ps, double ax, double ay, double dx, double dy) {
+void line(PS& ps, const Document& document, double ax, double ay, double dx, double dy) {
     double ux, uy, length;
-    if (direction(0, 0, dx, dy, ux, uy, length)) stretch(ps, ax, ay, ux, uy, -HUGE_VAL, HUGE_VAL);
+    if (direction(0, 0, dx, dy, ux, uy, length)) stretch(ps, document, ax, ay, ux, uy, -HUGE_VAL, HUGE_VAL);
 }
 
-void circle(PS& ps, double cx, double cy, double r) {
+void circle(PS& ps, const Document& document, double cx, double cy, double r) {
     if (!(r >= 1e-10) || !std::isfinite(r)) return;
     double sx, sy, ex, ey;
-    doc().view->toDevice(cx, cy, ps, sx, sy);
-    doc().view->toDevice(cx + r, cy, ps, ex, ey);
-    useLight(ps);
+    document.view->toDevice(cx, cy, ps, sx, sy);
+    document.view->toDevice(cx + r, cy, ps, ex, ey);
+    useLight(ps, document);
     ps.circleD(sx, sy, ex - sx);
 }
 
-void point(PS& ps, double x, double y) {
+void point(PS& ps, const Document& document, double x, double y) {
     double sx, sy;
-    doc().view->toDevice(x, y, ps, sx, sy);
-    useLight(ps);
+    document.view->toDevice(x, y, ps, sx, sy);
+    useLight(ps, document);
     ps.markD(sx, sy, MARK_SQUARE);
 }
 
-void angle(PS& ps, double rx, double ry, double vx, double vy, double lx, double ly) {
+void angle(PS& ps, const Document& document, double rx, double ry, double vx, double vy, double lx, double ly) {
     // Directions as the angle measures them: turning clockwise on the screen.
     const double ax = rx - vx, ay = vy - ry, bx = lx - vx, by = vy - ly;
     if (std::hypot(ax, ay) < 1e-15 || std::hypot(bx, by) < 1e-15) return;
     double sx, sy;
-    doc().view->toDevice(vx, vy, ps, sx, sy);
-    useLight(ps);
+    document.view->toDevice(vx, vy, ps, sx, sy);
+    useLight(ps, document);
     ps.arcD(sx, sy, 20 * ps.pixelScale, std::atan2(ay, ax), std::atan2(by, bx));
 }
 

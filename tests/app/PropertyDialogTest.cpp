@@ -1,5 +1,9 @@
-// The property dialogs and the object choice, driven through the automation hook.
-#include "ModelFixture.h"
+// The property dialogs the shell builds from the kinds' sheets, and the
+// object choice, driven through the automation hook.
+#include "tests/model/ModelFixture.h"
+#include "app/MessageTable.h"
+#include "app/ObjectChoice.h"
+#include "app/PropertyDialog.h"
 #include "files/IO.h"
 #include "model/Angle.h"
 #include "model/Circle.h"
@@ -35,6 +39,7 @@ class PropertyDialogTest : public ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
+        setMessageTable(programMessages);  // the dialogs' texts; the fixture puts its own back
         automation::reset();
         automation::setActive(true);
     }
@@ -51,7 +56,7 @@ protected:
             called = true;
             handler(h);
         });
-        o.editProperties();
+        editProperties(o);
         EXPECT_TRUE(called);
     }
     static int checkedColor(Handle h) {
@@ -427,9 +432,11 @@ protected:
             called = true;
             handler(h);
         });
-        std::int16_t n = doc().objects.pickAt(0, 0, chosen, 0, true, true);
+        // As a tool asks: the count of candidates when one was chosen.
+        const auto candidates = doc().objects.pickAt(0, 0, nullptr, 0, true);
+        chosen = chooseObject(candidates, 0, 0);
         EXPECT_TRUE(called);
-        return n;
+        return std::int16_t(chosen ? candidates.size() : 0);
     }
     Point *a, *b, *c;
     Object* chosen = nullptr;
@@ -496,13 +503,13 @@ TEST_F(ChoiceTest, OkOrDoubleClickChooseCancelGivesNothing) {
 }
 
 TEST_F(ChoiceTest, NoDialogForOneCandidateOrAKeptChoice) {
-    chosen = nullptr;
-    EXPECT_EQ(doc().objects.pickAt(1, 1, chosen, 0, true, true), 1);
-    EXPECT_STREQ(chosen->name, "Punkt_2");
-    chosen = a;
-    EXPECT_EQ(doc().objects.pickAt(0, 0, chosen, 0, true, true), 1);
-    EXPECT_EQ(chosen, a);
-    // Only the marked candidates are listed: a hidden one is left out.
+    const auto one = doc().objects.pickAt(1, 1, nullptr, 0, true);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_STREQ(one[0]->name, "Punkt_2");
+    const auto kept = doc().objects.pickAt(0, 0, a, 0, true);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0], a);
+    // Only the candidates are listed: a hidden one is left out.
     b->hidden = 1;
     EXPECT_EQ(pick([](Handle h) {
                   EXPECT_EQ(platform::listCount(h, 100), 2);

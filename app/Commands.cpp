@@ -1,0 +1,156 @@
+#include "app/Commands.h"
+
+#include "app/AppCommands.h"
+#include "app/ColorToggle.h"
+#include "app/CommentDialog.h"
+#include "app/ExportCommands.h"
+#include "app/FileCommands.h"
+#include "app/Grid.h"
+#include "app/PrintCommands.h"
+#include "app/Storyboard.h"
+#include "app/UndoCommands.h"
+#include "macros/MacroCommands.h"
+#include "macros/MacroDefineAction.h"
+#include "macros/MacroList.h"
+#include "macros/MacroRunAction.h"
+#include "model/Document.h"
+#include "model/Kind.h"
+#include "model/UndoHistory.h"
+#include "tools/ProgramState.h"
+#include "tools/StepAction.h"
+#include "tools/ToolManager.h"
+
+using namespace platform;
+using namespace commandrow;
+
+namespace {
+
+void save() { saveConstruction(); }
+void saveAs() { saveConstructionAs(); }
+
+bool canUndo() { return doc().undo.canUndo(); }
+bool canRedo() { return doc().undo.canRedo(); }
+bool targetsOpen() { return macroDefineTool.targetsOpen; }
+bool defineOpen() { return macroDefineTool.defineOpen; }
+bool macroExists() { return macroList != nullptr; }
+
+// command, label, handler, key, palette place, enabled while
+constexpr CommandRow rows[] = {
+    popup("&Datei"),
+    {CMD_NEW, "&Neue Konstruktion \t<-", newConstructionCommand},
+    {CMD_OPEN, "&Öffnen \t^O", openConstruction, ctrl('O')},
+    {CMD_SAVE, "&Sichern \t^S", save, ctrl('S')},
+    {CMD_SAVE_AS, "Sichern &unter ... \t^U", saveAs, ctrl('U')},
+    {CMD_EXPORT, "&Exportieren ...", exportCommand},
+    {CMD_STORYBOARD, "Schritte e&xportieren ...", storyboardCommand},
+    separator(),
+    {CMD_PRINTER_SETUP, "Drucker einrichten", printerSetupCommand},
+    {CMD_PRINT, "&Drucken \t^P", printCommand, ctrl('P')},
+    separator(),
+    {CMD_EXIT, "&Ende \t^X", exitProgram, ctrl('X')},
+
+    popup("&Objekte"),
+    {CMD_POINT, "&Punkt \tP", selectToolCommand, letter('P'), kindTool(0, 101, 206)},
+    {CMD_SEGMENT, "&Strecke \tS", selectToolCommand, letter('S'), kindTool(2, 102, 208)},
+    {CMD_RAY, "St&rahl \tR", selectToolCommand, letter('R'), kindTool(3, 104, 209)},
+    {CMD_LINE, "&Gerade \tG", selectToolCommand, letter('G'), kindTool(1, 103, 207)},
+    {CMD_CIRCLE, "&Kreis \tK", selectToolCommand, letter('K'), kindTool(4, 105, 220)},
+    separator(),
+    {CMD_CIRCLE3, "Kreis (&3) \t3", selectToolCommand, typed('3'), kindTool(5, 106, 221)},
+    {CMD_PERPENDICULAR, "&Lot \tL", selectToolCommand, letter('L'), kindTool(12, 111, 226)},
+    {CMD_PARALLEL, "Parallele \t1", selectToolCommand, typed('1'), kindTool(13, 112, 226)},
+    {CMD_MIDDLE, "Mi&tte \tT", selectToolCommand, letter('T'), kindTool(11, 146, 207)},
+    {CMD_ANGLE, "&Winkel \tW", selectToolCommand, letter('W'), kindTool(14, 113, 227)},
+    separator(),
+    {CMD_POINTON, "Punkt auf &Objekt \tO", selectToolCommand, letter('O'), kindTool(6, 116, 229)},
+
+    popup("&Konstruktionen"),
+    {CMD_INTERSECTION, "Sch&nitt \tN", selectToolCommand, letter('N'), kindTool(7, 107, 222)},
+    {CMD_MOVE, "&Bewege Punkt \tB", selectToolCommand, letter('B'), tool(8, 108, "Bewege Punkt", 223)},
+    {CMD_MOVEON, "Bewegen auf Ob&jekt \tJ", selectToolCommand, letter('J'), tool(9, 109, "Bewegen auf Objekt", 224)},
+    {CMD_TRACK, "Ortsl&inie \tI", selectToolCommand, letter('I'), tool(10, 110, "Ortslinie", 225)},
+    {CMD_EDIT, "&Eigenschaften \tE", selectToolCommand, letter('E'), tool(15, 117, "Eigenschaften", 228)},
+    {CMD_HIDE, "&Verstecken \tV", selectToolCommand, letter('V'), tool(16, 118, "Verstecken", 228)},
+    separator(),
+    {CMD_CLEAR_TRACKS, "&Lösche alle Ortslinen \tF6", clearAllTracks, alone(VK_F6),
+     paletteSwitch(1, 120, "Lösche alle Ortslinien", 205)},
+    {CMD_CLEAR_TRACKS_TOO, nullptr, clearAllTracks},
+    {CMD_DELETE, "Lö&sche Objekt \tDel", selectToolCommand, alone(VK_DELETE)},
+    separator(),
+    {CMD_STEP_MODE, "&Schrittweise \tF4", startStepMode, alone(VK_F4)},
+    submenu("Schri&tte"),
+    {CMD_STEP_FORWARD, "Vor \t^Runter", stepForward, ctrl(VK_DOWN)},
+    {CMD_STEP_BACK, "Zurück \t^Hoch", stepBack, ctrl(VK_UP)},
+    {CMD_STEP_FORWARD_10, "10 vor \t^BildVor", stepForward10, ctrl(VK_NEXT)},
+    {CMD_STEP_BACK_10, "10 zurück \t^BildZurück", stepBack10, ctrl(VK_PRIOR)},
+    endSubmenu(),
+
+    popup("&Optionen"),
+    {CMD_UNDO, "&Rückgängig \t^Z", undoCommand, ctrl('Z'), {}, canUndo},
+    {CMD_REDO, "&Wiederherstellen \t^Y", redoCommand, ctrl('Y'), {}, canRedo},
+    separator(),
+    {CMD_SHOW_HIDDEN, "Zeige &versteckte Objekte \tF8", toggleShowHidden, alone(VK_F8),
+     paletteSwitch(0, 119, "Zeige versteckte Objekte", 204)},
+    {CMD_COLOR_GROUPS, "Zeige &Farben ... \tF2", colorGroupsDialog, alone(VK_F2)},
+    {CMD_RESET_TOOL, "&Werkzeug zuerücksetzen \tEsc", resetTool, alone(VK_ESCAPE)},
+    {CMD_PREVIEW, "&Vorschau beim Konstruieren", togglePreview},
+    submenu("&Objektfarbe"),
+    {CMD_COLOR_BLACK, "&Schwarz \t^1", chooseColor, ctrl('1'), colour(0, 130, "Schwarz")},
+    {CMD_COLOR_BLUE, "&Blau \t^2", chooseColor, ctrl('2'), colour(1, 114, "Blau")},
+    {CMD_COLOR_GREEN, "&Grün \t^3", chooseColor, ctrl('3'), colour(2, 115, "Grün")},
+    {CMD_COLOR_BROWN, "B&raun \t^4", chooseColor, ctrl('4'), colour(3, 145, "Braun")},
+    {CMD_COLOR_PINK, "&Pink \t^5", chooseColor, ctrl('5'), colour(4, 141, "Pink")},
+    {CMD_COLOR_CYAN, "&Cyan \t^6", chooseColor, ctrl('6'), colour(5, 140, "Cyan")},
+    endSubmenu(),
+    {CMD_GRID, "Zeige &Gitter \t^G", toggleGrid, ctrl('G')},
+    {CMD_GRID_SETTINGS, "&Setze Gitter ...", gridDialog},
+    {CMD_COMMENT, "&Kommentar \tF3", editComment, alone(VK_F3)},
+    separator(),
+    {CMD_DELETE_LAST, "Lösche &letztes Objekt\t<-", deleteLastObject, alone(VK_BACK)},
+    {CMD_NEW, "Alles Löschen \t^<-"},
+    separator(),
+    submenu("&Zoom"),
+    {CMD_ZOOM_IN, "Ver&größern \t+", zoomInCommand, typed('+')},
+    {CMD_ZOOM_OUT, "Ver&kleinern \t-", zoomOutCommand, typed('-')},
+    endSubmenu(),
+    submenu("&Verschieben"),
+    {CMD_PAN_LEFT, "Nach links \tLinks", panCommand, alone(VK_LEFT)},
+    {CMD_PAN_RIGHT, "Nach rechts \tRechts", panCommand, alone(VK_RIGHT)},
+    {CMD_PAN_UP, "Nach oben \tHoch", panCommand, alone(VK_UP)},
+    {CMD_PAN_DOWN, "Nach unten \tHerunter", panCommand, alone(VK_DOWN)},
+    endSubmenu(),
+    separator(),
+    {CMD_CENTRE, "&Zentrieren", centreCommand},
+
+    popup("Ma&kro-Definition"),
+    {CMD_MACRO_PARAMETERS, "Setze &Parameter \t^F5", setParametersCommand, ctrl(VK_F5)},
+    {CMD_MACRO_TARGETS, "Setze &Zielobjekte \t^F6", setTargetsCommand, ctrl(VK_F6), {}, targetsOpen},
+    {CMD_MACRO_DEFINE, "&Definiere Makro \t^F7", defineMacroCommand, ctrl(VK_F7), {}, defineOpen},
+    separator(),
+    {CMD_MACRO_SAVE, "&Sichere Makro \t^F9", saveMacroCommand, ctrl(VK_F9), {}, macroExists},
+    {CMD_MACRO_LOAD, "&Lade Makro \t^F10", loadMacroCommand, ctrl(VK_F10)},
+    separator(),
+    {CMD_MACRO_DELETE, "Lö&sche Makro", deleteMacroCommand, {}, {}, macroExists},
+
+    // The macros are appended behind the separator while the program runs.
+    popup("&Makros"),
+    {CMD_MACRO_CALL, "&Makroaufruf\tF5", callMacroCommand, alone(VK_F5), {}, macroExists},
+    {CMD_MACRO_COMMENT, "Makro &Kommentar \t^F8", macroCommentCommand, ctrl(VK_F8), {}, macroExists},
+    separator(),
+
+    popup("&Hilfe"),
+    {CMD_HELP_CONTENTS, "&Inhalt \tF1", helpContents, alone(VK_F1)},
+    {CMD_HELP_ON_HELP, "&Hilfe über Hilfe", helpOnHelpCommand},
+    separator(),
+    {CMD_INFORMATION, "&Information über V.e.K.", showInformation},
+};
+
+}  // namespace
+
+std::span<const CommandRow> commandRows() { return rows; }
+
+const char* paletteIcon(const CommandRow& row) {
+    if (row.palette.icon) return row.palette.icon;
+    const Kind* kind = kindOfCommand(row.command);
+    return kind ? kind->picture.name : nullptr;
+}

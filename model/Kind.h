@@ -1,0 +1,88 @@
+#pragma once
+// What a kind of object is, said once in the kind's own file: how a file
+// line names it, how it is made from its parents, how its creation tool
+// asks for them and shows it beforehand, where the shell lists it. The
+// writer and reader, --dump, the storyboard, the palette and the generic
+// creation tool all read these.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Document;
+class IO;
+class Object;
+class PS;
+struct PropertySheet;
+struct NameCounter;
+
+// One parent, in the order the creation tool asks for it.
+struct KindParent {
+    std::int16_t kinds = 0;   // kind mask (KIND_POINT, ...)
+    std::int16_t prompt = 0;  // message asking for it
+    std::int16_t slot = 0;    // its place among the factory's and the file's parameters
+};
+
+// What the creation tool refuses as the last pick.
+enum class Distinct : std::int8_t {
+    Any,      // anything of the kinds asked for
+    Points,   // a point that coincides with the first one
+    Objects,  // the same object as the first one
+};
+
+// The palette's pictures are square, of this many pixels a side.
+constexpr int KIND_PICTURE_SIZE = 24;
+
+struct PalettePicture {
+    const char* name = nullptr;         // the icon name the palette template uses
+    const char* const* rows = nullptr;  // KIND_PICTURE_SIZE rows of the pixel codes of app/PaletteIcons.cpp
+};
+
+struct Kind {
+    const char* className = nullptr;  // --dump's class column
+    std::int16_t caption = 0;         // message naming it in a storyboard caption
+    NameCounter* names = nullptr;     // the family of its automatic name; null: its base class names it
+    IO* io = nullptr;                 // its writer (and reader, when it has a keyword)
+    const char* keyword = nullptr;    // file keyword; null: written within its owner's line
+    int command = 0;                  // the CMD_ that creates it; 0: made with another kind
+
+    KindParent parents[3] = {};
+    std::int16_t parentCount = 0;
+    // The file's parameters, as places in the object's getParents.
+    std::int8_t written[3] = {0, 1, 2};
+    // The file gives the point's position after the parents.
+    bool placed = false;
+    // Makes it in the document from its parents in slot order (and the
+    // position): the object the line's first group names.
+    Object* (*make)(Document& document, Object* const* parents, double x, double y) = nullptr;
+
+    // A compound's second object, named in the line's second group.
+    const Kind* companion = nullptr;
+    Object* (*companionOf)(Object&) = nullptr;
+    // Where the companion is there only with some parents (the intersection's
+    // twin with a circle): the parents' kinds on a line without its group.
+    std::int16_t loneParentKinds = 0;
+
+    // How the generic creation tool makes it.
+    bool madeHidden = false;      // what it makes first is a compound's hidden auxiliary
+    bool penWhilePicking = false; // the pen cursor once the first pick is held
+    Distinct distinct = Distinct::Any;
+    std::int16_t keptPick = -1;   // the pick that stays chosen after making, or -1
+    // What the tool would make with the picks held and the next one at (wx, wy);
+    // drawn once previewFrom picks are held.
+    void (*preview)(PS& ps, Object* const* held, int count, double wx, double wy) = nullptr;
+    std::int16_t previewFrom = 1;
+
+    PalettePicture picture = {};
+    // The fields its property dialog shows and applies; null: it has none.
+    const PropertySheet* properties = nullptr;
+
+    // Whether the generic pick-sequence tool creates it: parents only, no position.
+    bool picked() const { return command != 0 && parentCount > 0 && !placed; }
+    // The help file's anchor of its command.
+    std::string helpAnchor() const { return "tool-" + std::to_string(command); }
+};
+
+// Every kind, registered while static objects are built (see KindIO).
+const std::vector<const Kind*>& kinds();
+void registerKind(const Kind& kind);
+const Kind* kindOfCommand(int command);

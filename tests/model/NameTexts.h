@@ -1,0 +1,23 @@
+#pragma once
+// The only texts the model reads: the name prefixes. The model's and the
+// files' tests install these themselves rather than the program's table.
+#include "ui/Messages.h"
+
+// By the prefix message of each name family (NameCounter::prefix), ascending.
+inline constexpr MessageEntry namePrefixTexts[] = {
+    {2, "Objekt"},  {5, "Punkt"},    {7, "Gerade"},       {10, "Kreis"},       {15, "Schnitt"},
+    {26, "Strahl"}, {29, "Strecke"}, {49, "Mittelpunkt"}, {50, "ObjektPunkt"}, {56, "Winkel"},
+    {0, nullptr},
+};
+
+// Installs the name prefixes for its life and puts back whatever table was there.
+class NameTexts {
+public:
+    NameTexts() : saved(messageTable()) { setMessageTable(namePrefixTexts); }
+    ~NameTexts() { setMessageTable(saved); }
+    NameTexts(const NameTexts&) = delete;
+    NameTexts& operator=(const NameTexts&) = delete;
+
+private:
+    const MessageEntry* saved;
+};

@@ -1,0 +1,35 @@
+#pragma once
+#include "tools/Action.h"
+
+#include <cstdint>
+
+struct Kind;
+
+// The creation tool of a kind made from picks alone: it asks for the
+// parents the kind names, in their order and with their prompts, holds them
+// highlighted, previews the object and makes it with the kind's factory.
+class PickAction : public Action {
+public:
+    explicit PickAction(const Kind& kind) : kind(kind) {}
+
+    void click(long x, long y) override;
+    void showPrompt() override;
+    void activate() override;
+    void deactivate() override;
+    bool isIdle() override { return state == 1; }
+    bool nextPick(int& kindMask, Object*& held) override;
+    bool previewing() override;
+    void drawPreview(PS& ps, double wx, double wy) override;
+    // Lets go of every pick, held or kept.
+    void forgetPicks();
+
+    const Kind& kind;
+    // 1 + the picks held; 0 while another tool is current.
+    std::int16_t state = 0;
+    // The picks in the kind's order; a pick is a hint for the next one in its
+    // field until the object is made.
+    Object* picks[3] = {};
+
+private:
+    bool refused(Object* last);
+};
