@@ -2,6 +2,7 @@
 // click would take, copying the cached picture to the screen and drawing the
 // halo and the preview over it. Measured against one frame's redraw of the
 // same construction (drawAll into the picture), which it must not exceed.
+#include "model/Segment.h"
 #include "bench/BenchConstructions.h"
 #include "model/Document.h"
 #include "model/ObjectList.h"
@@ -77,7 +78,7 @@ void BM_FrameRedraw(benchmark::State& state) {
 // corner point (ringed) to a place beside it and back, so every move shows anew.
 void BM_HoverMove(benchmark::State& state) {
     Scene scene(int(state.range(0)));
-    installTool(segmentTool);
+    installTool(toolOfKind(segmentKind));
     long i = 0;
     for (auto _ : state) {
         const int off = (i++ & 1) ? 12 : 0;
@@ -90,9 +91,9 @@ void BM_HoverMove(benchmark::State& state) {
 // corner point whenever the pointer is near it.
 void BM_PreviewMove(benchmark::State& state) {
     Scene scene(int(state.range(0)));
-    installTool(segmentTool);
-    segmentTool.picks[0] = doc().objects.head;  // a corner point, as after a click on it
-    segmentTool.state = 2;
+    installTool(toolOfKind(segmentKind));
+    toolOfKind(segmentKind).picks[0] = doc().objects.head;  // a corner point, as after a click on it
+    toolOfKind(segmentKind).state = 2;
     long i = 0;
     for (auto _ : state) {
         const int off = int(i++ % 24);

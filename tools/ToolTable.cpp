@@ -1,35 +1,18 @@
 #include "tools/ToolTable.h"
 
-#include "model/Angle.h"
-#include "model/Circle.h"
-#include "model/Circle3.h"
 #include "model/Commands.h"
-#include "model/Intersection.h"
 #include "model/Kind.h"
-#include "model/Line.h"
-#include "model/Middle.h"
-#include "model/Parallel.h"
 #include "model/Point.h"
 #include "model/Pointon.h"
-#include "model/Ray.h"
-#include "model/Rectangular.h"
-#include "model/Segment.h"
+
+#include <cstdlib>
+#include <deque>
 
 NoAction noTool;
 PointAction pointTool;
-PickAction segmentTool(segmentKind);
-PickAction rayTool(rayKind);
-PickAction lineTool(lineKind);
-PickAction circleTool(circleKind);
-PickAction middleTool(middleKind);
-PickAction circle3Tool(circle3Kind);
-PickAction perpendicularTool(rectangularKind);
-PickAction parallelTool(parallelKind);
-PickAction intersectionTool(intersectionKind);
 MoveAction moveTool;
 MoveonAction moveonTool;
 DeleteAction deleteTool;
-PickAction angleTool(angleKind);
 HideAction hideTool;
 TrackAction trackTool;
 EditAction editTool;
@@ -37,21 +20,43 @@ PointonAction pointonTool;
 StepAction stepTool;
 
 namespace {
-// A creation tool answers to its kind's command.
-ToolEntry picking(PickAction& tool) { return {tool.kind.command, &tool}; }
+
+// One creation tool per kind made from picks alone, made once every kind has
+// registered itself (they do so while static objects are built).
+std::deque<PickAction>& pickTools() {
+    static std::deque<PickAction> tools = [] {
+        std::deque<PickAction> made;
+        for (const Kind* k : kinds())
+            if (k->picked()) made.emplace_back(*k);
+        return made;
+    }();
+    return tools;
+}
+
 }  // namespace
 
-const ToolEntry toolTable[TOOL_COUNT] = {
-    {pointKind.command, &pointTool},        picking(segmentTool),  picking(rayTool),
-    picking(lineTool),              picking(circleTool),   picking(circle3Tool),
-    picking(perpendicularTool),     picking(parallelTool), picking(intersectionTool),
-    {CMD_MOVE, &moveTool},          {CMD_MOVEON, &moveonTool}, {CMD_DELETE, &deleteTool},
-    picking(angleTool),             {CMD_HIDE, &hideTool}, {CMD_TRACK, &trackTool},
-    {CMD_EDIT, &editTool},          {pointonKind.command, &pointonTool}, picking(middleTool),
-};
+PickAction& toolOfKind(const Kind& kind) {
+    for (PickAction& tool : pickTools())
+        if (&tool.kind == &kind) return tool;
+    // Only a kind that is not picked has none; asking for it is a slip.
+    std::abort();
+}
+
+const std::vector<ToolEntry>& toolTable() {
+    static const std::vector<ToolEntry> table = [] {
+        std::vector<ToolEntry> entries = {
+            {pointKind.command, &pointTool},   {CMD_MOVE, &moveTool},  {CMD_MOVEON, &moveonTool},
+            {CMD_DELETE, &deleteTool},         {CMD_HIDE, &hideTool},  {CMD_TRACK, &trackTool},
+            {CMD_EDIT, &editTool},             {pointonKind.command, &pointonTool},
+        };
+        for (PickAction& tool : pickTools()) entries.push_back({tool.kind.command, &tool});
+        return entries;
+    }();
+    return table;
+}
 
 Action* toolOfCommand(int command) {
-    for (const ToolEntry& e : toolTable)
+    for (const ToolEntry& e : toolTable())
         if (e.command == command) return e.tool;
     return nullptr;
 }

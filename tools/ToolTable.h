@@ -1,6 +1,6 @@
 #pragma once
 // The tool instances, alive for the whole run, and the table that maps the
-// tool commands to them.
+// tool commands to them. A kind made from picks alone brings its own tool.
 #include "tools/DeleteAction.h"
 #include "tools/EditAction.h"
 #include "tools/HideAction.h"
@@ -13,21 +13,15 @@
 #include "tools/StepAction.h"
 #include "tools/TrackAction.h"
 
+#include <vector>
+
+struct Kind;
+
 extern NoAction noTool;
 extern PointAction pointTool;
-extern PickAction segmentTool;
-extern PickAction rayTool;
-extern PickAction lineTool;
-extern PickAction circleTool;
-extern PickAction middleTool;
-extern PickAction circle3Tool;
-extern PickAction perpendicularTool;
-extern PickAction parallelTool;
-extern PickAction intersectionTool;
 extern MoveAction moveTool;
 extern MoveonAction moveonTool;
 extern DeleteAction deleteTool;
-extern PickAction angleTool;
 extern HideAction hideTool;
 extern TrackAction trackTool;
 extern EditAction editTool;
@@ -39,8 +33,10 @@ struct ToolEntry {
     Action* tool;
 };
 
-constexpr int TOOL_COUNT = 18;
-extern const ToolEntry toolTable[TOOL_COUNT];
+// The tools of their own, then a creation tool for each kind made from picks.
+const std::vector<ToolEntry>& toolTable();
+// The creation tool of a kind made from picks alone.
+PickAction& toolOfKind(const Kind& kind);
 
 // The tool a command selects, or null.
 Action* toolOfCommand(int command);

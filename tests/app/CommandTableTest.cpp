@@ -64,7 +64,7 @@ TEST_F(CommandTableTest, EveryMenuItemAndKeyHasExactlyOneRecord) {
 }
 
 TEST_F(CommandTableTest, ToolCommandsSelectTheirToolsAndSyncThePalette) {
-    for (const ToolEntry& entry : toolTable) {
+    for (const ToolEntry& entry : toolTable()) {
         command(entry.command);
         EXPECT_EQ(programState().currentTool, entry.tool) << entry.command;
     }

@@ -117,7 +117,7 @@ TEST_F(HelpFileTest, EveryContextTheProgramOpensHasItsTopic) {
 }
 
 TEST_F(HelpFileTest, EveryToolHasItsSection) {
-    for (const ToolEntry& entry : toolTable)
+    for (const ToolEntry& entry : toolTable())
         EXPECT_TRUE(hasAnchor("tool-" + std::to_string(entry.command))) << "tool of command " << entry.command;
 }
 

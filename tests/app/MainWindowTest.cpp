@@ -1,3 +1,4 @@
+#include "model/Line.h"
 #include "app/AppCommands.h"
 #include "app/MyBitmapPS.h"
 #include "app/Profile.h"
@@ -250,7 +251,7 @@ TEST_F(MainWindowTest, NewConstructionRestartsTheCurrentTool) {
     EXPECT_FALSE(programState().currentTool->isIdle());
     doc().objects.changed = 0;
     command(4005);
-    EXPECT_EQ(programState().currentTool, &lineTool);
+    EXPECT_EQ(programState().currentTool, &toolOfKind(lineKind));
     EXPECT_TRUE(programState().currentTool->isIdle());
 }
 
@@ -395,10 +396,10 @@ TEST_F(MainWindowTest, ClickToolsGetReleasesAndLendTheRightButtonToTheMoveTool) 
     command(2002);  // Strecke
     sendMessage(mainWindow.handle, MSG_RBUTTONDOWN, 0, at);
     EXPECT_EQ(programState().currentTool, &moveTool);
-    EXPECT_EQ(programState().previousTool, &segmentTool);
+    EXPECT_EQ(programState().previousTool, &toolOfKind(segmentKind));
     sendMessage(mainWindow.handle, MSG_MOUSEMOVE, 0, makeLParam(140, 90));
     sendMessage(mainWindow.handle, MSG_RBUTTONUP, 0, makeLParam(140, 90));
-    EXPECT_EQ(programState().currentTool, &segmentTool);
+    EXPECT_EQ(programState().currentTool, &toolOfKind(segmentKind));
     double x, y;
     mainWindow.toWorld(140, 90, x, y);
     auto* p = static_cast<Point*>(doc().objects.head);

@@ -401,7 +401,7 @@ TEST_F(Undo, UndoResetsTheToolAndEndsADragFirst) {
     sendMessage(mainWindow.handle, MSG_COMMAND, CMD_UNDO, 0);
     EXPECT_EQ(doc().objects.count(), 1);
     EXPECT_FALSE(doc().objects.head->highlighted);
-    EXPECT_EQ(segmentTool.state, 1);
+    EXPECT_EQ(toolOfKind(segmentKind).state, 1);
 
     // Ctrl+Z in the middle of a drag: the drag ends as a step and is undone.
     selectTool(3001);

@@ -403,7 +403,7 @@ TEST_F(Macros, TheChoiceOffersTheNewestFirstWithTheOldestSelected) {
     command(2002);
     automation::onNextDialog([](Handle h) { user::click(h, 2); });
     command(7102);  // cancelled: back to the tool before the segment tool
-    EXPECT_EQ(programState().currentTool, &lineTool);
+    EXPECT_EQ(programState().currentTool, &toolOfKind(lineKind));
     EXPECT_EQ(prompt(), text(8));
 
     command(10002);

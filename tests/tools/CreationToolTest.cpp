@@ -75,7 +75,7 @@ TEST_F(CreationTools, TheLineToolRefusesTheSamePointTwice) {
     clickAt(0, 0);
     auto prompts = hostLog.prompts.size();
     clickAt(0, 0);
-    EXPECT_EQ(lineTool.state, 2);
+    EXPECT_EQ(toolOfKind(lineKind).state, 2);
     EXPECT_TRUE(a->highlighted);
     EXPECT_EQ(doc().objects.count(), 2);
     EXPECT_EQ(lastPrompt(), text(REFUSED_SAME_POINT)) << "a refused click says why";
@@ -85,18 +85,18 @@ TEST_F(CreationTools, TheLineToolRefusesTheSamePointTwice) {
     auto* line = static_cast<Line*>(last());
     EXPECT_EQ(line->p1, a);
     EXPECT_EQ(line->p2, c);
-    EXPECT_EQ(lineTool.state, 1);
+    EXPECT_EQ(toolOfKind(lineKind).state, 1);
     EXPECT_EQ(lastPrompt(), text(8));
 
     // Two points at one place are refused as well.
     auto* twin = new Point(doc(), 0, 0);
     answerChoice(2);
     clickAt(0, 0);
-    ASSERT_EQ(lineTool.picks[0], twin);
+    ASSERT_EQ(toolOfKind(lineKind).picks[0], twin);
     answerChoice(0);
     clickAt(0, 0);
-    EXPECT_EQ(lineTool.picks[1], a);
-    EXPECT_EQ(lineTool.state, 2);
+    EXPECT_EQ(toolOfKind(lineKind).picks[1], a);
+    EXPECT_EQ(toolOfKind(lineKind).state, 2);
     EXPECT_EQ(doc().objects.count(), 4);
     EXPECT_EQ(lastPrompt(), text(REFUSED_POINTS_COINCIDE));
 }
@@ -110,7 +110,7 @@ TEST_F(CreationTools, AClickOnEmptySpaceChangesNothing) {
     clickAt(0.1, 0);  // five pixels off
     EXPECT_EQ(lastPrompt(), text(REFUSED_NO_POINT));
     clickAt(3, 2);
-    EXPECT_EQ(segmentTool.state, 2);
+    EXPECT_EQ(toolOfKind(segmentKind).state, 2);
     EXPECT_TRUE(a->highlighted);
     EXPECT_EQ(doc().objects.count(), 1);
     EXPECT_EQ(lastPrompt(), text(REFUSED_NO_POINT)) << "the only change is the reason";
@@ -126,11 +126,11 @@ TEST_F(CreationTools, CancellingTheChoiceLeavesTheToolInItsState) {
     answerChoice(-1, &offered);
     clickAt(0, 0);
     EXPECT_EQ(offered, (std::vector<std::string>{"Punkt_1", "Punkt_2"}));
-    EXPECT_EQ(lineTool.state, 1);
+    EXPECT_EQ(toolOfKind(lineKind).state, 1);
     EXPECT_FALSE(a->highlighted || b->highlighted);
     answerChoice(0);
     clickAt(0, 0);
-    EXPECT_EQ(lineTool.picks[0], a);
+    EXPECT_EQ(toolOfKind(lineKind).picks[0], a);
     EXPECT_TRUE(a->highlighted);
 }
 
@@ -173,16 +173,16 @@ TEST_F(CreationTools, PerpendicularAndParallelMakeAHiddenPointAndANamedLine) {
         if (k.command == 2007) EXPECT_NEAR(line->dx, 0, 1e-12);
         else EXPECT_NEAR(line->dy, 0, 1e-12);
     }
-    EXPECT_EQ(parallelTool.picks[0], segment) << "the line is kept for the next time";
-    EXPECT_EQ(parallelTool.picks[1], nullptr);
+    EXPECT_EQ(toolOfKind(parallelKind).picks[0], segment) << "the line is kept for the next time";
+    EXPECT_EQ(toolOfKind(parallelKind).picks[1], nullptr);
 
     // Another perpendicular serves as the line as well.
     selectTool(2007);
     Object* perpendicular = a->next->next->next->next->next->next;  // b, c, Gerade_1, segment, aux, line
     ASSERT_TRUE(is<DepLine>(perpendicular));
     clickAt(0, 0);
-    EXPECT_EQ(perpendicularTool.picks[0], perpendicular);
-    EXPECT_EQ(perpendicularTool.state, 2);
+    EXPECT_EQ(toolOfKind(rectangularKind).picks[0], perpendicular);
+    EXPECT_EQ(toolOfKind(rectangularKind).state, 2);
 }
 
 TEST_F(CreationTools, IntersectionsOfTwoCirclesGiveTwoPointsOfTwoLinesOne) {
@@ -199,7 +199,7 @@ TEST_F(CreationTools, IntersectionsOfTwoCirclesGiveTwoPointsOfTwoLinesOne) {
     EXPECT_EQ(lastPrompt(), text(17));
     auto prompts = hostLog.prompts.size();
     clickAt(-3, 0);
-    EXPECT_EQ(intersectionTool.state, 2) << "the same object twice is refused";
+    EXPECT_EQ(toolOfKind(intersectionKind).state, 2) << "the same object twice is refused";
     EXPECT_EQ(lastPrompt(), text(REFUSED_SAME_OBJECT));
     EXPECT_GT(hostLog.prompts.size(), prompts);
     int before = doc().objects.count();
@@ -294,8 +294,8 @@ TEST_F(CreationTools, SwitchingToolsUnhighlightsEveryPendingPick) {
     ASSERT_TRUE(a->highlighted && b->highlighted);
     selectTool(2001);
     EXPECT_FALSE(a->highlighted || b->highlighted);
-    EXPECT_EQ(circle3Tool.state, 0);
-    circle3Tool.click(px(0), py(0));
+    EXPECT_EQ(toolOfKind(circle3Kind).state, 0);
+    toolOfKind(circle3Kind).click(px(0), py(0));
     EXPECT_FALSE(a->highlighted) << "an inactive tool ignores clicks";
 
     a->traced = 1;

@@ -140,7 +140,7 @@ TEST_F(Feedback, ThePreviewFollowsThePointerAndGoesOnEsc) {
     selectTool(2002);
     moveTo(0, 0);
     clickAt(0, 0);
-    ASSERT_EQ(segmentTool.state, 2);
+    ASSERT_EQ(toolOfKind(segmentKind).state, 2);
     moveTo(3, 2);
     EXPECT_TRUE(programState().feedback.previewShown());
     EXPECT_GT(inColor(*screen, 1.5, 1, light(), 2), 0) << "the preview's middle";
@@ -284,8 +284,8 @@ TEST_F(Feedback, ARightDragTakesThePreviewAway) {
     EXPECT_FALSE(programState().feedback.previewShown());
     EXPECT_FALSE(programState().feedback.haloShown()) << "nothing is ringed while dragging";
     at(TOOL_RIGHT_UP, -2.5, 2.5);
-    EXPECT_EQ(programState().currentTool, &segmentTool);
-    EXPECT_EQ(segmentTool.state, 1) << "the segment's first pick is gone";
+    EXPECT_EQ(programState().currentTool, &toolOfKind(segmentKind));
+    EXPECT_EQ(toolOfKind(segmentKind).state, 1) << "the segment's first pick is gone";
     EXPECT_FALSE(programState().feedback.previewShown());
 }
 

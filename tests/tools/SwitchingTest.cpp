@@ -1,3 +1,11 @@
+#include "model/Middle.h"
+#include "model/Circle3.h"
+#include "model/Angle.h"
+#include "model/Rectangular.h"
+#include "model/Intersection.h"
+#include "model/Parallel.h"
+#include "model/Circle.h"
+#include "model/Ray.h"
 #include "model/Document.h"
 #include "model/Line.h"
 #include "model/Segment.h"
@@ -38,15 +46,15 @@ TEST_F(Switching, EveryToolCommandSelectsItsToolWithPromptCursorAndPalette) {
         int cursor;
     };
     const Case cases[] = {
-        {2001, &pointTool, 6, CURSOR_PEN},            {2002, &segmentTool, 27, CURSOR_POINTING},
-        {2003, &rayTool, 24, CURSOR_POINTING},        {2004, &lineTool, 8, CURSOR_POINTING},
-        {2005, &circleTool, 11, CURSOR_POINTING},     {2006, &circle3Tool, 34, CURSOR_POINTING},
-        {2007, &perpendicularTool, 32, CURSOR_POINTING}, {2008, &parallelTool, 30, CURSOR_POINTING},
-        {3020, &intersectionTool, 16, CURSOR_POINTING}, {3001, &moveTool, 14, CURSOR_POINTING},
+        {2001, &pointTool, 6, CURSOR_PEN},            {2002, &toolOfKind(segmentKind), 27, CURSOR_POINTING},
+        {2003, &toolOfKind(rayKind), 24, CURSOR_POINTING},        {2004, &toolOfKind(lineKind), 8, CURSOR_POINTING},
+        {2005, &toolOfKind(circleKind), 11, CURSOR_POINTING},     {2006, &toolOfKind(circle3Kind), 34, CURSOR_POINTING},
+        {2007, &toolOfKind(rectangularKind), 32, CURSOR_POINTING}, {2008, &toolOfKind(parallelKind), 30, CURSOR_POINTING},
+        {3020, &toolOfKind(intersectionKind), 16, CURSOR_POINTING}, {3001, &moveTool, 14, CURSOR_POINTING},
         {3002, &moveonTool, 38, CURSOR_POINTING},     {3006, &deleteTool, 23, CURSOR_PEN},
-        {2009, &angleTool, 53, CURSOR_POINTING},      {3005, &hideTool, 18, CURSOR_POINTING},
+        {2009, &toolOfKind(angleKind), 53, CURSOR_POINTING},      {3005, &hideTool, 18, CURSOR_POINTING},
         {3003, &trackTool, 39, CURSOR_PEN},           {3004, &editTool, 44, CURSOR_POINTING},
-        {2010, &pointonTool, 87, CURSOR_PEN},         {7018, &middleTool, 45, CURSOR_POINTING},
+        {2010, &pointonTool, 87, CURSOR_PEN},         {7018, &toolOfKind(middleKind), 45, CURSOR_POINTING},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -66,7 +74,7 @@ TEST_F(Switching, AnUnknownCommandChangesNothing) {
     auto prompts = hostLog.prompts.size();
     selectTool(4100);
     selectTool(0);
-    EXPECT_EQ(programState().currentTool, &lineTool);
+    EXPECT_EQ(programState().currentTool, &toolOfKind(lineKind));
     EXPECT_EQ(programState().previousTool, &pointTool);
     EXPECT_EQ(hostLog.prompts.size(), prompts);
     EXPECT_EQ(hostLog.syncs, std::vector<int>{2004});
@@ -79,20 +87,20 @@ TEST_F(Switching, SelectingTheCurrentToolAgainOrEscRestartsIt) {
         SCOPED_TRACE(restart ? "Esc" : "menu");
         selectTool(2004);
         clickAt(0, 0);
-        ASSERT_EQ(lineTool.state, 2);
+        ASSERT_EQ(toolOfKind(lineKind).state, 2);
         ASSERT_TRUE(a->highlighted);
         auto syncs = hostLog.syncs.size();
         if (restart) resetTool(); else selectTool(2004);
-        EXPECT_EQ(programState().currentTool, &lineTool);
-        EXPECT_EQ(programState().previousTool, &lineTool);
-        EXPECT_EQ(lineTool.state, 1);
+        EXPECT_EQ(programState().currentTool, &toolOfKind(lineKind));
+        EXPECT_EQ(programState().previousTool, &toolOfKind(lineKind));
+        EXPECT_EQ(toolOfKind(lineKind).state, 1);
         EXPECT_FALSE(a->highlighted);
         EXPECT_EQ(lastPrompt(), text(8));
         EXPECT_EQ(lastCursor(), CURSOR_POINTING);
         EXPECT_EQ(hostLog.syncs.size(), syncs + (restart ? 0 : 1)) << "Esc leaves the palette alone";
         // The dropped first pick is not used: one more click is again a first point.
         clickAt(2, 0);
-        EXPECT_EQ(lineTool.state, 2);
+        EXPECT_EQ(toolOfKind(lineKind).state, 2);
         EXPECT_TRUE(b->highlighted);
         resetTool();
     }
@@ -126,9 +134,9 @@ TEST_F(Switching, ARightReleaseInADragToolReturnsToThePreviousToolWithoutDeactiv
     hostLog.prompts.clear();
     routeMouse(TOOL_RIGHT_UP, 5, 5);
     EXPECT_EQ(tool.calls, std::vector<std::string>{"event 3"});
-    EXPECT_EQ(programState().currentTool, &lineTool);
-    EXPECT_EQ(programState().previousTool, &lineTool) << "the previous tool keeps its value";
-    EXPECT_EQ(lineTool.state, 1);
+    EXPECT_EQ(programState().currentTool, &toolOfKind(lineKind));
+    EXPECT_EQ(programState().previousTool, &toolOfKind(lineKind)) << "the previous tool keeps its value";
+    EXPECT_EQ(toolOfKind(lineKind).state, 1);
     EXPECT_EQ(hostLog.prompts, std::vector<std::string>{text(8)});
 }
 
@@ -190,8 +198,8 @@ TEST_F(Switching, ARightDragFromAClickToolMovesThePointAndReturns) {
     at(TOOL_RIGHT_UP, 0, 1);
     EXPECT_EQ(hostLog.releases, 1);
     EXPECT_FALSE(a->highlighted);
-    EXPECT_EQ(programState().currentTool, &segmentTool);
-    EXPECT_EQ(segmentTool.state, 1);
+    EXPECT_EQ(programState().currentTool, &toolOfKind(segmentKind));
+    EXPECT_EQ(toolOfKind(segmentKind).state, 1);
     EXPECT_EQ(lastPrompt(), text(27));
     EXPECT_EQ(lastCursor(), CURSOR_POINTING);
     EXPECT_EQ(doc().objects.count(), 3);
@@ -208,8 +216,8 @@ TEST_F(Switching, ARightClickWithoutMotionOpensThePropertiesAndReturns) {
     at(TOOL_RIGHT_DOWN, 0, 0);
     at(TOOL_RIGHT_UP, 0, 0);
     EXPECT_EQ(shown, 108);
-    EXPECT_EQ(programState().currentTool, &lineTool);
-    EXPECT_EQ(lineTool.state, 1) << "the half-finished line is gone";
+    EXPECT_EQ(programState().currentTool, &toolOfKind(lineKind));
+    EXPECT_EQ(toolOfKind(lineKind).state, 1) << "the half-finished line is gone";
     EXPECT_FALSE(a->highlighted);
     EXPECT_EQ(lastPrompt(), text(8));
     for (Object* o = doc().objects.head; o; o = o->next) EXPECT_FALSE(o->highlighted);
@@ -217,7 +225,7 @@ TEST_F(Switching, ARightClickWithoutMotionOpensThePropertiesAndReturns) {
     // On empty space nothing opens (an unanswered dialog would count as unexpected).
     at(TOOL_RIGHT_DOWN, 0, 2);
     at(TOOL_RIGHT_UP, 0, 2);
-    EXPECT_EQ(programState().currentTool, &lineTool);
+    EXPECT_EQ(programState().currentTool, &toolOfKind(lineKind));
 }
 
 TEST_F(Switching, AfterTheMenuMoveToolARightReleaseReturnsToTheToolBefore) {
@@ -225,7 +233,7 @@ TEST_F(Switching, AfterTheMenuMoveToolARightReleaseReturnsToTheToolBefore) {
     selectTool(3001);
     at(TOOL_RIGHT_DOWN, 0, 0);
     at(TOOL_RIGHT_UP, 0, 0);
-    EXPECT_EQ(programState().currentTool, &circleTool);
+    EXPECT_EQ(programState().currentTool, &toolOfKind(circleKind));
     EXPECT_EQ(lastPrompt(), text(11));
 
     // Esc restarts the move tool, which thereby becomes the tool to return to.

@@ -70,7 +70,7 @@ protected:
 
     // Picks of earlier tests name deleted objects, whose places the pool hands out again.
     static void forgetPicks() {
-        for (const ToolEntry& entry : toolTable)
+        for (const ToolEntry& entry : toolTable())
             if (auto* tool = dynamic_cast<PickAction*>(entry.tool)) tool->forgetPicks();
         pointonTool.target = nullptr;
         moveTool.grabbed = nullptr;
