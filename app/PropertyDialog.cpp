@@ -52,7 +52,7 @@ void editProperties(Object& object) {
     const PropertySheet* sheet = object.properties();
     if (!sheet) return;
     Dialog dialog(doc().view->window, sheet->templateId, &help, sheet->helpContext);
-    StringItem description(102, &dialog, object.io ? object.io->describe(object) : "");
+    StringItem description(102, &dialog, object.io() ? object.io()->describe(object) : "");
     description.setReadOnly();
     std::vector<FieldValue> values(sheet->fields.size());
     std::vector<FieldControl> controls;

@@ -187,7 +187,7 @@ std::string constructionHeadText(Document& d) {
 }
 
 void appendObjectText(std::string& out, Object& o) {
-    appendWithCrLf(out, (o.io ? o.io : &io::unimplemented)->write(o));
+    appendWithCrLf(out, (o.io() ? o.io() : &io::unimplemented)->write(o));
 }
 
 std::string constructionText(Document& d) {

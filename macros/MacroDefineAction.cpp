@@ -185,8 +185,8 @@ void MacroDefineAction::defineMacro(const char* name) {
     auto* macro = new Macro(name, takeMacroCommand());
     // The marks are those of the checkTargets just before.
     for (Object* o = doc().objects.head; o; o = o->next) {
-        if (!o->marked || isParameter(o) || !o->io) continue;
-        const char* text = o->io->write(*o);
+        if (!o->marked || isParameter(o) || !o->io()) continue;
+        const char* text = o->io()->write(*o);
         if (*text) macro->appendStep(text);
     }
     for (ParameterList* p = parameters; p; p = p->next) {

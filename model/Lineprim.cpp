@@ -16,7 +16,7 @@
 #include <initializer_list>
 
 Lineprim::Lineprim(Document& document, Pointprim* a, Pointprim* b) : Object(document), p1(a), p2(b) {
-    io = lineKind.io;
+    setType(lineKind);  // until the class names its own
     kind = KIND_LINE;
     recompute();
 }

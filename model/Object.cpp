@@ -23,7 +23,6 @@ NameCounter objectCounter(2);
 constinit const Kind objectKind{.className = "Object", .caption = 2, .names = &objectCounter};
 
 Object::Object(Document& document) : doc(&document), color(document.currentColor) {
-    io = &io::unimplemented;
     type = &objectKind;
     autoName(objectCounter);
     document.objects.append(this);
@@ -71,7 +70,6 @@ bool Object::setName(const char* text) {
 
 void Object::setType(const Kind& k) {
     type = &k;
-    io = k.io;
 }
 
 void Object::autoName(NameCounter& counter) {
@@ -124,4 +122,6 @@ void appendOption(String& line, const char* token) {
     line.append(token);
 }
 
-const PropertySheet* Object::properties() const { return type ? type->properties : nullptr; }
+const PropertySheet* Object::properties() const { return type->properties; }
+
+IO* Object::io() const { return type->io; }

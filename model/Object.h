@@ -68,6 +68,8 @@ public:
     void autoName(NameCounter& family);
     // Takes the kind's description and its writer.
     void setType(const Kind& k);
+    // Its kind's writer; null for the base kind.
+    IO* io() const;
     // The option tokens behind a name in a construction file; false at the first unknown one.
     bool applyOptions(const char* const* tokens, int count);
 
@@ -77,8 +79,7 @@ public:
     std::int16_t kind = 0;
     std::int32_t color;
     String name{"", 0};  // change it only through setName: the list indexes it
-    IO* io = nullptr;
-    const Kind* type = nullptr;
+    const Kind* type = nullptr;  // never null: a kind of its own or the base's
     std::int16_t marked = 0;
     std::int16_t valid = 1;
     std::int16_t showName = 0;

@@ -28,7 +28,7 @@ int buttonOfStyle(int style) {
 
 Pointprim::Pointprim(Document& document, double px, double py) : Object(document), x(px), y(py) {
     kind = KIND_POINT;
-    io = pointKind.io;
+    setType(pointKind);  // until the class names its own
 }
 
 Pointprim::~Pointprim() { delete track; }

@@ -138,7 +138,7 @@ TEST_F(PropertyDialogTest, PointShowsItsStateAndCancelChangesNothing) {
     p->showName = 1;
     p->style = STYLE_CROSS;
     p->kind &= ~KIND_MOVABLE;
-    const std::string description = p->io->describe(*p);
+    const std::string description = p->io()->describe(*p);
     edit(*p, [&](Handle h) {
         EXPECT_TRUE(platform::hasControlFocus(h, 101)) << "the keyboard starts in the name";
         EXPECT_EQ(platform::controlText(h, 102), description);

@@ -75,7 +75,7 @@ TEST_F(Macros, SegmentMacroRecordsOneStepAndIsAppliedToAnyTwoPoints) {
     Point* b = new Point(doc(), 0.8, 0.5);
     Segment* ab = new Segment(doc(), a, b);
     new Middle(doc(), a, b);  // depends on the parameters, but no target needs it
-    const std::string line = ab->io->write(*ab);
+    const std::string line = ab->io()->write(*ab);
     EXPECT_FALSE(macroCommandsEnabled());
 
     command(5001);
@@ -169,7 +169,7 @@ TEST_F(Macros, EveryNeededStepIsRecordedInOrderWithItsOptionsAndReplayedSo) {
     new Point(doc(), 0.9, 0.9);  // not needed
     auto* m = new Intersection(doc(), chord, base);
     std::vector<std::string> lines;
-    for (Object* o : std::initializer_list<Object*>{ca, cb, i, chord, base, m}) lines.push_back(o->io->write(*o));
+    for (Object* o : std::initializer_list<Object*>{ca, cb, i, chord, base, m}) lines.push_back(o->io()->write(*o));
 
     define({a, b}, {{m, 0, 0}}, "Mitte");
     ASSERT_NE(macroList, nullptr);
