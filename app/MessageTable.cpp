@@ -152,5 +152,7 @@ const MessageEntry programMessages[] = {
     {296, "Hier ist kein Objekt"},
     {297, "Hier ist kein passendes Objekt"},
     {298, "mehrere Objekte hier: ein Klick fragt, welches gemeint ist"},
+    {340, "Es gibt schon ein Makro „%s“.\nDurch das Makro aus der Datei ersetzen?"},
+    {341, "Die Makrodatei\n%s\nist fehlerhaft und wird nicht mehr geladen:\n%s"},
     {0, nullptr},
 };

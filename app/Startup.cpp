@@ -8,6 +8,7 @@
 #include "app/AppCommands.h"
 #include "app/Document.h"
 #include "app/FileCommands.h"
+#include "app/MacroFileList.h"
 #include "app/MainWindow.h"
 #include "app/MenuResource.h"
 #include "app/MyBitmapPS.h"
@@ -167,11 +168,14 @@ void startUp(int argc, String* argv) {
         connectDocument();
     }
     if (argc > 1 && !restored) loadAtStart(argv[1]);
+    reloadMacroFiles();
     printerName.assign(profile.readText("printer", ""));
 }
 
 void shutDown() {
     recoveryCopy.close();
+    // The macros end with the run, their files stay for the next.
+    macroFilesChanged = nullptr;
     resetMacros();
     macroMenu = nullptr;
     macroStateChanged = nullptr;

@@ -178,7 +178,7 @@ TEST_F(MacroFiles, LoadingAnExistingNameAsksWhichStaysAndShowsTheCommentEitherWa
     CommentSeen seen;
     comment("geändert", 1, &seen);
     load(dir / "s.mak");
-    expectWarning(72, "Strecke");
+    expectWarning(340, "Strecke");
     EXPECT_EQ(seen.seen.templateId, 113);
     EXPECT_EQ(seen.seen.helpContext, 10);
     EXPECT_EQ(seen.seen.text, "neu");

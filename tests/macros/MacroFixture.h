@@ -25,6 +25,7 @@ struct Seen {
     int templateId = 0;
     int helpContext = 0;
     std::string text;  // of control 101
+    bool checked = false;  // control 102, where it is a check box
 };
 
 class Macros : public StartedProgram {
@@ -55,9 +56,18 @@ protected:
     static void answer(const char* typed, int button = 1, Seen* seen = nullptr) {
         automation::onNextDialog([=](platform::Handle h) {
             if (seen)
-                *seen = {openDialogs()->templateId, openDialogs()->helpContext, platform::controlText(h, 101)};
+                *seen = {openDialogs()->templateId, openDialogs()->helpContext, platform::controlText(h, 101),
+                         platform::dialogControl(h, 102) != 0 && platform::isChecked(h, 102)};
             if (typed) platform::user::typeText(h, 101, typed);
             platform::user::click(h, button);
+        });
+    }
+    // The macro's name, with the auxiliaries left as they are.
+    static void answerKeepingAuxiliaries(const char* name) {
+        automation::onNextDialog([=](platform::Handle h) {
+            platform::user::typeText(h, 101, name);
+            if (platform::isChecked(h, 102)) platform::user::click(h, 102);
+            platform::user::click(h, 1);
         });
     }
     // The objects pickAt would offer there.
@@ -102,12 +112,12 @@ protected:
     };
     // Points as parameters, then the targets, then the name.
     static void define(const std::vector<const Pointprim*>& parameters, const std::vector<Target>& targets,
-                       const char* name) {
+                       const char* name, bool hideAuxiliaries = true) {
         command(5001);
         for (const Pointprim* p : parameters) parameter(p);
         command(5002);
         for (const Target& t : targets) target(t.object, t.x, t.y);
-        answer(name);
+        if (hideAuxiliaries) answer(name); else answerKeepingAuxiliaries(name);
         command(5003);
     }
     static std::vector<int> macroItems() {
