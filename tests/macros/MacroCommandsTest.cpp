@@ -124,6 +124,7 @@ TEST_F(MacroFiles, SaveWritesTheChosenMacroAddingTheExtensionAndAsksBeforeReplac
     EXPECT_EQ(asked->title, "Speichere Makro");
     EXPECT_EQ(asked->pattern, "*.mak");
     EXPECT_EQ(asked->defaultExtension, "mak");
+    EXPECT_EQ(asked->proposedName, "Strecke.mak");
 
     // The existing file is replaced only on Yes.
     choose(0);
@@ -143,6 +144,19 @@ TEST_F(MacroFiles, SaveWritesTheChosenMacroAddingTheExtensionAndAsksBeforeReplac
     automation::onNextDialog([](Handle h) { user::click(h, 2); });
     command(5005);
     EXPECT_EQ(automation::fileDialogs().size(), dialogs);
+}
+
+TEST_F(MacroFiles, TheProposedFileNameIsTheMacrosName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Mittelsenkrechte", "Mittelsenkrechte.mak"},
+        {"Umkreis ABC", "Umkreis ABC.mak"},
+        {"Winkel/2", "Winkel_2.mak"},  // not a folder
+        {"", ""},
+    };
+    for (auto [name, proposed] : cases) {
+        Macro m(name, 0);
+        EXPECT_EQ(proposedFileName(m), proposed);
+    }
 }
 
 TEST_F(MacroFiles, AFailedSaveKeepsTheOldFileWholeAndSaysSo) {
