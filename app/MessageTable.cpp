@@ -84,7 +84,6 @@ const MessageEntry programMessages[] = {
     {82, "Datei wird nicht geladen."},
     {83, "Alle Dateien"},
     {84, "VEK Dateien"},
-    {85, "Schrittweise ausführen mit Cursortasten"},
     {86, "vek.hlp"},
     {87, "Punkt auf Objekt: Objekt?"},
     {96, "Kein Drucker aktiv!"},
@@ -152,5 +151,7 @@ const MessageEntry programMessages[] = {
     {296, "Hier ist kein Objekt"},
     {297, "Hier ist kein passendes Objekt"},
     {298, "mehrere Objekte hier: ein Klick fragt, welches gemeint ist"},
+    {320, "Hier ist schon ein Punkt"},
+    {321, "Schritt %s von %s – vor: Klick oder Strg+Runter, zurück: Strg+Hoch, zehn: Strg+BildVor/Strg+BildZurück, Ende: F4"},
     {0, nullptr},
 };
