@@ -43,7 +43,7 @@ const MessageEntry programMessages[] = {
     {41, "Schreibfehler auf\n%s"},
     {42, "Konstruktion Speichern"},
     {43, "Konstruktion Laden"},
-    {44, "Eigenschaften: Wählen Sie ein Object?"},
+    {44, "Eigenschaften: Wählen Sie ein Objekt?"},
     {45, "Mitte: Erster Punkt?"},
     {46, "Mitte: Zweiter Punkt?"},
     {47, "*.vek"},
@@ -152,5 +152,8 @@ const MessageEntry programMessages[] = {
     {296, "Hier ist kein Objekt"},
     {297, "Hier ist kein passendes Objekt"},
     {298, "mehrere Objekte hier: ein Klick fragt, welches gemeint ist"},
+    {300, "Unbenannt"},
+    {301, "Die Konstruktion „%s“ wurde geändert. Änderungen speichern?"},
+    {302, "Die neue Konstruktion wurde noch nicht gespeichert. Jetzt speichern?"},
     {0, nullptr},
 };

@@ -62,7 +62,7 @@ protected:
 
 TEST_F(MainWindowTest, TitleShowsTheFileNameWithoutItsDirectory) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", "Vektorbau ()"},
+        {"", "Vektorbau (Unbenannt)"},
         {"/home/anna/Übungen/dreieck.vek", "Vektorbau (dreieck.vek)"},
         {"C:\\VEK\\KREIS.VEK", "Vektorbau (KREIS.VEK)"},
         {"A:LOT.VEK", "Vektorbau (LOT.VEK)"},
@@ -139,7 +139,10 @@ TEST_F(MainWindowTest, CloseQueryAnswers) {
         EXPECT_EQ(mainWindow.closeQuery(), c.closes);
         ASSERT_FALSE(automation::messageBoxes().empty());
         EXPECT_EQ(automation::messageBoxes()[0].kind, automation::BOX_YES_NO_CANCEL);
-        EXPECT_EQ(automation::messageBoxes()[0].text, "Konstruktion Speichern");
+        EXPECT_EQ(automation::messageBoxes()[0].text,
+                  c.file && !c.saveAs ? std::string("Die Konstruktion „") + fs::path(c.file).filename().string() +
+                                                "“ wurde geändert. Änderungen speichern?"
+                                      : std::string("Die neue Konstruktion wurde noch nicht gespeichert. Jetzt speichern?"));
         EXPECT_EQ(automation::messageBoxes()[0].caption, "Vektorbau");
         EXPECT_EQ(settingsWritten(), c.closes);
         EXPECT_EQ(doc().objects.count(), 3);  // the question never loses the construction
@@ -203,7 +206,7 @@ TEST_F(MainWindowTest, NewConstructionAsksOnlyWhenChanged) {
     command(4005);
     EXPECT_EQ(doc().objects.count(), 0);
     EXPECT_TRUE(fileName.empty());
-    EXPECT_EQ(title(), "Vektorbau ()");
+    EXPECT_EQ(title(), "Vektorbau (Unbenannt)");
     EXPECT_TRUE(doc().objects.comment.empty());
     EXPECT_EQ(doc().currentColor, 0);
     Point* p = new Point(doc(), 0, 0);
@@ -234,7 +237,7 @@ TEST_F(MainWindowTest, ACommentWithoutObjectsIsNotDroppedWithoutAQuestion) {
     command(4005);
     EXPECT_STREQ(doc().objects.comment.c_str(), "Nur eine Notiz");
     ASSERT_EQ(automation::messageBoxes().size(), 2u);
-    EXPECT_EQ(automation::messageBoxes()[1].text, "Konstruktion Speichern");
+    EXPECT_EQ(automation::messageBoxes()[1].text, "Die neue Konstruktion wurde noch nicht gespeichert. Jetzt speichern?");
 
     automation::answerNextMessageBox(ANSWER_NO);
     command(4005);
