@@ -1,7 +1,9 @@
 #include "model/Line.h"
 #include "app/AppCommands.h"
+#include "app/FileCommands.h"
 #include "app/MyBitmapPS.h"
 #include "app/Profile.h"
+#include "model/Commands.h"
 #include "model/Compounds.h"
 #include "model/Document.h"
 #include "model/Point.h"
@@ -17,7 +19,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -74,6 +78,39 @@ TEST_F(MainWindowTest, TitleShowsTheFileNameWithoutItsDirectory) {
         mainWindow.setTitle();
         EXPECT_EQ(title(), expected);
     }
+}
+
+// The title follows the construction by itself, whatever changed it.
+TEST_F(MainWindowTest, TheTitleMarksUnsavedWork) {
+    auto titleBecomes = [](const std::string& wanted) {
+        for (int i = 0; i < 100 && title() != wanted; ++i) {
+            QApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return title();
+    };
+    EXPECT_EQ(titleBecomes("Vektorbau (Unbenannt)"), "Vektorbau (Unbenannt)");
+    automation::onNextDialog([](Handle d) {
+        user::typeText(d, 101, "Notiz");
+        user::click(d, 1);
+    });
+    command(7011);
+    EXPECT_EQ(titleBecomes("Vektorbau (Unbenannt)*"), "Vektorbau (Unbenannt)*");
+    command(CMD_UNDO);
+    EXPECT_EQ(titleBecomes("Vektorbau (Unbenannt)"), "Vektorbau (Unbenannt)");
+
+    someConstruction();
+    automation::answerNextFileDialog((dir / "viereck").string());
+    command(1004);
+    EXPECT_EQ(titleBecomes("Vektorbau (viereck.vek)"), "Vektorbau (viereck.vek)");
+
+    // A restored copy is unsaved work under its own file's name.
+    restoreConstruction((dir / "viereck.vek").c_str(), (dir / "Umkreis.vek").c_str());
+    EXPECT_EQ(titleBecomes("Vektorbau (Umkreis.vek)*"), "Vektorbau (Umkreis.vek)*");
+    automation::answerNextMessageBox(ANSWER_NO);
+    command(4005);
+    ASSERT_FALSE(automation::messageBoxes().empty());
+    EXPECT_EQ(automation::messageBoxes().back().text, "Die Konstruktion „Umkreis.vek“ wurde geändert. Änderungen speichern?");
 }
 
 TEST_F(MainWindowTest, SavingUnderANameShowsItInTheTitle) {
