@@ -259,6 +259,20 @@ TEST_F(MainWindowTest, NewConstructionAsksOnlyWhenChanged) {
     EXPECT_EQ(doc().objects.count(), 0);
 }
 
+// F3: what is typed lands at the end of the comment; no key reaches a tool.
+TEST_F(MainWindowTest, TheCommentTakesTheTyping) {
+    doc().objects.comment.assign("Umkreis");
+    Action* tool = programState().currentTool;
+    automation::onNextDialog([](Handle d) {
+        EXPECT_TRUE(hasControlFocus(d, 101));
+        user::typeKeys(d, " kgs");
+        user::pressEnter(d);
+    });
+    command(7011);
+    EXPECT_STREQ(doc().objects.comment.c_str(), "Umkreis kgs");
+    EXPECT_EQ(programState().currentTool, tool);
+}
+
 TEST_F(MainWindowTest, ACommentWithoutObjectsIsNotDroppedWithoutAQuestion) {
     automation::onNextDialog([](Handle d) {
         user::typeText(d, 101, "Nur eine Notiz");
