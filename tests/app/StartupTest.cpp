@@ -1,4 +1,5 @@
 #include "app/Profile.h"
+#include "model/Commands.h"
 #include "model/Document.h"
 #include "tests/app/ProgramFixture.h"
 #include "tools/ProgramState.h"
@@ -70,6 +71,13 @@ TEST(Startup, StartsInItsStatedState) {
     for (int command : {5001, 5006, 2001, 4005, 105}) EXPECT_TRUE(commandMenu.isEnabled(command)) << command;
 
     EXPECT_EQ(information.shown, 0) << "settings there: not the first start";
+    bool shownFromTheMenu = false;
+    automation::onNextDialog([&](platform::Handle d) {
+        shownFromTheMenu = platform::dialogControl(d, 1) != 0 && platform::dialogControl(d, 998) == 0;
+        platform::user::click(d, 1);
+    });
+    platform::sendMessage(mainWindow.handle, platform::MSG_COMMAND, CMD_INFORMATION, 0);
+    EXPECT_TRUE(shownFromTheMenu) << "\"Information über V.e.K.\" in \"Hilfe\" shows it";
     EXPECT_EQ(programState().busy, 0);
     EXPECT_EQ(automation::unexpectedCount(), 0);
     stopProgram();
