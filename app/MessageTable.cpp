@@ -84,7 +84,6 @@ const MessageEntry programMessages[] = {
     {82, "Datei wird nicht geladen."},
     {83, "Alle Dateien"},
     {84, "VEK Dateien"},
-    {85, "Schrittweise ausführen mit Cursortasten"},
     {86, "vek.hlp"},
     {87, "Punkt auf Objekt: Objekt?"},
     {96, "Kein Drucker aktiv!"},
@@ -155,5 +154,7 @@ const MessageEntry programMessages[] = {
     {300, "Unbenannt"},
     {301, "Die Konstruktion „%s“ wurde geändert. Änderungen speichern?"},
     {302, "Die neue Konstruktion wurde noch nicht gespeichert. Jetzt speichern?"},
+    {320, "Hier ist schon ein Punkt"},
+    {321, "Schritt %s von %s – vor: Klick oder Strg+Runter, zurück: Strg+Hoch, zehn: Strg+BildVor/Strg+BildZurück, Ende: F4"},
     {0, nullptr},
 };

@@ -3,6 +3,7 @@
 #include "app/FileCommands.h"
 #include "app/MyBitmapPS.h"
 #include "app/Profile.h"
+#include "model/Circle.h"
 #include "model/Commands.h"
 #include "model/Compounds.h"
 #include "model/Document.h"
@@ -12,6 +13,7 @@
 #include "tools/ToolFeedback.h"
 #include "tests/app/ProgramFixture.h"
 #include "ui/DialogTemplate.h"
+#include "ui/Messages.h"
 #include "ui/platform/PlatformHelp.h"
 
 #include <QApplication>
@@ -307,6 +309,44 @@ TEST_F(MainWindowTest, NewConstructionRestartsTheCurrentTool) {
     command(4005);
     EXPECT_EQ(programState().currentTool, &toolOfKind(lineKind));
     EXPECT_TRUE(programState().currentTool->isIdle());
+}
+
+// A triangle's vertex with its two sides and the circle through it.
+TEST_F(MainWindowTest, AClickOnAVertexTakesThePointAndThePointToolAddsNoSecond) {
+    Point* a = new Point(doc(), 0, 0);
+    Point* b = new Point(doc(), 0.6, 0);
+    Point* c = new Point(doc(), 0, 0.6);
+    new Segment(doc(), a, b);
+    new Segment(doc(), c, a);
+    new Circle(doc(), b, a);
+    auto at = [](double wx, double wy) {
+        int x, y;
+        mainWindow.toDevice(wx, wy, *offscreenPicture, x, y);
+        return makeLParam(x, y);
+    };
+    auto click = [&](double wx, double wy) {
+        sendMessage(mainWindow.handle, MSG_MOUSEMOVE, 0, at(wx, wy));
+        sendMessage(mainWindow.handle, MSG_LBUTTONDOWN, 0, at(wx, wy));
+        sendMessage(mainWindow.handle, MSG_LBUTTONUP, 0, at(wx, wy));
+    };
+    auto promptLine = [] { return std::string(toolPalette->prompt.text.c_str()); };
+
+    command(2001);
+    click(0, 0);
+    EXPECT_EQ(doc().objects.count(), 6) << "no point on top of the vertex";
+    EXPECT_EQ(promptLine(), "Hier ist schon ein Punkt");
+    sendMessage(mainWindow.handle, MSG_MOUSEMOVE, 0, at(0.3, 0.3));
+    EXPECT_EQ(promptLine(), messageText(6)) << "the reason goes with the pointer";
+    click(0.3, 0);  // on a side: a free point
+    ASSERT_EQ(doc().objects.count(), 7);
+    EXPECT_EQ(doc().objects.tail->kind, KIND_POINT | KIND_FREE | KIND_MOVABLE);
+
+    command(3006);  // deleting: the vertex, without asking
+    click(0, 0);
+    EXPECT_EQ(automation::unexpectedCount(), 0);
+    EXPECT_EQ(doc().objects.count(), 3);
+    EXPECT_TRUE(doc().objects.head == b && b->next == c);
+    command(2001);
 }
 
 TEST_F(MainWindowTest, DeleteLastTakesTheInvisibleTailWithIt) {

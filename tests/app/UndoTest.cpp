@@ -164,12 +164,10 @@ const Case cases[] = {
      }},
     {"deleting with dependants", [] {
          selectTool(3006);
-         choose("Punkt_1");
-         click(0, 0);
+         click(0, 0);  // the point among the line and circle through it
      }},
     {"property dialog with OK", [] {
          selectTool(3004);
-         choose("Punkt_1");
          automation::onNextDialog([](Handle h) {
              user::typeText(h, 101, "Anfang");
              user::typeText(h, 104, "0.25");

@@ -60,17 +60,9 @@ protected:
             platform::user::click(h, button);
         });
     }
-    // The objects pickAt would offer there.
-    static int candidates(double x, double y, int mask) {
-        int n = 0;
-        for (Object* o = doc().objects.head; o; o = o->next)
-            n += (o->kind & mask) && o->valid && !o->isInvisible() && !o->highlighted &&
-                 o->distance(x, y) < 4 * doc().view->pixelSize;
-        return n;
-    }
     // Where several objects lie under the mouse, the choice takes the wanted one.
     static void chooseIfSeveral(const Object* wanted, double x, double y) {
-        if (candidates(x, y, 13) < 2) return;
+        if (doc().objects.pickAt(x, y, nullptr, KIND_POINT | KIND_LINE | KIND_CIRCLE, false).size() < 2) return;
         const std::string name = wanted->name.c_str();
         automation::onNextDialog([name](platform::Handle h) {
             for (int i = 0; i < platform::listCount(h, 100); ++i)

@@ -70,6 +70,19 @@ TEST_F(Macros, ParameterPromptsProposeTheKindAndCanBeCancelled) {
     EXPECT_EQ(macroDefineTool.parameters->next->next->next, nullptr);
 }
 
+TEST_F(Macros, AVertexIsTakenAsParameterWithoutAskingAmongItsSidesAndCircle) {
+    Point* a = new Point(doc(), 0, 0);
+    Point* b = new Point(doc(), 0.6, 0);
+    new Segment(doc(), a, b);
+    new Segment(doc(), new Point(doc(), 0, 0.6), a);
+    new Circle(doc(), b, a);
+    command(5001);
+    answer(nullptr);  // the parameter's prompt, and no choice before it
+    clickAt(a);
+    ASSERT_NE(macroDefineTool.parameters, nullptr);
+    EXPECT_EQ(macroDefineTool.parameters->object, a);
+}
+
 TEST_F(Macros, SegmentMacroRecordsOneStepAndIsAppliedToAnyTwoPoints) {
     Point* a = new Point(doc(), -0.8, 0.5);
     Point* b = new Point(doc(), 0.8, 0.5);
