@@ -126,7 +126,7 @@ const std::vector<DialogTemplate>& programDialogs() {
             {101, CTRL_EDIT, "", 140, 10, 150, 24},
             {-1, CTRL_STATIC, "Feiner Abstand", 10, 42, 120, 20},
             {102, CTRL_EDIT, "", 140, 40, 150, 24},
-            {103, CTRL_CHECKBOX, "Zeige Axen", 10, 74, 280, 20},
+            {103, CTRL_CHECKBOX, "Zeige Achsen", 10, 74, 280, 20},
             {1, CTRL_DEFAULT_BUTTON, "OK", 76, 112, 66, 26},
             {2, CTRL_BUTTON, "Abbruch", 150, 112, 66, 26},
             {998, CTRL_BUTTON, "Hilfe", 224, 112, 66, 26},

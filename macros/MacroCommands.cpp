@@ -116,7 +116,6 @@ std::string proposedFileName(const Macro& macro) {
 void editMacroComment(Macro& macro) {
     Dialog dialog(owner(), DIALOG_MACRO_COMMENT, macroHelp, HELP_MACRO_COMMENT);
     MultilineItem text(101, &dialog, macro.comment, MACRO_COMMENT_ROOM);
-    dialog.focusItem = 1;
     dialog.run();
     if (dialog.result != 1) return;
     std::string edited = text.text.c_str();

@@ -260,6 +260,21 @@ TEST_F(MacroFiles, DeletingAsksNothingAndTheLastOneDisablesTheMacroCommands) {
     command(102);  // no macro: no choice either
 }
 
+// Typing goes on at the end of the comment, not to the main window's keys.
+TEST_F(MacroFiles, TheCommentDialogOpensWithTheKeyboardInItsText) {
+    Macro* m = added("Strecke", "alt");
+    choose(0);
+    bool focused = false;
+    automation::onNextDialog([&](Handle h) {
+        focused = hasControlFocus(h, 101);
+        user::typeKeys(h, " und neu");
+        user::click(h, 1);
+    });
+    command(7101);
+    EXPECT_TRUE(focused);
+    EXPECT_EQ(m->comment, "alt und neu");
+}
+
 TEST_F(MacroFiles, CommentEditsChangeOnlyTheMacro) {
     Macro* m = added("Strecke", "alt");
     choose(0);
