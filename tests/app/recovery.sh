@@ -149,7 +149,8 @@ objects=50000
 points "$objects" >"$work/large.vek"
 interval=20
 start none "$work/large.vek"
-clickAt 200 200
+# Left of the points: a click on one of them would make no new point.
+clickAt 30 200
 # From here on each start takes over the copy the last one left.
 within hasCopies 1 || within hasCopies 1 || fail "no first copy of the large construction"
 expected=$((objects + 1))
