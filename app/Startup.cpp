@@ -93,7 +93,8 @@ void placeFromSettings(int& x, int& y, int& w, int& h) {
     const std::vector<platform::ScreenArea> screens = platform::screenAreas();
     int pw, ph;
     paletteSizeAhead(pw, ph);
-    const WindowPlace first = firstPlace(screens.empty() ? platform::ScreenArea{0, 0, 800, 600} : screens.front(), pw, ph);
+    const platform::ScreenArea screen = screens.empty() ? platform::ScreenArea{0, 0, 800, 600} : screens.front();
+    const WindowPlace first = firstPlace(screen, pw, ph);
     x = profile.readNumber("window-x", first.x);
     y = profile.readNumber("window-y", first.y);
     w = profile.readNumber("window-w", first.width);
