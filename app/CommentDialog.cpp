@@ -18,7 +18,6 @@ constexpr int commentLimit = 2048;
 void editComment() {
     Dialog dialog(doc().view->window, commentDialog, &help, commentHelp);
     MultilineItem text(101, &dialog, doc().objects.comment, commentLimit);
-    dialog.focusItem = 1;
     dialog.run();
     if (dialog.result != 1 || text.text == doc().objects.comment) return;
     UndoScope step(doc().undo);

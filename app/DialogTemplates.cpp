@@ -65,13 +65,14 @@ const std::vector<DialogTemplate>& programDialogs() {
             {2, CTRL_BUTTON, "Abbruch", 169, 74, 66, 26},
             {998, CTRL_BUTTON, "Hilfe", 244, 74, 66, 26},
         }},
-        // The name of a new macro.
-        {103, "Makro", 320, 110, {
+        // The name of a new macro (101) and whether its auxiliaries are made hidden (102).
+        {103, "Makro", 320, 136, {
             {-1, CTRL_STATIC, "Makroname", 10, 10, 300, 20},
             {101, CTRL_EDIT, "", 10, 34, 300, 24},
-            {1, CTRL_DEFAULT_BUTTON, "OK", 94, 74, 66, 26},
-            {2, CTRL_BUTTON, "Abbruch", 169, 74, 66, 26},
-            {998, CTRL_BUTTON, "Hilfe", 244, 74, 66, 26},
+            {102, CTRL_CHECKBOX, "Hilfsobjekte verbergen", 10, 66, 300, 20},
+            {1, CTRL_DEFAULT_BUTTON, "OK", 94, 100, 66, 26},
+            {2, CTRL_BUTTON, "Abbruch", 169, 100, 66, 26},
+            {998, CTRL_BUTTON, "Hilfe", 244, 100, 66, 26},
         }},
         // The choice of a macro.
         {104, "Makros", 240, 220, {
@@ -123,7 +124,7 @@ const std::vector<DialogTemplate>& programDialogs() {
             {101, CTRL_EDIT, "", 140, 10, 150, 24},
             {-1, CTRL_STATIC, "Feiner Abstand", 10, 42, 120, 20},
             {102, CTRL_EDIT, "", 140, 40, 150, 24},
-            {103, CTRL_CHECKBOX, "Zeige Axen", 10, 74, 280, 20},
+            {103, CTRL_CHECKBOX, "Zeige Achsen", 10, 74, 280, 20},
             {1, CTRL_DEFAULT_BUTTON, "OK", 76, 112, 66, 26},
             {2, CTRL_BUTTON, "Abbruch", 150, 112, 66, 26},
             {998, CTRL_BUTTON, "Hilfe", 224, 112, 66, 26},

@@ -52,6 +52,11 @@ void showFailedLine(const LoadReport& report) {
     dialog.run();
 }
 
+// An empty box after every load would only be clicked away.
+void showCommentIfAny() {
+    if (showComment && !doc().objects.comment.empty()) showComment();
+}
+
 void fileWarning(int message, const char* name) {
     warning(messageWith(message, decodeLine(name).c_str()).c_str(), String(1), doc().view->window);
 }
@@ -87,7 +92,7 @@ void afterOpen(const char* name, const LoadReport& report) {
     bool takesName = report.result == LoadResult::Loaded ||
                      (report.result == LoadResult::CannotOpen && report.absent);
     if (takesName) fileName.assign(name);
-    if (showComment) showComment();
+    showCommentIfAny();
     if (titleChanged) titleChanged();
 }
 
@@ -150,7 +155,7 @@ void restoreConstruction(const char* copy, const char* originalName) {
         // Changed for good: undoing back to this state still differs from the file.
         doc().objects.changed = 1;
         doc().undo.forget();
-        if (showComment) showComment();
+        showCommentIfAny();
         if (titleChanged) titleChanged();
         doc().objects.redraw();
     }

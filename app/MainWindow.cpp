@@ -13,6 +13,7 @@
 #include "ui/Help.h"
 #include "ui/Menu.h"
 #include "ui/MessageBox.h"
+#include "ui/Messages.h"
 #include "ui/ToolDialog.h"
 #include "ui/platform/PlatformCursor.h"
 #include "ui/platform/PlatformWindow.h"
@@ -22,6 +23,10 @@
 
 // Defined together so that they are created in this order at start-up: the
 // menu binds to the window, the help file names the window as its owner.
+namespace {
+enum { MESSAGE_UNNAMED = 300, MESSAGE_SAVE_NAMED = 301, MESSAGE_SAVE_NEW = 302 };
+}  // namespace
+
 MainWindow mainWindow;
 Menu commandMenu("MENU", mainWindow);
 Help help("vek.hlp", &mainWindow);
@@ -126,9 +131,11 @@ void MainWindow::outerRect(int& x, int& y, int& w, int& h) const {
 }
 
 bool MainWindow::closeQuery() {
-    // A comment alone is work too: the question comes for it as for objects.
-    if (doc().objects.changed && (doc().objects.head || !doc().objects.comment.empty())) {
-        switch (askYesNoCancel(String(57), String(1), this)) {
+    if (hasUnsavedWork()) {
+        const std::string question = fileName.empty()
+                                             ? std::string(messageText(MESSAGE_SAVE_NEW))
+                                             : messageWith(MESSAGE_SAVE_NAMED, decodeLine(fileName.fileName()).c_str());
+        switch (askYesNoCancel(question.c_str(), String(1), this)) {
         case ANSWER_CANCEL: return false;
         case ANSWER_YES:
             // Closing after a failed or cancelled save would lose the construction.
@@ -156,8 +163,11 @@ void MainWindow::setTitle() {
     String text(1);
     text.append(" (");
     // Texts are UTF-8; a name from an 8-bit disk is shown in its code page.
-    text.append(decodeLine(fileName.fileName()).c_str());
+    if (fileName.empty()) text.append(messageText(MESSAGE_UNNAMED));
+    else text.append(decodeLine(fileName.fileName()).c_str());
     text.append(")");
+    if (hasUnsavedWork()) text.append("*");
+    if (text == title) return;  // asked often: whenever the construction may have changed
     title.assign(text);
     if (handle) platform::setWindowTitle(handle, title);
 }

@@ -28,7 +28,8 @@ public:
     // Asks to save a changed construction, then writes the settings. False
     // keeps the program running: cancelled, or the save did not happen.
     bool closeQuery();
-    // "Vektorbau (name)" with the file name without its directory.
+    // "Vektorbau (name)" with the file name without its directory, "(Unbenannt)"
+    // without one, and "*" behind while there is unsaved work.
     void setTitle();
     // The platform window's outer rectangle; the asked-for size before it exists.
     // Puts what redraw drew on the screen, without asking for a paint.

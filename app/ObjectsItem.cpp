@@ -7,6 +7,8 @@
 #include "ui/Dialog.h"
 #include "ui/platform/PlatformDialog.h"
 
+#include <algorithm>
+
 ObjectsItem::ObjectsItem(Dialog* dialog, std::span<Object* const> c)
     : ListItem(100, dialog), candidates(c.begin(), c.end()) {}
 
@@ -18,9 +20,9 @@ ObjectsItem::~ObjectsItem() {
 void ObjectsItem::toControl() {
     for (Object* o : candidates) addString(o->name);
     if (candidates.empty()) return;
-    const int newest = int(candidates.size()) - 1;
-    select(newest);
-    showInDrawing(newest);
+    const int first = int(std::ranges::find(candidates, firstOffered(candidates)) - candidates.begin());
+    select(first);
+    showInDrawing(first);
 }
 
 bool ObjectsItem::command(platform::Handle controlHandle, unsigned notification) {

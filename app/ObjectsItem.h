@@ -6,9 +6,10 @@
 
 class Object;
 
-// The list of the choice dialog: the candidates' names in list order, the
-// newest selected; a double click chooses like OK. The selected entry is
-// highlighted in the drawing while the user moves through the list.
+// The list of the choice dialog: the candidates' names in list order,
+// firstOffered of them (model/ObjectList.h) selected; a double click chooses
+// like OK. The selected entry is highlighted in the drawing while the user
+// moves through the list.
 class ObjectsItem : public ListItem {
 public:
     ObjectsItem(Dialog* dialog, std::span<Object* const> candidates);

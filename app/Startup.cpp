@@ -8,6 +8,7 @@
 #include "app/AppCommands.h"
 #include "app/Document.h"
 #include "app/FileCommands.h"
+#include "app/MacroFileList.h"
 #include "app/MainWindow.h"
 #include "app/MenuResource.h"
 #include "app/MyBitmapPS.h"
@@ -37,6 +38,8 @@
 #include "ui/Program.h"
 #include "ui/ToolDialog.h"
 #include "ui/platform/PlatformLock.h"
+#include "ui/platform/PlatformProfile.h"
+#include "ui/platform/PlatformTimer.h"
 #include "ui/platform/PlatformWindow.h"
 
 #include <vector>
@@ -45,6 +48,11 @@ String printerName("", 64);
 std::int16_t printComment = 1;
 
 namespace {
+
+// The construction changes in too many ways to tell the title each time
+// (steps, undo, the view, a restored copy): it looks a few times a second.
+constexpr int TITLE_INTERVAL_MS = 150;
+platform::TimerId titleTimer = 0;
 
 void cursorOf(int resource) {
     switch (resource) {
@@ -161,6 +169,8 @@ void installResources() {
 }
 
 void startUp(int argc, String* argv) {
+    // Read before anything is written: the version box greets a first start only.
+    const bool firstStart = platform::profileKeys(profile.section).empty();
     connectHooks();
     placeWindow();
     startView();
@@ -176,7 +186,7 @@ void startUp(int argc, String* argv) {
     program.acceleratorWindow = mainWindow.handle;
     program.accelerators = loadAccelerators(100);
     platform::setFocus(mainWindow.handle);
-    showInformation();
+    if (firstStart) showInformation();
     // Work a killed program left behind comes first; the user's answer
     // decides whether the file named at the start is opened instead.
     bool restored = false;
@@ -186,11 +196,18 @@ void startUp(int argc, String* argv) {
         connectDocument();
     }
     if (argc > 1 && !restored) loadAtStart(argv[1]);
+    reloadMacroFiles();
     printerName.assign(profile.readText("printer", ""));
+    mainWindow.setTitle();
+    titleTimer = platform::startTimer(TITLE_INTERVAL_MS, [] { mainWindow.setTitle(); });
 }
 
 void shutDown() {
+    platform::stopTimer(titleTimer);
+    titleTimer = 0;
     recoveryCopy.close();
+    // The macros end with the run, their files stay for the next.
+    macroFilesChanged = nullptr;
     resetMacros();
     macroMenu = nullptr;
     macroStateChanged = nullptr;

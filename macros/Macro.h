@@ -2,6 +2,7 @@
 #include "ui/String.h"
 
 #include <cstdint>
+#include <string>
 
 class Object;
 
@@ -58,6 +59,8 @@ public:
     String comment;
     ConstructionStep* steps = nullptr;
     std::int16_t command;
+    // The file it was read from or saved to last; empty: none. Not part of the file.
+    std::string file;
 
 private:
     ParameterList* lastParameter = nullptr;

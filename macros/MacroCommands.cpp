@@ -77,9 +77,10 @@ Macro* readMacroFile(const char* fileName) {
         return nullptr;
     }
     std::unique_ptr<Macro> loaded = std::move(report.macro);
+    loaded->file = fileName;
     bool taken = true;
     if (Macro* old = macroDefineTool.findMacro(loaded->name)) {
-        taken = askYesNo(messageWith(72, loaded->name).c_str(), messageText(1), owner()) == ANSWER_YES;
+        taken = askYesNo(messageWith(340, loaded->name).c_str(), messageText(1), owner()) == ANSWER_YES;
         if (taken) macroDefineTool.removeMacro(old);
     }
     Macro* macro = loaded.get();
@@ -89,10 +90,32 @@ Macro* readMacroFile(const char* fileName) {
     return taken ? macro : nullptr;
 }
 
+Macro* reloadMacroFile(const char* fileName) {
+    MacroReadReport report = loadMacroFile(fileName);
+    if (report.result == MacroReadResult::CannotOpen) return nullptr;
+    if (report.result == MacroReadResult::Faulty) {
+        warn(messageFilled(341, {fileName, report.line.c_str()}));
+        return nullptr;
+    }
+    if (Macro* old = macroDefineTool.findMacro(report.macro->name)) macroDefineTool.removeMacro(old);
+    report.macro->file = fileName;
+    Macro* macro = report.macro.release();
+    macroDefineTool.addMacro(macro);
+    return macro;
+}
+
+std::string proposedFileName(const Macro& macro) {
+    if (macro.name.empty()) return "";
+    std::string name = macro.name.c_str();
+    // A separator would make the name a path.
+    for (char& c : name)
+        if (c == '/') c = '_';
+    return name + "." + messageText(79);
+}
+
 void editMacroComment(Macro& macro) {
     Dialog dialog(owner(), DIALOG_MACRO_COMMENT, macroHelp, HELP_MACRO_COMMENT);
     MultilineItem text(101, &dialog, macro.comment, MACRO_COMMENT_ROOM);
-    dialog.focusItem = 1;
     dialog.run();
     if (dialog.result != 1) return;
     std::string edited = text.text.c_str();
@@ -103,8 +126,13 @@ void editMacroComment(Macro& macro) {
 void saveMacroCommand() {
     Macro* macro = chooseMacro();
     if (!macro) return;
-    String name = saveMacroSelector().select();
-    if (!name.empty()) writeMacroFile(*macro, name);
+    String name = saveMacroSelector().select(proposedFileName(*macro).c_str());
+    if (name.empty() || !writeMacroFile(*macro, name)) return;
+    // The file now holds this macro only.
+    for (Macro* m = macroList; m; m = m->next)
+        if (m->file == name.c_str()) m->file.clear();
+    macro->file = name.c_str();
+    if (macroFilesChanged) macroFilesChanged();
 }
 
 void loadMacroCommand() {

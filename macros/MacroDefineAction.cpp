@@ -5,6 +5,7 @@
 #include "macros/MacroList.h"
 #include "macros/MacroRunAction.h"
 #include "model/Document.h"
+#include "model/Kind.h"
 #include "model/Object.h"
 #include "model/ObjectList.h"
 #include "model/View.h"
@@ -27,6 +28,10 @@ constexpr int PICK_PARAMETERS = KIND_POINT | KIND_LINE | KIND_CIRCLE;
 
 void stateChanged() {
     if (macroStateChanged) macroStateChanged();
+}
+
+void filesChanged() {
+    if (macroFilesChanged) macroFilesChanged();
 }
 
 void warn(const char* text) { warning(text, messageText(1), doc().view ? doc().view->window : nullptr); }
@@ -129,8 +134,11 @@ bool MacroDefineAction::isConstructible(Object* object) {
     };
     if (object->marked) return true;
     std::vector<Frame> stack;
-    auto enter = [&stack](Object* o) -> bool {
+    auto enter = [this, &stack](Object* o) -> bool {
         o->marked = 1;
+        // A compound's twin is written in its owner's line, which a
+        // parameter never gets: the twin of a parameter cannot be rebuilt.
+        if (o->owner() != o && isParameter(o->owner())) return false;
         Frame f{};
         f.count = o->getParents(f.parents);
         if (f.count == 0) return false;  // free, and not a parameter
@@ -171,13 +179,35 @@ bool MacroDefineAction::checkTargets() {
     return true;
 }
 
+bool MacroDefineAction::isTarget(const Object* object) const {
+    for (const ParameterList* t = targets; t; t = t->next)
+        if (t->object == object) return true;
+    return false;
+}
+
+const char* MacroDefineAction::stepText(Object& object, bool hideAuxiliaries) {
+    // The line names the object and a compound's companion; each that is no
+    // target is written hidden, and then shown as it was.
+    Object* named[2] = {&object, object.type->companionOf ? object.type->companionOf(object) : nullptr};
+    std::int16_t wasHidden[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        if (!named[i]) continue;
+        wasHidden[i] = named[i]->hidden;
+        if (hideAuxiliaries && !isTarget(named[i])) named[i]->hidden = 1;
+    }
+    const char* text = object.io()->write(object);
+    for (int i = 0; i < 2; ++i)
+        if (named[i]) named[i]->hidden = wasHidden[i];
+    return text;
+}
+
 Macro* MacroDefineAction::findMacro(const char* name) {
     for (Macro* m = macroList; m; m = m->next)
         if (m->name == name) return m;
     return nullptr;
 }
 
-void MacroDefineAction::defineMacro(const char* name) {
+void MacroDefineAction::defineMacro(const char* name, bool hideAuxiliaries) {
     if (Macro* old = findMacro(name)) {
         if (askYesNo(messageWith(72, name).c_str(), messageText(1), doc().view->window) != ANSWER_YES) return;
         removeMacro(old);
@@ -186,7 +216,7 @@ void MacroDefineAction::defineMacro(const char* name) {
     // The marks are those of the checkTargets just before.
     for (Object* o = doc().objects.head; o; o = o->next) {
         if (!o->marked || isParameter(o) || !o->io()) continue;
-        const char* text = o->io()->write(*o);
+        const char* text = stepText(*o, hideAuxiliaries);
         if (*text) macro->appendStep(text);
     }
     for (ParameterList* p = parameters; p; p = p->next) {
@@ -208,6 +238,7 @@ void MacroDefineAction::addMacro(Macro* macro) {
     macroList = macro;
     if (macroMenu) macroMenu->append(MACROS_POPUP, macro->command, macro->name, applyMacroItem);
     stateChanged();
+    filesChanged();
 }
 
 void MacroDefineAction::removeMacro(Macro* macro) {
@@ -218,6 +249,7 @@ void MacroDefineAction::removeMacro(Macro* macro) {
     // The run tool must not go on with a macro that is gone.
     macroRunTool.forget(macro);
     delete macro;
+    filesChanged();
 }
 
 void MacroDefineAction::setParameters() {
@@ -251,6 +283,7 @@ void MacroDefineAction::define() {
     }
     Dialog dialog(doc().view->window, DIALOG_MACRO_NAME, macroHelp, HELP_MACRO_NAME);
     StringItem name(101, &dialog, "");
+    CheckItem hideAuxiliaries(102, &dialog, true);
     dialog.focusItem = 101;
     for (;;) {
         dialog.run();
@@ -258,7 +291,7 @@ void MacroDefineAction::define() {
         if (name.text.length()) break;
         warn(messageText(70));
     }
-    defineMacro(name.text);
+    defineMacro(name.text, hideAuxiliaries.checked != 0);
     // Also when the user kept an older macro of the name: the definition
     // stays, but is not offered again until it changes.
     targetsOpen = defineOpen = false;

@@ -17,12 +17,15 @@ public:
     void activate() override;
     void deactivate() override;
 
-    // Whether the object can be built from the marked objects; marks what it walks.
+    // Whether the object can be built from the marked objects, not through
+    // a parameter's twin; marks what it walks.
     bool isConstructible(Object* object);
     // Both say so with message 67 when a target cannot be built from the parameters.
     bool checkTarget(Object* object);
     bool checkTargets();
-    void defineMacro(const char* name);
+    // Hiding the auxiliaries writes every step object that is no target
+    // hidden, so that an application shows the targets only.
+    void defineMacro(const char* name, bool hideAuxiliaries = true);
     void addMacro(Macro* macro);
     void removeMacro(Macro* macro);
     Macro* findMacro(const char* name);
@@ -41,6 +44,9 @@ public:
 
 private:
     bool isParameter(const Object* object) const;
+    bool isTarget(const Object* object) const;
+    // The object's line; valid until the next line is written.
+    const char* stepText(Object& object, bool hideAuxiliaries);
     void discardLists();
     void unhighlightLists();
     void append(ParameterList*& list, ParameterList* node);

@@ -7,6 +7,7 @@ Macro* macroList = nullptr;
 std::int32_t nextMacroCommand = FIRST_MACRO_COMMAND;
 Menu* macroMenu = nullptr;
 void (*macroStateChanged)() = nullptr;
+void (*macroFilesChanged)() = nullptr;
 Help* macroHelp = nullptr;
 
 std::int16_t takeMacroCommand() { return std::int16_t(nextMacroCommand++); }

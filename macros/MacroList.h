@@ -21,6 +21,9 @@ extern Menu* macroMenu;
 // came or went: the application greys the commands that need them. Null:
 // no one is told.
 extern void (*macroStateChanged)();
+// Called whenever a macro came or went or was saved to a file: the
+// application keeps the macros' files for the next start. Null: no one is told.
+extern void (*macroFilesChanged)();
 // The help file the macro dialogs open; set at start-up. Null: no help.
 extern Help* macroHelp;
 

@@ -245,7 +245,8 @@ std::int16_t ObjectList::peekAt(double x, double y, const Object* held, int kind
                                 Object*& found) const {
     const double threshold = pickThreshold(*document.view);
     found = nullptr;
-    int count = 0;
+    Object* point = nullptr;
+    int count = 0, points = 0;
     for (Object* o = head; o; o = o->next) {
         if (!pickable(o, x, y, threshold, kindMask)) continue;
         if (o == held) {
@@ -254,23 +255,36 @@ std::int16_t ObjectList::peekAt(double x, double y, const Object* held, int kind
         }
         ++count;
         found = o;
+        if ((o->kind & KIND_POINT) && !points++) point = o;
     }
-    return std::int16_t(count);
+    if (points == 0) return std::int16_t(count);
+    found = point;
+    return std::int16_t(points == 1 ? 1 : count);
+}
+
+Object* firstOffered(std::span<Object* const> candidates) {
+    if (candidates.empty()) return nullptr;
+    const auto point = std::ranges::find_if(candidates, [](const Object* o) { return (o->kind & KIND_POINT) != 0; });
+    return point != candidates.end() ? *point : candidates.back();
 }
 
 std::span<Object* const> ObjectList::pickAt(double x, double y, const Object* held, int kindMask,
                                             bool includeHighlighted) {
     const double threshold = pickThreshold(*document.view);
     picked.clear();
+    Object* point = nullptr;
+    int points = 0;
     for (Object* o = head; o; o = o->next) {
         if (o->next) __builtin_prefetch(o->next);
         if (!pickable(o, x, y, threshold, kindMask) || (!includeHighlighted && o->highlighted)) continue;
         if (o == held) {
             picked.assign(1, o);
-            break;
+            return picked;
         }
         picked.push_back(o);
+        if ((o->kind & KIND_POINT) && !points++) point = o;
     }
+    if (picked.size() > 1 && points == 1) picked.assign(1, point);
     return picked;
 }
 
@@ -384,6 +398,25 @@ void ObjectList::redrawAround(const Object* object) {
     if (pictureHooks.show) pictureHooks.show();
 }
 
+namespace {
+bool auxiliary(const Object* o) { return (o->kind & KIND_AUXILIARY) != 0; }
+// One step forward from p, s being its place in the list: the next object to
+// be seen, with the auxiliaries that come right after it. Null at the end,
+// where s stays at the last object.
+template <class Place>
+Object* stepFrom(Object* p, Place& s) {
+    do {
+        p = p->next;
+        if (p) ++s;
+    } while (p && p->isInvisible());
+    while (p && p->next && auxiliary(p->next)) {
+        p = p->next;
+        ++s;
+    }
+    return p;
+}
+}  // namespace
+
 void ObjectList::step(int n) {
     if (steps == 0 || !head) {
         steps = 0;
@@ -393,7 +426,6 @@ void ObjectList::step(int n) {
     for (int i = 1; p && i < steps; ++i) p = p->next;
     if (!p) return;
     auto invisible = [](Object* o) { return o->isInvisible(); };
-    auto auxiliary = [](Object* o) { return (o->kind & KIND_AUXILIARY) != 0; };
     auto takeAuxiliaries = [&] {
         while (p && p->next && auxiliary(p->next)) {
             p = p->next;
@@ -401,15 +433,7 @@ void ObjectList::step(int n) {
         }
     };
     if (n > 0) {
-        for (int i = 0; i < n && p; ++i) {
-            p = p->next;
-            if (p) ++steps;
-            while (p && invisible(p)) {
-                p = p->next;
-                if (p) ++steps;
-            }
-            takeAuxiliaries();
-        }
+        for (int i = 0; i < n && p; ++i) p = stepFrom(p, steps);
     } else if (n < 0) {
         while (p && auxiliary(p)) {
             p = p->prev;
@@ -423,5 +447,16 @@ void ObjectList::step(int n) {
         }
         takeAuxiliaries();
         if (steps == 0) steps = 1;
+    }
+}
+
+void ObjectList::stepPlace(int& shown, int& total) const {
+    shown = total = 0;
+    if (steps == 0 || !head) return;
+    // The places a forward step stops at; one that runs off the end shows nothing new.
+    int s = 1;
+    for (Object* p = head; p; p = stepFrom(p, s)) {
+        ++total;
+        if (s <= steps) shown = total;
     }
 }

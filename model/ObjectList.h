@@ -83,11 +83,14 @@ public:
     bool nameTaken(const char* name, const Object* self);
     // The objects within pick distance of (x, y), of the kinds in the mask
     // and to be seen, in list order; the object the caller holds, when it is
-    // among them, comes alone. The answer lives until the next pickAt.
+    // among them, comes alone, and so does the one point among other
+    // candidates (a vertex wins over its sides). The answer lives until the
+    // next pickAt.
     std::span<Object* const> pickAt(double x, double y, const Object* held, int kindMask,
                                     bool includeHighlighted);
-    // What a pick (highlighted objects included) would take without asking:
-    // the number of candidates and the last of them (or the held object).
+    // What a pick (highlighted objects included) would take: the number of
+    // candidates as pickAt gives them and the one a click takes (the held
+    // object, the lone one) or, where it asks, firstOffered among them.
     // Changes nothing and allocates nothing: the pointer's hover runs it.
     std::int16_t peekAt(double x, double y, const Object* held, int kindMask, Object*& found) const;
     void clearMarks();
@@ -108,6 +111,9 @@ public:
     // those pixels are drawn anew.
     void redrawAround(const Object* object);
     void step(int n);
+    // Where step mode stands, counted in the steps forward from the first
+    // object: the step shown and how many there are (0 of 0 outside it).
+    void stepPlace(int& shown, int& total) const;
 
     // Used by Object::setName: assigns the name and keeps the index right.
     void rename(Object* object, const char* name);
@@ -169,6 +175,10 @@ private:
     std::uint64_t nextSequence = 1;
     int objectCount = 0;
 };
+
+// The candidate the choice among several offers first: the first point, or
+// the newest where there is none.
+Object* firstOffered(std::span<Object* const> candidates);
 
 // markDependants and the recomputation in one pass: an object's mark and
 // its parents' new geometry are both settled once the pass reaches it.

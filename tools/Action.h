@@ -75,3 +75,4 @@ constexpr int REFUSED_NO_LINE = 294;
 constexpr int REFUSED_NO_LINE_OR_CIRCLE = 295;
 constexpr int REFUSED_NO_OBJECT = 296;
 constexpr int REFUSED_NOTHING_FITTING = 297;
+constexpr int REFUSED_POINT_THERE = 320;

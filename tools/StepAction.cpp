@@ -6,13 +6,26 @@
 #include "tools/ToolHost.h"
 #include "tools/ToolManager.h"
 #include "tools/ToolTable.h"
+#include "ui/Messages.h"
+
+#include <string>
+
+namespace {
+constexpr int MESSAGE_STEP_PLACE = 321;  // "Schritt n von N" and the keys that step
+}  // namespace
 
 void StepAction::click(long, long) {
     doc().objects.step(1);
     doc().objects.redraw();
+    showPrompt();
 }
 
-void StepAction::showPrompt() { prompt(85); }
+void StepAction::showPrompt() {
+    int shown, total;
+    doc().objects.stepPlace(shown, total);
+    const std::string n = std::to_string(shown), of = std::to_string(total);
+    programState().feedback.toolPrompt(messageFilled(MESSAGE_STEP_PLACE, {n.c_str(), of.c_str()}).c_str());
+}
 
 void StepAction::activate() {
     doc().objects.steps = 1;
@@ -27,12 +40,23 @@ void StepAction::deactivate() {
 
 namespace {
 void stepBy(int n) {
-    if (programState().currentTool == &stepTool) doc().objects.step(n);
+    if (programState().currentTool == &stepTool) {
+        doc().objects.step(n);
+        stepTool.showPrompt();
+    }
     doc().objects.redraw();
 }
 }  // namespace
 
-void startStepMode() { installTool(stepTool); }
+void startStepMode() {
+    // F4 again ends it, back in the tool it was started from.
+    if (programState().currentTool == &stepTool) {
+        installTool(stepTool.startedFrom ? *stepTool.startedFrom : pointTool);
+        return;
+    }
+    stepTool.startedFrom = programState().currentTool;
+    installTool(stepTool);
+}
 void stepForward() { stepBy(1); }
 void stepBack() { stepBy(-1); }
 void stepForward10() { stepBy(10); }

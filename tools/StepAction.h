@@ -9,9 +9,13 @@ public:
     void showPrompt() override;
     void activate() override;
     void deactivate() override;
+
+    // The tool step mode goes back to when it ends.
+    Action* startedFrom = nullptr;
 };
 
-// The step commands: enter step mode, and move the boundary while in it.
+// The step commands: enter step mode (or end it, when in it), and move the
+// boundary while in it.
 void startStepMode();
 void stepForward();
 void stepBack();

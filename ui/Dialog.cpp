@@ -102,6 +102,8 @@ bool DIALOGPROC(platform::Handle handle, unsigned message, platform::WParam wPar
         dialog->handle = handle;
         for (Dialogitem* item = dialog->items; item; item = item->next) item->toControl();
         if (dialog->focusItem) platform::setControlFocus(handle, dialog->focusItem);
+        else if (const int first = platform::firstControl(handle); first && platform::isTextField(handle, first))
+            platform::setControlFocus(handle, first);  // else the typing would reach no field
         if (dialog->besidePoint) platform::placeDialogBeside(handle, dialog->besideX, dialog->besideY);
         dialog->nextOpen = openDialogs();
         openDialogs() = dialog;

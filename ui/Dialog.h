@@ -27,6 +27,7 @@ public:
     Dialogitem* items = nullptr;
     Help* help;
     std::int16_t helpContext;
+    // The control the keyboard starts in; 0: the first control, when it is a text field.
     std::int16_t focusItem = 0;
     bool besidePoint = false;
     int besideX = 0, besideY = 0;  // screen position

@@ -6,7 +6,7 @@
 FileSelector::FileSelector(Window* w, const char* p, const char* t, const char* e, bool s)
     : window(w), pattern(p), title(t), chosenFile("", 256), defaultExtension(e), filter(""), saveMode(s) {}
 
-String FileSelector::select() {
+String FileSelector::select(const char* proposedName) {
     const String kept(chosenFile);
     String directory(chosenFile);
     directory.cutFileName();
@@ -16,6 +16,7 @@ String FileSelector::select() {
     request.owner = window ? window->handle : 0;
     request.title = title.c_str();
     request.initialDirectory = directory.c_str();
+    request.proposedName = proposedName;
     request.pattern = pattern.c_str();
     request.defaultExtension = defaultExtension.c_str();
     request.saveMode = saveMode;

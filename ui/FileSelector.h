@@ -8,8 +8,9 @@ class FileSelector {
 public:
     FileSelector(Window* window, const char* pattern, const char* title,
                  const char* defaultExtension, bool saveMode);
-    // The chosen full name, or an empty text when the user cancelled.
-    String select();
+    // The chosen full name, or an empty text when the user cancelled. The
+    // dialog starts with the proposed name in its name field.
+    String select(const char* proposedName = "");
 
     Window* window;
     String pattern;

@@ -1,12 +1,15 @@
 #include "app/AcceleratorTable.h"
+#include "app/Commands.h"
 #include "app/MenuResource.h"
 #include "model/Document.h"
 #include "model/Point.h"
 #include "tests/app/ProgramFixture.h"
 #include "tools/ProgramState.h"
+#include "ui/Messages.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -103,6 +106,40 @@ TEST_F(CommandTableTest, KeysReachTheirCommands) {
     }
     command(4001);  // F8 showed the hidden objects
     command(2001);
+}
+
+// The prompt names the keys the step rows really have, and they step.
+TEST_F(CommandTableTest, StepModeGoesByTheKeysItsPromptNames) {
+    for (int i = 0; i < 12; ++i) new Point(doc(), 0.05 * i, 0);
+    auto promptLine = [] { return std::string(toolPalette->prompt.text.c_str()); };
+    auto place = [](const char* n) { return messageFilled(321, {n, "12"}); };
+    EXPECT_EQ(press(pressed(VK_F4)), 4006);
+    EXPECT_EQ(programState().currentTool, &stepTool);
+    EXPECT_EQ(promptLine(), place("1"));
+    for (const CommandRow& row : commandRows()) {
+        if (row.command < CMD_STEP_MODE || row.command > CMD_STEP_BACK_10 || !row.label) continue;
+        std::string key = std::strchr(row.label, '\t') + 1;
+        if (key.starts_with("^")) key.replace(0, 1, "Strg+");
+        EXPECT_NE(promptLine().find(key), std::string::npos) << row.label;
+    }
+    const struct {
+        KeyPress key;
+        int steps;
+        const char* shown;
+    } cases[] = {
+        {pressed(VK_DOWN, true), 2, "2"},  {pressed(VK_NEXT, true), 12, "12"},
+        {pressed(VK_PRIOR, true), 2, "2"}, {pressed(VK_UP, true), 1, "1"},
+        {pressed(VK_DOWN), 1, "1"},  // a plain arrow pans the view
+    };
+    for (const auto& c : cases) {
+        press(c.key);
+        EXPECT_EQ(doc().objects.steps, c.steps) << c.shown;
+        EXPECT_EQ(promptLine(), place(c.shown));
+    }
+    EXPECT_EQ(press(pressed(VK_F4)), 4006);
+    EXPECT_EQ(programState().currentTool, &pointTool) << "F4 again ends step mode";
+    EXPECT_EQ(doc().objects.steps, 0);
+    EXPECT_EQ(promptLine(), messageText(6));
 }
 
 TEST_F(CommandTableTest, DisabledMacroItemsKeepTheirKeysQuiet) {

@@ -90,6 +90,43 @@ TEST(CommandRows, EveryKeyReachesItsCommand) {
     EXPECT_EQ(programAccelerators()[0].entries.size(), std::size_t(keys));
 }
 
+using namespace platform;
+
+// How the menu names a key, as the rows write it after the tab.
+std::string keyHint(const CommandKey& k) {
+    if (!k.key) return "";
+    std::string name;
+    if (k.flags & ACCEL_CHAR) name = std::string(1, char(k.key));
+    else {
+        static const std::map<int, std::string> names = {
+            {VK_BACK, "<-"},     {VK_ESCAPE, "Esc"},     {VK_DELETE, "Del"},     {VK_LEFT, "Links"},
+            {VK_RIGHT, "Rechts"}, {VK_UP, "Hoch"},       {VK_DOWN, "Herunter"},  {VK_NEXT, "BildVor"},
+            {VK_PRIOR, "BildZurück"},
+        };
+        if (k.key >= VK_F1 && k.key <= VK_F12) name = "F" + std::to_string(k.key - VK_F1 + 1);
+        else if (names.count(k.key)) name = names.at(k.key);
+        else name = std::string(1, char(k.key));
+    }
+    // With Ctrl the arrows read as the step commands name them.
+    if (k.flags & ACCEL_CONTROL) {
+        if (k.key == VK_DOWN) name = "Runter";
+        return "^" + name;
+    }
+    return name;
+}
+
+// The menu shows a key only where one gives the command, and the one it is.
+TEST(CommandRows, TheMenuShowsTheKeyThatWorks) {
+    for (const CommandRow& row : commandRows()) {
+        if (row.kind != ROW_COMMAND || !row.label) continue;
+        const std::string label = row.label;
+        const std::size_t tab = label.find('\t');
+        std::string shown = tab == std::string::npos ? "" : label.substr(tab + 1);
+        while (!shown.empty() && shown.front() == ' ') shown.erase(0, 1);
+        EXPECT_EQ(shown, keyHint(row.key)) << label;
+    }
+}
+
 TEST(CommandRows, PalettePlacesFillTheirRows) {
     std::map<PaletteRow, std::set<int>> slots;
     std::set<int> controls;

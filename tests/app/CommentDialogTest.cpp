@@ -29,7 +29,7 @@ protected:
         std::string shown;
         automation::onNextDialog([&](platform::Handle h) {
             shown = platform::controlText(h, 101);
-            EXPECT_TRUE(platform::hasControlFocus(h, 1)) << "OK has the focus";
+            EXPECT_TRUE(platform::hasControlFocus(h, 101)) << "the text has the keyboard";
             if (typed) platform::user::typeText(h, 101, typed);
             platform::user::click(h, button);
         });
@@ -52,4 +52,13 @@ TEST_F(CommentDialog, CancelOrTheSameTextChangeNothing) {
     EXPECT_EQ(doc().objects.changed, 0);
     run(nullptr, 1);
     EXPECT_EQ(doc().objects.changed, 0);
+}
+
+TEST_F(CommentDialog, TypingGoesOnAtTheEndOfTheText) {
+    automation::onNextDialog([](platform::Handle h) {
+        platform::user::typeKeys(h, " Dritter.");
+        platform::user::click(h, 1);
+    });
+    editComment();
+    EXPECT_STREQ(doc().objects.comment, "Erster Absatz.\r\nZweiter. Dritter.");
 }

@@ -1,7 +1,10 @@
 #include "model/Line.h"
 #include "app/AppCommands.h"
+#include "app/FileCommands.h"
 #include "app/MyBitmapPS.h"
 #include "app/Profile.h"
+#include "model/Circle.h"
+#include "model/Commands.h"
 #include "model/Compounds.h"
 #include "model/Document.h"
 #include "model/Point.h"
@@ -10,6 +13,7 @@
 #include "tools/ToolFeedback.h"
 #include "tests/app/ProgramFixture.h"
 #include "ui/DialogTemplate.h"
+#include "ui/Messages.h"
 #include "ui/platform/PlatformHelp.h"
 
 #include <QApplication>
@@ -17,7 +21,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -62,7 +68,7 @@ protected:
 
 TEST_F(MainWindowTest, TitleShowsTheFileNameWithoutItsDirectory) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", "Vektorbau ()"},
+        {"", "Vektorbau (Unbenannt)"},
         {"/home/anna/Übungen/dreieck.vek", "Vektorbau (dreieck.vek)"},
         {"C:\\VEK\\KREIS.VEK", "Vektorbau (KREIS.VEK)"},
         {"A:LOT.VEK", "Vektorbau (LOT.VEK)"},
@@ -74,6 +80,39 @@ TEST_F(MainWindowTest, TitleShowsTheFileNameWithoutItsDirectory) {
         mainWindow.setTitle();
         EXPECT_EQ(title(), expected);
     }
+}
+
+// The title follows the construction by itself, whatever changed it.
+TEST_F(MainWindowTest, TheTitleMarksUnsavedWork) {
+    auto titleBecomes = [](const std::string& wanted) {
+        for (int i = 0; i < 100 && title() != wanted; ++i) {
+            QApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return title();
+    };
+    EXPECT_EQ(titleBecomes("Vektorbau (Unbenannt)"), "Vektorbau (Unbenannt)");
+    automation::onNextDialog([](Handle d) {
+        user::typeText(d, 101, "Notiz");
+        user::click(d, 1);
+    });
+    command(7011);
+    EXPECT_EQ(titleBecomes("Vektorbau (Unbenannt)*"), "Vektorbau (Unbenannt)*");
+    command(CMD_UNDO);
+    EXPECT_EQ(titleBecomes("Vektorbau (Unbenannt)"), "Vektorbau (Unbenannt)");
+
+    someConstruction();
+    automation::answerNextFileDialog((dir / "viereck").string());
+    command(1004);
+    EXPECT_EQ(titleBecomes("Vektorbau (viereck.vek)"), "Vektorbau (viereck.vek)");
+
+    // A restored copy is unsaved work under its own file's name.
+    restoreConstruction((dir / "viereck.vek").c_str(), (dir / "Umkreis.vek").c_str());
+    EXPECT_EQ(titleBecomes("Vektorbau (Umkreis.vek)*"), "Vektorbau (Umkreis.vek)*");
+    automation::answerNextMessageBox(ANSWER_NO);
+    command(4005);
+    ASSERT_FALSE(automation::messageBoxes().empty());
+    EXPECT_EQ(automation::messageBoxes().back().text, "Die Konstruktion „Umkreis.vek“ wurde geändert. Änderungen speichern?");
 }
 
 TEST_F(MainWindowTest, SavingUnderANameShowsItInTheTitle) {
@@ -139,7 +178,10 @@ TEST_F(MainWindowTest, CloseQueryAnswers) {
         EXPECT_EQ(mainWindow.closeQuery(), c.closes);
         ASSERT_FALSE(automation::messageBoxes().empty());
         EXPECT_EQ(automation::messageBoxes()[0].kind, automation::BOX_YES_NO_CANCEL);
-        EXPECT_EQ(automation::messageBoxes()[0].text, "Konstruktion Speichern");
+        EXPECT_EQ(automation::messageBoxes()[0].text,
+                  c.file && !c.saveAs ? std::string("Die Konstruktion „") + fs::path(c.file).filename().string() +
+                                                "“ wurde geändert. Änderungen speichern?"
+                                      : std::string("Die neue Konstruktion wurde noch nicht gespeichert. Jetzt speichern?"));
         EXPECT_EQ(automation::messageBoxes()[0].caption, "Vektorbau");
         EXPECT_EQ(settingsWritten(), c.closes);
         EXPECT_EQ(doc().objects.count(), 3);  // the question never loses the construction
@@ -203,7 +245,7 @@ TEST_F(MainWindowTest, NewConstructionAsksOnlyWhenChanged) {
     command(4005);
     EXPECT_EQ(doc().objects.count(), 0);
     EXPECT_TRUE(fileName.empty());
-    EXPECT_EQ(title(), "Vektorbau ()");
+    EXPECT_EQ(title(), "Vektorbau (Unbenannt)");
     EXPECT_TRUE(doc().objects.comment.empty());
     EXPECT_EQ(doc().currentColor, 0);
     Point* p = new Point(doc(), 0, 0);
@@ -217,6 +259,20 @@ TEST_F(MainWindowTest, NewConstructionAsksOnlyWhenChanged) {
     EXPECT_TRUE(automation::messageBoxes().empty());
     EXPECT_FALSE(settingsWritten());
     EXPECT_EQ(doc().objects.count(), 0);
+}
+
+// F3: what is typed lands at the end of the comment; no key reaches a tool.
+TEST_F(MainWindowTest, TheCommentTakesTheTyping) {
+    doc().objects.comment.assign("Umkreis");
+    Action* tool = programState().currentTool;
+    automation::onNextDialog([](Handle d) {
+        EXPECT_TRUE(hasControlFocus(d, 101));
+        user::typeKeys(d, " kgs");
+        user::pressEnter(d);
+    });
+    command(7011);
+    EXPECT_STREQ(doc().objects.comment.c_str(), "Umkreis kgs");
+    EXPECT_EQ(programState().currentTool, tool);
 }
 
 TEST_F(MainWindowTest, ACommentWithoutObjectsIsNotDroppedWithoutAQuestion) {
@@ -234,7 +290,7 @@ TEST_F(MainWindowTest, ACommentWithoutObjectsIsNotDroppedWithoutAQuestion) {
     command(4005);
     EXPECT_STREQ(doc().objects.comment.c_str(), "Nur eine Notiz");
     ASSERT_EQ(automation::messageBoxes().size(), 2u);
-    EXPECT_EQ(automation::messageBoxes()[1].text, "Konstruktion Speichern");
+    EXPECT_EQ(automation::messageBoxes()[1].text, "Die neue Konstruktion wurde noch nicht gespeichert. Jetzt speichern?");
 
     automation::answerNextMessageBox(ANSWER_NO);
     command(4005);
@@ -253,6 +309,44 @@ TEST_F(MainWindowTest, NewConstructionRestartsTheCurrentTool) {
     command(4005);
     EXPECT_EQ(programState().currentTool, &toolOfKind(lineKind));
     EXPECT_TRUE(programState().currentTool->isIdle());
+}
+
+// A triangle's vertex with its two sides and the circle through it.
+TEST_F(MainWindowTest, AClickOnAVertexTakesThePointAndThePointToolAddsNoSecond) {
+    Point* a = new Point(doc(), 0, 0);
+    Point* b = new Point(doc(), 0.6, 0);
+    Point* c = new Point(doc(), 0, 0.6);
+    new Segment(doc(), a, b);
+    new Segment(doc(), c, a);
+    new Circle(doc(), b, a);
+    auto at = [](double wx, double wy) {
+        int x, y;
+        mainWindow.toDevice(wx, wy, *offscreenPicture, x, y);
+        return makeLParam(x, y);
+    };
+    auto click = [&](double wx, double wy) {
+        sendMessage(mainWindow.handle, MSG_MOUSEMOVE, 0, at(wx, wy));
+        sendMessage(mainWindow.handle, MSG_LBUTTONDOWN, 0, at(wx, wy));
+        sendMessage(mainWindow.handle, MSG_LBUTTONUP, 0, at(wx, wy));
+    };
+    auto promptLine = [] { return std::string(toolPalette->prompt.text.c_str()); };
+
+    command(2001);
+    click(0, 0);
+    EXPECT_EQ(doc().objects.count(), 6) << "no point on top of the vertex";
+    EXPECT_EQ(promptLine(), "Hier ist schon ein Punkt");
+    sendMessage(mainWindow.handle, MSG_MOUSEMOVE, 0, at(0.3, 0.3));
+    EXPECT_EQ(promptLine(), messageText(6)) << "the reason goes with the pointer";
+    click(0.3, 0);  // on a side: a free point
+    ASSERT_EQ(doc().objects.count(), 7);
+    EXPECT_EQ(doc().objects.tail->kind, KIND_POINT | KIND_FREE | KIND_MOVABLE);
+
+    command(3006);  // deleting: the vertex, without asking
+    click(0, 0);
+    EXPECT_EQ(automation::unexpectedCount(), 0);
+    EXPECT_EQ(doc().objects.count(), 3);
+    EXPECT_TRUE(doc().objects.head == b && b->next == c);
+    command(2001);
 }
 
 TEST_F(MainWindowTest, DeleteLastTakesTheInvisibleTailWithIt) {

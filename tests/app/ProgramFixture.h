@@ -61,7 +61,8 @@ inline std::vector<std::string> words;
 inline std::function<void(platform::Handle)> dialogAfterInformation;
 
 inline int startOnly(int argc, String* argv) {
-    automation::onNextDialog([](platform::Handle d) {
+    // The version box comes at a first start only, when there are no settings yet.
+    if (platform::profileKeys("KORVEX").empty()) automation::onNextDialog([](platform::Handle d) {
         ++information.shown;
         information.objects = doc().objects.count();
         information.fileName = fileName.c_str();

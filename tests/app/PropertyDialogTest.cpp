@@ -442,17 +442,28 @@ protected:
     Object* chosen = nullptr;
 };
 
-TEST_F(ChoiceTest, ListsTheCandidatesInListOrderNewestSelected) {
+TEST_F(ChoiceTest, ListsTheCandidatesInListOrderFirstPointSelected) {
     EXPECT_EQ(pick([](Handle h) {
                   EXPECT_EQ(platform::listCount(h, 100), 3);
                   EXPECT_EQ(platform::listLine(h, 100, 0), "Punkt_1");
                   EXPECT_EQ(platform::listLine(h, 100, 1), "Punkt_3");
                   EXPECT_EQ(platform::listLine(h, 100, 2), "Punkt_4");
-                  EXPECT_EQ(platform::listSelection(h, 100), 2);
+                  EXPECT_EQ(platform::listSelection(h, 100), 0);
                   user::click(h, 1);
               }),
               3);
-    EXPECT_EQ(chosen, c);
+    EXPECT_EQ(chosen, a);
+    // No point among them: the newest.
+    auto* first = new Line(doc(), b, new Point(doc(), 2, -1));
+    auto* newest = new Line(doc(), c, new Point(doc(), -1, 2));
+    int selected = -1;
+    automation::onNextDialog([&](Handle h) {
+        selected = platform::listSelection(h, 100);
+        user::click(h, 1);
+    });
+    const std::vector<Object*> lines = {first, newest};
+    EXPECT_EQ(chooseObject(lines, 0, 0), newest);
+    EXPECT_EQ(selected, 1);
 }
 
 // While the user moves through the list, the drawing shows which object an
@@ -464,7 +475,7 @@ TEST_F(ChoiceTest, SaysWhyAndHighlightsTheEntryInTheDrawing) {
     std::string why;
     EXPECT_EQ(pick([&](Handle h) {
                   why = platform::controlText(h, 101);
-                  highlights();  // the newest, selected at the start
+                  highlights();  // the first point, selected at the start
                   user::selectLine(h, 100, 0);
                   highlights();
                   user::selectLine(h, 100, 1);
@@ -475,7 +486,7 @@ TEST_F(ChoiceTest, SaysWhyAndHighlightsTheEntryInTheDrawing) {
               }),
               3);
     EXPECT_EQ(why, "Mehrere Objekte an dieser Stelle – welches ist gemeint?");
-    const std::vector<std::vector<int>> expected = {{0, 1, 1}, {1, 1, 0}, {0, 1, 0}, {1, 1, 0}};
+    const std::vector<std::vector<int>> expected = {{1, 1, 0}, {1, 1, 0}, {0, 1, 0}, {1, 1, 0}};
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(chosen, a);
     EXPECT_EQ(a->highlighted, 0);
@@ -495,7 +506,7 @@ TEST_F(ChoiceTest, OkOrDoubleClickChooseCancelGivesNothing) {
     };
     choose("OK on the first", [](Handle h) { user::selectLine(h, 100, 0); user::click(h, 1); }, 3, a);
     choose("double click", [](Handle h) { user::doubleClickLine(h, 100, 1); }, 3, b);
-    choose("Enter", [](Handle h) { user::pressEnter(h); }, 3, c);
+    choose("Enter", [](Handle h) { user::pressEnter(h); }, 3, a);
     choose("Abbruch", [](Handle h) { user::selectLine(h, 100, 0); user::click(h, 2); }, 0, nullptr);
     choose("Escape", [](Handle h) { user::pressEscape(h); }, 0, nullptr);
     choose("nothing selected", [](Handle h) { platform::listSelect(h, 100, -1); user::click(h, 1); }, 0,

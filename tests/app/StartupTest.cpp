@@ -1,4 +1,5 @@
 #include "app/Profile.h"
+#include "model/Commands.h"
 #include "model/Document.h"
 #include "tests/app/ProgramFixture.h"
 #include "tools/ProgramState.h"
@@ -42,7 +43,7 @@ TEST(Startup, StartsInItsStatedState) {
     EXPECT_EQ(py, 470);
     EXPECT_STREQ(printerName.c_str(), "Laser im Flur");
 
-    EXPECT_EQ(title(), "Vektorbau ()");
+    EXPECT_EQ(title(), "Vektorbau (Unbenannt)");
     EXPECT_EQ(programState().currentTool, &pointTool);
     EXPECT_EQ(programState().previousTool, &noTool);
     EXPECT_EQ(mainWindow.buffered, 1);
@@ -69,9 +70,14 @@ TEST(Startup, StartsInItsStatedState) {
     for (int command : {5002, 5003, 5005, 102, 7102, 7101}) EXPECT_FALSE(commandMenu.isEnabled(command)) << command;
     for (int command : {5001, 5006, 2001, 4005, 105}) EXPECT_TRUE(commandMenu.isEnabled(command)) << command;
 
-    EXPECT_EQ(information.shown, 1);
-    EXPECT_TRUE(information.okButton);
-    EXPECT_FALSE(information.helpButton);
+    EXPECT_EQ(information.shown, 0) << "settings there: not the first start";
+    bool shownFromTheMenu = false;
+    automation::onNextDialog([&](platform::Handle d) {
+        shownFromTheMenu = platform::dialogControl(d, 1) != 0 && platform::dialogControl(d, 998) == 0;
+        platform::user::click(d, 1);
+    });
+    platform::sendMessage(mainWindow.handle, platform::MSG_COMMAND, CMD_INFORMATION, 0);
+    EXPECT_TRUE(shownFromTheMenu) << "\"Information über V.e.K.\" in \"Hilfe\" shows it";
     EXPECT_EQ(programState().busy, 0);
     EXPECT_EQ(automation::unexpectedCount(), 0);
     stopProgram();
@@ -92,6 +98,9 @@ TEST(Startup, WithoutSettingsTheWindowTakesTwoThirdsOfTheScreenAndThePaletteLies
     EXPECT_TRUE(px >= s.x && px + pw <= s.x + s.width) << px;
     EXPECT_TRUE(py >= s.y && py + ph <= s.y + s.height) << py;
     EXPECT_STREQ(printerName.c_str(), "");
+    EXPECT_EQ(information.shown, 1) << "the version box greets the first start";
+    EXPECT_TRUE(information.okButton);
+    EXPECT_FALSE(information.helpButton);
     stopProgram();
 }
 

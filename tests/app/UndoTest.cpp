@@ -164,12 +164,10 @@ const Case cases[] = {
      }},
     {"deleting with dependants", [] {
          selectTool(3006);
-         choose("Punkt_1");
-         click(0, 0);
+         click(0, 0);  // the point among the line and circle through it
      }},
     {"property dialog with OK", [] {
          selectTool(3004);
-         choose("Punkt_1");
          automation::onNextDialog([](Handle h) {
              user::typeText(h, 101, "Anfang");
              user::typeText(h, 104, "0.25");
@@ -337,8 +335,7 @@ TEST_F(Undo, ANewChangeEmptiesTheRedoListAndOpeningAFileBothLists) {
     sendMessage(mainWindow.handle, MSG_COMMAND, CMD_UNDO, 0);
     automation::answerNextFileDialog(name);
     automation::answerNextMessageBox(ANSWER_NO);  // the undo changed it again: not saved
-    automation::onNextDialog([](Handle h) { user::click(h, 2); });  // the file's comment
-    sendMessage(mainWindow.handle, MSG_COMMAND, 1001, 0);
+    sendMessage(mainWindow.handle, MSG_COMMAND, 1001, 0);  // the file has no comment to show
     EXPECT_EQ(doc().objects.count(), 1);
     EXPECT_FALSE(doc().undo.canUndo());
     EXPECT_FALSE(doc().undo.canRedo());

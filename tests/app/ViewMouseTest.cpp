@@ -218,9 +218,11 @@ TEST_F(DroppedFiles, AConstructionFileOpensAsOpenWould) {
         doc().objects.changed = 0;  // nothing to ask about
         const fs::path f = write(c.file, c.contents);
         comments = 0;
-        if (c.opens) expectComment();
+        // The comment box comes only for a comment: notiz.txt has none.
+        const bool commented = c.contents == twoPoints;
+        if (commented) expectComment();
         drop({f});
-        EXPECT_EQ(comments, c.opens ? 1 : 0);
+        EXPECT_EQ(comments, commented ? 1 : 0);
         if (c.opens) {
             EXPECT_EQ(name(), f.string());
             EXPECT_EQ(doc().objects.changed, 0);
@@ -241,7 +243,7 @@ TEST_F(DroppedFiles, UnsavedChangesAreAskedAboutFirst) {
     automation::answerNextMessageBox(ANSWER_CANCEL);
     drop({f});
     ASSERT_EQ(automation::messageBoxes().size(), 1u);
-    EXPECT_EQ(automation::messageBoxes()[0].text, "Konstruktion Speichern");
+    EXPECT_EQ(automation::messageBoxes()[0].text, "Die neue Konstruktion wurde noch nicht gespeichert. Jetzt speichern?");
     EXPECT_EQ(doc().objects.count(), 1);  // cancelled: kept as it was
     EXPECT_EQ(doc().objects.changed, 1);
     EXPECT_EQ(name(), "");
@@ -267,14 +269,12 @@ TEST_F(DroppedFiles, OfSeveralFilesTheFirstConstructionOpens) {
 
 TEST_F(DroppedFiles, AFaultyOrUnreadableConstructionIsReportedAsOpenReportsIt) {
     const fs::path faulty = write("kaputt.vek", "window(0,1,0,1);\r\n/*\r\n*/\r\nUnsinn\r\n");
-    automation::onNextDialog([](Handle d) { user::click(d, 1); });  // the faulty line
-    expectComment();
+    automation::onNextDialog([](Handle d) { user::click(d, 1); });  // the faulty line; no comment box: it has none
     drop({faulty});
     EXPECT_EQ(name(), "");
 
     fs::create_directory(dir / "ordner.vek");
     automation::answerNextMessageBox(ANSWER_YES);
-    expectComment();
     drop({dir / "ordner.vek"});
     ASSERT_EQ(automation::messageBoxes().size(), 1u);
     EXPECT_EQ(automation::messageBoxes()[0].text, "Konnte\n" + (dir / "ordner.vek").string() + "\nnicht öffnen!");

@@ -46,9 +46,15 @@ INFORMATION='^V\.e\.K\.$' QUESTION='^Vektorbau$' SAVE_QUESTION='^Vektorbau$' COM
 start() {
     local answer=$1
     shift
-    startShowing "$INFORMATION" "$work/program.log" env VEK_RECOVERY_INTERVAL_MS="${interval:-100}" "$program" "$@" ||
-        { fail "no information dialog: $(head -c 2000 "$work/program.log")"; return 1; }
-    pressUntil Return notShown "$INFORMATION" || { fail "the information dialog did not take Return"; return 1; }
+    # The information dialog greets a first start only, before any settings are written.
+    if [ -f "$XDG_CONFIG_HOME/vektorbau.ini" ]; then
+        startShowing '^Werkzeuge$' "$work/program.log" env VEK_RECOVERY_INTERVAL_MS="${interval:-100}" "$program" "$@" ||
+            { fail "no palette: $(head -c 2000 "$work/program.log")"; return 1; }
+    else
+        startShowing "$INFORMATION" "$work/program.log" env VEK_RECOVERY_INTERVAL_MS="${interval:-100}" "$program" "$@" ||
+            { fail "no information dialog: $(head -c 2000 "$work/program.log")"; return 1; }
+        pressUntil Return notShown "$INFORMATION" || { fail "the information dialog did not take Return"; return 1; }
+    fi
     if [ "$answer" = none ]; then
         sleep 0.5
         shown "$QUESTION" && { fail "asked about a copy that is not to be offered"; return 1; }
@@ -56,12 +62,12 @@ start() {
         within shown "$QUESTION" || { fail "no question about the copy"; return 1; }
         pressUntil "$answer" notShown "$QUESTION" || { fail "the question did not take $answer"; return 1; }
     fi
-    # A construction read from a file or a copy shows its comment.
-    if [ $# -gt 0 ] || [ "$answer" = Return ]; then
-        within shown "$COMMENT" || { fail "no comment dialog"; return 1; }
-        pressUntil Return notShown "$COMMENT" || { fail "the comment dialog did not take Return"; return 1; }
-    fi
     within shown '^Werkzeuge$' || { fail "no palette"; return 1; }
+    # The constructions here have no comment: no comment box comes for them.
+    if [ $# -gt 0 ] || [ "$answer" = Return ]; then
+        sleep 0.3
+        shown "$COMMENT" && { fail "a comment dialog for an empty comment"; return 1; }
+    fi
     return 0
 }
 # A new point where the window is clicked.

@@ -70,15 +70,24 @@ drag() {
     xdotool mouseup 1 sleep 0.3
 }
 
-# One run of the program: answers the information dialog, lets "during" act
-# on the windows, then ends the program with the given keys.
+# One run of the program: answers the information dialog (a first start,
+# without settings, shows it), lets "during" act on the windows, then ends the
+# program with the given keys.
 run() {
     local quitKeys=$1 during=${2:-}
-    local pid
-    if ! startShowing '^V\.e\.K\.$' "$work/program.log" env XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$program"; then
-        fail "no information dialog: $(head -c 2000 "$work/program.log")"; kill "$pid"; return
+    local pid first=no
+    [ -f "$settings" ] || first=yes
+    local awaited='^Werkzeuge$'
+    [ $first = yes ] && awaited='^V\.e\.K\.$'
+    if ! startShowing "$awaited" "$work/program.log" env XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$program"; then
+        fail "no window $awaited: $(head -c 2000 "$work/program.log")"; kill "$pid"; return
     fi
-    pressUntil Return notShown '^V\.e\.K\.$' || fail "the information dialog did not take Return"
+    if [ $first = yes ]; then
+        pressUntil Return notShown '^V\.e\.K\.$' || fail "the information dialog did not take Return"
+    else
+        sleep 0.5
+        shown '^V\.e\.K\.$' && fail "the information dialog came again with settings there"
+    fi
     within shown '^Werkzeuge$' || fail "no palette"
     [ -n "$during" ] && $during
     pressUntil "$quitKeys" ended "$pid" || { fail "the program did not end on $quitKeys"; kill "$pid"; }

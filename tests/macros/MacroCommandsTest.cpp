@@ -124,6 +124,7 @@ TEST_F(MacroFiles, SaveWritesTheChosenMacroAddingTheExtensionAndAsksBeforeReplac
     EXPECT_EQ(asked->title, "Speichere Makro");
     EXPECT_EQ(asked->pattern, "*.mak");
     EXPECT_EQ(asked->defaultExtension, "mak");
+    EXPECT_EQ(asked->proposedName, "Strecke.mak");
 
     // The existing file is replaced only on Yes.
     choose(0);
@@ -143,6 +144,19 @@ TEST_F(MacroFiles, SaveWritesTheChosenMacroAddingTheExtensionAndAsksBeforeReplac
     automation::onNextDialog([](Handle h) { user::click(h, 2); });
     command(5005);
     EXPECT_EQ(automation::fileDialogs().size(), dialogs);
+}
+
+TEST_F(MacroFiles, TheProposedFileNameIsTheMacrosName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Mittelsenkrechte", "Mittelsenkrechte.mak"},
+        {"Umkreis ABC", "Umkreis ABC.mak"},
+        {"Winkel/2", "Winkel_2.mak"},  // not a folder
+        {"", ""},
+    };
+    for (auto [name, proposed] : cases) {
+        Macro m(name, 0);
+        EXPECT_EQ(proposedFileName(m), proposed);
+    }
 }
 
 TEST_F(MacroFiles, AFailedSaveKeepsTheOldFileWholeAndSaysSo) {
@@ -178,7 +192,7 @@ TEST_F(MacroFiles, LoadingAnExistingNameAsksWhichStaysAndShowsTheCommentEitherWa
     CommentSeen seen;
     comment("geändert", 1, &seen);
     load(dir / "s.mak");
-    expectWarning(72, "Strecke");
+    expectWarning(340, "Strecke");
     EXPECT_EQ(seen.seen.templateId, 113);
     EXPECT_EQ(seen.seen.helpContext, 10);
     EXPECT_EQ(seen.seen.text, "neu");
@@ -244,6 +258,21 @@ TEST_F(MacroFiles, DeletingAsksNothingAndTheLastOneDisablesTheMacroCommands) {
     EXPECT_FALSE(macroCommandsEnabled());
     EXPECT_EQ(automation::messageBoxes().size(), 0u);
     command(102);  // no macro: no choice either
+}
+
+// Typing goes on at the end of the comment, not to the main window's keys.
+TEST_F(MacroFiles, TheCommentDialogOpensWithTheKeyboardInItsText) {
+    Macro* m = added("Strecke", "alt");
+    choose(0);
+    bool focused = false;
+    automation::onNextDialog([&](Handle h) {
+        focused = hasControlFocus(h, 101);
+        user::typeKeys(h, " und neu");
+        user::click(h, 1);
+    });
+    command(7101);
+    EXPECT_TRUE(focused);
+    EXPECT_EQ(m->comment, "alt und neu");
 }
 
 TEST_F(MacroFiles, CommentEditsChangeOnlyTheMacro) {

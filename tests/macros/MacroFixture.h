@@ -25,6 +25,7 @@ struct Seen {
     int templateId = 0;
     int helpContext = 0;
     std::string text;  // of control 101
+    bool checked = false;  // control 102, where it is a check box
 };
 
 class Macros : public StartedProgram {
@@ -55,22 +56,23 @@ protected:
     static void answer(const char* typed, int button = 1, Seen* seen = nullptr) {
         automation::onNextDialog([=](platform::Handle h) {
             if (seen)
-                *seen = {openDialogs()->templateId, openDialogs()->helpContext, platform::controlText(h, 101)};
+                *seen = {openDialogs()->templateId, openDialogs()->helpContext, platform::controlText(h, 101),
+                         platform::dialogControl(h, 102) != 0 && platform::isChecked(h, 102)};
             if (typed) platform::user::typeText(h, 101, typed);
             platform::user::click(h, button);
         });
     }
-    // The objects pickAt would offer there.
-    static int candidates(double x, double y, int mask) {
-        int n = 0;
-        for (Object* o = doc().objects.head; o; o = o->next)
-            n += (o->kind & mask) && o->valid && !o->isInvisible() && !o->highlighted &&
-                 o->distance(x, y) < 4 * doc().view->pixelSize;
-        return n;
+    // The macro's name, with the auxiliaries left as they are.
+    static void answerKeepingAuxiliaries(const char* name) {
+        automation::onNextDialog([=](platform::Handle h) {
+            platform::user::typeText(h, 101, name);
+            if (platform::isChecked(h, 102)) platform::user::click(h, 102);
+            platform::user::click(h, 1);
+        });
     }
     // Where several objects lie under the mouse, the choice takes the wanted one.
     static void chooseIfSeveral(const Object* wanted, double x, double y) {
-        if (candidates(x, y, 13) < 2) return;
+        if (doc().objects.pickAt(x, y, nullptr, KIND_POINT | KIND_LINE | KIND_CIRCLE, false).size() < 2) return;
         const std::string name = wanted->name.c_str();
         automation::onNextDialog([name](platform::Handle h) {
             for (int i = 0; i < platform::listCount(h, 100); ++i)
@@ -102,12 +104,12 @@ protected:
     };
     // Points as parameters, then the targets, then the name.
     static void define(const std::vector<const Pointprim*>& parameters, const std::vector<Target>& targets,
-                       const char* name) {
+                       const char* name, bool hideAuxiliaries = true) {
         command(5001);
         for (const Pointprim* p : parameters) parameter(p);
         command(5002);
         for (const Target& t : targets) target(t.object, t.x, t.y);
-        answer(name);
+        if (hideAuxiliaries) answer(name); else answerKeepingAuxiliaries(name);
         command(5003);
     }
     static std::vector<int> macroItems() {

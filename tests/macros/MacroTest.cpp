@@ -5,6 +5,10 @@
 #include "macros/MacroList.h"
 #include "macros/MacroRunAction.h"
 #include "model/Circle.h"
+#include "model/Circle3.h"
+#include "model/Circle3Circle.h"
+#include "model/Compounds.h"
+#include "model/DepLine.h"
 #include "model/Document.h"
 #include "model/Intersection.h"
 #include "model/Line.h"
@@ -19,8 +23,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "tests/macros/MacroFixture.h"
@@ -68,6 +75,19 @@ TEST_F(Macros, ParameterPromptsProposeTheKindAndCanBeCancelled) {
     }
     clickAt(e);  // already a parameter: highlighted, so not offered again
     EXPECT_EQ(macroDefineTool.parameters->next->next->next, nullptr);
+}
+
+TEST_F(Macros, AVertexIsTakenAsParameterWithoutAskingAmongItsSidesAndCircle) {
+    Point* a = new Point(doc(), 0, 0);
+    Point* b = new Point(doc(), 0.6, 0);
+    new Segment(doc(), a, b);
+    new Segment(doc(), new Point(doc(), 0, 0.6), a);
+    new Circle(doc(), b, a);
+    command(5001);
+    answer(nullptr);  // the parameter's prompt, and no choice before it
+    clickAt(a);
+    ASSERT_NE(macroDefineTool.parameters, nullptr);
+    EXPECT_EQ(macroDefineTool.parameters->object, a);
 }
 
 TEST_F(Macros, SegmentMacroRecordsOneStepAndIsAppliedToAnyTwoPoints) {
@@ -171,7 +191,7 @@ TEST_F(Macros, EveryNeededStepIsRecordedInOrderWithItsOptionsAndReplayedSo) {
     std::vector<std::string> lines;
     for (Object* o : std::initializer_list<Object*>{ca, cb, i, chord, base, m}) lines.push_back(o->io()->write(*o));
 
-    define({a, b}, {{m, 0, 0}}, "Mitte");
+    define({a, b}, {{m, 0, 0}}, "Mitte", false);
     ASSERT_NE(macroList, nullptr);
     std::vector<std::string> steps;
     for (ConstructionStep* s = macroList->steps; s; s = s->next) steps.push_back(s->text.c_str());
@@ -413,6 +433,132 @@ TEST_F(Macros, TheChoiceOffersTheNewestFirstWithTheOldestSelected) {
     EXPECT_EQ(prompt(), "???");
     clickAt(0, 0);
     EXPECT_EQ(doc().objects.count(), 0);
+}
+
+TEST_F(Macros, AuxiliariesAreRecordedHiddenSoThatAnApplicationShowsTheTargetsOnly) {
+    Point* a = new Point(doc(), -0.3, 0);
+    Point* b = new Point(doc(), 0.3, 0);
+    Circle* ca = new Circle(doc(), a, b);
+    Circle* cb = new Circle(doc(), b, a);
+    cb->color = 1;  // blue
+    auto* i = new Intersection(doc(), ca, cb);
+    Line* chord = new Line(doc(), i, i->other);
+    Line* base = new Line(doc(), a, b);
+    auto* j = new Intersection(doc(), base, ca);
+    DepLine* parallel = makeParallel(i, base);
+    const std::vector<const Object*> targets = {chord, i->other, j, parallel};
+    std::vector<const Object*> originals;
+    std::vector<int> wasHidden;
+    for (Object* o = ca; o; o = o->next) {
+        originals.push_back(o);
+        wasHidden.push_back(o->hidden);
+    }
+
+    command(5001);
+    parameter(a);
+    parameter(b);
+    command(5002);
+    target(chord, 0, 0.3);
+    target(i->other, i->other->x, i->other->y);
+    target(j, j->x, j->y);
+    target(parallel, -0.5, i->y);
+    Seen seen;
+    answer("Mittelsenkrechte", 1, &seen);
+    command(5003);
+    EXPECT_EQ(seen.templateId, 103);
+    EXPECT_TRUE(seen.checked) << "on by default";
+    ASSERT_NE(macroList, nullptr);
+    for (std::size_t k = 0; k < originals.size(); ++k) EXPECT_EQ(originals[k]->hidden, wasHidden[k]) << "as it was";
+
+    Point* c = new Point(doc(), -0.4, 0.3);
+    Point* d = new Point(doc(), 0.2, -0.2);
+    Object* last = doc().objects.tail;
+    command(macroList->command);
+    clickAt(c);
+    clickAt(d);
+    std::vector<Object*> made;
+    for (Object* o = last->next; o; o = o->next) made.push_back(o);
+    ASSERT_EQ(made.size(), originals.size());
+    for (std::size_t k = 0; k < made.size(); ++k) {
+        const bool isTarget = std::find(targets.begin(), targets.end(), originals[k]) != targets.end();
+        EXPECT_EQ(typeid(*made[k]), typeid(*originals[k])) << k;
+        EXPECT_EQ(made[k]->hidden, !isTarget) << originals[k]->name.c_str();
+    }
+    EXPECT_EQ(made[1]->color, 1) << "the blue circle keeps its colour";
+    EXPECT_EQ(automation::messageBoxes().size(), 0u);
+}
+
+TEST_F(Macros, ATargetNeedingTheTwinOfAParameterIsRefusedWhenPicked) {
+    // The parameters, the one whose twin is wanted last, and the target.
+    struct Built {
+        std::vector<Target> parameters;
+        Target target;
+    };
+    auto intersection = [] {
+        Point* a = new Point(doc(), -0.3, 0);
+        Point* b = new Point(doc(), 0.3, 0);
+        Circle* ca = new Circle(doc(), a, b);
+        Circle* cb = new Circle(doc(), b, a);
+        return new Intersection(doc(), ca, cb);
+    };
+    const std::function<Built()> cases[] = {
+        [&] {
+            Intersection* i = intersection();
+            return Built{{{i->first, -0.9, 0}, {i->second, 0.9, 0}, {i, i->x, i->y}}, {i->other, i->other->x, i->other->y}};
+        },
+        [&] {
+            Intersection* i = intersection();
+            Segment* s = new Segment(doc(), i, i->other);
+            return Built{{{i->first, -0.9, 0}, {i->second, 0.9, 0}, {i, i->x, i->y}}, {s, 0, 0}};
+        },
+        [] {
+            Point* c = new Point(doc(), 0, 0.4);
+            Line* l = new Line(doc(), new Point(doc(), -0.3, -0.4), new Point(doc(), 0.3, -0.4));
+            DepLine* parallel = makeParallel(c, l);
+            const Pointprim* aux = parallel->aux;
+            return Built{{{c, c->x, c->y}, {l, -0.8, -0.4}, {aux, aux->x, aux->y}},
+                         {parallel, (c->x + aux->x) / 2, (c->y + aux->y) / 2}};
+        },
+        [] {
+            Point* center = new Point(doc(), 0, 0);
+            Point* from = new Point(doc(), -0.6, -0.5);
+            Point* to = new Point(doc(), -0.3, -0.5);
+            Circle3Circle* circle = makeCircle3(center, from, to);
+            const Pointprim* rp = circle->radiusPoint;
+            return Built{{{center, 0, 0}, {from, from->x, from->y}, {to, to->x, to->y}, {rp, rp->x, rp->y}},
+                         {circle, -rp->x, -rp->y}};
+        },
+    };
+    int k = 0;
+    for (const auto& build : cases) {
+        SCOPED_TRACE(k++);
+        for (const bool withOwner : {true, false}) {
+            programFixture::resetDocument();
+            doc().showHidden = 1;  // so that a compound's hidden point can be picked
+            installTool(pointTool);
+            automation::reset();
+            const Built built = build();
+            command(5001);
+            for (std::size_t p = 0; p + (withOwner ? 0 : 1) < built.parameters.size(); ++p)
+                parameter(built.parameters[p].object, built.parameters[p].x, built.parameters[p].y);
+            int taken = 0;
+            for (ParameterList* p = macroDefineTool.parameters; p; p = p->next) ++taken;
+            ASSERT_EQ(taken, int(built.parameters.size()) - (withOwner ? 0 : 1));
+            command(5002);
+            if (withOwner) automation::answerNextMessageBox(ANSWER_YES);
+            target(built.target.object, built.target.x, built.target.y);
+            if (withOwner) {
+                expectWarning(67, built.target.object->name);
+                EXPECT_EQ(macroDefineTool.targets, nullptr);
+            } else {
+                ASSERT_NE(macroDefineTool.targets, nullptr) << "needs the owner as a parameter to be refused";
+                EXPECT_EQ(macroDefineTool.targets->object, built.target.object);
+                EXPECT_EQ(automation::messageBoxes().size(), 0u);
+            }
+            EXPECT_EQ(automation::pendingAnswers(), 0);
+            installTool(pointTool);
+        }
+    }
 }
 
 }  // namespace

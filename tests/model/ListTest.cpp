@@ -235,10 +235,55 @@ TEST_F(Picking, AngleAtItsVertexOnly) {
     auto* v = new Point(doc(), 0, 0);
     auto* ang = new Angle(doc(), new Point(doc(), 1, 0), v, new Point(doc(), 0, 1));
     Object* chosen = nullptr;
-    EXPECT_EQ(pickNewest(0, 0, chosen, 0), 2u);
+    EXPECT_EQ(pickNewest(0, 0, chosen, 0), 1u);
+    EXPECT_EQ(chosen, v) << "the vertex wins over the angle";
+    v->hidden = 1;
+    EXPECT_EQ(pickNewest(0, 0, chosen, 0), 1u);
     EXPECT_EQ(chosen, ang);
     double onArc = 20 * view.pixelSize * std::sqrt(0.5);
     EXPECT_EQ(pickNewest(onArc, onArc, chosen, 0), 0u);
+}
+
+// A triangle's vertex A with its two sides, the circle about B through A, a
+// second point A2 two pixels beside A, and what picking there gives.
+TEST_F(Picking, TheLonePointAmongCandidatesWinsAndIsOfferedFirst) {
+    const double px = view.pixelSize;
+    auto* a = new Point(doc(), 0, 0);
+    auto* b = new Point(doc(), 0.8, 0);
+    auto* c = new Point(doc(), 0, 0.8);
+    auto* ab = new Segment(doc(), a, b);
+    auto* ca = new Segment(doc(), c, a);
+    auto* k = new Circle(doc(), b, a);
+    struct Case {
+        const char* what;
+        double x, y;
+        const Object* held;
+        int mask;
+        std::vector<Object*> picked;
+        Object* offered;  // peekAt's object
+    } cases[] = {
+        {"the vertex alone", 0, 0, nullptr, 0, {a}, a},
+        {"the vertex, lines and circles not asked for", 0, 0, nullptr, KIND_LINE | KIND_CIRCLE, {ab, ca, k}, k},
+        {"the side held wins over the point", 0, 0, ab, 0, {ab}, ab},
+        {"a side alone", 0.4, 0, nullptr, 0, {ab}, ab},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.what);
+        const auto got = doc().objects.pickAt(t.x, t.y, t.held, t.mask, true);
+        EXPECT_EQ(std::vector<Object*>(got.begin(), got.end()), t.picked);
+        Object* found = nullptr;
+        EXPECT_EQ(doc().objects.peekAt(t.x, t.y, t.held, t.mask, found), std::int16_t(t.picked.size()));
+        EXPECT_EQ(found, t.offered);
+        EXPECT_EQ(firstOffered(got), t.offered);
+    }
+    // Two points there: all candidates, and the first point offered.
+    auto* a2 = new Point(doc(), 2 * px, 0);
+    const auto got = doc().objects.pickAt(px, 0, nullptr, 0, true);
+    EXPECT_EQ(std::vector<Object*>(got.begin(), got.end()), (std::vector<Object*>{a, ab, ca, k, a2}));
+    EXPECT_EQ(firstOffered(got), a);
+    Object* found = nullptr;
+    EXPECT_EQ(doc().objects.peekAt(px, 0, nullptr, 0, found), 5);
+    EXPECT_EQ(found, a);
 }
 
 using Dependants = ModelTest;
@@ -330,12 +375,26 @@ TEST_F(Stepping, ForwardAndBackWithHiddenAndAuxiliary) {
     EXPECT_EQ(doc().objects.steps, 5);
     doc().objects.step(-10);
     EXPECT_EQ(doc().objects.steps, 1);
+    // The place step mode shows is counted in those stops: 1, 2, 5, 6, 7, 9, 10.
+    std::vector<std::pair<int, int>> places;
+    for (int i = 0; i < 8; ++i) {
+        int shown, total;
+        doc().objects.stepPlace(shown, total);
+        places.emplace_back(shown, total);
+        doc().objects.step(1);
+    }
+    const std::vector<std::pair<int, int>> expected = {{1, 7}, {2, 7}, {3, 7}, {4, 7},
+                                                       {5, 7}, {6, 7}, {7, 7}, {7, 7}};
+    EXPECT_EQ(places, expected);
     doc().objects.steps = 20;
     doc().objects.step(1);
     EXPECT_EQ(doc().objects.steps, 20);  // no object at that position: nothing moves
     doc().objects.steps = 0;
     doc().objects.step(1);
     EXPECT_EQ(doc().objects.steps, 0);
+    int shown = -1, total = -1;
+    doc().objects.stepPlace(shown, total);
+    EXPECT_EQ(std::make_pair(shown, total), std::make_pair(0, 0)) << "not in step mode";
 }
 
 using Options = ModelTest;

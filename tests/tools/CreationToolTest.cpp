@@ -90,7 +90,7 @@ TEST_F(CreationTools, TheLineToolRefusesTheSamePointTwice) {
 
     // Two points at one place are refused as well.
     auto* twin = new Point(doc(), 0, 0);
-    answerChoice(2);
+    answerChoice(1);
     clickAt(0, 0);
     ASSERT_EQ(toolOfKind(lineKind).picks[0], twin);
     answerChoice(0);

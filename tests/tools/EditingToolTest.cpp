@@ -203,14 +203,8 @@ TEST_F(EditingTools, DeletingTheSecondIntersectionPointRemovesTheWholeCompound) 
     selectTool(3006);
     EXPECT_EQ(lastCursor(), CURSOR_PEN);
     Object* kept = line;
-    // The intersection points lie on the circle, the line and a point: pick the other one.
-    std::vector<std::string> offered;
-    automation::onNextDialog([&](platform::Handle h) {
-        for (int i = 0; i < platform::listCount(h, 100); ++i) offered.push_back(platform::listLine(h, 100, i));
-        for (int i = 0; i < int(offered.size()); ++i)
-            if (offered[i] == other->name.c_str()) platform::user::selectLine(h, 100, i);
-        platform::user::click(h, 1);
-    });
+    // The second point lies on the circle, the line and a segment; being the one
+    // point there, it is taken without asking.
     clickAt(ox, 0);
     EXPECT_EQ(doc().objects.count(), before - 4);
     EXPECT_FALSE(contains(x) || contains(other) || contains(onFirst) || contains(onSecond));
@@ -326,13 +320,17 @@ TEST_F(EditingTools, StepModeShowsOneObjectMoreEachClickUntilLeft) {
     startStepMode();
     EXPECT_EQ(programState().currentTool, &stepTool);
     EXPECT_EQ(doc().objects.steps, 1);
-    EXPECT_EQ(lastPrompt(), text(85));
+    auto place = [](const char* n) { return messageFilled(321, {n, "3"}); };
+    EXPECT_EQ(lastPrompt(), place("1"));
     EXPECT_EQ(hostLog.systemCursors, std::vector<int>{SYSTEM_CURSOR_ICON});
     clickAt(4, 2);
     EXPECT_EQ(doc().objects.steps, 2);
+    EXPECT_EQ(lastPrompt(), place("2"));
     stepForward();
+    EXPECT_EQ(lastPrompt(), place("3"));
     stepBack10();
     EXPECT_EQ(doc().objects.steps, 1);
+    EXPECT_EQ(lastPrompt(), place("1"));
     at(TOOL_RIGHT_DOWN, 4, 2);
     at(TOOL_RIGHT_UP, 4, 2);
     EXPECT_EQ(programState().currentTool, &stepTool);
@@ -341,6 +339,14 @@ TEST_F(EditingTools, StepModeShowsOneObjectMoreEachClickUntilLeft) {
     EXPECT_EQ(doc().objects.steps, 0);
     stepForward();
     EXPECT_EQ(doc().objects.steps, 0) << "the step commands only redraw in another tool";
+
+    // Started again, it ends again, back in the tool it was started from.
+    startStepMode();
+    EXPECT_EQ(programState().currentTool, &stepTool);
+    startStepMode();
+    EXPECT_EQ(programState().currentTool, toolOfCommand(2001));
+    EXPECT_EQ(doc().objects.steps, 0);
+    EXPECT_EQ(lastPrompt(), text(6));
 }
 
 }  // namespace

@@ -84,8 +84,8 @@ protected:
 };
 
 TEST_F(Feedback, TheHoverIsWhatAClickWouldTake) {
-    enum Which { none, pa, pb2, ps, pk };
-    Object* const objects[] = {nullptr, a, b2, segment, circle};
+    enum Which { none, pa, pb, pb2, ps, pk };
+    Object* const objects[] = {nullptr, a, b, b2, segment, circle};
     struct Case {
         int command;
         double x, y;
@@ -96,10 +96,12 @@ TEST_F(Feedback, TheHoverIsWhatAClickWouldTake) {
         {2002, 0, 0, pa, false},       // a point, not the segment through it
         {2002, 4, -2, none, false},    // far from everything
         {2002, -1, 1.01, none, false}, // on the segment, but the tool wants points
-        {2002, 2.02, 0, pb2, true},    // two points: the choice's preselection, and a click asks
+        {2002, 2.02, 0, pb, true},     // two points: the choice's preselection, and a click asks
         {2007, -1, 1, ps, false},      // the perpendicular wants a line
         {3020, 0, 2.02, pk, false},    // the intersection: lines and circles
-        {3006, 0, 0.02, ps, true},     // delete takes anything: point and segment, the later one
+        {3006, 0, 0.02, pa, false},    // delete takes anything: the one point wins over the segment
+        {3006, 2.02, 0, pb, true},     // two points and the circle: asks, the first point offered
+        {3006, -1.41421, 1.41421, pk, true},  // segment and circle meet: asks, the newest offered
         {3001, 0, 0, pa, false},       // the move tool: a movable point
         {2010, -1, 1, ps, false},      // point on object
         {2001, 0, 0, none, false},     // the point tool picks nothing

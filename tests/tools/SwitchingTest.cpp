@@ -167,17 +167,23 @@ TEST_F(Switching, EventsWhileAFileIsReadAreDropped) {
     EXPECT_EQ(doc().objects.count(), 1);
 }
 
-TEST_F(Switching, ThePointToolPlacesNamedPointsEvenOnTopOfOthers) {
+TEST_F(Switching, ThePointToolPlacesNamedFreePointsOnLinesButNotOnPoints) {
     clickAt(1, 2);
-    clickAt(1, 2);
-    ASSERT_EQ(doc().objects.count(), 2);
+    EXPECT_EQ(hostLog.prompts.size(), 1u) << "the point tool keeps its prompt";
+    for (double x : {1.0, 1.07}) {  // on it, and just within the pick distance
+        clickAt(x, 2);
+        EXPECT_EQ(doc().objects.count(), 1) << "no second point on top of the first";
+        EXPECT_EQ(lastPrompt(), text(REFUSED_POINT_THERE));
+    }
+    new Line(doc(), static_cast<Point*>(doc().objects.head), new Point(doc(), 3, 2));
+    clickAt(2, 2);
+    ASSERT_EQ(doc().objects.count(), 4);
     auto* p = static_cast<Point*>(last());
-    EXPECT_DOUBLE_EQ(p->x, 1);
+    EXPECT_DOUBLE_EQ(p->x, 2);
     EXPECT_DOUBLE_EQ(p->y, 2);
     EXPECT_STREQ(doc().objects.head->name.c_str(), "Punkt_1");
-    EXPECT_STREQ(p->name.c_str(), "Punkt_2");
-    EXPECT_EQ(p->kind, KIND_POINT | KIND_FREE | KIND_MOVABLE);
-    EXPECT_EQ(hostLog.prompts.size(), 1u) << "the point tool keeps its prompt";
+    EXPECT_STREQ(p->name.c_str(), "Punkt_3");
+    EXPECT_EQ(p->kind, KIND_POINT | KIND_FREE | KIND_MOVABLE) << "free, not bound to the line";
 }
 
 TEST_F(Switching, ARightDragFromAClickToolMovesThePointAndReturns) {

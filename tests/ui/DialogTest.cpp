@@ -20,6 +20,8 @@ namespace {
 
 enum {
     TEMPLATE = 9001,
+    TEXT_FIRST = 9002,
+    BUTTON_FIRST = 9003,
     MISSING = 9099,
     NAME = 101,
     NUMBER = 102,
@@ -51,6 +53,17 @@ const std::vector<DialogTemplate> testTemplates = {
          {1, CTRL_DEFAULT_BUTTON, "OK", 90, 200, 70, 26},
          {2, CTRL_BUTTON, "Abbruch", 165, 200, 70, 26},
          {HELP, CTRL_BUTTON, "Hilfe", 240, 200, 70, 26},
+     }},
+    {TEXT_FIRST, "Notiz", 220, 140,
+     {
+         {NOTES, CTRL_MULTILINE, "", 10, 10, 200, 80},
+         {1, CTRL_DEFAULT_BUTTON, "OK", 10, 100, 70, 26},
+     }},
+    {BUTTON_FIRST, "Knopf", 220, 140,
+     {
+         {COUNT, CTRL_BUTTON, "Zählen", 10, 10, 70, 26},
+         {NAME, CTRL_EDIT, "", 10, 40, 120, 22},
+         {1, CTRL_DEFAULT_BUTTON, "OK", 10, 100, 70, 26},
      }},
 };
 
@@ -363,6 +376,37 @@ TEST_F(DialogTest, FocusItemGetsTheFocus) {
         EXPECT_TRUE(platform::hasControlFocus(h, NUMBER));
         user::click(h, 1);
     });
+}
+
+// Without a focus item the keyboard starts in the first control when that is
+// a text field the user can change, at the end of its text.
+TEST_F(DialogTest, FirstTextFieldTakesTheKeyboard) {
+    struct Case {
+        int templateId;
+        int field;
+        bool readOnly;
+        const char* typed;  // what the field holds after typing "xy"; null: it has no keyboard
+    } cases[] = {
+        {TEXT_FIRST, NOTES, false, "a\r\nbxy"},
+        {TEMPLATE, NAME, false, "xy"},  // after its label; the line's text is selected, so typing replaces it
+        {TEMPLATE, NAME, true, nullptr},
+        {BUTTON_FIRST, NAME, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.templateId);
+        Dialog dialog(nullptr, c.templateId);
+        StringItem name(NAME, &dialog, "alt");
+        MultilineItem notes(NOTES, &dialog, "a\r\nb", 100);
+        if (c.readOnly) name.setReadOnly();
+        runWith(dialog, [&](Handle h) {
+            EXPECT_EQ(platform::hasControlFocus(h, c.field), c.typed != nullptr);
+            if (c.typed) {
+                user::typeKeys(h, "xy");
+                EXPECT_EQ(platform::controlText(h, c.field), c.typed);
+            }
+            user::click(h, 1);
+        });
+    }
 }
 
 TEST_F(DialogTest, MissingTemplateWarnsAndLeavesResultUnset) {

@@ -50,6 +50,7 @@ struct FileDialogRecord {
     std::string title;
     bool saveMode;
     std::string initialDirectory;  // empty: the current directory
+    std::string proposedName;
     std::string pattern;
     std::string defaultExtension;
 };

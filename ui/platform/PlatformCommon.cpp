@@ -97,6 +97,7 @@ public:
         setOption(QFileDialog::DontConfirmOverwrite);  // asked in German below
         setWindowTitle(QString::fromStdString(r.title));
         setDirectory(nativeDirectory(r));
+        if (!r.proposedName.empty()) selectFile(decodedName(r.proposedName));
         setAcceptMode(r.saveMode ? AcceptSave : AcceptOpen);
         setFileMode(AnyFile);
         if (!r.pattern.empty()) setNameFilter(QString::fromStdString(r.pattern));
@@ -147,7 +148,8 @@ int messageBox(MessageBoxStyle style, const char* text, const char* caption, Han
 
 bool fileDialog(const FileDialogRequest& r, std::string& chosen) {
     if (automation::active()) {
-        automation::detail::fileDialogStarted({r.title, r.saveMode, r.initialDirectory, r.pattern, r.defaultExtension});
+        automation::detail::fileDialogStarted(
+            {r.title, r.saveMode, r.initialDirectory, r.proposedName, r.pattern, r.defaultExtension});
         automation::detail::FileAnswer answer;
         while (automation::detail::nextFileAnswer(answer)) {
             if (answer.cancel) return false;

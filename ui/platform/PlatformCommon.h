@@ -19,6 +19,7 @@ struct FileDialogRequest {
     Handle owner = 0;
     std::string title;
     std::string initialDirectory;  // empty: the current directory
+    std::string proposedName;      // the name the dialog starts with; empty: none
     std::string pattern;           // e.g. "*.vek"; several filters: "PNG (*.png);;PDF (*.pdf)"
     std::string defaultExtension;  // without the dot; appended when none is typed
     bool saveMode = false;

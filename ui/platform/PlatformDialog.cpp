@@ -129,6 +129,7 @@ public:
 
     bool quietly = false;  // set while the program itself changes a control
     Handle handle = 0;
+    int firstControl = 0;  // the first in the template that takes the keyboard
     bool ended = false;
     const bool toolWindow;
 
@@ -182,6 +183,8 @@ private:
         w->setGeometry(c.x, c.y, c.width, c.height);
         controlHandles.push_back(detail::registerWidget(w));
         controls.emplace(id, w);  // the first control of a number wins
+        if (!firstControl && !toolWindow && w->focusPolicy() != Qt::NoFocus && !qobject_cast<QGroupBox*>(w))
+            firstControl = id;
         // A label's mnemonic takes the keyboard to the control after it.
         if (pendingLabel && pendingLabel != w) {
             pendingLabel->setBuddy(w);
@@ -501,6 +504,21 @@ void setControlFocus(Handle dialog, int control) {
     if (!w) return;
     w->setFocus(Qt::OtherFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
+    // A comment is added to rather than replaced.
+    else if (auto* multi = qobject_cast<QPlainTextEdit*>(w)) multi->moveCursor(QTextCursor::End);
+}
+
+int firstControl(Handle dialog) {
+    TemplateDialog* d = dialogOf(dialog);
+    return d ? d->firstControl : 0;
+}
+
+bool isTextField(Handle dialog, int control) {
+    TemplateDialog* d = dialogOf(dialog);
+    QWidget* w = d ? d->control(control) : nullptr;
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) return !edit->isReadOnly();
+    if (auto* multi = qobject_cast<QPlainTextEdit*>(w)) return !multi->isReadOnly();
+    return false;
 }
 
 bool hasControlFocus(Handle dialog, int control) {
@@ -606,6 +624,17 @@ void doubleClickLine(Handle dialog, int control, int index) {
     if (!list || index < 0 || index >= list->count()) return;
     list->setCurrentRow(index);
     emit list->itemDoubleClicked(list->item(index));
+}
+
+void typeKeys(Handle dialog, const char* text) {
+    TemplateDialog* d = dialogOf(dialog);
+    QWidget* target = d ? d->focusWidget() : nullptr;
+    if (!target) target = d;
+    if (!target) return;
+    for (QChar c : QString::fromUtf8(text)) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(target, &press);
+    }
 }
 
 void pressEnter(Handle dialog) {

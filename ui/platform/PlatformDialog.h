@@ -72,6 +72,10 @@ void setControlReadOnly(Handle dialog, int control, bool readOnly);
 void setTextLimit(Handle dialog, int control, int limit);  // 0 = none
 void setControlFocus(Handle dialog, int control);
 bool hasControlFocus(Handle dialog, int control);
+// The first control of the template that can take the keyboard; 0: none.
+int firstControl(Handle dialog);
+// A line or a text the user can change.
+bool isTextField(Handle dialog, int control);
 void enableControl(Handle dialog, int control, bool enabled);
 void setControlTooltip(Handle dialog, int control, const char* text);
 std::string controlTooltip(Handle dialog, int control);
@@ -93,6 +97,8 @@ void registerDialogIcon(const char* name, const std::uint32_t* argb, int width, 
 namespace user {
 void click(Handle dialog, int control);  // push button, check box or radio button
 void typeText(Handle dialog, int control, const char* text);
+// Typed on the keyboard: lands wherever the dialog's keyboard is.
+void typeKeys(Handle dialog, const char* text);
 void selectLine(Handle dialog, int control, int index);
 void doubleClickLine(Handle dialog, int control, int index);
 void pressEnter(Handle dialog);
