@@ -1,12 +1,16 @@
 #include "app/ColorToggle.h"
 
+#include "app/AppCommands.h"
 #include "app/MainWindow.h"
+#include "app/Palette.h"
 #include "model/Document.h"
 #include "model/ModelSettings.h"
 #include "model/ObjectList.h"
 #include "tools/ProgramState.h"
 #include "ui/Dialog.h"
 #include "ui/Help.h"
+
+#include <deque>
 
 namespace {
 constexpr int COLOR_GROUPS_DIALOG = 111;
@@ -24,7 +28,8 @@ void ColorToggle::changed() {
 void colorGroupsDialog() {
     Dialog dialog(&mainWindow, COLOR_GROUPS_DIALOG, &help, COLOR_GROUPS_HELP);
     // Each toggle acts the moment it is clicked, so how the dialog ends does not matter.
-    ColorToggle black(130, &dialog, 0), blue(114, &dialog, 1), pink(141, &dialog, 2);
-    ColorToggle green(115, &dialog, 3), cyan(140, &dialog, 4), brown(145, &dialog, 5);
+    std::deque<ColorToggle> toggles;  // the dialog keeps their addresses
+    for (const PaletteButton& b : paletteRows().colors)
+        toggles.emplace_back(b.control, &dialog, colorOfCommand(b.command));
     dialog.run();
 }

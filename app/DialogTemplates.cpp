@@ -27,6 +27,22 @@ std::vector<ControlTemplate> propertyDialog(int buttonsY, std::vector<ControlTem
     return controls;
 }
 
+// Which colour groups are shown: a box under each colour's swatch, the
+// colours as the palette shows them.
+std::vector<ControlTemplate> colourGroupControls() {
+    std::vector<ControlTemplate> controls = {{-1, CTRL_STATIC, "Farben", 10, 8, 250, 20}};
+    int x = 17;
+    for (const CommandRow* c : placedInPalette(PALETTE_COLORS)) {
+        controls.push_back({-1, CTRL_ICON, paletteIcon(*c), x, 32, 24, 24});
+        controls.push_back({c->palette.control, CTRL_CHECKBOX, "", x + 4, 60, 16, 16});
+        x += 42;
+    }
+    controls.push_back({1, CTRL_DEFAULT_BUTTON, "OK", 38, 100, 60, 26});
+    controls.push_back({2, CTRL_BUTTON, "Abbruch", 105, 100, 60, 26});
+    controls.push_back({998, CTRL_BUTTON, "Hilfe", 172, 100, 60, 26});
+    return controls;
+}
+
 }  // namespace
 
 // One entry per dialog, the way a resource script reads. Positions in pixels.
@@ -101,25 +117,7 @@ const std::vector<DialogTemplate>& programDialogs() {
             {-1, CTRL_STATIC, "Winkel:", 200, 120, 60, 24},
             {104, CTRL_EDIT, "", 262, 120, 108, 24},
         })},
-        // Which colour groups are shown: a box under each colour.
-        {111, "Zeige Objektgruppen", 270, 140, {
-            {-1, CTRL_STATIC, "Farben", 10, 8, 250, 20},
-            {-1, CTRL_ICON, "Schwarz", 17, 32, 24, 24},
-            {130, CTRL_CHECKBOX, "", 21, 60, 16, 16},
-            {-1, CTRL_ICON, "Blau", 59, 32, 24, 24},
-            {114, CTRL_CHECKBOX, "", 63, 60, 16, 16},
-            {-1, CTRL_ICON, "Pink", 101, 32, 24, 24},
-            {141, CTRL_CHECKBOX, "", 105, 60, 16, 16},
-            {-1, CTRL_ICON, "Grün", 143, 32, 24, 24},
-            {115, CTRL_CHECKBOX, "", 147, 60, 16, 16},
-            {-1, CTRL_ICON, "Cyan", 185, 32, 24, 24},
-            {140, CTRL_CHECKBOX, "", 189, 60, 16, 16},
-            {-1, CTRL_ICON, "Braun", 227, 32, 24, 24},
-            {145, CTRL_CHECKBOX, "", 231, 60, 16, 16},
-            {1, CTRL_DEFAULT_BUTTON, "OK", 38, 100, 60, 26},
-            {2, CTRL_BUTTON, "Abbruch", 105, 100, 60, 26},
-            {998, CTRL_BUTTON, "Hilfe", 172, 100, 60, 26},
-        }},
+        {111, "Zeige Objektgruppen", 270, 140, colourGroupControls()},
         // The grid's spacings and the axes.
         {112, "Gittereinstellung", 300, 150, {
             {-1, CTRL_STATIC, "Abstand", 10, 12, 120, 20},

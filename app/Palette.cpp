@@ -4,12 +4,7 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int MARGIN = 6, CELL = 28, ROW_GAP = 12, TOP = 26;
-
-// The rows of the command table with a place in the palette row, by slot.
-std::vector<const CommandRow*> placed(PaletteRow paletteRow) {
+std::vector<const CommandRow*> placedInPalette(PaletteRow paletteRow) {
     std::vector<const CommandRow*> found;
     for (const CommandRow& row : commandRows())
         if (row.palette.row == paletteRow) found.push_back(&row);
@@ -18,11 +13,16 @@ std::vector<const CommandRow*> placed(PaletteRow paletteRow) {
     return found;
 }
 
+namespace {
+
+constexpr int MARGIN = 6, CELL = 28, ROW_GAP = 12, TOP = 26;
+
 constexpr PaletteRow paletteOrder[] = {PALETTE_TOOLS, PALETTE_COLORS, PALETTE_SWITCHES};
 
 std::vector<PaletteButton> buttons(PaletteRow paletteRow) {
     std::vector<PaletteButton> row;
-    for (const CommandRow* c : placed(paletteRow)) row.push_back({c->palette.control, c->command, c->palette.hint});
+    for (const CommandRow* c : placedInPalette(paletteRow))
+        row.push_back({c->palette.control, c->command, c->palette.hint});
     return row;
 }
 
@@ -33,7 +33,7 @@ std::vector<ControlTemplate> paletteControls() {
     int x = MARGIN;
     for (PaletteRow paletteRow : paletteOrder) {
         bool first = true;
-        for (const CommandRow* c : placed(paletteRow)) {
+        for (const CommandRow* c : placedInPalette(paletteRow)) {
             // The tools and the colours are each one group of buttons of
             // which one is down; the switches are a box and a button.
             ControlKind kind = CTRL_RADIO;
@@ -53,7 +53,7 @@ std::vector<ControlTemplate> paletteControls() {
 
 int paletteWidth() {
     int cells = 0;
-    for (PaletteRow paletteRow : paletteOrder) cells += int(placed(paletteRow).size());
+    for (PaletteRow paletteRow : paletteOrder) cells += int(placedInPalette(paletteRow).size());
     return 2 * MARGIN + cells * CELL + (int(std::size(paletteOrder)) - 1) * ROW_GAP;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The tool palette as the command rows describe it: the buttons of its
 // template and the rows the ToolDialog is handed.
+#include "app/Commands.h"
 #include "ui/ToolDialog.h"
 #include "ui/platform/PlatformDialog.h"
 
@@ -9,5 +10,7 @@
 // The prompt line above a cell for each button, left to right: tools,
 // colours, switches, a gap between the rows.
 std::vector<ControlTemplate> paletteControls();
+// The rows of the command table with a place in that palette row, left to right.
+std::vector<const CommandRow*> placedInPalette(PaletteRow paletteRow);
 int paletteWidth();
 const PaletteRows& paletteRows();

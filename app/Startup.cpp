@@ -32,6 +32,7 @@
 #include "tools/ToolTable.h"
 #include "ui/Accelerators.h"
 #include "ui/Cursor.h"
+#include "ui/DialogTemplate.h"
 #include "ui/Help.h"
 #include "ui/Menu.h"
 #include "ui/Program.h"
@@ -40,6 +41,8 @@
 #include "ui/platform/PlatformProfile.h"
 #include "ui/platform/PlatformTimer.h"
 #include "ui/platform/PlatformWindow.h"
+
+#include <vector>
 
 String printerName("", 64);
 std::int16_t printComment = 1;
@@ -83,16 +86,28 @@ void connectHooks() {
     macroStateChanged = syncEnabledCommands;
 }
 
-// Returns the outer rectangle it asked for.
+// The palette's outer size before it exists: its template in a frame like
+// the main window's (known once that is shown).
+void paletteSizeAhead(int& w, int& h) {
+    const DialogTemplate* t = findDialogTemplate(PALETTE_TEMPLATE);
+    w = t ? t->width : 0;
+    h = t ? t->height : 0;
+    platform::windowSizeForClient(mainWindow.handle, false, w, h);
+}
+
+// Returns the outer rectangle it asked for: the stored one, key by key, else
+// the first start's.
 void placeFromSettings(int& x, int& y, int& w, int& h) {
-    mainWindow.setClientSize(500, 300);
-    platform::moveWindow(mainWindow.handle, 20, 10);
-    mainWindow.outerRect(x, y, w, h);
-    x = profile.readNumber("window-x", x);
-    y = profile.readNumber("window-y", y);
-    w = profile.readNumber("window-w", w);
-    h = profile.readNumber("window-h", h);
-    keepOnScreen(x, y, w, h);
+    const std::vector<platform::ScreenArea> screens = platform::screenAreas();
+    int pw, ph;
+    paletteSizeAhead(pw, ph);
+    const platform::ScreenArea screen = screens.empty() ? platform::ScreenArea{0, 0, 800, 600} : screens.front();
+    const WindowPlace first = firstPlace(screen, pw, ph);
+    x = profile.readNumber("window-x", first.x);
+    y = profile.readNumber("window-y", first.y);
+    w = profile.readNumber("window-w", first.width);
+    h = profile.readNumber("window-h", first.height);
+    keepOnScreen(x, y, w, h, screens);
     platform::moveWindow(mainWindow.handle, x, y);
     platform::resizeWindow(mainWindow.handle, w, h);
 }
@@ -128,12 +143,16 @@ void loadCursors() {
 void makePalette() {
     toolPalette = new ToolDialog(&mainWindow, &commandMenu, paletteRows(), &doc().showHidden);
     toolPalette->create();
-    int x, y, w, h;
-    mainWindow.outerRect(x, y, w, h);
-    int px = profile.readNumber("dialog-x", x - 10);
-    int py = profile.readNumber("dialog-y", y + h + 10);
+    WindowPlace main;
+    mainWindow.outerRect(main.x, main.y, main.width, main.height);
     int ignored, pw = 0, ph = 0;
-    if (toolPalette->outerRect(ignored, ignored, pw, ph)) keepOnScreen(px, py, pw, ph);
+    const bool open = toolPalette->outerRect(ignored, ignored, pw, ph);
+    const std::vector<platform::ScreenArea> screens = platform::screenAreas();
+    int px, py;
+    placeBeside(main, pw, ph, screens, px, py);
+    px = profile.readNumber("dialog-x", px);
+    py = profile.readNumber("dialog-y", py);
+    if (open) keepOnScreen(px, py, pw, ph, screens);
     toolPalette->place(px, py);
 }
 

@@ -6,7 +6,8 @@
 #include <cstdint>
 
 constexpr int COLOR_COUNT = 6;
-constexpr Color highlightColor = rgb(200, 0, 0);
+// Orange: no object colour comes near it, least of all brown, a dark red.
+constexpr Color highlightColor = rgb(240, 120, 0);
 Color normalColor(int index);
 Color lightColor(int index);
 const char* colorKeyword(int index);  // "black" .. "brown"; out of range: "black"

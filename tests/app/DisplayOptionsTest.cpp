@@ -5,11 +5,16 @@
 #include "model/Point.h"
 #include "tests/app/ProgramFixture.h"
 #include "tools/ProgramState.h"
+#include "ui/DialogTemplate.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -145,6 +150,38 @@ TEST_F(DisplayOptions, ColourGroupOffHidesAndUnpicksAtOnce) {
     command(4002);
     EXPECT_EQ(doc().colorShown[1], 1);
     EXPECT_TRUE(inkAround(0.3, 0.2));
+}
+
+// Left to right as in the palette, and the box under each swatch is its colour's.
+TEST_F(DisplayOptions, ColourGroupsStandInThePalettesOrder) {
+    const DialogTemplate* t = findDialogTemplate(111);
+    ASSERT_NE(t, nullptr);
+    std::vector<std::pair<int, std::string>> swatches;  // x, icon
+    std::map<int, int> boxUnder;                        // swatch's x, box's control
+    for (const ControlTemplate& c : t->controls)
+        if (c.kind == CTRL_ICON) swatches.emplace_back(c.x, c.text);
+    for (const ControlTemplate& c : t->controls)
+        if (c.kind == CTRL_CHECKBOX)
+            for (const auto& [x, icon] : swatches)
+                if (c.x >= x && c.x + c.width <= x + 24) boxUnder[x] = c.id;
+    std::sort(swatches.begin(), swatches.end());
+
+    std::vector<std::pair<std::string, std::string>> seen;  // swatch, colour its box hides
+    automation::onNextDialog([&](platform::Handle d) {
+        for (const auto& [x, icon] : swatches) {
+            platform::user::click(d, boxUnder[x]);
+            std::string hidden;
+            for (int i = 0; i < COLOR_COUNT; ++i)
+                if (!doc().colorShown[i]) hidden += colorKeyword(i);
+            seen.emplace_back(icon, hidden);
+            platform::user::click(d, boxUnder[x]);
+        }
+        platform::user::click(d, 1);
+    });
+    command(4002);
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, std::string>>{
+                        {"Schwarz", "black"}, {"Blau", "blue"}, {"Grün", "green"},
+                        {"Braun", "brown"}, {"Pink", "pink"}, {"Cyan", "cyan"}}));
 }
 
 }  // namespace

@@ -83,18 +83,20 @@ TEST(Startup, StartsInItsStatedState) {
     stopProgram();
 }
 
-TEST(Startup, WithoutSettingsTheWindowHasItsFirstSizeAndThePaletteLiesBelow) {
+TEST(Startup, WithoutSettingsTheWindowTakesTwoThirdsOfTheScreenAndThePaletteLiesBelow) {
     freshProfile();
     startProgram();
-    EXPECT_EQ(mainWindow.width, 500);
-    EXPECT_EQ(mainWindow.height, 300);
+    const platform::ScreenArea s = platform::screenAreas().front();
     int x, y, w, h, px, py, pw, ph;
     platform::windowRect(mainWindow.handle, x, y, w, h);
-    EXPECT_EQ(x, 20);
-    EXPECT_EQ(y, 10);
+    EXPECT_NEAR(w, s.width * 2 / 3, 1);
+    EXPECT_NEAR(h, s.height * 2 / 3, 1);
+    EXPECT_NEAR(x - s.x, s.x + s.width - (x + w), 1) << "centred";
+    EXPECT_NEAR(y - s.y, s.y + s.height - (y + h), 1) << "centred";
     ASSERT_TRUE(toolPalette->outerRect(px, py, pw, ph));
-    EXPECT_EQ(px, x - 10);
     EXPECT_EQ(py, y + h + 10);
+    EXPECT_TRUE(px >= s.x && px + pw <= s.x + s.width) << px;
+    EXPECT_TRUE(py >= s.y && py + ph <= s.y + s.height) << py;
     EXPECT_STREQ(printerName.c_str(), "");
     EXPECT_EQ(information.shown, 1) << "the version box greets the first start";
     EXPECT_TRUE(information.okButton);

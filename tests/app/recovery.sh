@@ -30,6 +30,9 @@ export DISPLAY=":$(head -1 "$work/display")"
 # started before that cannot connect and aborts.
 within sh -c 'xdpyinfo >/dev/null 2>&1' || { echo "Xvfb does not answer"; exit 1; }
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb
+# The main window where the clicks below land, as a stored place.
+mkdir -p "$XDG_CONFIG_HOME"
+printf '[KORVEX]\nwindow-x=20\nwindow-y=10\nwindow-w=500\nwindow-h=330\n' >"$XDG_CONFIG_HOME/vektorbau.ini"
 folder="$work/data/vektorbau/recovery"
 copies() { ls "$folder"/copy-*.vek 2>/dev/null || true; }
 copyCount() { copies | wc -l; }

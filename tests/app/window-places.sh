@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The main window and the palette come back where they were left, start after
-# start, on an X server of their own: without a window manager and with one
+# The main window and the palette start fitting the screen and come back where
+# they were left, start after start, on an X server of their own: without a window manager and with one
 # (openbox), which frames the windows a moment after they are shown.
 # Usage: window-places.sh PROGRAM
 set -euo pipefail
@@ -107,17 +107,28 @@ checkWindowClass() {
     expectSame "window class of the desktop entry" "$(sed -n 's/^StartupWMClass=//p' "$desktopEntry")" "$class"
 }
 
+# The palette as shown lies wholly on the screen.
+paletteOnScreen() {
+    local id X Y WIDTH HEIGHT
+    id=$(xdotool search --onlyvisible --name '^Werkzeuge$' | head -1)
+    read -r X Y WIDTH HEIGHT < <(xwininfo -id "$id" |
+        sed -n 's/^ *\(Absolute upper-left [XY]\|Width\|Height\): *//p' | paste -sd ' ')
+    [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1280 ] && [ $((Y + HEIGHT)) -le 1024 ] ||
+        fail "$mode, first start, palette off the screen: $WIDTH x $HEIGHT at $X, $Y"
+}
+
 # Several starts without settings, then with given places: each start stores
 # what the one before stored.
 roundTrips() {
     local mode=$1 quitKeys=$2
     rm -rf "$work/config"
-    run ctrl+x
+    run ctrl+x paletteOnScreen
     local first
     first=$(places)
     read -r x y w h px py <<<"$first"
-    expectSame "$mode, first start, main window place" "20 10" "$x $y"
-    expectSame "$mode, first start, palette below the main window" "$((x - 10)) $((y + h + 10))" "$px $py"
+    # Two thirds of the 1280 x 1024 screen, centred.
+    expectSame "$mode, first start, main window" "213 171 853 682" "$x $y $w $h"
+    expectSame "$mode, first start, palette below the main window" "$x $((y + h + 10))" "$px $py"
     for i in 2 3 4; do
         run "$quitKeys"
         expectSame "$mode, start $i" "$first" "$(places)"

@@ -88,10 +88,10 @@ TEST_F(DrawTest, PointMarkColours) {
     };
     const Case cases[] = {
         {"normal", [](Point&) {}, rgb(0, 160, 0)},
-        {"highlighted", [](Point& p) { p.highlighted = 1; }, rgb(200, 0, 0)},
+        {"highlighted", [](Point& p) { p.highlighted = 1; }, rgb(240, 120, 0)},
         {"hidden, hidden shown", [](Point& p) { p.hidden = 1; doc().showHidden = 1; }, rgb(128, 255, 128)},
         {"highlighted beats hidden", [](Point& p) { p.hidden = 1; p.highlighted = 1; doc().showHidden = 1; },
-         rgb(200, 0, 0)},
+         rgb(240, 120, 0)},
         {"hidden", [](Point& p) { p.hidden = 1; }, none},
         {"invalid", [](Point& p) { p.valid = 0; }, none},
         {"colour group off", [](Point&) { doc().colorShown[3] = 0; }, none},

@@ -439,7 +439,7 @@ TEST_F(Options, ColoursAndVisibility) {
     p->hidden = 1;
     EXPECT_EQ(p->drawColor(), rgb(240, 128, 255));
     p->highlighted = 1;
-    EXPECT_EQ(p->drawColor(), rgb(200, 0, 0));
+    EXPECT_EQ(p->drawColor(), rgb(240, 120, 0));
     EXPECT_TRUE(p->isInvisible());
     doc().showHidden = 1;
     EXPECT_FALSE(p->isInvisible());
