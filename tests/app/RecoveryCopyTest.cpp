@@ -215,4 +215,23 @@ TEST_F(Recovery, AnUnnamedConstructionIsOfferedWithoutAName) {
     EXPECT_EQ(automation::lastMessageBox()->text.rfind("Eine neue Konstruktion", 0), 0u);
 }
 
+TEST_F(Recovery, SeveralCopiesAreOfferedNewestFirst) {
+    // Written in an order that is neither the age order nor the names' order.
+    const struct { const char* name; int hoursAgo; } left[] = {
+        {"/tmp/mittel.vek", 2}, {"/tmp/neu.vek", 1}, {"/tmp/alt.vek", 3}};
+    for (const auto& l : left) {
+        auto gone = otherProgramsCopy(l.name);
+        fs::last_write_time(gone->copyPath(), fs::file_time_type::clock::now() - std::chrono::hours(l.hoursAgo));
+        programFixture::resetDocument();
+    }
+    std::vector<std::string> asked;
+    automation::onEveryMessageBox([&](const automation::MessageBoxRecord& box) { asked.push_back(box.text); });
+    for (int i = 0; i < 3; ++i) automation::answerNextMessageBox(ANSWER_NO);
+    EXPECT_FALSE(recoveryCopy.offerCopies());
+    automation::onEveryMessageBox(nullptr);
+    const char* newestFirst[] = {"/tmp/neu.vek", "/tmp/mittel.vek", "/tmp/alt.vek"};
+    ASSERT_EQ(asked.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_NE(asked[i].find(newestFirst[i]), std::string::npos) << asked[i];
+}
+
 }  // namespace

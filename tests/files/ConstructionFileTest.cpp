@@ -340,6 +340,10 @@ TEST_F(ConstructionFile, ACommentNeverEndsItsBlockEarly) {
         uncut + "*/danach",
         uncut + uncut + "*/danach",
         umlauts + "*/nach Umlauten",
+        // The first blank shifts the rest: the second "*/" lands where a piece starts.
+        "*/" + std::string(505, 'x') + "*/danach",
+        "*/" + std::string(506, 'x') + "*/danach",
+        "*/" + std::string(507, 'x') + "*/danach",
     };
     for (const std::string& comment : comments) {
         beginEmptyConstruction(doc());
