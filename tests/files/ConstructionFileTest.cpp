@@ -3,6 +3,7 @@
 #include "files/ConstructionFile.h"
 #include "files/IO.h"
 #include "files/Input.h"
+#include "files/TextDecoding.h"
 #include "files/TranslationList.h"
 #include "model/Angle.h"
 #include "model/Circle.h"
@@ -264,6 +265,14 @@ TEST_F(ConstructionFile, LineEndingsAndEncodings) {
     for (int i = 0; i < 63; ++i) name += "ä";
     ASSERT_EQ(load(head + "\"" + name + "\"()=point(1,2);\r\n").result, LoadResult::Loaded);
     EXPECT_NE(doc().objects.find(name.c_str()), nullptr);
+
+    // An over-long Windows-1252 line is cut between characters: no umlaut is split.
+    ASSERT_EQ(load("window(-1,1,-1,1);\n/*\n" + std::string(600, '\xE4') + "\n*/\n").result, LoadResult::Loaded);
+    std::string read = doc().objects.comment.c_str(), umlauts;
+    for (int i = 0; i < 600; ++i) umlauts += "ä";
+    EXPECT_TRUE(isValidUtf8(read));
+    std::erase(read, ' ');  // the pieces are joined with a blank
+    EXPECT_EQ(read, umlauts);
 }
 
 TEST_F(ConstructionFile, OverlongLineIsContinued) {
