@@ -291,10 +291,14 @@ TEST_F(MacroFiles, CommentEditsChangeOnlyTheMacro) {
     EXPECT_EQ(doc().objects.changed, 0);
 
     // No longer than a macro file holds, so that a saved macro always loads again.
-    std::string words, paragraphs;
+    // A line break counts as two characters; lines of two and of three letters
+    // bring the room's end onto each of its two bytes.
+    std::string words, paragraphs, twoLetters, threeLetters;
     for (int i = 0; i < 600; ++i) words += "wort ";
     for (int i = 0; i < 1000; ++i) paragraphs += "a\r\n";
-    for (const std::string& typed : {words, paragraphs}) {
+    for (int i = 0; i < 700; ++i) twoLetters += "ab\r\n";
+    for (int i = 0; i < 600; ++i) threeLetters += "abc\r\n";
+    for (const std::string& typed : {words, paragraphs, twoLetters, threeLetters}) {
         choose(0);
         comment(typed.c_str());
         command(7101);
