@@ -609,6 +609,34 @@ TEST(PSBands, EveryBandDrawsItsRowsOfTheWholePicture) {
     }
 }
 
+// At scale 2 a one-pixel pen is two device rows: a line one device row above
+// a band's edge reaches into the band below it.
+TEST(PSBands, ALineBesideABandsEdgeAtScaleTwo) {
+    Window window{0, 120, 90};
+    for (int n : {2, 3, 7}) {
+        auto draw = [n](PS& ps) {
+            for (int k = 1; k < n; ++k) {
+                const int edge = ps.height * k / n;
+                ps.lineD(125, edge - 1, 180, edge - 1.5);
+                ps.lineD(235, edge + 0.5, 185, edge + 2);
+            }
+        };
+        BitmapPS whole(window, 2);
+        whole.clear();
+        draw(whole);
+        ASSERT_TRUE(whole.pixel(125, 180 / n) != systemWindowColor) << "the line above reaches the edge's row";
+        BitmapPS banded(window, 2);
+        banded.clear();
+        BandPS* const* bands = banded.bands(n);
+        ASSERT_NE(bands, nullptr);
+        for (int k = 0; k < n; ++k) draw(*bands[k]);
+        ASSERT_EQ(banded.height, 180);
+        for (int y = 0; y < banded.height; ++y)
+            for (int x = 0; x < banded.width; ++x)
+                ASSERT_EQ(banded.pixel(x, y), whole.pixel(x, y)) << n << " bands, pixel " << x << "," << y;
+    }
+}
+
 TEST(PSWindow, DrawsOnTheBackingImageOrNothing) {
     Window none{0, 20, 20};
     WindowPS lost(none);
