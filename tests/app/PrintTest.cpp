@@ -13,7 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -22,6 +26,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -206,6 +211,60 @@ std::string words(const std::string& s) {
     return out;
 }
 
+// The words of a page with their boxes, in points from the sheet's top left.
+struct Word {
+    std::string text;
+    double xMin, yMin, xMax, yMax;
+};
+
+std::vector<Word> pdfWords(const fs::path& pdf, int page) {
+    const std::string p = std::to_string(page);
+    const std::string html =
+        run("pdftotext -q -bbox -f " + p + " -l " + p + " " + shellQuoted(pdf) + " - 2>/dev/null");
+    std::vector<Word> found;
+    for (std::size_t at = html.find("<word "); at != std::string::npos; at = html.find("<word ", at + 1)) {
+        Word w{};
+        const auto close = html.find('>', at), end = html.find("</word>", at);
+        if (close == std::string::npos || end == std::string::npos) break;
+        std::sscanf(html.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &w.xMin,
+                    &w.yMin, &w.xMax, &w.yMax);
+        w.text = html.substr(close + 1, end - close - 1);
+        found.push_back(w);
+    }
+    return found;
+}
+
+// Where the sheet carries ink at all, in device units: left, top, right, bottom.
+struct InkBounds {
+    int left = INT32_MAX, top = INT32_MAX, right = -1, bottom = -1;
+};
+
+InkBounds inkBounds(const Sheet& sheet) {
+    InkBounds b;
+    const int unit = paperResolution / pngResolution;
+    for (int y = 0; y < sheet.png.height; ++y)
+        for (int x = 0; x < sheet.png.width; ++x)
+            if ((sheet.png.at(x, y) & 0xFF) < 128) {
+                b.left = std::min(b.left, x * unit);
+                b.top = std::min(b.top, y * unit);
+                b.right = std::max(b.right, x * unit);
+                b.bottom = std::max(b.bottom, y * unit);
+            }
+    return b;
+}
+
+// The page set-up of the built-in entry, as the user would choose it there;
+// A4 upright again at the end of the scope.
+struct PdfPaper {
+    PdfPaper(bool landscape, const std::string& paper) { choose(landscape, paper); }
+    ~PdfPaper() { choose(false, "A4"); }
+    static void choose(bool landscape, const std::string& paper) {
+        PrinterPS ps("Vektorbau", platform::pdfFilePrinter);
+        automation::answerNextPageSetup(landscape, paper);
+        ps.setupDevice(nullptr);
+    }
+};
+
 // ---------------------------------------------------------------------------
 // The program's print commands, on a started program.
 
@@ -327,6 +386,137 @@ TEST_F(Printing, TheGridIsPrintedWhenTheWindowShowsIt) {
         EXPECT_EQ(sheet.inkNear(axisX, quarterY), shown == 1) << "the y axis, grid " << shown;
     }
     doc().grid.shown = kept;
+}
+
+// A name on paper is as large against the picture as on the screen: the
+// screen's text size, grown with the picture from window to paper.
+TEST_F(Printing, NamesArePrintedAtThePicturesTextScale) {
+    buildAxes();
+    auto* p = new Point(doc(), 1, -0.5);
+    p->setName("Qy");
+    p->showName = 1;
+    printComment = 0;
+    const fs::path pdf = dir / "namen.pdf";
+    printToFile(pdf);
+    const std::vector<Word> found = pdfWords(pdf, 1);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].text, "Qy");
+    // The picture spans four fifths of A4's printable width; the window is 500 pixels wide.
+    PrinterPS ps("Vektorbau", platform::pdfFilePrinter);
+    ps.createDevice();
+    const double pointsPerPixel = 0.8 * ps.width * 72.0 / 600 / 500;
+    const double expected = platform::textPixelSize() * pointsPerPixel;
+    const double height = found[0].yMax - found[0].yMin;
+    EXPECT_GT(height, expected * 0.7) << "expected about " << expected << " pt";
+    EXPECT_LT(height, expected * 1.5) << "expected about " << expected << " pt";
+}
+
+// The comment is drawn in the text colour, whatever colour the last name had.
+TEST_F(Printing, TheCommentIsPrintedInTheTextColour) {
+    buildAxes();
+    auto* p = new Point(doc(), 1, -0.5);
+    p->setName("Rot");
+    p->showName = 1;
+    p->color = 1;
+    doc().objects.comment.assign("Kommentar");
+    const fs::path pdf = dir / "farbe.pdf";
+    printToFile(pdf);
+    Sheet sheet;
+    ASSERT_TRUE(sheet.load(pdf, 1, false));
+    // The darkest pixel of a word: grey for the text colour, coloured for the name.
+    auto darkest = [&](const std::string& text) {
+        std::uint32_t best = 0xFFFFFFFF;
+        int bestSum = 3 * 255 + 1;
+        for (const Word& w : pdfWords(pdf, 1)) {
+            if (w.text != text) continue;
+            for (int y = int(w.yMin * pngResolution / 72); y <= int(w.yMax * pngResolution / 72); ++y)
+                for (int x = int(w.xMin * pngResolution / 72); x <= int(w.xMax * pngResolution / 72); ++x) {
+                    if (x >= sheet.png.width || y >= sheet.png.height) continue;
+                    const std::uint32_t c = sheet.png.at(x, y);
+                    const int sum = int(c & 0xFF) + int((c >> 8) & 0xFF) + int((c >> 16) & 0xFF);
+                    if (sum < bestSum) bestSum = sum, best = c;
+                }
+        }
+        return best;
+    };
+    auto spread = [](std::uint32_t c) {
+        const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+        return std::max({r, g, b}) - std::min({r, g, b});
+    };
+    const std::uint32_t name = darkest("Rot"), comment = darkest("Kommentar");
+    ASSERT_NE(name, 0xFFFFFFFFu) << "the name was not printed";
+    ASSERT_NE(comment, 0xFFFFFFFFu) << "the comment was not printed";
+    EXPECT_GT(spread(name), 100) << std::hex << name;  // the name is coloured
+    EXPECT_LT(spread(comment), 30) << std::hex << comment;
+    EXPECT_LT(comment & 0xFF, 100u) << std::hex << comment;
+}
+
+// However the window is shaped against the paper, the picture keeps a tenth
+// of the page's width free on every side and fills the side it runs into.
+TEST_F(Printing, ThePictureStaysInsideThePageMargins) {
+    const struct {
+        const char* what;
+        bool landscape;
+        int clientW, clientH;
+    } cases[] = {
+        {"800 x 600 on landscape", true, 800, 600},
+        {"500 x 800 on portrait", false, 500, 800},
+    };
+    for (const auto& c : cases) {
+        PdfPaper paper(c.landscape, "A4");
+        mainWindow.setClientSize(c.clientW, c.clientH);
+        platform::processPendingMessages();
+        doc().objects.clear();
+        buildAxes();
+        printComment = 0;
+        const fs::path pdf = dir / (std::string(c.landscape ? "quer" : "hoch") + ".pdf");
+        printToFile(pdf);
+        Sheet sheet;
+        ASSERT_TRUE(sheet.load(pdf, 1, c.landscape)) << c.what;
+        PrinterPS ps("Vektorbau", platform::pdfFilePrinter);
+        ps.createDevice();
+        int ox, oy;
+        ps.paperOffset(ox, oy);
+        const int W = ps.width, H = ps.height, m = W / 10, slack = 2 * paperResolution / pngResolution;
+        EXPECT_EQ(ps.landscape(), c.landscape) << c.what;
+        const InkBounds ink = inkBounds(sheet);
+        EXPECT_GE(ink.left, ox + m - slack) << c.what;
+        EXPECT_GE(ink.top, oy + m - slack) << c.what;
+        EXPECT_LE(ink.right, ox + W - m + slack) << c.what;
+        EXPECT_LE(ink.bottom, oy + H - m + slack) << c.what;
+        // Both windows are too tall for the width: the height between the margins is filled.
+        EXPECT_GE(ink.bottom - ink.top, H - 2 * m - 4 * slack) << c.what;
+        // The picture keeps the window's shape.
+        const double shape = double(ink.right - ink.left) / (ink.bottom - ink.top);
+        EXPECT_NEAR(shape, double(c.clientW) / c.clientH, 0.02) << c.what;
+    }
+}
+
+// A label too small for one line of the comment ends the printout instead
+// of starting page after page.
+TEST_F(Printing, APageTooSmallForAnyCommentLineEndsTheComment) {
+    PdfPaper paper(false, "62x15mm");
+    buildAxes();
+    doc().objects.comment.assign("Ein Kommentar, der auf kein Etikett passt");
+    // Should the pages never end, the run stops here rather than hang.
+    std::atomic<bool> done{false};
+    std::thread watchdog([&] {
+        for (int i = 0; i < 300 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!done) {
+            std::fputs("the comment adds pages without end on a 62 x 15 mm label\n", stderr);
+            std::_Exit(1);
+        }
+    });
+    const fs::path pdf = dir / "etikett.pdf";
+    printToFile(pdf);
+    done = true;
+    watchdog.join();
+    PrinterPS ps("Vektorbau", platform::pdfFilePrinter);
+    ps.createDevice();
+    EXPECT_LT(ps.height, ps.width);
+    EXPECT_GT(ps.height, 0);
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_LE(pdfPages(pdf), 3);
 }
 
 TEST_F(Printing, AFileThatCannotBeWrittenIsReported) {

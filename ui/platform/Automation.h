@@ -64,7 +64,7 @@ const FileDialogRecord* lastFileDialog();
 
 // The page set-up dialog of a printer: the answer stands in for what the
 // user picks there. An empty paper keeps the printer's paper (else a size key
-// such as "A4" or "Letter").
+// such as "A4" or "Letter", or a custom size such as "62x15mm").
 void answerNextPageSetup(bool landscape, const std::string& paper = "");
 void cancelNextPageSetup();
 const std::vector<std::string>& pageSetups();  // the printers it was opened for

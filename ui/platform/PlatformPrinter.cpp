@@ -16,6 +16,7 @@
 
 #include <cups/cups.h>
 
+#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -38,6 +39,11 @@ std::map<std::string, QPageLayout>& chosenLayouts() {
 bool isPdfEntry(const std::string& name) { return name == pdfFilePrinter; }
 
 QPageSize pageSizeOfKey(const std::string& key) {
+    // A custom sheet, as the user may type its size into the dialog: "62x15mm".
+    double w = 0, h = 0;
+    char rest[3] = {};
+    if (std::sscanf(key.c_str(), "%lfx%lf%2s", &w, &h, rest) == 3 && std::string(rest) == "mm")
+        return QPageSize(QSizeF(w, h), QPageSize::Millimeter);
     for (int id = 0; id <= int(QPageSize::LastPageSize); ++id) {
         const auto pageId = QPageSize::PageSizeId(id);
         if (QPageSize::key(pageId).toStdString() == key) return QPageSize(pageId);
