@@ -145,6 +145,15 @@ const Case cases[] = {
          selectTool(3001);
          drag(MSG_LBUTTONDOWN, MSG_LBUTTONUP, 0.5, 0, 0.6, 0.3);
      }},
+    {"move-tool drag with the right button pressed on the way", [] {
+         selectTool(3001);
+         mouse(MSG_LBUTTONDOWN, 0.5, 0);
+         mouse(MSG_MOUSEMOVE, 0.6, 0.2);
+         mouse(MSG_RBUTTONDOWN, 0.6, 0.2);
+         mouse(MSG_MOUSEMOVE, 0.7, 0.3);
+         mouse(MSG_LBUTTONUP, 0.7, 0.3);
+         mouse(MSG_RBUTTONUP, 0.7, 0.3);
+     }},
     {"right-button move in a click tool", [] {
          drag(MSG_RBUTTONDOWN, MSG_RBUTTONUP, 0, 0.5, -0.3, 0.7);
      }},

@@ -83,6 +83,8 @@ TEST_F(PropertySheets, RefusalsWarnAndTheRestIsApplied) {
     const Case cases[] = {
         {"Ecke", 2, {}, "Ecke", 2},
         {"Andere", 3, {48}, "Ecke", 3},
+        {"Ende" "\x7F", 3.5, {160}, "Ecke", 3.5},  // DEL is a control character too
+        {"\x1F" "Ende", 3.75, {160}, "Ecke", 3.75},
         {"Zeile\nzwei", 4, {160}, "Ecke", 4},
         {"Ecke", std::numeric_limits<double>::infinity(), {}, "Ecke", 4},
     };

@@ -193,7 +193,38 @@ TEST_F(Feedback, EveryBuildingToolPreviewsAfterItsFirstPick) {
     }
 }
 
+TEST_F(Feedback, ThePreviewIsTheObjectBeingBuilt) {
+    // Light ink near a place of the world, and none near another; A is at the origin.
+    struct Case {
+        int command;
+        double toX, toY;  // the pointer after picking A
+        std::vector<std::pair<double, double>> inked, clear;
+    };
+    const double r = 1.2;  // the circle through (0, 1.2) about A
+    const Case cases[] = {
+        {2005, 0, r, {{r, 0}, {-r, 0}, {0, -r}, {0.6 * r, -0.8 * r}}, {{0, 0}, {0.4, 0.4}}},
+        // The ray from A through (1.5, -1): on to the window's edge, nothing behind A.
+        {2003, 1.5, -1, {{0.75, -0.5}, {3, -2}, {4.2, -2.8}}, {{-0.75, 0.5}, {-3, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        selectTool(c.command);
+        clickAt(0, 0);
+        moveTo(c.toX, c.toY);
+        ASSERT_TRUE(programState().feedback.previewShown());
+        for (auto [x, y] : c.inked) EXPECT_GT(inColor(*screen, x, y, light(), 2), 0) << "ink at " << x << "," << y;
+        for (auto [x, y] : c.clear) EXPECT_EQ(inColor(*screen, x, y, light(), 3), 0) << "none at " << x << "," << y;
+        resetTool();
+    }
+}
+
 TEST_F(Feedback, HoveringAndPreviewingChangeNothingOfTheConstruction) {
+    // Named objects: the halo draws them without their label, and must give it back.
+    a->showName = 1;
+    circle->showName = 1;
+    doc().objects.redraw();
+    BitmapPS pictureBefore(window);
+    picture->copyTo(pictureBefore, 0, 0);
     const std::string before = constructionText(doc());
     const int count = doc().objects.count();
     const std::size_t steps = doc().undo.undoCount();
@@ -215,6 +246,11 @@ TEST_F(Feedback, HoveringAndPreviewingChangeNothingOfTheConstruction) {
     EXPECT_EQ(doc().undo.undoCount(), steps);
     EXPECT_EQ(doc().objects.changed, changed);
     for (Object* o = doc().objects.head; o; o = o->next) EXPECT_FALSE(o->highlighted) << o->name.c_str();
+    EXPECT_TRUE(a->showName && circle->showName) << "the names stay shown";
+    doc().objects.redraw();
+    for (int i = 0; i < window.width; ++i)
+        for (int j = 0; j < window.height; ++j)
+            ASSERT_EQ(picture->pixel(i, j), pictureBefore.pixel(i, j)) << "the picture at " << i << "," << j;
 }
 
 TEST_F(Feedback, ARefusedClickSaysWhyUntilThePointerMovesOn) {
@@ -232,20 +268,23 @@ TEST_F(Feedback, ARefusedClickSaysWhyUntilThePointerMovesOn) {
         {3006, {{4, -2}}, REFUSED_NO_OBJECT},
         {3005, {{4, -2}}, REFUSED_NO_OBJECT},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.command);
-        selectTool(c.command);
-        const std::string toolPrompt = lastPrompt();
-        for (auto [x, y] : c.clicks) clickAt(x, y);
-        EXPECT_EQ(lastPrompt(), text(c.message));
-        auto [x, y] = c.clicks.back();
-        moveTo(x + 0.06, y);  // three pixels: still on the spot
-        EXPECT_EQ(lastPrompt(), text(c.message));
-        moveTo(x + 0.2, y);
-        EXPECT_NE(lastPrompt(), text(c.message)) << "the tool's prompt is back";
-        if (c.clicks.size() == 1) EXPECT_EQ(lastPrompt(), toolPrompt);
-        resetTool();
-    }
+    // Sideways, and straight up or down.
+    const std::pair<double, double> ways[] = {{1, 0}, {0, -1}, {0, 1}};
+    for (const Case& c : cases)
+        for (auto [wx, wy] : ways) {
+            SCOPED_TRACE(testing::Message() << c.command << " moving " << wx << "," << wy);
+            selectTool(c.command);
+            const std::string toolPrompt = lastPrompt();
+            for (auto [x, y] : c.clicks) clickAt(x, y);
+            EXPECT_EQ(lastPrompt(), text(c.message));
+            auto [x, y] = c.clicks.back();
+            moveTo(x + 0.06 * wx, y + 0.06 * wy);  // three pixels: still on the spot
+            EXPECT_EQ(lastPrompt(), text(c.message));
+            moveTo(x + 0.2 * wx, y + 0.2 * wy);
+            EXPECT_NE(lastPrompt(), text(c.message)) << "the tool's prompt is back";
+            if (c.clicks.size() == 1) EXPECT_EQ(lastPrompt(), toolPrompt);
+            resetTool();
+        }
     // A cancelled choice had candidates: no reason to give.
     selectTool(2002);
     answerChoice(-1);
