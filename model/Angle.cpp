@@ -24,18 +24,17 @@ bool direction(const Pointprim& v, const Pointprim& p, double& angle) {
     return std::isfinite(angle);
 }
 
-Pointprim* point(Object* o) { return static_cast<Pointprim*>(o); }
 
 // Waiting for the vertex, the right leg swings about the pointer; then the
 // arc opens from the right leg to the pointer, with both legs as a guide.
 void drawPreview(PS& ps, Object* const* held, int count, double wx, double wy) {
-    Pointprim* r = point(held[0]);
+    Pointprim* r = asPoint(held[0]);
     if (!r->valid) return;
     if (count == 1) {
         preview::segment(ps, *held[0]->doc, wx, wy, r->x, r->y);
         return;
     }
-    Pointprim* v = point(held[1]);
+    Pointprim* v = asPoint(held[1]);
     if (!v->valid) return;
     preview::segment(ps, *held[0]->doc, v->x, v->y, r->x, r->y);
     preview::segment(ps, *held[0]->doc, v->x, v->y, wx, wy);
@@ -86,7 +85,7 @@ constinit const Kind angleKind{
     .parents = {{KIND_POINT, 53, 0}, {KIND_POINT, 54, 1}, {KIND_POINT, 55, 2}},
     .parentCount = 3,
     .written = {0, 2, 1},
-    .make = [](Document& document, Object* const* p, double, double) -> Object* { return new Angle(document, point(p[0]), point(p[1]), point(p[2])); },
+    .make = makeFromPoints<Angle, 3>,
     .preview = drawPreview,
     .picture = {"Winkel", picture},
     .properties = &angleProperties,

@@ -19,10 +19,8 @@
 
 namespace {
 
-Pointprim* point(Object* o) { return static_cast<Pointprim*>(o); }
-
 void drawPreview(PS& ps, Object* const* held, int, double wx, double wy) {
-    Pointprim* a = point(held[0]);
+    Pointprim* a = asPoint(held[0]);
     if (!a->valid) return;
     preview::circle(ps, *held[0]->doc, a->x, a->y, std::hypot(wx - a->x, wy - a->y));
 }
@@ -69,7 +67,7 @@ constinit const Kind circleKind{
     .command = CMD_CIRCLE,
     .parents = {{KIND_POINT, 11, 0}, {KIND_POINT, 12, 1}},
     .parentCount = 2,
-    .make = [](Document& document, Object* const* p, double, double) -> Object* { return new Circle(document, point(p[0]), point(p[1])); },
+    .make = makeFromPoints<Circle, 2>,
     .penWhilePicking = true,
     .distinct = Distinct::Points,
     .preview = drawPreview,

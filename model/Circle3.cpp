@@ -13,17 +13,15 @@
 
 namespace {
 
-Pointprim* point(Object* o) { return static_cast<Pointprim*>(o); }
-
 Object* make(Document& document, Object* const* p, double, double) {
-    auto* c3 = new Circle3(document, point(p[0]), point(p[1]), point(p[2]));
+    auto* c3 = new Circle3(document, asPoint(p[0]), asPoint(p[1]), asPoint(p[2]));
     c3->circle = new Circle3Circle(document, c3->center, c3);
     return c3;
 }
 
 void drawPreview(PS& ps, Object* const* held, int, double wx, double wy) {
-    Pointprim* c = point(held[0]);
-    Pointprim* r = point(held[1]);
+    Pointprim* c = asPoint(held[0]);
+    Pointprim* r = asPoint(held[1]);
     if (c->valid && r->valid) preview::circle(ps, *held[0]->doc, c->x, c->y, std::hypot(wx - r->x, wy - r->y));
 }
 

@@ -13,10 +13,8 @@
 
 namespace {
 
-Pointprim* point(Object* o) { return static_cast<Pointprim*>(o); }
-
 void drawPreview(PS& ps, Object* const* held, int, double wx, double wy) {
-    Pointprim* a = point(held[0]);
+    Pointprim* a = asPoint(held[0]);
     if (!a->valid) return;
     preview::line(ps, *held[0]->doc, a->x, a->y, wx - a->x, wy - a->y);
 }
@@ -63,7 +61,7 @@ constinit const Kind lineKind{
     .command = CMD_LINE,
     .parents = {{KIND_POINT, 8, 0}, {KIND_POINT, 9, 1}},
     .parentCount = 2,
-    .make = [](Document& document, Object* const* p, double, double) -> Object* { return new Line(document, point(p[0]), point(p[1])); },
+    .make = makeFromPoints<Line, 2>,
     .penWhilePicking = true,
     .distinct = Distinct::Points,
     .preview = drawPreview,

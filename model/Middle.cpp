@@ -12,10 +12,8 @@
 
 namespace {
 
-Pointprim* point(Object* o) { return static_cast<Pointprim*>(o); }
-
 void drawPreview(PS& ps, Object* const* held, int, double wx, double wy) {
-    Pointprim* a = point(held[0]);
+    Pointprim* a = asPoint(held[0]);
     if (!a->valid) return;
     preview::point(ps, *held[0]->doc, (a->x + wx) / 2, (a->y + wy) / 2);
 }
@@ -61,7 +59,7 @@ constinit const Kind middleKind{
     .command = CMD_MIDDLE,
     .parents = {{KIND_POINT, 45, 0}, {KIND_POINT, 46, 1}},
     .parentCount = 2,
-    .make = [](Document& document, Object* const* p, double, double) -> Object* { return new Middle(document, point(p[0]), point(p[1])); },
+    .make = makeFromPoints<Middle, 2>,
     .penWhilePicking = true,
     .distinct = Distinct::Points,
     .preview = drawPreview,

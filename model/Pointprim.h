@@ -1,7 +1,9 @@
 #pragma once
 #include "model/Object.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 
 class Document;
 struct Track;
@@ -37,3 +39,14 @@ protected:
     // A computed position that is not finite cannot be drawn or picked.
     void setComputedPosition(double nx, double ny);
 };
+
+// A pick that a kind asks to be a point.
+inline Pointprim* asPoint(Object* o) { return static_cast<Pointprim*>(o); }
+
+// The factory of a kind made from N points, handed to the constructor in slot order.
+template <class T, std::size_t N>
+Object* makeFromPoints(Document& document, Object* const* parents, double, double) {
+    return [&]<std::size_t... i>(std::index_sequence<i...>) {
+        return new T(document, asPoint(parents[i])...);
+    }(std::make_index_sequence<N>());
+}

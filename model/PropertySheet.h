@@ -29,7 +29,7 @@ struct FieldValues {
 struct PropertyField {
     FieldType type;
     int control;                    // a radio group's first button
-    std::span<const int> buttons;   // a radio group's buttons in order
+    std::span<const int> buttons = {};  // a radio group's buttons in order
     int limit = 0;                  // characters a text takes; 0: no limit of its own
     bool (*readOnly)(const Object&) = nullptr;  // null: editable
     void (*read)(const Object&, FieldValue&) = nullptr;

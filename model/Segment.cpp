@@ -14,10 +14,8 @@
 
 namespace {
 
-Pointprim* point(Object* o) { return static_cast<Pointprim*>(o); }
-
 void drawPreview(PS& ps, Object* const* held, int, double wx, double wy) {
-    Pointprim* a = point(held[0]);
+    Pointprim* a = asPoint(held[0]);
     if (!a->valid) return;
     preview::segment(ps, *held[0]->doc, a->x, a->y, wx, wy);
 }
@@ -63,7 +61,7 @@ constinit const Kind segmentKind{
     .command = CMD_SEGMENT,
     .parents = {{KIND_POINT, 27, 0}, {KIND_POINT, 28, 1}},
     .parentCount = 2,
-    .make = [](Document& document, Object* const* p, double, double) -> Object* { return new Segment(document, point(p[0]), point(p[1])); },
+    .make = makeFromPoints<Segment, 2>,
     .penWhilePicking = true,
     .distinct = Distinct::Points,
     .preview = drawPreview,

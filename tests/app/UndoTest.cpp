@@ -72,14 +72,6 @@ void drag(unsigned down, unsigned up, double x0, double y0, double x1, double y1
     mouse(MSG_MOUSEMOVE, x1, y1);
     mouse(up, x1, y1);
 }
-// Answers the object choice with the object of that name.
-void choose(const char* name) {
-    automation::onNextDialog([name](Handle h) {
-        for (int i = 0; i < listCount(h, 100); ++i)
-            if (std::string(listLine(h, 100, i)) == name) user::selectLine(h, 100, i);
-        user::click(h, 1);
-    });
-}
 
 class Undo : public StartedProgram {
 protected:
