@@ -52,15 +52,17 @@ const char* const usageText =
     "      gibt die Konstruktion aus: eine Zeile je Objekt, Felder durch Tabulatoren getrennt.\n"
     "      Eine Makrodatei (.mak) wird als Makro gelesen: --check meldet Parameter und\n"
     "      Schritte, --dump gibt Name, Parameter (Name, Art, Prompt) und Schritte aus.\n"
-    "  vektorbau --export BILD.png|BILD.svg|BILD.pdf [--size BxH] DATEI\n"
+    "  vektorbau --export BILD.png|BILD.svg|BILD.pdf [--size BxH] [--scale CM] DATEI\n"
     "      zeichnet die Konstruktion in ein Bild der Größe BxH (Vorgabe 500x300);\n"
-    "      die Endung wählt das Format.\n"
+    "      die Endung wählt das Format. Mit --scale zeigen SVG und PDF den Ausschnitt\n"
+    "      im Maßstab 1 Einheit = CM cm.\n"
     "  vektorbau --storyboard SCHRITTE.pdf|SCHRITTE.png [--size BxH] DATEI\n"
     "      zeichnet die Konstruktion Schritt für Schritt: eine PDF-Seite je Schritt,\n"
     "      oder die Bilder SCHRITTE-01.png, SCHRITTE-02.png, ... der Größe BxH.\n"
-    "  vektorbau --print DATEI [--printer NAME]\n"
+    "  vektorbau --print DATEI [--printer NAME] [--scale CM]\n"
     "      druckt die Konstruktion und ihren Kommentar auf dem Drucker NAME\n"
-    "      (Vorgabe: der Standarddrucker), ohne Rückfrage.\n"
+    "      (Vorgabe: der Standarddrucker), ohne Rückfrage; mit --scale im\n"
+    "      Maßstab 1 Einheit = CM cm statt seitenfüllend.\n"
     "  vektorbau --help\n"
     "      zeigt diese Hilfe.\n"
     "  vektorbau --version\n"
@@ -79,6 +81,7 @@ struct Request {
     std::string printer;  // empty: the default printer
     int width = defaultWidth;
     int height = defaultHeight;
+    double scale = 0;  // centimetres per unit; 0: as the window shows it
 };
 
 bool isOption(const char* word) { return std::strncmp(word, "--", 2) == 0; }
@@ -93,6 +96,13 @@ bool parseSize(const char* text, int& width, int& height) {
     return width > 0 && height > 0 && width <= 32767 && height <= 32767;
 }
 
+// "CM": centimetres per unit, a positive number that a page can take.
+bool parseScale(const char* text, double& scale) {
+    const char* end = text + std::strlen(text);
+    auto [after, e] = std::from_chars(text, end, scale);
+    return e == std::errc() && after == end && scale >= 1e-6 && scale <= 1e6;
+}
+
 // --export and --storyboard: the picture's name, the size, one file.
 Request parsePicture(int argc, char** argv, Mode mode) {
     Request r;
@@ -103,6 +113,8 @@ Request parsePicture(int argc, char** argv, Mode mode) {
         if (std::strcmp(argv[i], "--size") == 0 && !sizeGiven && i + 1 < argc) {
             if (!parseSize(argv[++i], r.width, r.height)) return Request{};
             sizeGiven = true;
+        } else if (std::strcmp(argv[i], "--scale") == 0 && mode == Mode::Export && r.scale == 0 && i + 1 < argc) {
+            if (!parseScale(argv[++i], r.scale)) return Request{};
         } else if (isOption(argv[i])) {
             return Request{};
         } else {
@@ -112,6 +124,8 @@ Request parsePicture(int argc, char** argv, Mode mode) {
     // The extension chooses the format: one that none stands for is a slip.
     const bool known = mode == Mode::Export ? pictureFormatOf(r.picture.c_str()) != PictureFormat::Unknown
                                             : storyFormatOf(r.picture.c_str()) != StoryFormat::Unknown;
+    // A raster picture has pixels, not centimetres.
+    if (r.scale > 0 && pictureFormatOf(r.picture.c_str()) == PictureFormat::Png) return Request{};
     r.mode = r.files.size() == 1 && known ? mode : Mode::Bad;
     return r;
 }
@@ -123,6 +137,8 @@ Request parsePrint(int argc, char** argv) {
         if (std::strcmp(argv[i], "--printer") == 0 && !printerGiven && i + 1 < argc && *argv[i + 1]) {
             r.printer = argv[++i];
             printerGiven = true;
+        } else if (std::strcmp(argv[i], "--scale") == 0 && r.scale == 0 && i + 1 < argc) {
+            if (!parseScale(argv[++i], r.scale)) return Request{};
         } else if (isOption(argv[i])) {
             return Request{};
         } else {
@@ -401,7 +417,7 @@ int drawLoadedFile(const Request& r, std::ostream& err, Draw draw) {
 int exportPicture(const Request& r, std::ostream& err) {
     return drawLoadedFile(r, err, [&](Window& window) {
         const char* file = r.picture.c_str();
-        if (exportPicture(file, pictureFormatOf(file), window) == platform::SaveResult::Saved) return true;
+        if (exportPicture(file, pictureFormatOf(file), window, r.scale) == platform::SaveResult::Saved) return true;
         err << filled(41, r.picture) << '\n';
         return false;
     });
@@ -434,10 +450,13 @@ int printFile(const Request& r, std::ostream& err) {
     int status = reportLoad(name, report, err);
     if (status != STATUS_OK) return status;
     String kept(printerName);
+    const double keptScale = printScale;
     printerName.assign(r.printer.c_str());
+    printScale = r.scale;
     std::size_t before = automation::messageBoxes().size();
     PrintOutcome outcome = printConstruction(false);
     printerName.assign(kept);
+    printScale = keptScale;
     const auto& boxes = automation::messageBoxes();
     for (std::size_t i = before; i < boxes.size(); ++i) err << oneLine(boxes[i].text) << '\n';
     return outcome == PrintOutcome::Printed ? STATUS_OK : STATUS_FAILED;

@@ -153,14 +153,18 @@ const std::vector<DialogTemplate>& programDialogs() {
             {1, CTRL_DEFAULT_BUTTON, "OK", 290, 150, 75, 26},
             {998, CTRL_BUTTON, "&Hilfe", 375, 150, 75, 26},
         }},
-        // The printer and whether the comment is printed.
-        {117, "Drucker einrichten", 300, 250, {
+        // The printer, whether the comment is printed, and the scale.
+        {117, "Drucker einrichten", 300, 306, {
             {-1, CTRL_STATIC, "Drucker:", 10, 10, 280, 20},
             {103, CTRL_LISTBOX, "", 10, 32, 280, 140, STYLE_SORTED},
             {102, CTRL_CHECKBOX, "Kommentar drucken", 10, 180, 280, 20},
-            {1, CTRL_DEFAULT_BUTTON, "OK", 84, 214, 66, 26},
-            {2, CTRL_BUTTON, "Abbruch", 154, 214, 66, 26},
-            {998, CTRL_BUTTON, "Hilfe", 224, 214, 66, 26},
+            {104, CTRL_RADIO, "Seite &füllen", 10, 206, 280, 20, STYLE_GROUP},
+            {105, CTRL_RADIO, "&Maßstab: 1 Einheit =", 10, 232, 170, 20},
+            {106, CTRL_EDIT, "", 182, 230, 60, 24},
+            {-1, CTRL_STATIC, "cm", 248, 232, 40, 20},
+            {1, CTRL_DEFAULT_BUTTON, "OK", 84, 270, 66, 26},
+            {2, CTRL_BUTTON, "Abbruch", 154, 270, 66, 26},
+            {998, CTRL_BUTTON, "Hilfe", 224, 270, 66, 26},
         }},
         // The information about the program, shown at start-up.
         {115, "V.e.K.", 260, 170, {

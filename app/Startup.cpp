@@ -46,6 +46,7 @@
 
 String printerName("", 64);
 std::int16_t printComment = 1;
+double printScale = 0;
 
 namespace {
 

@@ -7,6 +7,8 @@
 extern String printerName;
 // Whether the comment is printed after the picture.
 extern std::int16_t printComment;
+// Centimetres per unit on paper; 0 fills the page with the window's view.
+extern double printScale;
 
 // Installs the menu, accelerator, cursor, dialog and icon resources; before
 // the window objects are created.

@@ -201,9 +201,9 @@ double PS::textExtentAlong(const char* s, double dx, double dy) {
     return std::fmax(std::fabs(std::trunc(w * dx + h * dy)), std::fabs(std::trunc(w * dx - h * dy)));
 }
 
-const char* PS::textLine(const char* s, int x, int y, int maxWidth) {
+const char* PS::lineBreak(const char* s, int maxWidth, const char*& end) {
     const char* lastBreak = s;
-    const char* end = s;
+    end = s;
     for (const char* p = s;; ++p) {
         if (*p == ' ') {
             if (textWidth(s, int(p - s)) > maxWidth && lastBreak > s) {
@@ -211,15 +211,21 @@ const char* PS::textLine(const char* s, int x, int y, int maxWidth) {
                 break;
             }
             lastBreak = p;
-        } else if (*p == '\r' || *p == '\0') {
+        } else if (*p == '\r' || *p == '\n' || *p == '\0') {
             end = (lastBreak == s || textWidth(s, int(p - s)) <= maxWidth) ? p : lastBreak;
             break;
         }
     }
-    if (deviceContext && end > s) platform::drawText(deviceContext, x, y, s, int(end - s), textColor);
     if (*end == '\r') return end[1] == '\n' ? end + 2 : end + 1;  // a lone CR at the end stays inside
-    if (*end == ' ') return end + 1;
+    if (*end == '\n' || *end == ' ') return end + 1;
     return end;
+}
+
+const char* PS::textLine(const char* s, int x, int y, int maxWidth) {
+    const char* end;
+    const char* next = lineBreak(s, maxWidth, end);
+    if (deviceContext && end > s) platform::drawText(deviceContext, x, y, s, int(end - s), textColor);
+    return next;
 }
 
 const char* PS::textBlock(const char* s, int x, int y, int maxWidth, int maxHeight) {
@@ -233,6 +239,19 @@ const char* PS::textBlock(const char* s, int x, int y, int maxWidth, int maxHeig
         top += lineHeight * 9 / 8;
     }
     return s;
+}
+
+long long PS::textBlockHeight(const char* s, int maxWidth) {
+    const int lineHeight = textHeight("Ty", 2);
+    long long lines = 0;
+    while (*s) {
+        while (*s == ' ') ++s;
+        const char* end;
+        if (*s) s = lineBreak(s, maxWidth, end);
+        ++lines;
+    }
+    // As textBlock places them: the last line's own height below the last step.
+    return lines == 0 ? 0 : 1 + (lines - 1) * (lineHeight * 9 / 8) + lineHeight;
 }
 
 void PS::clip(int x, int y, int w, int h) {

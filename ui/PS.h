@@ -51,6 +51,8 @@ public:
     double textExtentAlong(const char* s, double dx, double dy);
     const char* textLine(const char* s, int x, int y, int maxWidth);
     const char* textBlock(const char* s, int x, int y, int maxWidth, int maxHeight);
+    // The height textBlock needs for the whole of s.
+    long long textBlockHeight(const char* s, int maxWidth);
     void clip(int x, int y, int w, int h);
     // The same, and what lies wholly above or below the box is left out early.
     void clipArea(int x, int y, int w, int h);
@@ -106,6 +108,8 @@ protected:
 
 private:
     void scaledMark(int x, int y, int kind);
+    // Where the line from s that fits maxWidth ends, and (returned) where the next begins.
+    const char* lineBreak(const char* s, int maxWidth, const char*& end);
     platform::PenData ownPen{PEN_SOLID, 1, systemWindowTextColor};
     Color textColor = systemWindowTextColor;
     int positionX = 0, positionY = 0;  // the device's own current position, full range

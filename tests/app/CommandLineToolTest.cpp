@@ -80,9 +80,9 @@ TEST_F(CommandLineTool, HelpAndVersion) {
     Outcome help = run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Aufruf:", 0), 0u);
-    for (const char* option : {"--check DATEI...", "--dump DATEI", "--export BILD.png|BILD.svg|BILD.pdf [--size BxH] DATEI",
+    for (const char* option : {"--check DATEI...", "--dump DATEI", "--export BILD.png|BILD.svg|BILD.pdf [--size BxH] [--scale CM] DATEI",
                                "--storyboard SCHRITTE.pdf|SCHRITTE.png [--size BxH] DATEI",
-                               "--print DATEI [--printer NAME]", "--version"})
+                               "--print DATEI [--printer NAME] [--scale CM]", "--version"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     EXPECT_EQ(help.err, "");
 
@@ -115,6 +115,14 @@ TEST_F(CommandLineTool, WrongCallsPrintTheUsageAndFail) {
         {"--print", good, "--printer", ""},
         {"--print", good, "--printer", "A", "--printer", "B"},
         {"--print", good, "--size", "10x10"},
+        {"--export", "x.pdf", "--scale", "0", good},
+        {"--export", "x.pdf", "--scale", "-1", good},
+        {"--export", "x.pdf", "--scale", "1cm", good},
+        {"--export", "x.pdf", "--scale", "1", "--scale", "2", good},
+        {"--export", "x.pdf", good, "--scale"},
+        {"--export", "x.png", "--scale", "1", good},  // pixels have no centimetres
+        {"--storyboard", "x.pdf", "--scale", "1", good},
+        {"--print", good, "--scale", "nan"},
     };
     for (const auto& call : calls) {
         std::vector<std::string> args{"vektorbau"};

@@ -44,6 +44,7 @@ struct SvgLine {
 struct SvgText {
     int x, y;
     std::string text;
+    double size;  // font-size, in device units
 };
 struct Svg {
     std::string width, height, viewBox;
@@ -72,7 +73,8 @@ Svg parseSvg(const std::string& svg) {
         } else if (svg.compare(at, 5, "<text") == 0) {
             const std::size_t open = svg.find('>', at), close = svg.find("</text>", at);
             r.texts.push_back({std::atoi(attribute(svg, at, "x").c_str()), std::atoi(attribute(svg, at, "y").c_str()),
-                               svg.substr(open + 1, close - open - 1)});
+                               svg.substr(open + 1, close - open - 1),
+                               std::atof(attribute(svg, at, "font-size").c_str())});
         }
     }
     return r;
@@ -193,6 +195,53 @@ TEST_F(Export, PdfPageHasTheWindowsSizeAndTheLineInItsPlace) {
     // A's mark: its upper edge 4 pixels above the line.
     EXPECT_TRUE(inkOnRow(page, 250, 146));
     EXPECT_FALSE(inkOnRow(page, 230, 146));
+}
+
+// The SVG's device units are 384 to the inch: four per pixel of 96.
+constexpr double svgUnitsPerPoint = 384.0 / 72;
+
+// Names are 10 pt and the markers a fixed size, however large the window.
+TEST_F(Export, NamesAndMarkersKeepTheirSizeWhateverTheWindowsSize) {
+    for (const char* size : {"500x300", "1280x1000", "200x600"}) {
+        const fs::path svgFile = dir / (std::string(size) + ".svg");
+        ASSERT_EQ(commandLine({"--export", svgFile.string(), "--size", size, named.string()}), 0) << size;
+        const Svg svg = parseSvg(readFile(svgFile));
+        ASSERT_EQ(svg.texts.size(), 2u) << size;
+        for (const SvgText& t : svg.texts) EXPECT_NEAR(t.size / svgUnitsPerPoint, 10, 0.3) << size << " " << t.text;
+        // A's square: 4 pixels of 96 to the inch on either side (16 units).
+        int shortest = 1 << 30;
+        for (const SvgLine& l : svg.lines)
+            if (l.stroke == "#000000") shortest = std::min(shortest, std::abs(l.x2 - l.x1) + std::abs(l.y2 - l.y1));
+        EXPECT_EQ(shortest, 32) << size;
+    }
+}
+
+// At a true scale the page is the view's part of the plane in centimetres:
+// the window shows 4 × 2.4 units, A and B lie one unit apart.
+TEST_F(Export, AtATrueScaleOneUnitIsTheGivenCentimetres) {
+    for (const char* scale : {"1", "2.5"}) {
+        const double cm = std::atof(scale);
+        const fs::path svgFile = dir / (std::string("massstab-") + scale + ".svg");
+        std::string err;
+        ASSERT_EQ(commandLine({"--export", svgFile.string(), "--scale", scale, named.string()}, &err), 0) << err;
+        const Svg svg = parseSvg(readFile(svgFile));
+        EXPECT_NEAR(std::atof(svg.width.c_str()), 40 * cm, 0.1) << scale;
+        EXPECT_NEAR(std::atof(svg.height.c_str()), 24 * cm, 0.1) << scale;
+        // The names stand at the same place beside their points: one unit apart.
+        int a = 0, b = 0;
+        for (const SvgText& t : svg.texts) (t.text == "A" ? a : b) = t.x;
+        EXPECT_NEAR((b - a) / (384 / 2.54), cm, 0.02) << scale;
+    }
+    // The PDF gets the same page, in points.
+    const fs::path pdf = dir / "massstab.pdf";
+    ASSERT_EQ(commandLine({"--export", pdf.string(), "--scale", "1", named.string()}), 0);
+    double w = 0, h = 0;
+    const std::string info = run("pdfinfo " + quoted(pdf) + " 2>/dev/null");
+    const auto at = info.find("Page size:");
+    ASSERT_NE(at, std::string::npos);
+    std::sscanf(info.c_str() + at, "Page size: %lf x %lf", &w, &h);
+    EXPECT_NEAR(w, 40 / 25.4 * 72, 1) << info;
+    EXPECT_NEAR(h, 24 / 25.4 * 72, 1) << info;
 }
 
 TEST_F(Export, PngIsTheRasterPictureAndAnUnknownExtensionIsAUsageError) {
