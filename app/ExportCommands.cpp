@@ -75,6 +75,7 @@ PictureFormat pictureFormatOf(const char* name) {
     if (hasExtension(name, ".png")) return PictureFormat::Png;
     if (hasExtension(name, ".svg")) return PictureFormat::Svg;
     if (hasExtension(name, ".pdf")) return PictureFormat::Pdf;
+    if (hasExtension(name, ".tex")) return PictureFormat::Tikz;
     return PictureFormat::Unknown;
 }
 
@@ -83,6 +84,7 @@ bool renderPicture(PictureFormat format, Window& window, std::string& bytes, dou
     case PictureFormat::Png: return renderPng(window, bytes);
     case PictureFormat::Svg: return renderVector(platform::VectorFormat::Svg, window, cmPerUnit, bytes);
     case PictureFormat::Pdf: return renderVector(platform::VectorFormat::Pdf, window, cmPerUnit, bytes);
+    case PictureFormat::Tikz: return renderVector(platform::VectorFormat::Tikz, window, cmPerUnit, bytes);
     case PictureFormat::Unknown: break;
     }
     return false;

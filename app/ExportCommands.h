@@ -1,13 +1,14 @@
 #pragma once
 // The picture of the drawing area as a file: PNG from the program's own
-// raster picture, SVG and PDF as vectors drawn the way the printer draws.
+// raster picture, SVG, PDF and TikZ (.tex) as vectors drawn the way the
+// printer draws.
 #include "ui/platform/PlatformFile.h"
 
 #include <string>
 
 struct Window;
 
-enum class PictureFormat { Png, Svg, Pdf, Unknown };
+enum class PictureFormat { Png, Svg, Pdf, Tikz, Unknown };
 // By the name's extension, in any case.
 PictureFormat pictureFormatOf(const char* fileName);
 // Whether the name ends in extension (".png", lower case) in any case, after

@@ -8,7 +8,7 @@ if [ "${1:-}" = tests ]; then
   pkgs+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
          dpkg-dev desktop-file-utils appstream shared-mime-info libglib2.0-bin
          cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
-         xvfb openbox xdotool x11-utils)
+         xvfb openbox xdotool x11-utils texlive-latex-base texlive-pictures)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

@@ -80,7 +80,7 @@ TEST_F(CommandLineTool, HelpAndVersion) {
     Outcome help = run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Aufruf:", 0), 0u);
-    for (const char* option : {"--check DATEI...", "--dump DATEI", "--export BILD.png|BILD.svg|BILD.pdf [--size BxH] [--scale CM] DATEI",
+    for (const char* option : {"--check DATEI...", "--dump DATEI", "--export BILD.png|BILD.svg|BILD.pdf|BILD.tex [--size BxH] [--scale CM] DATEI",
                                "--storyboard SCHRITTE.pdf|SCHRITTE.png [--size BxH] DATEI",
                                "--print DATEI [--printer NAME] [--scale CM]", "--version"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;

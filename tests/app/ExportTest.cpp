@@ -139,6 +139,7 @@ TEST(PictureFormat, ChosenByTheExtensionInAnyCase) {
     } cases[] = {
         {"a.png", PictureFormat::Png},     {"a.PNG", PictureFormat::Png},   {"b.svg", PictureFormat::Svg},
         {"b.SvG", PictureFormat::Svg},     {"c.pdf", PictureFormat::Pdf},   {"/x.y/c.Pdf", PictureFormat::Pdf},
+        {"t.tex", PictureFormat::Tikz},    {"t.TeX", PictureFormat::Tikz},
         {"d.jpg", PictureFormat::Unknown}, {"png", PictureFormat::Unknown}, {".png", PictureFormat::Unknown},
         {"e.pdf.txt", PictureFormat::Unknown}, {"", PictureFormat::Unknown},
     };
@@ -306,7 +307,7 @@ TEST_F(ExportCommand, WritesTheChosenFormatOfWhatTheWindowShows) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->saveMode);
     EXPECT_EQ(dialog->title, "Bild exportieren");
-    EXPECT_EQ(dialog->pattern, "PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)");
+    EXPECT_EQ(dialog->pattern, "PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf);;TikZ-Bild für LaTeX (*.tex)");
     const Svg svg = parseSvg(readFile(dir / "bild.svg"));
     EXPECT_TRUE(hasLine(svg, {-64, 600, 2064, 600, "#000000"}));
     EXPECT_EQ(doc().objects.changed, 0);
@@ -351,7 +352,7 @@ TEST_F(ExportCommand, AnUnknownExtensionOrAFailedWriteIsReported) {
     command(1005);
     ASSERT_NE(automation::lastMessageBox(), nullptr);
     EXPECT_EQ(automation::lastMessageBox()->text,
-              "Unbekanntes Bildformat:\n" + (dir / "bild.gif").string() + "\nBitte wählen Sie .png, .svg oder .pdf!");
+              "Unbekanntes Bildformat:\n" + (dir / "bild.gif").string() + "\nBitte wählen Sie .png, .svg, .pdf oder .tex!");
     EXPECT_FALSE(fs::exists(dir / "bild.gif"));
 
     writeFile(dir / "alt.pdf", "old");
