@@ -27,6 +27,22 @@ std::vector<ControlTemplate> propertyDialog(int buttonsY, std::vector<ControlTem
     return controls;
 }
 
+// The stroke of a line-like kind, under the colours: width and style.
+std::vector<ControlTemplate> withLineStyle(int y, std::vector<ControlTemplate> own) {
+    const std::vector<ControlTemplate> stroke = {
+        {-1, CTRL_GROUPBOX, "Linienbreite", 10, y, 170, 86},
+        {161, CTRL_RADIO, "d&ünn", 20, y + 20, 150, 20, STYLE_GROUP},
+        {162, CTRL_RADIO, "&mittel", 20, y + 41, 150, 20},
+        {163, CTRL_RADIO, "dic&k", 20, y + 62, 150, 20},
+        {-1, CTRL_GROUPBOX, "Linienart", 200, y, 170, 86},
+        {164, CTRL_RADIO, "d&urchgezogen", 210, y + 20, 150, 20, STYLE_GROUP},
+        {165, CTRL_RADIO, "gestric&helt", 210, y + 41, 150, 20},
+        {166, CTRL_RADIO, "gepunk&tet", 210, y + 62, 150, 20},
+    };
+    own.insert(own.end(), stroke.begin(), stroke.end());
+    return own;
+}
+
 // Which colour groups are shown: a box under each colour's swatch, the
 // colours as the palette shows them.
 std::vector<ControlTemplate> colourGroupControls() {
@@ -99,19 +115,19 @@ const std::vector<DialogTemplate>& programDialogs() {
             {-1, CTRL_STATIC, "&y:", 10, 264, 20, 24},
             {107, CTRL_EDIT, "", 32, 264, 148, 24},
         })},
-        {108, "Gerade", 380, 280, propertyDialog(244, {
+        {108, "Gerade", 380, 374, propertyDialog(338, withLineStyle(238, {
             {109, CTRL_CHECKBOX, "&Versteckt", 200, 84, 170, 20},
             {110, CTRL_CHECKBOX, "&Zeige Namen", 200, 105, 170, 20},
             {-1, CTRL_STATIC, "Länge:", 200, 140, 60, 24},
             {104, CTRL_EDIT, "", 262, 140, 108, 24},
-        })},
-        {109, "Kreis", 380, 280, propertyDialog(244, {
+        }))},
+        {109, "Kreis", 380, 374, propertyDialog(338, withLineStyle(238, {
             {109, CTRL_CHECKBOX, "&Versteckt", 200, 84, 170, 20},
             {110, CTRL_CHECKBOX, "&Zeige Namen", 200, 105, 170, 20},
             {103, CTRL_CHECKBOX, "V&ollkreis", 200, 126, 170, 20},
             {-1, CTRL_STATIC, "Radius:", 200, 160, 60, 24},
             {104, CTRL_EDIT, "", 262, 160, 108, 24},
-        })},
+        }))},
         {110, "Winkel", 380, 280, propertyDialog(244, {
             {109, CTRL_CHECKBOX, "Hi&dden", 200, 84, 170, 20},
             {-1, CTRL_STATIC, "Winkel:", 200, 120, 60, 24},

@@ -27,10 +27,19 @@ void PS::clear() {
 
 void PS::setColor(Color c) {
     if (pen && c == color) return;  // the same pen serves again
-    ownPen = {PEN_SOLID, 1, c};
+    ownPen = {strokeStyle, strokeWidth, c};
     pen = &ownPen;
     ++penCount;
     color = c;
+}
+
+void PS::setStroke(int width, int style) {
+    if (width == strokeWidth && style == strokeStyle) return;
+    strokeWidth = width;
+    strokeStyle = style;
+    ownPen.width = width;
+    ownPen.style = style;
+    if (pen) ++penCount;
 }
 
 void PS::setTextColor(Color c) { textColor = c; }
@@ -298,7 +307,7 @@ void PS::circleD(double x, double y, double r) {
     if (!deviceContext || !pen) return;
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(r)) return;
     const double a = std::trunc(std::fabs(r));
-    if (outsideRows(std::trunc(y) - a, std::trunc(y) + a, 2 * pixelStep)) return;
+    if (outsideRows(std::trunc(y) - a, std::trunc(y) + a, (2 + std::abs(pen->width)) * pixelStep)) return;
     platform::drawEllipse(deviceContext, *pen, std::trunc(x), std::trunc(y), a, a);
 }
 
@@ -323,6 +332,8 @@ void PS::markD(double x, double y, int kind) {
 Color PS::pixel(int x, int y) const { return platform::surfacePixel(deviceContext, x, y); }
 
 void PS::setUp() {
+    strokeWidth = 1;
+    strokeStyle = PEN_SOLID;
     ownPen = {PEN_SOLID, 1, systemWindowTextColor};
     pen = &ownPen;
     ++penCount;
@@ -335,6 +346,8 @@ void PS::takeStateOf(const PS& other) {
     pen = other.pen ? &ownPen : nullptr;
     color = other.color;
     textColor = other.textColor;
+    strokeWidth = other.strokeWidth;
+    strokeStyle = other.strokeStyle;
     markSize = other.markSize;
     pixelScale = other.pixelScale;
     pixelStep = other.pixelStep;

@@ -33,6 +33,9 @@ public:
     virtual void clear();
 
     void setColor(Color c);
+    // The width (pixels of the screen) and PenStyle of what is stroked from
+    // now on, in whatever colour; 1 and solid until changed.
+    void setStroke(int width, int style);
     void setTextColor(Color c);
     void resetColors();
     void moveTo(int x, int y);
@@ -112,6 +115,7 @@ private:
     const char* lineBreak(const char* s, int maxWidth, const char*& end);
     platform::PenData ownPen{PEN_SOLID, 1, systemWindowTextColor};
     Color textColor = systemWindowTextColor;
+    int strokeWidth = 1, strokeStyle = PEN_SOLID;
     int positionX = 0, positionY = 0;  // the device's own current position, full range
 };
 

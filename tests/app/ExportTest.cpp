@@ -198,6 +198,21 @@ TEST_F(Export, PdfPageHasTheWindowsSizeAndTheLineInItsPlace) {
     EXPECT_FALSE(inkOnRow(page, 230, 146));
 }
 
+// A line's width and style reach the vector picture as the pen's: three
+// screen pixels are twelve units, the dashes Qt's own.
+TEST_F(Export, LineWidthAndStyleAreThePensInTheSvg) {
+    const fs::path styled = dir / "styled.vek", svgFile = dir / "styled.svg";
+    writeFile(styled, "window(-2,2,-1,1);\r\n\"A\"(hidden)=point(-1,0);\r\n\"B\"(hidden)=point(1,0);\r\n"
+                      "\"s\"(width:thick,style:dashed)=segment(\"A\",\"B\");\r\n"
+                      "\"k\"(width:middle,style:dotted)=circle(\"A\",\"B\");\r\n");
+    ASSERT_EQ(commandLine({"--export", svgFile.string(), styled.string()}), 0);
+    const std::string svg = readFile(svgFile);
+    EXPECT_NE(svg.find("stroke-width=\"12\""), std::string::npos);
+    EXPECT_NE(svg.find("stroke-width=\"8\""), std::string::npos);
+    EXPECT_NE(svg.find("stroke-dasharray=\"48,24\""), std::string::npos) << "dashes of 4 and gaps of 2 widths";
+    EXPECT_NE(svg.find("stroke-dasharray=\"8,16\""), std::string::npos) << "dots of 1 and gaps of 2 widths";
+}
+
 // The SVG's device units are 384 to the inch: four per pixel of 96.
 constexpr double svgUnitsPerPoint = 384.0 / 72;
 

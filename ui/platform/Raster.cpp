@@ -5,19 +5,19 @@
 #include <cstring>
 
 namespace platform::raster {
+
+void patternOf(int style, int& period, int& on) {
+    if (style == 1) { period = 8; on = 6; }
+    else if (style == 2) { period = 3; on = 1; }
+    else { period = 1; on = 1; }
+}
+
 namespace {
 
 using i64 = std::int64_t;
 
 i64 ceilDiv(i64 a, i64 b) {  // b > 0
     return a >= 0 ? (a + b - 1) / b : -((-a) / b);
-}
-
-// Dash patterns as (period, pixels on), counted from the line's first pixel.
-void patternOf(int style, int& period, int& on) {
-    if (style == 1) { period = 8; on = 6; }
-    else if (style == 2) { period = 3; on = 1; }
-    else { period = 1; on = 1; }
 }
 
 // Narrows [ilo, ihi] to the steps whose pixels lie inside the box; false when none do.

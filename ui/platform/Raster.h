@@ -32,6 +32,8 @@ struct ArcRange {
     bool full = true;
 };
 ArcRange makeArcRange(double sx, double sy, double ex, double ey);
+// A stroke style's dash pattern as (period, pixels on), counted from the first pixel.
+void patternOf(int style, int& period, int& on);
 
 // Line ends this far beyond the drawable box stay where they are: the
 // rasterizer finds the visible run of a line exactly, and its integer

@@ -182,12 +182,12 @@ bool repeatedLine(Surface* s, const raster::Stroke& stroke, double ax, double ay
 
 // Likewise a one-pixel outline within the large-radius limit that draws:
 // its truncated centre and radii (a, b not negative).
-bool repeatedEllipse(Surface* s, std::uint32_t argb, double cx, double cy, double a, double b) {
+bool repeatedEllipse(Surface* s, std::uint32_t argb, int width, double cx, double cy, double a, double b) {
     if (!s->skipping) return false;
     const bool whole = s->scale == 1 && a <= raster::bigRadius && b <= raster::bigRadius;
     const std::uint64_t k[4] = {whole ? truncated(cx) : bitsOf(cx), whole ? truncated(cy) : bitsOf(cy),
                                 whole ? truncated(a) : bitsOf(a), whole ? truncated(b) : bitsOf(b)};
-    return repeated(s, packed(argb, whole ? 3 : 4, 0, 0, s->scale), k);
+    return repeated(s, packed(argb, whole ? 3 : 4, 0, width, s->scale), k);
 }
 
 void updateBox(Surface* s) {
@@ -453,6 +453,43 @@ void drawPixel(Surface* s, double x, double y, std::uint32_t color) {
 }
 
 namespace {
+constexpr double pi = 3.14159265358979323846;
+
+// Where an arc starts and how far it sweeps, counter-clockwise on screen
+// from three o'clock; the whole turn without an arc.
+void arcAngles(const raster::ArcRange* arc, double& from, double& sweep) {
+    from = 0;
+    sweep = 2 * pi;
+    if (!arc || arc->full) return;
+    from = std::atan2(-arc->sy, arc->sx);
+    const double to = std::atan2(-arc->ey, arc->ex);
+    sweep = std::fmod(to - from, 2 * pi);
+    if (sweep <= 0) sweep += 2 * pi;
+}
+
+// A dashed or dotted outline on a raster image: the dashes of the line
+// pattern laid along the curve, each as short chords of the pen's width, so
+// that the pattern runs on around the curve instead of starting afresh.
+void dashedEllipse(Surface* s, const PenData& pen, double cx, double cy, double a, double b,
+                   const raster::ArcRange* arc) {
+    int period, on;
+    raster::patternOf(pen.style, period, on);
+    const raster::Stroke stroke{argbOf(pen.color), PEN_SOLID, pen.width, s->scale};
+    double from, sweep;
+    arcAngles(arc, from, sweep);
+    const double step = 1 / std::max(1.0, std::max(a, b));  // about a pixel along the curve
+    const int steps = int(std::ceil(sweep / step));
+    double px = cx + a * std::cos(from), py = cy - b * std::sin(from), along = 0;
+    for (int i = 1; i <= steps; ++i) {
+        const double t = from + sweep * i / steps;
+        const double x = cx + a * std::cos(t), y = cy - b * std::sin(t);
+        if (std::fmod(along / s->scale, period) < on) raster::line(s->target, stroke, px, py, x, y);
+        along += std::hypot(x - px, y - py);
+        px = x;
+        py = y;
+    }
+}
+
 void ellipseOrArc(Surface* s, const PenData& pen, double cx, double cy, double a, double b,
                   const raster::ArcRange* arc) {
     cx += s->originX;
@@ -460,6 +497,16 @@ void ellipseOrArc(Surface* s, const PenData& pen, double cx, double cy, double a
     if (s->image) {
         const std::uint32_t argb = argbOf(pen.color);
         noteColour(s, argb);
+        if (pen.style != PEN_SOLID && std::fabs(a) <= raster::bigRadius && std::fabs(b) <= raster::bigRadius) {
+            const auto& t = s->target;
+            if (t.empty() || !raster::ellipseCrossesBox(cx, cy, std::fabs(a), std::fabs(b), t.x0, t.y0, t.x1, t.y1))
+                return;
+            dashedEllipse(s, pen, cx, cy, std::fabs(a), std::fabs(b), arc);
+            return;
+        }
+        // A wider pen is the one-pixel outline stamped across its width,
+        // centred on it (one pixel wide, it stays where it always was).
+        const int stamp = std::max(pen.width, 1) * s->scale, from = -((stamp - s->scale) / 2);
         if (!arc && s->skipping && std::fabs(a) + std::fabs(b) > 8) {
             a = std::fabs(a);
             b = std::fabs(b);
@@ -468,12 +515,12 @@ void ellipseOrArc(Surface* s, const PenData& pen, double cx, double cy, double a
             const auto& t = s->target;
             if (s->scale == 1 && (t.empty() || !raster::ellipseCrossesBox(cx, cy, a, b, t.x0, t.y0, t.x1, t.y1)))
                 return;
-            if (repeatedEllipse(s, argb, cx, cy, a, b)) return;
+            if (repeatedEllipse(s, argb, pen.width, cx, cy, a, b)) return;
         }
         // At a higher scale the one-pixel outline is stamped s × s times,
         // as a pen of s pixels square would draw it.
-        for (int dy = 0; dy < s->scale; ++dy)
-            for (int dx = 0; dx < s->scale; ++dx)
+        for (int dy = from; dy < from + stamp; ++dy)
+            for (int dx = from; dx < from + stamp; ++dx)
                 raster::ellipse(s->target, argb, cx + dx, cy + dy, a, b, arc);
         return;
     }
@@ -493,10 +540,8 @@ void ellipseOrArc(Surface* s, const PenData& pen, double cx, double cy, double a
         return;
     }
     // Painter angles run counter-clockwise on screen from three o'clock.
-    constexpr double pi = 3.14159265358979323846;
-    const double from = std::atan2(-arc->sy, arc->sx), to = std::atan2(-arc->ey, arc->ex);
-    double sweep = std::fmod(to - from, 2 * pi);
-    if (sweep <= 0) sweep += 2 * pi;
+    double from, sweep;
+    arcAngles(arc, from, sweep);
     p->drawArc(box, int(std::lround(from * 180 / pi * 16)), int(std::lround(sweep * 180 / pi * 16)));
 }
 }  // namespace
