@@ -134,16 +134,17 @@ const std::vector<DialogTemplate>& programDialogs() {
             {104, CTRL_EDIT, "", 262, 120, 108, 24},
         })},
         {111, "Zeige Objektgruppen", 270, 140, colourGroupControls()},
-        // The grid's spacings and the axes.
-        {112, "Gittereinstellung", 300, 150, {
+        // The grid's spacings, the axes and their numbers.
+        {112, "Gittereinstellung", 300, 176, {
             {-1, CTRL_STATIC, "Abstand", 10, 12, 120, 20},
             {101, CTRL_EDIT, "", 140, 10, 150, 24},
             {-1, CTRL_STATIC, "Feiner Abstand", 10, 42, 120, 20},
             {102, CTRL_EDIT, "", 140, 40, 150, 24},
             {103, CTRL_CHECKBOX, "Zeige Achsen", 10, 74, 280, 20},
-            {1, CTRL_DEFAULT_BUTTON, "OK", 76, 112, 66, 26},
-            {2, CTRL_BUTTON, "Abbruch", 150, 112, 66, 26},
-            {998, CTRL_BUTTON, "Hilfe", 224, 112, 66, 26},
+            {104, CTRL_CHECKBOX, "Achsen beschriften", 10, 100, 280, 20},
+            {1, CTRL_DEFAULT_BUTTON, "OK", 76, 138, 66, 26},
+            {2, CTRL_BUTTON, "Abbruch", 150, 138, 66, 26},
+            {998, CTRL_BUTTON, "Hilfe", 224, 138, 66, 26},
         }},
         // The construction's comment.
         {105, "Kommentar zur Konstruktion", 420, 300, {

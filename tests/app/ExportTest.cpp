@@ -9,6 +9,7 @@
 #include "model/Point.h"
 #include "model/View.h"
 #include "tools/ProgramState.h"
+#include "ui/platform/PlatformDialog.h"
 #include "ui/platform/PlatformFile.h"
 #include "ui/platform/PlatformImage.h"
 
@@ -359,6 +360,77 @@ TEST_F(ExportCommand, ThePictureHasTheGridWhenTheWindowShowsIt) {
         const std::uint32_t axis = p.at(250, 40);
         EXPECT_EQ(axis & 0xFFFFFF, shown ? 0x646464u : 0xFFFFFFu) << std::hex << axis;
     }
+}
+
+struct PdfWord {
+    std::string text;
+    double xMin, yMin, xMax, yMax;
+};
+
+std::vector<PdfWord> pdfWords(const fs::path& pdf) {
+    const std::string html = run("pdftotext -q -bbox " + quoted(pdf) + " - 2>/dev/null");
+    std::vector<PdfWord> found;
+    for (std::size_t at = html.find("<word "); at != std::string::npos; at = html.find("<word ", at + 1)) {
+        PdfWord w{};
+        const auto close = html.find('>', at), end = html.find("</word>", at);
+        if (close == std::string::npos || end == std::string::npos) break;
+        std::sscanf(html.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &w.xMin,
+                    &w.yMin, &w.xMax, &w.yMax);
+        w.text = html.substr(close + 1, end - close - 1);
+        found.push_back(w);
+    }
+    return found;
+}
+
+// With the grid and its axes on, the solid lines' numbers stand along the
+// axes, as German writes them; on a dense grid some are left out, and no
+// two ever overlap. The grid dialog's box switches them off.
+TEST_F(ExportCommand, AxisNumbersAtTheSolidLinesNeverOverlap) {
+    doc().grid.shown = 1;
+    const struct {
+        double spacing, fine;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {0.5, 0.05, {"-1,5", "-1", "-0,5", "0,5", "1", "1,5"}},  // x from -2 to 2, y from -1.2 to 1.2
+        {0.1, 0.02, {}},                                         // denser than the numbers are wide
+    };
+    for (const auto& c : cases) {
+        doc().grid.spacing = c.spacing;
+        doc().grid.fineSpacing = c.fine;
+        const fs::path pdf = dir / ("achsen-" + std::to_string(c.spacing) + ".pdf");
+        automation::answerNextFileDialog(pdf.string());
+        command(1005);
+        std::vector<PdfWord> numbers;
+        for (const PdfWord& w : pdfWords(pdf))
+            if (w.text != "A" && w.text != "B" && w.text != "g") numbers.push_back(w);
+        for (const std::string& e : c.expected) {
+            int seen = 0;
+            for (const PdfWord& w : numbers) seen += w.text == e;
+            EXPECT_GE(seen, 1) << e << " at spacing " << c.spacing;
+        }
+        EXPECT_GT(numbers.size(), 4u) << c.spacing;
+        if (c.spacing < 0.2) EXPECT_LT(numbers.size(), 40u + 24u) << "every line numbered despite the crowd";
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            for (std::size_t j = i + 1; j < numbers.size(); ++j) {
+                const PdfWord &a = numbers[i], &b = numbers[j];
+                const bool apart = a.xMax <= b.xMin || b.xMax <= a.xMin || a.yMax <= b.yMin || b.yMax <= a.yMin;
+                EXPECT_TRUE(apart) << a.text << " and " << b.text << " overlap at spacing " << c.spacing;
+            }
+    }
+    doc().grid.spacing = 1;
+    doc().grid.fineSpacing = 0.1;
+    automation::onNextDialog([](platform::Handle d) {
+        platform::user::click(d, 104);
+        platform::user::click(d, 1);
+    });
+    command(7019);
+    EXPECT_EQ(doc().grid.numbers, 0);
+    const fs::path pdf = dir / "ohne-zahlen.pdf";
+    automation::answerNextFileDialog(pdf.string());
+    command(1005);
+    for (const PdfWord& w : pdfWords(pdf)) EXPECT_TRUE(w.text == "A" || w.text == "B" || w.text == "g") << w.text;
+    doc().grid.shown = 0;
+    doc().grid.numbers = 1;
 }
 
 TEST_F(ExportCommand, AnUnknownExtensionOrAFailedWriteIsReported) {
