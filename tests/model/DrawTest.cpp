@@ -209,6 +209,20 @@ TEST_F(DrawTest, LineWidthAndStyleOnTheScreen) {
     }
 }
 
+// A dashed circle far larger than the picture keeps its dashes where it
+// crosses the picture: there it is all but straight, six pixels of eight.
+TEST_F(DrawTest, AHugeDashedCircleIsDashedWhereItShows) {
+    Point* c = at(50, 100050);  // 100000 pixels below row 50
+    Point* r = at(50, 50);
+    c->hidden = r->hidden = 1;
+    auto* k = new Circle(doc(), c, r);
+    k->lineStyle = 1;
+    doc().objects.drawAll(*picture);
+    const Pixels p = inkedPixels();
+    EXPECT_NEAR(double(p.size()) / 100, 0.75, 0.08);
+    for (const Pixel& q : p) EXPECT_NEAR(q.second, 50, 1);
+}
+
 TEST_F(DrawTest, InvalidLineDrawsNothing) {
     auto* s = new Segment(doc(), at(20, 20), at(20, 20));
     EXPECT_EQ(s->valid, 0);

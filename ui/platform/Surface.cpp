@@ -467,9 +467,11 @@ void arcAngles(const raster::ArcRange* arc, double& from, double& sweep) {
     if (sweep <= 0) sweep += 2 * pi;
 }
 
-// A dashed or dotted outline on a raster image: the dashes of the line
-// pattern laid along the curve, each as short chords of the pen's width, so
-// that the pattern runs on around the curve instead of starting afresh.
+// A dashed or dotted outline on a raster image: the line pattern laid along
+// the curve by the angle (so it stays put while the curve moves), each dash
+// as short chords of the pen's width. Only the angles that can reach the box
+// are walked: a circle far larger than the picture costs what its visible
+// part does.
 void dashedEllipse(Surface* s, const PenData& pen, double cx, double cy, double a, double b,
                    const raster::ArcRange* arc) {
     int period, on;
@@ -477,14 +479,38 @@ void dashedEllipse(Surface* s, const PenData& pen, double cx, double cy, double 
     const raster::Stroke stroke{argbOf(pen.color), PEN_SOLID, pen.width, s->scale};
     double from, sweep;
     arcAngles(arc, from, sweep);
-    const double step = 1 / std::max(1.0, std::max(a, b));  // about a pixel along the curve
-    const int steps = int(std::ceil(sweep / step));
-    double px = cx + a * std::cos(from), py = cy - b * std::sin(from), along = 0;
+    double lo = from, hi = from + sweep;
+    const auto& t = s->target;
+    const double m = 2.0 + pen.width * s->scale;
+    const bool outside = cx < t.x0 - m || cx > t.x1 + m || cy < t.y0 - m || cy > t.y1 + m;
+    if (!arc && outside) {
+        // The box seen from the centre: the corners' angles about the one to its middle.
+        const double mid = std::atan2(cy - (t.y0 + t.y1) / 2.0, (t.x0 + t.x1) / 2.0 - cx);
+        double d0 = 0, d1 = 0;
+        for (const double x : {t.x0 - m, t.x1 + m})
+            for (const double y : {t.y0 - m, t.y1 + m}) {
+                double d = std::remainder(std::atan2(cy - y, x - cx) - mid, 2 * pi);
+                d0 = std::min(d0, d);
+                d1 = std::max(d1, d);
+            }
+        lo = mid + d0;
+        hi = mid + d1;
+    }
+    const double radius = (a + b) / 2, step = 1 / std::max(1.0, std::max(a, b));
+    const int steps = int(std::min(std::ceil((hi - lo) / step), 1e6));
+    auto at = [&](double angle, double& x, double& y) {
+        x = cx + a * std::cos(angle);
+        y = cy - b * std::sin(angle);
+    };
+    double px, py;
+    at(lo, px, py);
     for (int i = 1; i <= steps; ++i) {
-        const double t = from + sweep * i / steps;
-        const double x = cx + a * std::cos(t), y = cy - b * std::sin(t);
-        if (std::fmod(along / s->scale, period) < on) raster::line(s->target, stroke, px, py, x, y);
-        along += std::hypot(x - px, y - py);
+        const double angle = lo + (hi - lo) * i / steps;
+        double x, y;
+        at(angle, x, y);
+        const double along = (angle - (hi - lo) / steps / 2 - from) * radius / s->scale;
+        const double phase = along - std::floor(along / period) * period;
+        if (phase < on) raster::line(t, stroke, px, py, x, y);
         px = x;
         py = y;
     }
@@ -497,7 +523,7 @@ void ellipseOrArc(Surface* s, const PenData& pen, double cx, double cy, double a
     if (s->image) {
         const std::uint32_t argb = argbOf(pen.color);
         noteColour(s, argb);
-        if (pen.style != PEN_SOLID && std::fabs(a) <= raster::bigRadius && std::fabs(b) <= raster::bigRadius) {
+        if (pen.style != PEN_SOLID) {
             const auto& t = s->target;
             if (t.empty() || !raster::ellipseCrossesBox(cx, cy, std::fabs(a), std::fabs(b), t.x0, t.y0, t.x1, t.y1))
                 return;
