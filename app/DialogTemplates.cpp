@@ -170,8 +170,8 @@ const std::vector<DialogTemplate>& programDialogs() {
             {1, CTRL_DEFAULT_BUTTON, "OK", 290, 150, 75, 26},
             {998, CTRL_BUTTON, "&Hilfe", 375, 150, 75, 26},
         }},
-        // The printer, whether the comment is printed, and the scale.
-        {117, "Drucker einrichten", 300, 306, {
+        // The printer, whether the comment is printed, the scale and the text size.
+        {117, "Drucker einrichten", 300, 336, {
             {-1, CTRL_STATIC, "Drucker:", 10, 10, 280, 20},
             {103, CTRL_LISTBOX, "", 10, 32, 280, 140, STYLE_SORTED},
             {102, CTRL_CHECKBOX, "Kommentar drucken", 10, 180, 280, 20},
@@ -179,9 +179,12 @@ const std::vector<DialogTemplate>& programDialogs() {
             {105, CTRL_RADIO, "&Maßstab: 1 Einheit =", 10, 232, 170, 20},
             {106, CTRL_EDIT, "", 182, 230, 60, 24},
             {-1, CTRL_STATIC, "cm", 248, 232, 40, 20},
-            {1, CTRL_DEFAULT_BUTTON, "OK", 84, 270, 66, 26},
-            {2, CTRL_BUTTON, "Abbruch", 154, 270, 66, 26},
-            {998, CTRL_BUTTON, "Hilfe", 224, 270, 66, 26},
+            {-1, CTRL_STATIC, "Schrift&größe:", 10, 262, 170, 20},
+            {107, CTRL_EDIT, "", 182, 260, 60, 24},
+            {-1, CTRL_STATIC, "pt", 248, 262, 40, 20},
+            {1, CTRL_DEFAULT_BUTTON, "OK", 84, 300, 66, 26},
+            {2, CTRL_BUTTON, "Abbruch", 154, 300, 66, 26},
+            {998, CTRL_BUTTON, "Hilfe", 224, 300, 66, 26},
         }},
         // The information about the program, shown at start-up.
         {115, "V.e.K.", 260, 170, {

@@ -29,14 +29,14 @@ struct BoundsKept {
 };
 }  // namespace
 
-void drawOnPage(PagePS& ps, const PageArea& a, double cmPerUnit) {
+void drawOnPage(PagePS& ps, const PageArea& a, double cmPerUnit, double textPoints) {
     View& v = *doc().view;
     BoundsKept kept(v);
     ps.setViewport(a.x, a.y, a.width, a.height);
     const int dpi = ps.resolution();
     ps.pixelScale = dpi / screenResolution;
     ps.markSize = std::int16_t(std::max(1, ps.unitsForMillimetres(pageMarkMillimetres)));
-    ps.setTextScale(ps.scaleForPoints(pageTextPoints));
+    ps.setTextScale(ps.scaleForPoints(textPoints));
     if (cmPerUnit > 0 && v.xmax > v.xmin && v.ymax > v.ymin) {
         const double perUnit = cmPerUnit / centimetresPerInch * dpi;  // device units
         const double w = a.width / perUnit, h = a.height / perUnit;

@@ -18,7 +18,7 @@ struct PageArea {
 // centimetres per unit of the plane, the origin where the window's view puts
 // it (at the same fraction of the area as of the window), cut off at the
 // area's edges.
-void drawOnPage(PagePS& ps, const PageArea& area, double cmPerUnit);
+void drawOnPage(PagePS& ps, const PageArea& area, double cmPerUnit, double textPoints = pageTextPoints);
 
 // The size in device units at resolution of what the window's view shows at
 // cmPerUnit: the page of a picture exported at that scale.

@@ -30,7 +30,6 @@ constexpr int msgPdfTitle = 151;
 constexpr int msgPdfPattern = 152;
 constexpr int msgPdfExtension = 153;
 
-constexpr double commentPoints = pageTextPoints;
 
 Window* ownerWindow() { return doc().view->window; }
 
@@ -74,17 +73,17 @@ void printPage(PrinterPS& ps, bool withComment) {
     withComment = withComment && *comment;
     PrintLayout l = printLayout(W, H, cw, ch);
     const int m = l.margin;
-    ps.setTextScale(ps.scaleForPoints(commentPoints));
+    ps.setTextScale(ps.scaleForPoints(printTextPoints));
     const int gap = ps.textHeight("Ty", 2);
     const long long needed = withComment ? ps.textBlockHeight(comment, W - 2 * m) + gap : 0;
     const bool reserve = withComment && needed <= (H - 2 * m) / 2;
     if (reserve && (printScale > 0 || l.y + l.height + needed > H - m)) l = printLayout(W, H, cw, ch, int(needed));
     PageArea area{l.x, l.y, l.width, l.height};
     if (printScale > 0) area = {m, m, W - 2 * m, H - 2 * m - (reserve ? int(needed) : 0)};
-    drawOnPage(ps, area, printScale);
+    drawOnPage(ps, area, printScale, printTextPoints);
     if (!withComment) return;
     ps.setViewport(0, 0, W, H);
-    ps.setTextScale(ps.scaleForPoints(commentPoints));
+    ps.setTextScale(ps.scaleForPoints(printTextPoints));
     int y = area.y + area.height + gap;
     if (y + gap > H - m) {
         ps.newPage();
@@ -152,11 +151,14 @@ void printerSetupCommand() {
     CheckItem comment(102, &dialog, printComment == 1);
     RadioItem scaled(&dialog, {104, 105}, printScale > 0 ? 1 : 0);
     DoubleItem scale(106, &dialog, printScale > 0 ? printScale : 1);
+    DoubleItem points(107, &dialog, printTextPoints);
     dialog.run();
     if (dialog.result != 1) return;
     printComment = comment.checked;
     // A scale no page can show falls back to filling the page.
     printScale = scaled.selected == 1 && scale.value >= 1e-6 && scale.value <= 1e6 ? scale.value : 0;
+    // Sizes no one can read, or no page can hold, keep the one before.
+    if (points.value >= 4 && points.value <= 72) printTextPoints = points.value;
     printerName.assign(printers.selectedText);
     PrinterPS ps(String(1), printerName);
     ps.createDevice();

@@ -47,6 +47,7 @@
 String printerName("", 64);
 std::int16_t printComment = 1;
 double printScale = 0;
+double printTextPoints = 10;
 
 namespace {
 

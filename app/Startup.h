@@ -9,6 +9,8 @@ extern String printerName;
 extern std::int16_t printComment;
 // Centimetres per unit on paper; 0 fills the page with the window's view.
 extern double printScale;
+// The size of names, labels and the comment on paper, in points.
+extern double printTextPoints;
 
 // Installs the menu, accelerator, cursor, dialog and icon resources; before
 // the window objects are created.

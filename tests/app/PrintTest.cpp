@@ -557,6 +557,36 @@ TEST_F(Printing, ThePrintDialogChoosesBetweenFillingThePageAndATrueScale) {
     printScale = kept;
 }
 
+// The text size on paper: 10 pt at first, what the dialog takes from 4 to 72
+// pt, and the names printed at it.
+TEST_F(Printing, ThePrintDialogSetsTheTextSizeOfThePrintout) {
+    const double kept = printTextPoints;
+    for (const auto& [typed, expected] : std::vector<std::pair<const char*, double>>{
+             {"14", 14}, {"3", 14}, {"100", 14}, {"8,5", 8.5}}) {
+        std::string shown;
+        automation::onNextDialog([&](platform::Handle d) {
+            shown = platform::controlText(d, 107);
+            platform::user::typeText(d, 107, typed);
+            platform::user::click(d, 1);
+        });
+        automation::cancelNextPageSetup();
+        command(106);
+        EXPECT_EQ(printTextPoints, expected) << typed;
+    }
+    printTextPoints = 14;
+    buildAxes();
+    auto* p = new Point(doc(), 1, -0.5);
+    p->setName("Qy");
+    p->showName = 1;
+    printComment = 0;
+    const fs::path pdf = dir / "vierzehn.pdf";
+    printToFile(pdf);
+    const std::vector<Word> found = pdfWords(pdf, 1);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NEAR(found[0].yMax - found[0].yMin, 14 * 1.16, 0.8);
+    printTextPoints = kept;
+}
+
 // The comment is drawn in the text colour, whatever colour the last name had.
 TEST_F(Printing, TheCommentIsPrintedInTheTextColour) {
     buildAxes();
