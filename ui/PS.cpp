@@ -237,30 +237,45 @@ const char* PS::textLine(const char* s, int x, int y, int maxWidth) {
     return next;
 }
 
+namespace {
+// Whether the line that ended before next closed a paragraph that had text:
+// a blank line follows it, as the construction file shows it (an empty
+// paragraph is a blank line of its own).
+bool paragraphEnded(const char* line, const char* next) {
+    return next > line && (next[-1] == '\n' || next[-1] == '\r') && *line != '\r' && *line != '\n';
+}
+}  // namespace
+
 const char* PS::textBlock(const char* s, int x, int y, int maxWidth, int maxHeight) {
-    const int lineHeight = textHeight("Ty", 2);
+    const int lineHeight = textHeight("Ty", 2), step = lineHeight * 9 / 8;
     long long top = (long long)y + 1;
     const long long limit = (long long)y + maxHeight;
     while (*s) {
         while (*s == ' ') ++s;
         if (top + lineHeight > limit) break;
+        const char* line = s;
         if (*s) s = textLine(s, x, int(top), maxWidth);
-        top += lineHeight * 9 / 8;
+        top += step;
+        if (*s && paragraphEnded(line, s)) top += step;
     }
     return s;
 }
 
 long long PS::textBlockHeight(const char* s, int maxWidth) {
     const int lineHeight = textHeight("Ty", 2);
-    long long lines = 0;
+    long long steps = 0;
+    bool any = false;
     while (*s) {
         while (*s == ' ') ++s;
+        const char* line = s;
         const char* end;
         if (*s) s = lineBreak(s, maxWidth, end);
-        ++lines;
+        any = true;
+        ++steps;
+        if (*s && paragraphEnded(line, s)) ++steps;
     }
     // As textBlock places them: the last line's own height below the last step.
-    return lines == 0 ? 0 : 1 + (lines - 1) * (lineHeight * 9 / 8) + lineHeight;
+    return any ? 1 + (steps - 1) * (lineHeight * 9 / 8) + lineHeight : 0;
 }
 
 void PS::clip(int x, int y, int w, int h) {

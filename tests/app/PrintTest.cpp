@@ -471,8 +471,10 @@ TEST_F(Printing, TheCommentFollowsThePictureOnItsPageWithItsBlankLines) {
             ps.createDevice();
             EXPECT_LT(second->yMax * 600 / 72, ps.height) << what << ": inside the page";
         }
-        EXPECT_GT(step[0], 8) << "hoch/quer " << landscape;
-        EXPECT_NEAR(step[1], 2 * step[0], 1) << "hoch/quer " << landscape;
+        // A paragraph ends with a blank line, as the file shows it; an empty
+        // paragraph is one more: two and three line steps of 10 pt (13.1 pt).
+        EXPECT_NEAR(step[0], 2 * 13.1, 1) << "hoch/quer " << landscape;
+        EXPECT_NEAR(step[1], 3 * 13.1, 1) << "hoch/quer " << landscape;
     }
 }
 
