@@ -496,19 +496,26 @@ void dashedEllipse(Surface* s, const PenData& pen, double cx, double cy, double 
         lo = mid + d0;
         hi = mid + d1;
     }
-    const double radius = (a + b) / 2, step = 1 / std::max(1.0, std::max(a, b));
-    const int steps = int(std::min(std::ceil((hi - lo) / step), 1e6));
-    auto at = [&](double angle, double& x, double& y) {
+    // The chords' ends lie on one grid of angles, whole turns of it for a
+    // whole outline, whatever part is walked: bands of a picture draw the
+    // same pixels as the whole.
+    const bool partial = arc && !arc->full;
+    const double radius = (a + b) / 2, around = std::ceil(2 * pi * std::max(4.0, std::max(a, b)));
+    const double step = 2 * pi / around;
+    auto index = [&](double k) { return partial ? k : k - std::floor(k / around) * around; };
+    const double first = std::floor((lo - from) / step), last = std::ceil((hi - from) / step);
+    const double count = std::min(last - first, 1e6);
+    auto at = [&](double k, double& x, double& y) {
+        const double angle = from + (partial ? std::min(k * step, sweep) : index(k) * step);
         x = cx + a * std::cos(angle);
         y = cy - b * std::sin(angle);
     };
     double px, py;
-    at(lo, px, py);
-    for (int i = 1; i <= steps; ++i) {
-        const double angle = lo + (hi - lo) * i / steps;
+    at(first, px, py);
+    for (double i = 1; i <= count; ++i) {
         double x, y;
-        at(angle, x, y);
-        const double along = (angle - (hi - lo) / steps / 2 - from) * radius / s->scale;
+        at(first + i, x, y);
+        const double along = (index(first + i - 1) + 0.5) * step * radius / s->scale;
         const double phase = along - std::floor(along / period) * period;
         if (phase < on) raster::line(t, stroke, px, py, x, y);
         px = x;
@@ -525,7 +532,9 @@ void ellipseOrArc(Surface* s, const PenData& pen, double cx, double cy, double a
         noteColour(s, argb);
         if (pen.style != PEN_SOLID) {
             const auto& t = s->target;
-            if (t.empty() || !raster::ellipseCrossesBox(cx, cy, std::fabs(a), std::fabs(b), t.x0, t.y0, t.x1, t.y1))
+            const int reach = std::max(pen.width, 1) * s->scale;  // of the pen beyond the curve
+            if (t.empty() || !raster::ellipseCrossesBox(cx, cy, std::fabs(a), std::fabs(b), t.x0 - reach,
+                                                        t.y0 - reach, t.x1 + reach, t.y1 + reach))
                 return;
             dashedEllipse(s, pen, cx, cy, std::fabs(a), std::fabs(b), arc);
             return;
@@ -539,7 +548,9 @@ void ellipseOrArc(Surface* s, const PenData& pen, double cx, double cy, double a
             // Only what draws is remembered: an outline left out as wholly
             // outside may agree in the integers with one that is not.
             const auto& t = s->target;
-            if (s->scale == 1 && (t.empty() || !raster::ellipseCrossesBox(cx, cy, a, b, t.x0, t.y0, t.x1, t.y1)))
+            // (A wider pen's stamps reach that much further.)
+            if (s->scale == 1 && (t.empty() || !raster::ellipseCrossesBox(cx, cy, a, b, t.x0 - stamp, t.y0 - stamp,
+                                                                           t.x1 + stamp, t.y1 + stamp)))
                 return;
             if (repeatedEllipse(s, argb, pen.width, cx, cy, a, b)) return;
         }
