@@ -37,12 +37,16 @@ constexpr int screenResolution = 96;
 bool renderVector(platform::VectorFormat format, Window& window, double cmPerUnit, std::string& bytes) {
     double w = std::max<int>(window.width, 1), h = std::max<int>(window.height, 1);
     if (cmPerUnit > 0) pageSizeAtScale(cmPerUnit, screenResolution, w, h);
-    if (!(w >= 1 && h >= 1 && w <= 32767 && h <= 32767)) return false;
-    // The surfaces' coordinates are 16-bit: a very large page is drawn coarser.
-    const int k = std::clamp(int(32767 / std::max(w, h)), 1, vectorScale);
-    VectorPS ps(format, int(std::lround(w * k)), int(std::lround(h * k)), screenResolution * k, messageText(1));
+    if (!(w >= 1 && h >= 1 && w < 1e9 && h < 1e9)) return false;
+    // The surfaces' coordinates are 16-bit: a very large page is drawn coarser,
+    // down to a unit of an inch (a page of 800 metres).
+    const double inches = std::max(w, h) / screenResolution;
+    const int dpi = std::clamp(int(32767 / inches), 1, screenResolution * vectorScale);
+    if (inches * dpi > 32767) return false;
+    VectorPS ps(format, int(std::lround(w / screenResolution * dpi)), int(std::lround(h / screenResolution * dpi)),
+                dpi, messageText(1));
     if (!ps.isValid()) return false;
-    ps.setDeviceScale(k, 0);
+    ps.setDeviceScale(std::max(1, int(std::lround(double(dpi) / screenResolution))), 0);
     drawOnPage(ps, {0, 0, ps.width, ps.height}, cmPerUnit);
     return ps.endDocument(bytes);
 }

@@ -249,6 +249,18 @@ TEST_F(Export, AtATrueScaleOneUnitIsTheGivenCentimetres) {
         for (const SvgText& t : svg.texts) (t.text == "A" ? a : b) = t.x;
         EXPECT_NEAR((b - a) / (384 / 2.54), cm, 0.02) << scale;
     }
+    // A view of a kilometre at 1 cm per unit is a page of ten metres, drawn
+    // coarser but at the scale, the names still 10 pt.
+    const fs::path wide = dir / "weit.vek", wideSvg = dir / "weit.svg";
+    writeFile(wide, "window(-500,500,-300,300);\r\n\"A\"(showname)=point(0,0);\r\n\"B\"(showname)=point(100,0);\r\n");
+    ASSERT_EQ(commandLine({"--export", wideSvg.string(), "--scale", "1", wide.string()}), 0);
+    const Svg big = parseSvg(readFile(wideSvg));
+    EXPECT_NEAR(std::atof(big.width.c_str()), 10000, 5);
+    ASSERT_EQ(big.texts.size(), 2u);
+    // A to B: a metre of the page's width, whatever its units.
+    const double unitsWide = std::atof(big.viewBox.c_str() + big.viewBox.find(' ', big.viewBox.find(' ') + 1));
+    EXPECT_NEAR((big.texts[1].x - big.texts[0].x) / unitsWide * 10, 1, 0.01);
+    EXPECT_NEAR(big.texts[0].size / unitsWide * 10000 / 25.4 * 72, 10, 0.6) << "10 pt";
     // The PDF gets the same page, in points.
     const fs::path pdf = dir / "massstab.pdf";
     ASSERT_EQ(commandLine({"--export", pdf.string(), "--scale", "1", named.string()}), 0);
