@@ -41,6 +41,7 @@ TEST(PrintLayout, PlacesThePictureAsTheWindowIsShaped) {
         const char* what;
         int W, H, clientW, clientH;
         PrintLayout expected;
+        int reserve = 0;
     } cases[] = {
         // Wide window on portrait paper: the full width between the margins, at the top.
         {"wide on portrait", 4760, 6814, 500, 300, {476, 476, 476, 3808, 2284, false}},
@@ -52,9 +53,13 @@ TEST(PrintLayout, PlacesThePictureAsTheWindowIsShaped) {
         {"square on landscape", 6814, 4760, 400, 400, {681, 681, 681, 3398, 3398, true}},
         // Odd sizes: every division truncates.
         {"odd", 1001, 2001, 333, 111, {100, 100, 100, 801, 267, false}},
+        // Room kept under the picture: a picture that fits above it stays as it is,
+        {"room left", 4760, 6814, 500, 300, {476, 476, 476, 3808, 2284, false}, 3000},
+        // one that does not takes the height above it and keeps its shape.
+        {"room taken", 6814, 4760, 800, 600, {681, 681, 681, 2264, 1698, true}, 1700},
     };
     for (const auto& c : cases) {
-        const PrintLayout l = printLayout(c.W, c.H, c.clientW, c.clientH);
+        const PrintLayout l = printLayout(c.W, c.H, c.clientW, c.clientH, c.reserve);
         const PrintLayout& e = c.expected;
         EXPECT_EQ(l.margin, e.margin) << c.what;
         EXPECT_EQ(l.x, e.x) << c.what;
