@@ -21,6 +21,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -500,6 +502,26 @@ std::pair<int, int> inkSpan(const fs::path& pdf, int uy) {
     return {left, right};
 }
 
+// The longest horizontal stroke of the page in points, from the page's own
+// drawing commands (as pdftocairo writes them out: a path with its matrix).
+double longestHorizontalStroke(const fs::path& pdf) {
+    const fs::path svg = pdf.parent_path() / "strokes.svg";
+    run("pdftocairo -svg " + shellQuoted(pdf) + " " + shellQuoted(svg));
+    std::ifstream in(svg);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    double longest = 0;
+    for (std::size_t at = text.find("<path"); at != std::string::npos; at = text.find("<path", at + 1)) {
+        const std::size_t end = text.find('>', at), d = text.find(" d=\"", at);
+        if (d == std::string::npos || d > end || text.find("stroke:", at) > end) continue;
+        double x1, y1, x2, y2, scale = 1;
+        if (std::sscanf(text.c_str() + d, " d=\"M %lf %lf L %lf %lf \"", &x1, &y1, &x2, &y2) != 4) continue;
+        const std::size_t m = text.find("matrix(", at);
+        if (m != std::string::npos && m < end) std::sscanf(text.c_str() + m, "matrix(%lf", &scale);
+        if (y1 == y2) longest = std::max(longest, std::fabs(x2 - x1) * scale);
+    }
+    return longest;
+}
+
 // At 1 cm per unit a segment of five units is five centimetres on paper,
 // the origin at the middle of the page as it is in the middle of the window.
 TEST_F(Printing, AtTrueScaleAFiveUnitSegmentIsFiftyMillimetres) {
@@ -525,6 +547,7 @@ TEST_F(Printing, AtTrueScaleAFiveUnitSegmentIsFiftyMillimetres) {
             const auto [left, right] = inkSpan(pdf, midY);
             const double millimetres = (right - left + 1) * 25.4 / paperResolution;
             EXPECT_NEAR(millimetres, 50 * cm, 0.3) << cm << " cm, quer " << landscape;
+            EXPECT_NEAR(longestHorizontalStroke(pdf), 50 * cm / 25.4 * 72, 0.5) << "in the PDF's coordinates";
             EXPECT_NEAR((left + right) / 2.0, ox + ps.width / 2.0, 6) << "the origin in the middle";
         }
     }
