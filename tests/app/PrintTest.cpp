@@ -396,6 +396,45 @@ TEST_F(Printing, TheGridIsPrintedWhenTheWindowShowsIt) {
     doc().grid.shown = kept;
 }
 
+// The page's own drawing commands, as pdftocairo writes them out: each
+// stroked two-point path with its matrix, in points.
+struct Stroke {
+    double x1, y1, x2, y2, width;
+};
+
+std::vector<Stroke> pageStrokes(const fs::path& pdf) {
+    const fs::path svg = pdf.parent_path() / "strokes.svg";
+    run("pdftocairo -svg " + shellQuoted(pdf) + " " + shellQuoted(svg));
+    std::ifstream in(svg);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<Stroke> strokes;
+    for (std::size_t at = text.find("<path"); at != std::string::npos; at = text.find("<path", at + 1)) {
+        const std::size_t end = text.find('>', at), d = text.find(" d=\"", at);
+        if (d == std::string::npos || d > end || text.find("stroke:", at) > end) continue;
+        // Glyphs are filled outlines; a line is one move and one draw.
+        const std::string path = text.substr(d + 4, text.find('"', d + 4) - d - 4);
+        if (text.find("stroke:none", at) < end || std::count(path.begin(), path.end(), 'L') != 1 ||
+            path.find_first_of("CZ") != std::string::npos)
+            continue;
+        Stroke k{};
+        double scale = 1;
+        if (std::sscanf(text.c_str() + d, " d=\"M %lf %lf L %lf %lf \"", &k.x1, &k.y1, &k.x2, &k.y2) != 4) continue;
+        const std::size_t w = text.find("stroke-width:", at), m = text.find("matrix(", at);
+        if (w < end) std::sscanf(text.c_str() + w, "stroke-width:%lf", &k.width);
+        if (m != std::string::npos && m < end) std::sscanf(text.c_str() + m, "matrix(%lf", &scale);
+        k.x1 *= scale; k.y1 *= scale; k.x2 *= scale; k.y2 *= scale; k.width *= scale;
+        strokes.push_back(k);
+    }
+    return strokes;
+}
+
+double longestHorizontalStroke(const fs::path& pdf) {
+    double longest = 0;
+    for (const Stroke& k : pageStrokes(pdf))
+        if (k.y1 == k.y2) longest = std::max(longest, std::fabs(k.x2 - k.x1));
+    return longest;
+}
+
 // Names are 10 pt on paper and lines a quarter of a millimetre or more,
 // however the window is shaped and whichever way the paper is turned.
 TEST_F(Printing, NamesAreTenPointAndLinesAQuarterMillimetreOnAnyWindowAndPaper) {
@@ -431,6 +470,10 @@ TEST_F(Printing, NamesAreTenPointAndLinesAQuarterMillimetreOnAnyWindowAndPaper) 
                                     e.offsetY + e.layout.y + e.layout.height / 4);
         EXPECT_GE(width, 6) << what;  // 0.25 mm at 600 dpi
         EXPECT_LE(width, 9) << what;
+        // And in the page's drawing commands: no line under 0.25 mm.
+        const std::vector<Stroke> strokes = pageStrokes(pdf);
+        EXPECT_GT(strokes.size(), 4u) << what;
+        for (const Stroke& k : strokes) EXPECT_GE(k.width, 0.25 / 25.4 * 72 - 0.01) << what;
     }
 }
 
@@ -500,26 +543,6 @@ std::pair<int, int> inkSpan(const fs::path& pdf, int uy) {
             right = x;
         }
     return {left, right};
-}
-
-// The longest horizontal stroke of the page in points, from the page's own
-// drawing commands (as pdftocairo writes them out: a path with its matrix).
-double longestHorizontalStroke(const fs::path& pdf) {
-    const fs::path svg = pdf.parent_path() / "strokes.svg";
-    run("pdftocairo -svg " + shellQuoted(pdf) + " " + shellQuoted(svg));
-    std::ifstream in(svg);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    double longest = 0;
-    for (std::size_t at = text.find("<path"); at != std::string::npos; at = text.find("<path", at + 1)) {
-        const std::size_t end = text.find('>', at), d = text.find(" d=\"", at);
-        if (d == std::string::npos || d > end || text.find("stroke:", at) > end) continue;
-        double x1, y1, x2, y2, scale = 1;
-        if (std::sscanf(text.c_str() + d, " d=\"M %lf %lf L %lf %lf \"", &x1, &y1, &x2, &y2) != 4) continue;
-        const std::size_t m = text.find("matrix(", at);
-        if (m != std::string::npos && m < end) std::sscanf(text.c_str() + m, "matrix(%lf", &scale);
-        if (y1 == y2) longest = std::max(longest, std::fabs(x2 - x1) * scale);
-    }
-    return longest;
 }
 
 // At 1 cm per unit a segment of five units is five centimetres on paper,
