@@ -85,8 +85,9 @@ public:
     platform::PenData* pen = nullptr;
     std::int16_t markSize = 4;
     Color color = systemWindowTextColor;
-    // Device units per pixel of the screen: 1 but on paper, where text grows
-    // with the picture and what is placed by its extent must shrink back.
+    // Device units per pixel of the screen: 1 on the screen, on a page the
+    // length of a pixel of 96 to the inch, so that what is drawn so many
+    // pixels long (an angle's arc, a label's offset) keeps its size on paper.
     double pixelScale = 1;
     // Device pixels per screen pixel of a raster picture on a high-resolution
     // screen (1 elsewhere): pens, markers and text are that many times larger.
