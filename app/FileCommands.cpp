@@ -70,7 +70,7 @@ LoadReport openFile(const char* name) {
         return report;
     }
     report = loadConstructionFile(doc(), name);
-    if (report.result == LoadResult::CannotOpen) fileWarning(40, name);
+    if (report.result == LoadResult::CannotOpen) fileWarning(report.tooLarge ? 420 : 40, name);
     if (report.result == LoadResult::FaultyLine) showFailedLine(report);
     return report;
 }
