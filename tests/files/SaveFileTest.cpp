@@ -101,6 +101,21 @@ TEST(SaveFile, ReplacesContent) {
     EXPECT_EQ(writeFileAtomically((dir.path / "missing" / "b.vek").c_str(), "x"), SaveResult::CannotOpen);
 }
 
+TEST(SaveFile, NamesUpToTheLongestTheFolderTakes) {
+    TempDir dir;
+    std::string umlauts;  // two bytes each: a cut must not split one
+    while (umlauts.size() < 250) umlauts += "\xc3\xa4";
+    for (const std::string& name : {std::string(249, 'n'), std::string(251, 'n') + ".vek", std::string(255, 'n'),
+                                    umlauts + ".vek"}) {
+        const fs::path f = dir.path / name;
+        EXPECT_EQ(writeFileAtomically(f.c_str(), "first"), SaveResult::Saved) << name.size();
+        EXPECT_EQ(writeFileAtomically(f.c_str(), "second"), SaveResult::Saved) << name.size();
+        EXPECT_EQ(contents(f), "second") << name.size();
+        fs::remove(f);
+        EXPECT_TRUE(fs::is_empty(dir.path)) << "no temporary file left beside a name of " << name.size();
+    }
+}
+
 TEST(SaveFile, FailedWriteKeepsTheOldFile) {
     TempDir dir;
     fs::path f = dir.path / "a.vek";

@@ -130,6 +130,25 @@ SaveResult overwriteInPlace(const std::string& target, const std::string& data) 
     return ::close(fd) == 0 ? SaveResult::Saved : SaveResult::WriteFailed;
 }
 
+// The file's name and ".XXXXXX" beside it, the name cut short where both
+// together would pass the longest name the folder takes (a legal name of 249
+// bytes or more has no room for the six letters otherwise).
+std::string temporaryName(const std::string& target) {
+    const fs::path path(target);
+    const std::string folder = path.has_parent_path() ? path.parent_path().string() : std::string(".");
+    const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    const std::size_t longest = limit > 0 ? std::size_t(limit) : 255;
+    const std::string suffix = ".XXXXXX";
+    std::string name = path.filename().string();
+    if (name.size() + suffix.size() > longest) {
+        std::size_t keep = longest > suffix.size() ? longest - suffix.size() : 1;
+        // Not in the middle of a UTF-8 sequence, where the name has them.
+        while (keep > 1 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+        name.resize(keep);
+    }
+    return (path.parent_path() / (name + suffix)).string();
+}
+
 }  // namespace
 
 SyncFunction setSyncFunction(SyncFunction sync) {
@@ -144,7 +163,7 @@ SaveResult writeFileAtomically(const char* path, const std::string& data) {
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode)) return SaveResult::CannotOpen;
 
-    std::string temp = target + ".XXXXXX";
+    std::string temp = temporaryName(target);
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         if (errno == EACCES && exists) return overwriteInPlace(target, data);
