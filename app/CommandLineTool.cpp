@@ -21,6 +21,7 @@
 #include "model/Pointprim.h"
 #include "tools/ProgramState.h"
 #include "ui/Messages.h"
+#include "ui/PrinterPS.h"
 #include "ui/Window.h"
 #include "ui/platform/Automation.h"
 #include "ui/platform/Headless.h"
@@ -512,6 +513,15 @@ int printFile(const Request& r, std::ostream& err) {
     LoadReport report = load(name, err);
     int status = reportLoad(name, report, err);
     if (status != STATUS_OK) return status;
+    // The built-in PDF entry would ask for the file's name, and nobody is
+    // there to answer: named, it refuses the job; taken as the default, it
+    // means the print service offers no printer.
+    String chosen(r.printer.c_str());
+    if (chosen.empty()) defaultPrinter(chosen);
+    if (PrinterPS(String(1), chosen).printsToFile()) {
+        err << oneLine(r.printer.empty() ? messageText(96) : messageWith(150, chosen)) << '\n';
+        return STATUS_FAILED;
+    }
     String kept(printerName);
     printerName.assign(r.printer.c_str());
     std::size_t before = automation::messageBoxes().size();
