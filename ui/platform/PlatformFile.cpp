@@ -157,24 +157,79 @@ SyncFunction setSyncFunction(SyncFunction sync) {
     return old;
 }
 
-SaveResult writeFileAtomically(const char* path, const std::string& data) {
-    const std::string target = resolvedTarget(path);
-    struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists && S_ISDIR(old.st_mode)) return SaveResult::CannotOpen;
+namespace {
 
-    std::string temp = temporaryName(target);
+// A file to be written: where it goes (a link's target), and what is there now.
+struct Destination {
+    std::string target;
+    struct stat old {};
+    bool exists = false;
+    explicit Destination(const char* path) : target(resolvedTarget(path)) {
+        exists = ::stat(target.c_str(), &old) == 0;
+    }
+};
+
+// Writes data to a temporary file beside the destination, with its mode;
+// temp names it when Saved. folderRefuses: the folder takes no new file.
+SaveResult stage(const Destination& d, const std::string& data, std::string& temp, bool& folderRefuses) {
+    folderRefuses = false;
+    if (d.exists && S_ISDIR(d.old.st_mode)) return SaveResult::CannotOpen;
+    temp = temporaryName(d.target);
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
-        if (errno == EACCES && exists) return overwriteInPlace(target, data);
+        folderRefuses = errno == EACCES;
         return SaveResult::CannotOpen;
     }
-    const bool written = ::fchmod(fd, exists ? old.st_mode & 07777 : defaultMode()) == 0 && finish(fd, data);
-    if (!written || ::rename(temp.c_str(), target.c_str()) != 0) {
+    if (::fchmod(fd, d.exists ? d.old.st_mode & 07777 : defaultMode()) != 0 || !finish(fd, data)) {
         ::unlink(temp.c_str());
         return SaveResult::WriteFailed;
     }
     return SaveResult::Saved;
+}
+
+}  // namespace
+
+SaveResult writeFileAtomically(const char* path, const std::string& data) {
+    const Destination d(path);
+    std::string temp;
+    bool folderRefuses;
+    const SaveResult staged = stage(d, data, temp, folderRefuses);
+    if (staged != SaveResult::Saved) {
+        if (folderRefuses && d.exists) return overwriteInPlace(d.target, data);
+        return staged;
+    }
+    if (::rename(temp.c_str(), d.target.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return SaveResult::WriteFailed;
+    }
+    return SaveResult::Saved;
+}
+
+FileGroup::~FileGroup() { abandon(); }
+
+SaveResult FileGroup::add(const char* path, const std::string& data) {
+    const Destination d(path);
+    std::string temp;
+    bool folderRefuses;
+    const SaveResult staged = stage(d, data, temp, folderRefuses);
+    if (staged == SaveResult::Saved) pending.push_back({temp, d.target});
+    return staged;
+}
+
+SaveResult FileGroup::commit() {
+    SaveResult result = SaveResult::Saved;
+    for (const Pending& p : pending) {
+        if (result == SaveResult::Saved && ::rename(p.temp.c_str(), p.target.c_str()) == 0) continue;
+        result = SaveResult::WriteFailed;
+        ::unlink(p.temp.c_str());
+    }
+    pending.clear();
+    return result;
+}
+
+void FileGroup::abandon() {
+    for (const Pending& p : pending) ::unlink(p.temp.c_str());
+    pending.clear();
 }
 
 }  // namespace platform
