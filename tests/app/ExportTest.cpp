@@ -225,7 +225,8 @@ TEST_F(Export, PngIsTheRasterPictureAndAnUnknownExtensionIsAUsageError) {
     for (const char* name : {"named.jpg", "named", "named.svg.bak"}) {
         std::string err;
         EXPECT_EQ(commandLine({"--export", (dir / name).string(), named.string()}, &err), 2) << name;
-        EXPECT_EQ(err.rfind("Aufruf:", 0), 0u) << name;
+        EXPECT_EQ(err.rfind((dir / name).string() + ": Endung wählt kein Format (.png, .svg, .pdf)\nAufruf:", 0), 0u)
+            << err;
         EXPECT_FALSE(fs::exists(dir / name)) << name;
     }
 }
