@@ -7,11 +7,6 @@
 
 namespace {
 
-// A file line longer than this (no line the writers make comes near it) is
-// handed on in parts of this size, each decoded by itself, so that a file of
-// one endless line is refused after its first part.
-constexpr std::size_t rawLimit = 65536;
-
 // A line of more than maxLineCharacters characters goes on as the next line.
 // One pass, so that a huge line costs no more than its length.
 void addLine(std::vector<FileLine>& lines, const std::string& raw, int number, int maxLineCharacters) {
@@ -54,6 +49,7 @@ const FileLine* LineSource::peek() {
         if (!nextRaw()) return nullptr;
         pending.clear();
         next = 0;
+        if (sameLine && raw.empty()) continue;  // the line ended right behind its last part
         if (number == 0) dropByteOrderMark(raw);
         addLine(pending, raw, sameLine ? number : ++number, maxLineCharacters);
     }
@@ -72,7 +68,7 @@ bool LineSource::nextRaw() {
         if (buffer.empty()) buffer.resize(65536);
         raw.swap(carried);
         bool any = !raw.empty(), ended = false;
-        while (raw.size() < rawLimit) {
+        while (raw.size() < partBytes) {
             if (bufferPos == bufferEnd) {
                 bufferPos = 0;
                 bufferEnd = std::fread(buffer.data(), 1, buffer.size(), file);
@@ -84,7 +80,7 @@ bool LineSource::nextRaw() {
             }
             any = true;
             const char* from = buffer.data() + bufferPos;
-            const std::size_t left = std::min(bufferEnd - bufferPos, rawLimit - raw.size());
+            const std::size_t left = std::min(bufferEnd - bufferPos, partBytes - raw.size());
             if (const void* lf = std::memchr(from, '\n', left)) {
                 const std::size_t n = std::size_t(static_cast<const char*>(lf) - from);
                 raw.append(from, n);
@@ -99,8 +95,11 @@ bool LineSource::nextRaw() {
         sameLine = continued;
         continued = !ended;
         if (continued) {
-            carried.assign(raw, unfinishedSequenceStart(raw), std::string::npos);
-            raw.resize(raw.size() - carried.size());
+            // A CR may be the line's end: it goes on with the next part, as
+            // does an unfinished UTF-8 sequence.
+            const std::size_t cut = !raw.empty() && raw.back() == '\r' ? raw.size() - 1 : unfinishedSequenceStart(raw);
+            carried.assign(raw, cut, std::string::npos);
+            raw.resize(cut);
             return true;
         }
     }

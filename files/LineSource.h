@@ -1,6 +1,7 @@
 #pragma once
 // The readers' lines one at a time, from contents in memory or straight from
 // a file, so that a large file is never held whole, nor all its lines.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -21,8 +22,12 @@ class LineSource {
 public:
     explicit LineSource(const std::string& contents, int maxLineCharacters = CONSTRUCTION_LINE_CHARACTERS)
         : contents(&contents), maxLineCharacters(maxLineCharacters) {}
-    explicit LineSource(std::FILE* file, int maxLineCharacters = CONSTRUCTION_LINE_CHARACTERS)
-        : file(file), maxLineCharacters(maxLineCharacters) {}
+    // A file line longer than partBytes (no line the writers make comes near
+    // the default) is handed on in parts of about that size, each decoded by
+    // itself, so that a file of one endless line is refused after its first part.
+    explicit LineSource(std::FILE* file, int maxLineCharacters = CONSTRUCTION_LINE_CHARACTERS,
+                        std::size_t partBytes = 65536)
+        : file(file), maxLineCharacters(maxLineCharacters), partBytes(std::max<std::size_t>(partBytes, 4)) {}
     LineSource(const LineSource&) = delete;
     LineSource& operator=(const LineSource&) = delete;
 
@@ -39,6 +44,7 @@ private:
     std::size_t start = 0;
     std::FILE* file = nullptr;
     int maxLineCharacters;
+    std::size_t partBytes = 65536;
     std::vector<char> buffer;
     std::size_t bufferPos = 0, bufferEnd = 0;
     bool readError = false;
