@@ -26,7 +26,8 @@ public:
     ~RecoveryCopy();
 
     // Takes this program's place in the folder (its lock); no copy yet.
-    // False when there is no data folder: the program runs without copies.
+    // False when there is no data folder (the program runs without copies)
+    // or no place in it (tried again once there is something to keep).
     bool open(const std::string& folder);
     bool isOpen() const { return lock.held(); }
     // Looks for changes every interval; VEK_RECOVERY_INTERVAL_MS in the
@@ -70,6 +71,8 @@ private:
     void stopSlices();
     bool restore(const Found& found);
     void removeFiles(const std::string& base) const;
+    // Tells the user once that copies cannot be written there, until one is.
+    void failed(const std::string& where);
 
     std::string folder, base, copy, nameFile;
     platform::FileLock lock;
@@ -85,6 +88,7 @@ private:
     std::thread writer;
     std::atomic<bool> writerDone{true};
     std::atomic<bool> writeFailed{false};
+    bool reported = false, reporting = false;
 };
 
 // The running program's copy.
