@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -414,4 +415,100 @@ TEST_F(Recovery, AHostileFolderIsReadOnlyForCopiesAndDeletesOnlyItsOwnFiles) {
         for (const auto& e : fs::directory_iterator(folder))
             if (e.path().filename().string().rfind("copy-T0d1e5", 0) == 0) fs::remove_all(e.path());
     }
+}
+
+namespace {
+int fullDisk(int) {
+    errno = ENOSPC;
+    return -1;
+}
+
+int boxesSaying(const char* start) {
+    int n = 0;
+    for (const auto& box : automation::messageBoxes()) n += box.text.rfind(start, 0) == 0;
+    return n;
+}
+
+constexpr const char* COPY_FAILED = "Die Sicherungskopie der Konstruktion kann nicht geschrieben werden in\n";
+}  // namespace
+
+// Told once, not at every try; tried again until a copy is written, and a
+// later failure is news again. No copy goes through a link in its place.
+TEST_F(Recovery, ACopyThatCannotBeWrittenIsReportedOnceAndTriedAgain) {
+    const std::string target = (dir / "ziel.vek").string();
+    platform::SyncFunction kept = nullptr;
+    const struct {
+        const char* what;
+        std::function<void()> fail, mend;
+    } causes[] = {
+            {"a full disk", [&] { kept = platform::setSyncFunction(fullDisk); }, [&] { platform::setSyncFunction(kept); }},
+            {"a link in the copy's place",
+             [&] {
+                 std::ofstream(target) << "fremd";
+                 fs::create_symlink(target, copy());
+             },
+             [&] { fs::remove(copy()); }},
+    };
+    for (const auto& c : causes) {
+        SCOPED_TRACE(c.what);
+        automation::reset();
+        recoveryCopy.discard();
+        c.fail();
+        addPoint(0.5, 0.25);
+        recoveryCopy.writeNow();
+        automation::answerNextMessageBox(ANSWER_YES);
+        recoveryCopy.writeNow();  // tells, and tries again
+        addPoint(0.5, 0.5);
+        recoveryCopy.writeNow();
+        recoveryCopy.writeNow();
+        EXPECT_EQ(boxesSaying(COPY_FAILED), 1);
+        if (automation::lastMessageBox()) EXPECT_NE(automation::lastMessageBox()->text.find(copy()), std::string::npos);
+        EXPECT_NE(fs::symlink_status(copy()).type(), fs::file_type::regular);
+        if (exists(target)) EXPECT_EQ(contents(target), "fremd") << "nothing went through the link";
+        c.mend();
+        recoveryCopy.writeNow();
+        EXPECT_EQ(fs::symlink_status(copy()).type(), fs::file_type::regular);
+        EXPECT_EQ(contents(copy()), constructionText(doc()));
+        recoveryCopy.writeNow();  // sees the copy written
+        EXPECT_EQ(automation::pendingAnswers(), 0);
+        fs::remove(target);
+    }
+}
+
+// No place in the folder at the start (here: no folder yet): the first change
+// tries again, tells once, and the copy comes once there is a place.
+TEST_F(Recovery, AFolderThatTakesNoCopyIsTriedAgainAfterAChange) {
+    const std::string later = (dir / "spaeter").string() + "/";
+    RecoveryCopy own;
+    EXPECT_FALSE(own.open(later));
+    own.tick();
+    EXPECT_TRUE(automation::messageBoxes().empty()) << "nothing to keep yet";
+    addPoint(0.5, 0.25);
+    automation::answerNextMessageBox(ANSWER_YES);
+    own.tick();
+    own.tick();
+    EXPECT_EQ(boxesSaying((COPY_FAILED + later).c_str()), 1);
+    fs::create_directories(later);
+    own.writeNow();
+    ASSERT_TRUE(own.isOpen());
+    EXPECT_EQ(contents(own.copyPath()), constructionText(doc()));
+    own.close();
+    EXPECT_TRUE(fs::is_empty(later));
+}
+
+// An empty construction has nothing to lose, even when its view moved: a
+// new start left idle, or a construction emptied, keeps no copy.
+TEST_F(Recovery, AnEmptyConstructionKeepsNoCopy) {
+    ASSERT_TRUE(doc().view->panHorizontal(1));
+    ASSERT_EQ(doc().objects.changed, 1);
+    recoveryCopy.writeNow();
+    EXPECT_FALSE(exists(copy()));
+
+    addPoint(0.5, 0.25);
+    recoveryCopy.writeNow();
+    ASSERT_TRUE(exists(copy()));
+    doc().undo.undo();
+    ASSERT_EQ(doc().objects.changed, 1) << "the pan is still a change";
+    recoveryCopy.tick();
+    EXPECT_FALSE(exists(copy()));
 }
