@@ -16,7 +16,6 @@
 #include "ui/Messages.h"
 #include "ui/String.h"
 #include "ui/platform/PlatformFile.h"
-
 #include "ui/platform/PlatformFileInfo.h"
 
 #include <algorithm>
@@ -37,8 +36,8 @@ namespace {
 enum { MESSAGE_RESTORE_NAMED = 280, MESSAGE_RESTORE_UNNAMED = 281, MESSAGE_COPY_FAILED = 401 };
 
 // Every program's files share a base "copy-XXXXXX": .lock (held while it
-// runs), .vek (the construction), .name (the construction's own file name,
-// then a zero byte and what that file was, see nameText). Nothing else in
+// runs), .vek (the construction), .name (the construction's own file name
+// and what that file was, CopyName). Nothing else in
 // the folder is the program's, and nothing but regular files is read.
 constexpr const char* PREFIX = "copy-";
 constexpr std::size_t BASE_LENGTH = 11;
@@ -53,49 +52,15 @@ bool endsWith(const std::string& s, const char* end) {
 
 // The construction's file name, and what that file was when last seen.
 std::string nameText() {
-    std::string text = fileName.c_str();
-    if (text.empty() || !fileSeen || fileSeen->name != text) return text;
-    const platform::FileIdentity& seen = fileSeen->identity;
-    text += '\0';
-    for (std::uint64_t n : {std::uint64_t(seen.type), seen.device, seen.inode, seen.size,
-                            std::uint64_t(seen.seconds), std::uint64_t(seen.nanoseconds)})
-        text += std::to_string(n) + ' ';
-    return text;
+    CopyName own{fileName.c_str(), std::nullopt};
+    if (fileSeen && fileSeen->name == own.name) own.seen = fileSeen->identity;
+    return copyNameText(own);
 }
 
-struct NameFile {
-    std::string name;
-    std::optional<platform::FileIdentity> seen;
-};
-
-// A name that is not absolute comes from an older program and meant its
-// folder of the time, which is not known: the construction is restored
-// without it, so that a save asks where to.
-NameFile readNameFile(const std::string& path) {
-    NameFile file;
+CopyName readNameFile(const std::string& path) {
     std::string text;
-    if (!platform::readSmallRegularFile(path.c_str(), NAME_FILE_LIMIT, text)) return file;
-    const std::size_t end = text.find('\0');
-    file.name = text.substr(0, end);
-    if (file.name.empty() || file.name.front() != '/') return {};
-    if (end == std::string::npos) return file;
-    std::uint64_t n[6];
-    const char* p = text.data() + end + 1;
-    const char* const last = text.data() + text.size();
-    for (std::uint64_t& v : n) {
-        auto [next, error] = std::from_chars(p, last, v);
-        if (error != std::errc() || next == last || *next != ' ') return file;  // the name alone
-        p = next + 1;
-    }
-    if (p != last || n[0] > std::uint64_t(platform::FileType::Other)) return file;
-    platform::FileIdentity& seen = file.seen.emplace();
-    seen.type = platform::FileType(n[0]);
-    seen.device = n[1];
-    seen.inode = n[2];
-    seen.size = n[3];
-    seen.seconds = std::int64_t(n[4]);
-    seen.nanoseconds = std::int64_t(n[5]);
-    return file;
+    if (!platform::readSmallRegularFile(path.c_str(), NAME_FILE_LIMIT, text)) return {};
+    return parseCopyName(text);
 }
 
 // Never through a link or into anything else someone put in a copy's place.
@@ -127,11 +92,47 @@ int intervalFromEnvironment() {
 
 }  // namespace
 
+std::string copyNameText(const CopyName& copyName) {
+    std::string text = copyName.name;
+    if (text.empty() || !copyName.seen) return text;
+    const platform::FileIdentity& seen = *copyName.seen;
+    text += '\0';
+    for (std::uint64_t n : {std::uint64_t(seen.type), seen.device, seen.inode, seen.size,
+                            std::uint64_t(seen.seconds), std::uint64_t(seen.nanoseconds)})
+        text += std::to_string(n) + ' ';
+    return text;
+}
+
+CopyName parseCopyName(const std::string& text) {
+    CopyName copyName;
+    const std::size_t end = text.find('\0');
+    copyName.name = text.substr(0, end);
+    if (copyName.name.empty() || copyName.name.front() != '/') return {};
+    if (end == std::string::npos) return copyName;
+    std::uint64_t n[6];
+    const char* p = text.data() + end + 1;
+    const char* const last = text.data() + text.size();
+    for (std::uint64_t& v : n) {
+        auto [next, error] = std::from_chars(p, last, v);
+        if (error != std::errc() || next == last || *next != ' ') return copyName;  // the name alone
+        p = next + 1;
+    }
+    if (p != last || n[0] > std::uint64_t(platform::FileType::Other)) return copyName;
+    platform::FileIdentity& seen = copyName.seen.emplace();
+    seen.type = platform::FileType(n[0]);
+    seen.device = n[1];
+    seen.inode = n[2];
+    seen.size = n[3];
+    seen.seconds = std::int64_t(n[4]);
+    seen.nanoseconds = std::int64_t(n[5]);
+    return copyName;
+}
+
 struct RecoveryCopy::Found {
     std::string base;  // the folder and the base name
     std::time_t time = 0;
     std::unique_ptr<platform::FileLock> lock;
-    NameFile name;
+    CopyName name;
 };
 
 RecoveryCopy::~RecoveryCopy() {

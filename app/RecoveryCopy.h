@@ -2,16 +2,32 @@
 // A copy of the unsaved construction in the user's data folder, so that a
 // crash, a kill or a power cut loses at most one interval of work; at the
 // next start the copies of programs that are gone are offered back.
+#include "ui/platform/PlatformFileInfo.h"
 #include "ui/platform/PlatformLock.h"
 #include "ui/platform/PlatformTimer.h"
 
 #include <atomic>
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <thread>
 
 class Object;
+
+// What a copy's .name file says: the file name of the construction (absolute)
+// and what that file was when its program last read or wrote it, for the
+// question before a save over another program's change. In the file: the
+// name, then a zero byte and the numbers. A name that is not absolute comes
+// from an older program and meant a folder no longer known: it reads as
+// none, so that the restored construction asks where to be saved.
+struct CopyName {
+    std::string name;
+    std::optional<platform::FileIdentity> seen;
+    bool operator==(const CopyName&) const = default;
+};
+std::string copyNameText(const CopyName& copyName);
+CopyName parseCopyName(const std::string& text);
 
 class RecoveryCopy {
 public:
