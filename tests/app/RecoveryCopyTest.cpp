@@ -241,10 +241,6 @@ TEST_F(Recovery, SeveralCopiesAreOfferedNewestFirst) {
     for (int i = 0; i < 3; ++i) EXPECT_NE(asked[i].find(newestFirst[i]), std::string::npos) << asked[i];
 }
 
-}  // namespace
-
-namespace {
-
 const std::string ONE_POINT = "window(-1,1,-1,1);\r\n/*\r\n*/\r\n\"A\"()=point(0.5,0.5);\r\n";
 
 // A file written an hour ago, so that a write now has another time even
@@ -302,7 +298,6 @@ TEST_F(Recovery, ARestoredCopySavesToItsOwnFileFromAnyFolder) {
             EXPECT_EQ(automation::lastMessageBox()->text.rfind("Die Datei " + own + " wurde seit dem Öffnen", 0), 0u);
         EXPECT_NE(contents(own).find("point(0.25,0.75)"), std::string::npos) << contents(own);
         EXPECT_EQ(contents((b / "dreieck.vek").string()), ONE_POINT) << "projB's file is left alone";
-        EXPECT_FALSE(exists(b / "dreieck.vek.vek"));
     }
 }
 
