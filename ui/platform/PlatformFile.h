@@ -14,8 +14,9 @@ enum class SaveResult { Saved, CannotOpen, WriteFailed };
 SaveResult writeFileAtomically(const char* path, const std::string& data);
 
 // Whether a name in a folder is one writeFileAtomically gives its temporary
-// file while it writes the file named fileName (both without the folder):
-// what a save cut short by a kill leaves behind.
+// file while it writes the file named fileName (both without the folder, the
+// name short enough to keep whole beside six more letters): what a save cut
+// short by a kill leaves behind.
 bool isTemporaryFileOf(const std::string& entry, const std::string& fileName);
 
 // The last step before a file is taken as written: hands the data to the
