@@ -1,10 +1,13 @@
 #include "ui/platform/PlatformFile.h"
 #include "ui/platform/PlatformFileInfo.h"
+#include "tests/files/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -62,4 +65,25 @@ TEST(TemporaryFile, TheWritersOwnNamesAreKnownAndNoOthers) {
     for (const char* other : {"copy-AbC123.vek", "copy-AbC123.vek.bak", "copy-AbC123.vek.Ab-12C", "copy-AbC123.vek.Ab12Cd7",
                               "copy-AbC123.vekAb12Cd", "copy-AbC124.vek.Ab12Cd"})
         EXPECT_FALSE(platform::isTemporaryFileOf(other, "copy-AbC123.vek")) << other;
+}
+
+// The one row of the hostile recovery folder root cannot see: a copy the
+// user may not read is no copy to offer.
+TEST(ReadableRegularFile, AFileTheUserMayNotReadIsNone) {
+    char name[] = "/tmp/vek-unreadable-XXXXXX";
+    const fs::path folder = ::mkdtemp(name);
+    const fs::path file = folder / "copy-AbC123.vek";
+    std::ofstream(file) << "window(-1,1,-1,1);\n";
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(file, fs::perms::none);
+    const auto outcome = unprivileged::run([&] {
+        std::string text;
+        const bool readable = platform::isReadableRegularFile(file.c_str());
+        const bool read = platform::readSmallRegularFile(file.c_str(), 100, text);
+        if (readable || read) std::cerr << "readable " << readable << ", read " << read << '\n';
+        return !readable && !read && platform::entryIdentity(file.c_str()).type == platform::FileType::Regular;
+    });
+    fs::remove_all(folder);
+    if (outcome == unprivileged::NOT_POSSIBLE) GTEST_SKIP() << "cannot become an unprivileged user here";
+    EXPECT_EQ(outcome, unprivileged::PASSED);
 }
