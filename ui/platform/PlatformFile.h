@@ -13,15 +13,15 @@ enum class SaveResult { Saved, CannotOpen, WriteFailed };
 // The name is taken byte for byte, as the file system spells it.
 SaveResult writeFileAtomically(const char* path, const std::string& data);
 
+// The last step before a file is taken as written: hands the data to the
+// disk. Tests put in one that fails as a failing disk does (-1 with errno).
+using SyncFunction = int (*)(int fd);
+SyncFunction setSyncFunction(SyncFunction sync);  // returns the one it replaces
+
 // Whether a name in a folder is one writeFileAtomically gives its temporary
 // file while it writes the file named fileName (both without the folder, the
 // name short enough to keep whole beside six more letters): what a save cut
 // short by a kill leaves behind.
 bool isTemporaryFileOf(const std::string& entry, const std::string& fileName);
-
-// The last step before a file is taken as written: hands the data to the
-// disk. Tests put in one that fails as a failing disk does (-1 with errno).
-using SyncFunction = int (*)(int fd);
-SyncFunction setSyncFunction(SyncFunction sync);  // returns the one it replaces
 
 }  // namespace platform
