@@ -433,12 +433,12 @@ TEST_F(CommandLineTool, TheProgramExitsWithTheStatusAndNeedsNoDisplay) {
     EXPECT_TRUE(fs::exists(dir / "p.png"));
 }
 
-// The built program under a limit of its address space, in KiB; status and
-// both outputs.
+// The built program under a limit of its address space, in KiB (0: none);
+// status and both outputs.
 Program runLimited(long kib, const std::string& arguments) {
     fs::path exe = fs::read_symlink("/proc/self/exe").parent_path() / "vektorbau";
-    std::string command = "ulimit -v " + std::to_string(kib) + " && env -u DISPLAY -u WAYLAND_DISPLAY '" +
-                          exe.string() + "' " + arguments + " 2>&1";
+    const std::string limit = kib > 0 ? "ulimit -v " + std::to_string(kib) + " && " : "";
+    std::string command = limit + "env -u DISPLAY -u WAYLAND_DISPLAY '" + exe.string() + "' " + arguments + " 2>&1";
     Program p{-1, ""};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return p;
@@ -455,8 +455,9 @@ TEST_F(CommandLineTool, HugeFilesAreRefusedInLittleMemory) {
     long least = 0;
     for (long kib = 32 << 10; kib <= 1 << 20 && !least; kib += 16 << 10)
         if (runLimited(kib, "--check '" + good + "'").status == 0) least = kib;
-    if (!least) GTEST_SKIP() << "the program does not start under a memory limit here (a sanitizer?)";
-    const long limit = least + (32 << 10);
+    // A sanitizer's program does not start under a limit: it is then run
+    // without one, which still shows that nothing asks for a terabyte.
+    const long limit = least ? least + (32 << 10) : 0;
 
     const fs::path huge = dir / "huge.vek";
     std::ofstream(huge).close();
@@ -470,6 +471,7 @@ TEST_F(CommandLineTool, HugeFilesAreRefusedInLittleMemory) {
     }
 
     // Lines that are all good, more than fit: refused as a whole, with a message.
+    if (!limit) GTEST_SKIP() << "the program does not start under a memory limit here (a sanitizer?)";
     const fs::path many = dir / "viele.vek";
     {
         std::ofstream out(many, std::ios::binary);
