@@ -96,8 +96,9 @@ void vector(PS& ps, const Document& document, double ax, double ay, double bx, d
 }  // namespace preview
 
 void drawArrowHead(PS& ps, double sx, double sy, double ux, double uy) {
-    // Two strokes of 10 pixels, 25 degrees off the shaft.
-    const double length = 10 * ps.pixelScale, c = 0.90630778703664994, s = 0.42261826174069944;
+    // Two strokes of 14 pixels, 25 degrees off the shaft: long enough to
+    // show beside the end point's mark.
+    const double length = 14 * ps.pixelScale, c = 0.90630778703664994, s = 0.42261826174069944;
     ps.lineD(sx, sy, sx - length * (c * ux - s * uy), sy - length * (s * ux + c * uy));
     ps.lineD(sx, sy, sx - length * (c * ux + s * uy), sy - length * (-s * ux + c * uy));
 }
