@@ -29,8 +29,8 @@ void drawPreview(PS& ps, Object* const* held, int, double wx, double wy) {
     Object* found = nullptr;
     if (!p->valid || document.objects.peekAt(wx, wy, nullptr, KIND_CIRCLE, found) == 0 || !found) return;
     auto* k = static_cast<Circle*>(found);
-    double u[4], length;
-    if (!k->valid || !tangentDirections(p->x, p->y, k->cx, k->cy, k->r, u, length)) return;
+    double u[4], touch[4], length;
+    if (!k->valid || !tangentDirections(p->x, p->y, k->cx, k->cy, k->r, u, touch, length)) return;
     preview::line(ps, document, p->x, p->y, u[0], u[1]);
     preview::line(ps, document, p->x, p->y, u[2], u[3]);
 }
@@ -73,17 +73,18 @@ void touchingPoint(const Object& o, std::vector<double>& n) {
 }
 }  // namespace
 
-bool tangentDirections(double px, double py, double cx, double cy, double r, double (&u)[4], double& length) {
-    double ux = cx - px, uy = cy - py;
-    const double d = lengthOf(ux, uy), excess = d - r, tolerance = TOUCH_TOLERANCE * r;
+bool tangentDirections(double px, double py, double cx, double cy, double r, double (&u)[4], double (&touch)[4],
+                       double& length) {
+    const double wx = cx - px, wy = cy - py;
+    const double d = lengthOf(wx, wy), excess = d - r, tolerance = TOUCH_TOLERANCE * r;
     if (!(excess >= -tolerance) || !(d > 0) || !std::isfinite(d)) return false;
-    ux /= d;
-    uy /= d;
+    const double ux = wx / d, uy = wy / d;
     // The angle a between the way to the centre and a tangent: cos a = length / d, sin a = r / d.
     double c = 0, s = 1;
     length = 0;
     if (excess > tolerance) {
-        length = std::sqrt(excess) * std::sqrt(d + r);
+        length = std::sqrt(excess * (d + r));
+        if (!std::isfinite(length)) length = std::sqrt(excess) * std::sqrt(d + r);
         c = length / d;
         s = r / d;
     }
@@ -92,6 +93,22 @@ bool tangentDirections(double px, double py, double cx, double cy, double r, dou
     u[1] = uy * c - ux * s;
     u[2] = ux * c - uy * s;
     u[3] = uy * c + ux * s;
+    // The touching points, from the centre back r * r / d along the way and
+    // r * length / d across it, divided last so that plain numbers stay plain.
+    const double d2 = wx * wx + wy * wy, back = r * r, across = r * length;
+    for (int i = 0; i < 4; i += 2) {
+        const double side = i == 0 ? 1 : -1;
+        touch[i] = cx + (-back * wx + side * across * wy) / d2;
+        touch[i + 1] = cy + (-back * wy - side * across * wx) / d2;
+        if (!std::isfinite(touch[i]) || !std::isfinite(touch[i + 1]) || !(d2 > 0)) {
+            touch[i] = px + length * u[i];
+            touch[i + 1] = py + length * u[i + 1];
+        }
+    }
+    if (length == 0) {  // on the circle: the point itself
+        touch[0] = touch[2] = px;
+        touch[1] = touch[3] = py;
+    }
     return true;
 }
 
@@ -136,8 +153,8 @@ Tangent::Tangent(Document& document, Pointprim* from, Circle* k)
 void Tangent::recompute() {
     valid = other->valid = 0;
     if (!p1->valid || !circle->valid) return;
-    double u[4], t;
-    if (!tangentDirections(p1->x, p1->y, circle->cx, circle->cy, circle->r, u, t)) return;
+    double u[4], touch[4], t;
+    if (!tangentDirections(p1->x, p1->y, circle->cx, circle->cy, circle->r, u, touch, t)) return;
     for (Lineprim* l : {static_cast<Lineprim*>(this), static_cast<Lineprim*>(other)}) {
         const int i = l == this ? 0 : 2;
         l->x1 = p1->x;
@@ -145,8 +162,8 @@ void Tangent::recompute() {
         l->dx = u[i];
         l->dy = u[i + 1];
         l->length = t;
-        l->x2 = p1->x + t * u[i];
-        l->y2 = p1->y + t * u[i + 1];
+        l->x2 = touch[i];
+        l->y2 = touch[i + 1];
         l->valid = 1;
     }
 }

@@ -33,6 +33,7 @@ public:
 };
 
 // The unit directions from (px, py) to the touching points on the circle
-// about (cx, cy) of radius r, right then left, and the tangents' length;
-// false when the point lies inside.
-bool tangentDirections(double px, double py, double cx, double cy, double r, double (&u)[4], double& length);
+// about (cx, cy) of radius r, right then left, the touching points and the
+// tangents' length; false when the point lies inside.
+bool tangentDirections(double px, double py, double cx, double cy, double r, double (&u)[4], double (&touch)[4],
+                       double& length);
