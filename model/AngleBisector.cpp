@@ -18,17 +18,30 @@ namespace {
 
 // The bisector's unit direction at the vertex (vx, vy), from the right ray
 // through (rx, ry) counter-clockwise to the left one through (lx, ly);
-// false when a point lies on the vertex.
+// false when a point lies on the vertex. With a and b the legs' unit
+// directions and t the angle between them, a + b is 2 cos(t/2) times the
+// bisector and a - b turned a quarter counter-clockwise 2 sin(t/2) times
+// it: the longer of the two is taken, so that no angle loses its digits.
 bool bisect(double rx, double ry, double vx, double vy, double lx, double ly, double& ux, double& uy) {
-    const double ax = rx - vx, ay = ry - vy, bx = lx - vx, by = ly - vy;
+    double ax = rx - vx, ay = ry - vy, bx = lx - vx, by = ly - vy;
     if ((std::fabs(ax) < 1e-15 && std::fabs(ay) < 1e-15) || (std::fabs(bx) < 1e-15 && std::fabs(by) < 1e-15))
         return false;
-    const double a = std::atan2(ay, ax);
-    double sweep = std::atan2(by, bx) - a;
-    if (sweep < 0) sweep += 2 * std::numbers::pi;
-    if (sweep >= 2 * std::numbers::pi) sweep = 0;  // a hair below zero, rounded up
-    ux = std::cos(a + sweep / 2);
-    uy = std::sin(a + sweep / 2);
+    const double la = lengthOf(ax, ay), lb = lengthOf(bx, by);
+    ax /= la;
+    ay /= la;
+    bx /= lb;
+    by /= lb;
+    const double sx = ax + bx, sy = ay + by, tx = by - ay, ty = ax - bx;
+    double cx = tx, cy = ty;
+    if (sx * sx + sy * sy >= tx * tx + ty * ty) {
+        // Beyond half a turn cos(t/2) is negative: the sum points away.
+        const double sign = ax * by - ay * bx < 0 ? -1 : 1;
+        cx = sign * sx;
+        cy = sign * sy;
+    }
+    const double length = lengthOf(cx, cy);
+    ux = cx / length;
+    uy = cy / length;
     return std::isfinite(ux) && std::isfinite(uy);
 }
 

@@ -122,6 +122,30 @@ TEST_F(AngleBisectorTest, Table) {
     }
 }
 
+// A hair of an angle, or a hair short of a full turn or of a straight one:
+// the bisector's small component keeps its digits.
+TEST_F(AngleBisectorTest, NarrowAnglesKeepTheirDigits) {
+    // The left leg through (x, y): an angle of atan(1e-9) away from 0 or 180
+    // degrees, whose half is 5e-10 to far more digits than a double has.
+    const struct {
+        double x, y;
+        double dx, dy;  // the bisector
+    } cases[] = {
+        {3, 3e-9, 1, 5e-10},
+        {3, -3e-9, -1, 5e-10},  // a hair short of 360 degrees
+        {-3, 3e-9, 5e-10, 1},
+        {-3, -3e-9, -5e-10, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        doc().objects.clear();
+        auto* w = new AngleBisector(doc(), new Point(doc(), 2, 0), new Point(doc(), 0, 0), new Point(doc(), c.x, c.y));
+        ASSERT_TRUE(w->valid);
+        EXPECT_NEAR(w->dx, c.dx, std::fabs(c.dx) * 1e-9);
+        EXPECT_NEAR(w->dy, c.dy, std::fabs(c.dy) * 1e-9);
+    }
+}
+
 TEST_F(AngleBisectorTest, VanishesWhileALegPointIsOnTheVertexAndReturns) {
     auto* r = new Point(doc(), 1, 0);
     auto* s = new Point(doc(), 0, 0);
