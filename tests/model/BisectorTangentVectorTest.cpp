@@ -208,6 +208,26 @@ TEST_F(TangentTest, Table) {
     }
 }
 
+// Within rounding of the circle the point is on it: one tangent there; a
+// little further in it is inside.
+TEST_F(TangentTest, AHairFromTheCircleIsOnIt) {
+    const struct {
+        double x;  // the point on the x axis; the circle about the origin through (3, 0)
+        bool valid;
+    } cases[] = {{3 * (1 + 1e-13), true}, {3 * (1 - 1e-13), true}, {3 * (1 - 1e-11), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        doc().objects.clear();
+        auto* k = new Circle(doc(), new Point(doc(), 0, 0), new Point(doc(), 3, 0));
+        auto* t = new Tangent(doc(), new Point(doc(), c.x, 0), k);
+        ASSERT_EQ(bool(t->valid), c.valid);
+        if (!c.valid) continue;
+        EXPECT_NEAR(t->dx, 0, 1e-6);
+        EXPECT_NEAR(t->dy, 1, 1e-12);
+        EXPECT_NEAR(t->other->dy, -1, 1e-12);
+    }
+}
+
 // Where the circle and its tangent meet is the touching point, as a touch.
 TEST_F(TangentTest, MeetsItsCircleAtTheTouchingPoint) {
     const double coordinates[][5] = {
