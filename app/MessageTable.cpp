@@ -158,5 +158,12 @@ const MessageEntry programMessages[] = {
     {321, "Schritt %s von %s – vor: Klick oder Strg+Runter, zurück: Strg+Hoch, zehn: Strg+BildVor/Strg+BildZurück, Ende: F4"},
     {340, "Es gibt schon ein Makro „%s“.\nDurch das Makro aus der Datei ersetzen?"},
     {341, "Die Makrodatei\n%s\nist fehlerhaft und wird nicht mehr geladen:\n%s"},
+    // The locus curve.
+    {530, "Ortskurve"},
+    {531, "Ortskurve: Punkt, dessen Bahn gezeichnet wird?"},
+    {532, "Ortskurve: Punkt auf Objekt, der die Linie oder den Kreis durchläuft?"},
+    {533, "Hier ist kein Punkt auf Objekt"},
+    {534, "Der erste Punkt hängt nicht von diesem Punkt auf Objekt ab"},
+    {535, "den Punkt, dann den Punkt auf Objekt anklicken, von dem er abhängt"},
     {0, nullptr},
 };

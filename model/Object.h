@@ -47,6 +47,9 @@ public:
     // must then keep its state rather than recompute it.
     virtual bool keepsOwnState() const { return traced != 0; }
     virtual bool project(double&, double&) { return true; }
+    // Before a picture is drawn, for an object its document's list follows
+    // (ObjectList::follow) whose shape depends on the view.
+    virtual void viewChanged() {}
     // A box of device pixels on ps that holds all the object draws there;
     // false when that is not known.
     virtual bool drawnWithin(const PS&, int& /*x0*/, int& /*y0*/, int& /*x1*/, int& /*y1*/) const {

@@ -164,28 +164,29 @@ TEST(CommandRows, PaletteTemplateIsTheOneItWas) {
         {108, CTRL_RADIO, 230, P, "Bewege Punkt"},
         {109, CTRL_RADIO, 258, P, "Bewegen auf Objekt"},
         {110, CTRL_RADIO, 286, P, "Ortslinie"},
-        {146, CTRL_RADIO, 314, P, "Mitte"},
-        {111, CTRL_RADIO, 342, P, "Lot"},
-        {112, CTRL_RADIO, 370, P, "Parallele"},
-        {113, CTRL_RADIO, 398, P, "Winkel"},
-        {117, CTRL_RADIO, 426, P, "Eigenschaften"},
-        {118, CTRL_RADIO, 454, P, "Verstecken"},
-        {130, CTRL_RADIO, 494, G, "Schwarz"},
-        {114, CTRL_RADIO, 522, P, "Blau"},
-        {115, CTRL_RADIO, 550, P, "Grün"},
-        {145, CTRL_RADIO, 578, P, "Braun"},
-        {141, CTRL_RADIO, 606, P, "Pink"},
-        {140, CTRL_RADIO, 634, P, "Cyan"},
-        {119, CTRL_CHECKBOX, 674, P, "Zeige versteckte Objekte"},
-        {120, CTRL_BUTTON, 702, 0, "Lösche alle Ortslinien"},
+        {180, CTRL_RADIO, 314, P, "Ortskurve"},
+        {146, CTRL_RADIO, 342, P, "Mitte"},
+        {111, CTRL_RADIO, 370, P, "Lot"},
+        {112, CTRL_RADIO, 398, P, "Parallele"},
+        {113, CTRL_RADIO, 426, P, "Winkel"},
+        {117, CTRL_RADIO, 454, P, "Eigenschaften"},
+        {118, CTRL_RADIO, 482, P, "Verstecken"},
+        {130, CTRL_RADIO, 522, G, "Schwarz"},
+        {114, CTRL_RADIO, 550, P, "Blau"},
+        {115, CTRL_RADIO, 578, P, "Grün"},
+        {145, CTRL_RADIO, 606, P, "Braun"},
+        {141, CTRL_RADIO, 634, P, "Pink"},
+        {140, CTRL_RADIO, 662, P, "Cyan"},
+        {119, CTRL_CHECKBOX, 702, P, "Zeige versteckte Objekte"},
+        {120, CTRL_BUTTON, 730, 0, "Lösche alle Ortslinien"},
     };
     const DialogTemplate* t = findDialogTemplate(106);
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(std::tie(t->width, t->height), std::make_tuple(736, 60));
+    EXPECT_EQ(std::tie(t->width, t->height), std::make_tuple(764, 60));
     ASSERT_EQ(t->controls.size(), std::size(buttons) + 1);
     const ControlTemplate& prompt = t->controls[0];
     EXPECT_EQ(std::tie(prompt.id, prompt.kind, prompt.x, prompt.y, prompt.width, prompt.height, prompt.style),
-              std::make_tuple(1000, CTRL_STATIC, 6, 4, 724, 18, 0u));
+              std::make_tuple(1000, CTRL_STATIC, 6, 4, 752, 18, 0u));
     EXPECT_STREQ(prompt.text, "");
     for (std::size_t i = 0; i < std::size(buttons); ++i) {
         const ControlTemplate& c = t->controls[i + 1];
@@ -210,7 +211,7 @@ TEST(CommandRows, PaletteRowsGiveTheirCommands) {
     EXPECT_EQ(of(rows.tools), (std::vector<Button>{
                                   {101, 2001, 206}, {103, 2004, 207}, {102, 2002, 208}, {104, 2003, 209},
                                   {105, 2005, 220}, {106, 2006, 221}, {116, 2010, 229}, {107, 3020, 222},
-                                  {108, 3001, 223}, {109, 3002, 224}, {110, 3003, 225}, {146, 7018, 207},
+                                  {108, 3001, 223}, {109, 3002, 224}, {110, 3003, 225}, {180, 2131, 535}, {146, 7018, 207},
                                   {111, 2007, 226}, {112, 2008, 226}, {113, 2009, 227}, {117, 3004, 228},
                                   {118, 3005, 228},
                               }));
