@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-CurveSampler::CurveSampler(int bound) : limit(std::max(bound, INITIAL + 1)) {
-    current.reserve(std::size_t(limit));
-    next.reserve(std::size_t(limit));
-    order.reserve(std::size_t(limit));
+CurveSampler::CurveSampler(int bound) : limit(std::max(bound, 2 * INITIAL + 1)) {
+    pool.reserve(std::size_t(limit));
+    after.reserve(std::size_t(limit));
+    jumpAfter.reserve(std::size_t(limit));
+    queue.reserve(std::size_t(limit));
+    ordered.reserve(std::size_t(limit));
 }
 
 namespace {
@@ -16,85 +18,81 @@ double segmentDistance(double px, double py, double ax, double ay, double bx, do
     u = std::clamp(u, 0.0, 1.0);
     return std::hypot(px - ax - u * vx, py - ay - u * vy);
 }
-
-bool outside(const SamplingLimits& l, const CurveSample& a, const CurveSample& m, const CurveSample& b) {
-    const double margin = l.maxChord;
-    return std::max({a.x, m.x, b.x}) < l.xmin - margin || std::min({a.x, m.x, b.x}) > l.xmax + margin ||
-           std::max({a.y, m.y, b.y}) < l.ymin - margin || std::min({a.y, m.y, b.y}) > l.ymax + margin;
-}
-
-// Whether the half from a to m needs no more samples, the middle m having
-// lain dev off the chord of the whole stretch (negative: not known).
-void judgeHalf(CurveSample& a, const CurveSample& m, double dev, bool away, const SamplingLimits& l) {
-    if (a.ok != m.ok) {  // the curve begins or ends in between
-        a.settled = false;
-        a.score = 2;
-        return;
-    }
-    if (!a.ok || away) {
-        a.settled = true;
-        return;
-    }
-    const double chord = std::hypot(m.x - a.x, m.y - a.y);
-    a.settled = dev >= 0 && dev <= l.tolerance && chord <= l.maxChord;
-    a.score = float((dev >= 0 ? dev / l.tolerance : 1.0) + chord / l.maxChord);
-}
 }  // namespace
 
-// Too little room for every stretch asked for: the worst ones get it.
-void CurveSampler::chooseBest(int room) {
-    order.clear();
-    for (int i = 0; i + 1 < int(current.size()); ++i) {
-        current[std::size_t(i)].chosen = false;
-        if (!current[std::size_t(i)].settled) order.push_back(i);
-    }
-    auto worse = [this](int a, int b) { return current[std::size_t(a)].score > current[std::size_t(b)].score; };
-    std::nth_element(order.begin(), order.begin() + room, order.end(), worse);
-    for (int k = 0; k < room; ++k) current[std::size_t(order[std::size_t(k)])].chosen = true;
+std::int32_t CurveSampler::add(double t) {
+    CurveSample s;
+    s.t = t;
+    s.ok = at(context, t, s.x, s.y);
+    pool.push_back(s);
+    after.push_back(-1);
+    jumpAfter.push_back(0);
+    return std::int32_t(pool.size() - 1);
 }
 
-void CurveSampler::sample(double t0, double t1, const SamplingLimits& l, CurveFunction at, void* context) {
-    current.clear();
-    for (int i = 0; i <= INITIAL; ++i) {
-        CurveSample s;
-        s.t = i == INITIAL ? t1 : t0 + (t1 - t0) * i / INITIAL;
-        s.ok = at(context, s.t, s.x, s.y);
-        s.score = 1;
-        current.push_back(s);
-    }
-    for (int depth = 0; depth < DEPTH; ++depth) {
-        int active = 0;
-        for (std::size_t i = 0; i + 1 < current.size(); ++i) active += !current[i].settled;
-        const int room = limit - int(current.size());
-        if (active == 0 || room <= 0) break;
-        const bool limited = active > room;
-        if (limited) chooseBest(room);
-        next.clear();
-        for (std::size_t i = 0; i + 1 < current.size(); ++i) {
-            next.push_back(current[i]);
-            CurveSample& a = next.back();
-            const CurveSample& b = current[i + 1];
-            if (a.settled || (limited && !a.chosen)) continue;
-            CurveSample m;
-            m.t = (a.t + b.t) / 2;
-            m.ok = at(context, m.t, m.x, m.y);
-            const bool all = a.ok && m.ok && b.ok;
-            const double dev = all ? segmentDistance(m.x, m.y, a.x, a.y, b.x, b.y) : -1;
-            const bool away = all && outside(l, a, m, b);
-            judgeHalf(a, m, dev, away, l);
-            judgeHalf(m, b, dev, away, l);
-            next.push_back(m);
+// Queues the pair when either half may need another sample: the curve
+// begins or ends within it, its middle lies off the chord, or a chord is
+// long. A pair that may not be halved again keeps a long chord only as a jump.
+void CurveSampler::consider(std::int32_t ia, std::int32_t im, std::int32_t ib, int depth) {
+    const CurveSample &a = pool[std::size_t(ia)], &m = pool[std::size_t(im)], &b = pool[std::size_t(ib)];
+    const SamplingLimits& l = limits;
+    float score = 0;
+    if (a.ok != m.ok || m.ok != b.ok) {
+        score = 2;
+    } else if (a.ok) {
+        const double margin = l.maxChord;
+        if (std::max({a.x, m.x, b.x}) < l.xmin - margin || std::min({a.x, m.x, b.x}) > l.xmax + margin ||
+            std::max({a.y, m.y, b.y}) < l.ymin - margin || std::min({a.y, m.y, b.y}) > l.ymax + margin)
+            return;  // out of sight
+        const double dev = segmentDistance(m.x, m.y, a.x, a.y, b.x, b.y);
+        const double chord = std::max(std::hypot(m.x - a.x, m.y - a.y), std::hypot(b.x - m.x, b.y - m.y));
+        if (dev <= l.tolerance && chord <= l.maxChord) return;
+        if (depth >= DEPTH) {
+            if (std::hypot(m.x - a.x, m.y - a.y) > l.maxChord) jumpAfter[std::size_t(ia)] = 1;
+            if (std::hypot(b.x - m.x, b.y - m.y) > l.maxChord) jumpAfter[std::size_t(im)] = 1;
+            return;
         }
-        next.push_back(current.back());
-        current.swap(next);
+        score = float(dev / l.tolerance + chord / l.maxChord);
+    } else {
+        return;  // nowhere in it, as far as its three samples tell
     }
-    // A stretch halved to the end that still spans a long chord is a jump.
-    const double jumpSpan = std::fabs(t1 - t0) / INITIAL / double(1 << (DEPTH - 4));
-    for (std::size_t i = 0; i + 1 < current.size(); ++i) {
-        CurveSample& a = current[i];
-        const CurveSample& b = current[i + 1];
-        a.joined = a.ok && b.ok &&
-                   !(std::fabs(b.t - a.t) <= jumpSpan && std::hypot(b.x - a.x, b.y - a.y) > l.maxChord);
+    if (depth >= DEPTH) return;
+    queue.push_back({score, ia, im, ib, std::int16_t(depth)});
+    std::push_heap(queue.begin(), queue.end());
+}
+
+void CurveSampler::sample(double t0, double t1, const SamplingLimits& l, CurveFunction f, void* c) {
+    at = f;
+    context = c;
+    limits = l;
+    pool.clear();
+    after.clear();
+    jumpAfter.clear();
+    queue.clear();
+    constexpr int n = 2 * INITIAL;
+    for (int i = 0; i <= n; ++i) {
+        add(i == n ? t1 : t0 + (t1 - t0) * i / n);
+        if (i > 0) after[std::size_t(i - 1)] = i;
     }
-    current.back().joined = false;
+    for (int i = 0; i + 2 <= n; i += 2) consider(i, i + 1, i + 2, 0);
+    // The worst pair first, each halved into two pairs with two new samples.
+    while (!queue.empty() && int(pool.size()) + 2 <= limit) {
+        std::pop_heap(queue.begin(), queue.end());
+        const Pair p = queue.back();
+        queue.pop_back();
+        const std::int32_t q = add((pool[std::size_t(p.a)].t + pool[std::size_t(p.m)].t) / 2);
+        const std::int32_t r = add((pool[std::size_t(p.m)].t + pool[std::size_t(p.b)].t) / 2);
+        after[std::size_t(p.a)] = q;
+        after[std::size_t(q)] = p.m;
+        after[std::size_t(p.m)] = r;
+        after[std::size_t(r)] = p.b;
+        consider(p.a, q, p.m, p.depth + 1);
+        consider(p.m, r, p.b, p.depth + 1);
+    }
+    ordered.clear();
+    for (std::int32_t i = 0; i >= 0; i = after[std::size_t(i)]) {
+        ordered.push_back(pool[std::size_t(i)]);
+        const std::int32_t next = after[std::size_t(i)];
+        ordered.back().joined = next >= 0 && pool[std::size_t(i)].ok && pool[std::size_t(next)].ok && !jumpAfter[std::size_t(i)];
+    }
 }

@@ -11,10 +11,6 @@ struct CurveSample {
     double t = 0, x = 0, y = 0;
     bool ok = false;      // the curve exists at t
     bool joined = false;  // drawn joined to the next sample
-    // Bookkeeping while refining the stretch up to the next sample.
-    bool settled = false;
-    bool chosen = false;
-    float score = 0;
 };
 
 struct SamplingLimits {
@@ -31,17 +27,33 @@ class CurveSampler {
 public:
     explicit CurveSampler(int bound);
     void sample(double t0, double t1, const SamplingLimits& limits, CurveFunction at, void* context);
-    std::span<const CurveSample> samples() const { return current; }
-    void clear() { current.clear(); }
+    void clear() { ordered.clear(); }
+    // In the order of the parameter.
+    std::span<const CurveSample> samples() const { return ordered; }
     int bound() const { return limit; }
 
-    // The samples a stretch starts with, and how often it may be halved.
+    // The stretches the curve starts with, and how often one may be halved.
     static constexpr int INITIAL = 64;
     static constexpr int DEPTH = 24;
 
 private:
-    void chooseBest(int room);
+    // Two stretches side by side, a to m and m to b, waiting to be halved.
+    struct Pair {
+        float score;
+        std::int32_t a, m, b;
+        std::int16_t depth;
+        bool operator<(const Pair& o) const { return score < o.score; }
+    };
+    std::int32_t add(double t);
+    void consider(std::int32_t a, std::int32_t m, std::int32_t b, int depth);
+
     int limit;
-    std::vector<CurveSample> current, next;
-    std::vector<int> order;
+    CurveFunction at = nullptr;
+    void* context = nullptr;
+    SamplingLimits limits;
+    std::vector<CurveSample> pool;     // in the order they were taken
+    std::vector<std::int32_t> after;   // the next sample along the curve, -1 at the end
+    std::vector<char> jumpAfter;       // the stretch to the next sample is a jump
+    std::vector<Pair> queue;           // a heap, the worst pair on top
+    std::vector<CurveSample> ordered;
 };

@@ -222,10 +222,11 @@ TEST(CurveSampling, TheBoundHoldsAndGoesWhereTheCurveBends) {
         return true;
     };
     SamplingLimits limits{.tolerance = 1e-7, .maxChord = 1, .xmin = -2, .xmax = 2, .ymin = -2, .ymax = 2};
-    CurveSampler sampler(300);
+    CurveSampler sampler(1000);
     sampler.sample(0, 2 * pi, limits, ellipse, nullptr);
     const auto s = sampler.samples();
-    ASSERT_EQ(s.size(), 300u);
+    ASSERT_LE(s.size(), 1000u);
+    EXPECT_GE(s.size(), 999u);  // taken two at a time
     EXPECT_EQ(s.front().t, 0);
     EXPECT_EQ(s.back().t, 2 * pi);
     for (std::size_t i = 0; i + 1 < s.size(); ++i) {
@@ -283,6 +284,13 @@ TEST_F(LocuscurveTest, ComputingTheCurveTouchesNothing) {
     c.bisector->aux->startTrack();  // the compound's hidden point
     auto* free = new Pointon(doc(), c.up, 0.2, 0.5);  // a point on an object within the chain
     auto* later = new Locuscurve(doc(), free, c.d);
+    // An intersection with a circle places its twin as well, which the curve does not trace.
+    auto* o = new Point(doc(), 0, 0);
+    auto* carrier = new Circle(doc(), o, new Point(doc(), 0.8, 0));
+    auto* d = new Pointon(doc(), carrier, 0.8, 0.1);
+    auto* first = new Intersection(doc(), new Line(doc(), o, d),
+                                   new Circle(doc(), new Point(doc(), 0.4, 0), new Point(doc(), 0.6, 0)));
+    auto* third = new Locuscurve(doc(), first, d);
     doc().objects.changed = 0;
     {
         UndoScope step(doc().undo);
@@ -309,12 +317,18 @@ TEST_F(LocuscurveTest, ComputingTheCurveTouchesNothing) {
     const auto before = snapshot();
     c.curve->recompute();
     later->recompute();
+    third->recompute();
     doc().view->setView(-0.5, 0.5, -0.3, 0.3);
     doc().objects.fitToView();
     doc().view->setView(-1.1, 1.1, -0.66, 0.66);
     doc().objects.fitToView();
     EXPECT_GT(later->samples().size(), 10u);
     EXPECT_TRUE(before == snapshot());
+    // The twin is where its partner puts it (a snapshot taken after a curve would not know).
+    const double tx = first->other->x, ty = first->other->y;
+    first->recompute();
+    EXPECT_EQ(first->other->x, tx);
+    EXPECT_EQ(first->other->y, ty);
 }
 
 // A drag of a point the curve depends on brings it along; its undo as well.
