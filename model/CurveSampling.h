@@ -32,8 +32,10 @@ public:
     std::span<const CurveSample> samples() const { return ordered; }
     int bound() const { return limit; }
 
-    // The stretches the curve starts with, and how often one may be halved.
-    static constexpr int INITIAL = 64;
+    // The pairs of stretches the curve starts with, and how often one may be
+    // halved. A prime number of them: a curve that runs round several times
+    // (a doubled angle) cannot put every first sample on one place.
+    static constexpr int INITIAL = 61;
     static constexpr int DEPTH = 24;
 
 private:

@@ -216,10 +216,11 @@ TEST_F(CommandLineTool, DumpShowsACurvesSamplesAndBox) {
     EXPECT_EQ(kind, "Locuscurve");
     EXPECT_GT(samples, 100);
     EXPECT_LE(samples, 2000);
-    EXPECT_NEAR(x0, -0.1, 1e-6);
-    EXPECT_NEAR(y0, -0.15, 1e-6);
-    EXPECT_NEAR(x1, 0.4, 1e-6);
-    EXPECT_NEAR(y1, 0.35, 1e-6);
+    // The samples' box: within a quarter pixel of the circle's.
+    EXPECT_NEAR(x0, -0.1, 1e-3);
+    EXPECT_NEAR(y0, -0.15, 1e-3);
+    EXPECT_NEAR(x1, 0.4, 1e-3);
+    EXPECT_NEAR(y1, 0.35, 1e-3);
     EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 9) << line;
 }
 

@@ -199,10 +199,11 @@ TEST_F(Macros, ALocusCurveIsRecordedWithItsChainAndReplayed) {
     // Radius 0.2 about the middle of M2 and Q2.
     double x0, y0, x1, y1;
     ASSERT_TRUE(made->bounds(x0, y0, x1, y1));
-    EXPECT_NEAR(x0, -0.7, 1e-6);
-    EXPECT_NEAR(x1, -0.3, 1e-6);
-    EXPECT_NEAR(y0, -0.2, 1e-6);
-    EXPECT_NEAR(y1, 0.2, 1e-6);
+    // The samples' box: within a quarter pixel of the circle's.
+    EXPECT_NEAR(x0, -0.7, 1e-3);
+    EXPECT_NEAR(x1, -0.3, 1e-3);
+    EXPECT_NEAR(y0, -0.2, 1e-3);
+    EXPECT_NEAR(y1, 0.2, 1e-3);
     EXPECT_EQ(automation::messageBoxes().size(), 0u);
 }
 
