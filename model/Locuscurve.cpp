@@ -21,8 +21,8 @@
 #include <unordered_set>
 
 namespace {
-// The palette's picture (the codes of app/PaletteIcons.cpp): a point on a
-// circle and the curve its companion draws.
+// The palette's picture (the codes of app/PaletteIcons.cpp): the curve a
+// point draws while a point on a circle runs round.
 const char* const picture[KIND_PICTURE_SIZE] = {
     "                        ",
     "  o                  o  ",
@@ -127,9 +127,12 @@ Locuscurve::Locuscurve(Document& document, Pointprim* p, Pointon* d)
     for (Object* o : chain) {
         touched.push_back(o);
         if (o->type->companionOf)
-            if (Object* c = o->type->companionOf(*o); c && std::ranges::find(touched, c) == touched.end())
-                touched.push_back(c);
+            if (Object* c = o->type->companionOf(*o)) touched.push_back(c);
     }
+    // Once each: a twin in the chain is its partner's companion as well, and
+    // its track must be taken off and put back once.
+    std::ranges::sort(touched);
+    touched.erase(std::ranges::unique(touched).begin(), touched.end());
     for (Object* o : touched)
         if (auto* point = dynamic_cast<Pointprim*>(o)) points.push_back(point);
     tracks.resize(points.size());

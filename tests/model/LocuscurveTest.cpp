@@ -291,6 +291,8 @@ TEST_F(LocuscurveTest, ComputingTheCurveTouchesNothing) {
     auto* first = new Intersection(doc(), new Line(doc(), o, d),
                                    new Circle(doc(), new Point(doc(), 0.4, 0), new Point(doc(), 0.6, 0)));
     auto* third = new Locuscurve(doc(), first, d);
+    first->other->startTrack();
+    auto* twins = new Locuscurve(doc(), first->other, d);  // the twin both follows and is placed
     doc().objects.changed = 0;
     {
         UndoScope step(doc().undo);
@@ -318,12 +320,15 @@ TEST_F(LocuscurveTest, ComputingTheCurveTouchesNothing) {
     c.curve->recompute();
     later->recompute();
     third->recompute();
+    twins->recompute();
     doc().view->setView(-0.5, 0.5, -0.3, 0.3);
     doc().objects.fitToView();
     doc().view->setView(-1.1, 1.1, -0.66, 0.66);
     doc().objects.fitToView();
     EXPECT_GT(later->samples().size(), 10u);
     EXPECT_TRUE(before == snapshot());
+    for (Pointprim* traced : {static_cast<Pointprim*>(c.p), c.bisector->aux, static_cast<Pointprim*>(first->other)})
+        EXPECT_NE(traced->track, nullptr) << traced->name.c_str() << " keeps its track";
     // The twin is where its partner puts it (a snapshot taken after a curve would not know).
     const double tx = first->other->x, ty = first->other->y;
     first->recompute();
