@@ -174,11 +174,10 @@ bool Locuscurve::at(void* context, double t, double& x, double& y) {
         px = self->ox + self->scale * std::cos(t);
         py = self->oy + self->scale * std::sin(t);
         break;
-    case Carrier::Segment: {
+    case Carrier::Segment:
         px = self->ox + t * self->ux;
         py = self->oy + t * self->uy;
         break;
-    }
     default: {
         // Far along the line for t near a quarter turn, the view's part near 0.
         const double s = self->offset + self->scale * std::tan(t);
@@ -213,7 +212,7 @@ void Locuscurve::recompute() {
     }
     double t0 = 0, t1 = 0;
     const double reach = std::max(v.xmax - v.xmin, v.ymax - v.ymin);
-    // A quarter turn short of the end: the line's far ends, where tan is finite.
+    // Just short of a quarter turn: the line's far ends, where tan is still finite.
     const double end = std::numbers::pi / 2 * (1 - 1.0 / 1024);
     if (auto* circle = dynamic_cast<Circle*>(c)) {
         carrier = Carrier::Circle;

@@ -47,8 +47,8 @@ public:
     // must then keep its state rather than recompute it.
     virtual bool keepsOwnState() const { return traced != 0; }
     virtual bool project(double&, double&) { return true; }
-    // Before a picture is drawn, for an object its document's list follows
-    // (ObjectList::follow) whose shape depends on the view.
+    // Told before every picture while the list follows the object
+    // (ObjectList::follow): for what is shaped by the view itself.
     virtual void viewChanged() {}
     // A box of device pixels on ps that holds all the object draws there;
     // false when that is not known.
