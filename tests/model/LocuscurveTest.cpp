@@ -184,6 +184,30 @@ TEST_F(LocuscurveTest, ACurveWithBreaks) {
     }
 }
 
+// The central projection of a circle from its centre onto the line
+// y = 0.55 + 0.05 x (tilted, so that no first sample is parallel to it):
+// P runs off to one end of the line and comes back from the other. Nothing
+// joins the two ends across the view.
+TEST_F(LocuscurveTest, AJumpThroughInfinityIsNotJoined) {
+    auto* q = new Point(doc(), 0, 0);
+    auto* d = new Pointon(doc(), new Circle(doc(), q, new Point(doc(), 0.3, 0)), 0, 0.3);
+    auto* h = new Line(doc(), new Point(doc(), -1, 0.5), new Point(doc(), 1, 0.6));
+    auto* p = new Intersection(doc(), new Line(doc(), q, d), h);
+    auto* curve = new Locuscurve(doc(), p, d);
+    expectTrueCurve(
+        // Relative to the distance: near the jump P is 1e8 away.
+        *curve, [](double x, double y) { return (y - 0.55 - 0.05 * x) / std::hypot(1, 0.05) / (1 + std::fabs(x)); },
+        [](double u, double& x, double& y) { x = u, y = 0.55 + 0.05 * u; }, -1.2, 1.2);
+    const auto s = curve->samples();
+    int jumps = 0;
+    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+        if (s[i].ok && s[i + 1].ok && !s[i].joined) ++jumps;
+        // Far out on one side is the line still; from one side to the other is the jump.
+        if (s[i].joined) EXPECT_FALSE(std::fabs(s[i].x) > 1.1 && std::fabs(s[i + 1].x) > 1.1 && s[i].x * s[i + 1].x < 0) << s[i].t;
+    }
+    EXPECT_GE(jumps, 2);  // at 0 and at half a turn
+}
+
 // Where P runs fast (towards the tangents of the curve above) the samples
 // crowd; zoomed in, the curve is sampled finer, to the pixel again.
 TEST_F(LocuscurveTest, SamplesCrowdWhereTheCurveRunsFastAndZoomRefinesThem) {
