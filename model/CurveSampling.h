@@ -30,7 +30,6 @@ public:
     void clear() { ordered.clear(); }
     // In the order of the parameter.
     std::span<const CurveSample> samples() const { return ordered; }
-    int bound() const { return limit; }
 
     // The pairs of stretches the curve starts with, and how often one may be
     // halved. A prime number of them: a curve that runs round several times
