@@ -372,6 +372,11 @@ std::string dumpLine(Object* o) {
         if (c->bounds(x0, y0, x1, y1))
             for (double v : {x0, y0, x1, y1}) add(number(v));
     }
+    if (o->type->dumped) {
+        std::vector<double> numbers;
+        o->type->dumped(*o, numbers);
+        for (double n : numbers) add(number(n));
+    }
     return line;
 }
 
