@@ -16,6 +16,7 @@
 #include "model/Circle.h"
 #include "model/Kind.h"
 #include "model/Lineprim.h"
+#include "model/Locuscurve.h"
 #include "model/ModelSettings.h"
 #include "model/ObjectList.h"
 #include "model/Pointprim.h"
@@ -444,6 +445,12 @@ std::string dumpLine(Object* o) {
         add(number(c->r));
     } else if (auto* a = dynamic_cast<Angle*>(o)) {
         add(number(a->degrees()));
+    } else if (auto* c = dynamic_cast<Locuscurve*>(o)) {
+        // Its samples and the box they lie in.
+        add(std::to_string(c->samples().size()));
+        double x0, y0, x1, y1;
+        if (c->bounds(x0, y0, x1, y1))
+            for (double v : {x0, y0, x1, y1}) add(number(v));
     }
     if (o->type->dumped) {
         std::vector<double> numbers;
@@ -461,6 +468,7 @@ int dump(const Request& r, std::ostream& out, std::ostream& err) {
     int status = reportLoad(name, report, err);
     if (status == STATUS_FAILED) return status;
     const View& v = scope.view;
+    doc().objects.fitToView();  // the curves sampled for the view the file ends with
     out << "view\t" << number(v.xmin) << '\t' << number(v.xmax) << '\t' << number(v.ymin) << '\t'
         << number(v.ymax) << '\t' << doc().objects.count() << '\n';
     for (Object* o = doc().objects.head; o; o = o->next) out << dumpLine(o) << '\n';

@@ -74,6 +74,7 @@ constexpr CommandRow rows[] = {
     {CMD_MOVE, "&Bewege Punkt \tB", selectToolCommand, letter('B'), tool(GROUP_MOVE, 0, 108, "Bewege Punkt", 223)},
     {CMD_MOVEON, "Bewegen auf Ob&jekt \tJ", selectToolCommand, letter('J'), tool(GROUP_MOVE, 1, 109, "Bewegen auf Objekt", 224)},
     {CMD_TRACK, "Ortsl&inie \tI", selectToolCommand, letter('I'), tool(GROUP_MOVE, 2, 110, "Ortslinie", 225)},
+    {CMD_LOCUSCURVE, "Orts&kurve \tU", selectToolCommand, letter('U'), kindTool(GROUP_MOVE, 3, 180, 535)},
     {CMD_EDIT, "&Eigenschaften \tE", selectToolCommand, letter('E'), tool(GROUP_EDIT, 0, 117, "Eigenschaften", 228)},
     {CMD_HIDE, "&Verstecken \tV", selectToolCommand, letter('V'), tool(GROUP_EDIT, 1, 118, "Verstecken", 228)},
     separator(),

@@ -188,5 +188,12 @@ const MessageEntry programMessages[] = {
     {452, "Vektor: Endpunkt?"},
     {453, "Hier ist kein Kreis"},
     {454, "einen Punkt, dann einen Kreis anklicken"},
+    // The locus curve.
+    {530, "Ortskurve"},
+    {531, "Ortskurve: Punkt, dessen Bahn gezeichnet wird?"},
+    {532, "Ortskurve: Punkt auf Objekt, der die Linie oder den Kreis durchläuft?"},
+    {533, "Hier ist kein Punkt auf Objekt"},
+    {534, "Der erste Punkt hängt nicht von diesem Punkt auf Objekt ab"},
+    {535, "den Punkt, dann den Punkt auf Objekt anklicken, von dem er abhängt"},
     {0, nullptr},
 };

@@ -34,6 +34,7 @@ enum Command : int {
     CMD_MOVE = 3001,
     CMD_MOVEON = 3002,
     CMD_TRACK = 3003,
+    CMD_LOCUSCURVE = 2131,
     CMD_EDIT = 3004,
     CMD_HIDE = 3005,
     CMD_CLEAR_TRACKS = 3007,

@@ -337,7 +337,12 @@ void drawBand(void* context, int k);
 
 // Every band draws the whole list in order, clipped to its rows, so the
 // picture is the one a single pass would make.
+void ObjectList::fitToView() {
+    for (Object* o : followers) o->viewChanged();
+}
+
 void ObjectList::drawAll(PS& ps) {
+    fitToView();
     auto* picture = dynamic_cast<BitmapPS*>(&ps);
     const int threads = drawThreads::count();
     if (picture && threads > 1 && objectCount >= parallelFrom) {

@@ -104,6 +104,10 @@ public:
     void clearHighlights();
     void clearTracks();
     void drawAll(PS& ps);
+    // Objects told viewChanged before every picture, until unfollow.
+    void follow(Object* object) { followers.push_back(object); }
+    void unfollow(Object* object) { std::erase(followers, object); }
+    void fitToView();  // tells them now
     void drawInOrder(PS& ps);  // drawAll on the caller's thread alone
     void redraw();
     // The same after a change to the object's colour alone (a highlight):
@@ -171,6 +175,7 @@ private:
     NameIndex names;
     bool holding = false;
     std::vector<Object*> held;  // in list order, after every indexed object
+    std::vector<Object*> followers;
     std::vector<Object*> picked;  // pickAt's answer, its room kept from click to click
     std::uint64_t nextSequence = 1;
     int objectCount = 0;

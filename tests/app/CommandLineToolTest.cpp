@@ -210,6 +210,33 @@ TEST_F(CommandLineTool, DumpListsEveryObjectType) {
     EXPECT_EQ(dump.err, "");
 }
 
+// A curve shows how many samples it has and the box they lie in: here the
+// circle of radius 0.25 about (0.15, 0.1).
+TEST_F(CommandLineTool, DumpShowsACurvesSamplesAndBox) {
+    fs::path f = dir / "kurve.vek";
+    std::ofstream(f) << "window(-1,1,-1,1);\n\"M\"()=point(0,0);\n\"R\"()=point(0.5,0);\n\"k\"()=circle(M,R);\n"
+                        "\"D\"()=pointon(k,0,0.5);\n\"Q\"()=point(0.3,0.2);\n\"P\"()=middle(D,Q);\n"
+                        "\"c\"()=locuscurve(P,D);\n";
+    Outcome dump = run({"--dump", f.string()});
+    EXPECT_EQ(dump.status, 0);
+    const std::string line = dump.out.substr(dump.out.rfind("c\t"));
+    std::istringstream fields(line);
+    std::string name, kind, valid, hidden, color;
+    int samples = 0;
+    double x0, y0, x1, y1;
+    fields >> name >> kind >> valid >> hidden >> color >> samples >> x0 >> y0 >> x1 >> y1;
+    ASSERT_FALSE(fields.fail()) << line;
+    EXPECT_EQ(kind, "Locuscurve");
+    EXPECT_GT(samples, 100);
+    EXPECT_LE(samples, 2000);
+    // The samples' box: within a quarter pixel of the circle's.
+    EXPECT_NEAR(x0, -0.1, 1e-3);
+    EXPECT_NEAR(y0, -0.15, 1e-3);
+    EXPECT_NEAR(x1, 0.4, 1e-3);
+    EXPECT_NEAR(y1, 0.35, 1e-3);
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 9) << line;
+}
+
 // Worked out by hand: the bisector of A and B stands at their midpoint (2, 0);
 // the angle at A from B to C is 90 degrees, halved 45; from P (0, 5) the
 // tangents to the circle about A of radius 3 are 4 long and touch at

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QWidget>
 
 #include <algorithm>
@@ -63,6 +64,8 @@ struct alignas(64) Surface {
     std::uint64_t run = 1;
     std::uint32_t lastArgb = 0;
     std::unique_ptr<Drawn[]> drawn;
+    // The polyline being gathered on a painter device, stroked as one path.
+    QPainterPath path;
 };
 
 namespace {
@@ -363,6 +366,7 @@ void skipRepeats(Surface* s, bool on) {
 void closeSurface(Surface* s) {
     if (!s) return;
     s->skipping = false;
+    s->path.clear();
     if (s->painter && !s->externalPainter) s->ownPainter.end();
     else if (s->painter) s->painter->setClipping(false);
     s->painter = nullptr;
@@ -433,6 +437,30 @@ void drawLine(Surface* s, const PenData& pen, double ax, double ay, double bx, d
         p->setPen(qpenOf(s, pen));
         p->drawLine(QPointF(std::trunc(ax), std::trunc(ay)), QPointF(std::trunc(bx), std::trunc(by)));
     }
+}
+
+void drawPathLine(Surface* s, const PenData& pen, double ax, double ay, double bx, double by) {
+    if (s->image) {
+        drawLine(s, pen, ax, ay, bx, by);
+        return;
+    }
+    ax += s->originX; ay += s->originY; bx += s->originX; by += s->originY;
+    const auto& t = s->target;
+    if (t.empty() || !raster::clipSegment(ax, ay, bx, by, t.x0, t.y0, t.x1, t.y1, 64)) return;
+    const QPointF a(std::trunc(ax), std::trunc(ay)), b(std::trunc(bx), std::trunc(by));
+    // A clipped end starts the path anew where the line comes back.
+    if (s->path.elementCount() == 0 || s->path.currentPosition() != a) s->path.moveTo(a);
+    s->path.lineTo(b);
+}
+
+void strokePath(Surface* s, const PenData& pen) {
+    if (s->path.elementCount() == 0) return;
+    if (QPainter* p = painterOf(s)) {
+        p->setPen(qpenOf(s, pen));
+        p->setBrush(Qt::NoBrush);
+        p->drawPath(s->path);
+    }
+    s->path.clear();
 }
 
 void drawPixel(Surface* s, double x, double y, std::uint32_t color) {
