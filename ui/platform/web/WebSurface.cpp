@@ -27,7 +27,6 @@ namespace platform {
 
 struct Surface {
     std::vector<std::uint32_t> pixels;
-    std::vector<std::uint8_t> rgba;
     std::vector<web::TextRun> texts;
     int deviceWidth = 0, deviceHeight = 0;
     int originX = 0, originY = 0;
@@ -47,9 +46,12 @@ void updateBox(Surface* s) {
     }
 }
 
-raster::Stroke strokeOf(const PenData& pen) {
-    return raster::Stroke{raster::argbOf(pen.color), pen.style, pen.width, 1};
-}
+// The pixels are stored in the canvas's byte order (R, G, B, A in memory),
+// which is the program's colour with red in the low byte, made opaque: the
+// page takes them as they are. The rasterizer only stores the words it is given.
+std::uint32_t canvasPixel(std::uint32_t color) { return 0xFF000000u | color; }
+
+raster::Stroke strokeOf(const PenData& pen) { return raster::Stroke{canvasPixel(pen.color), pen.style, pen.width, 1}; }
 
 }  // namespace
 
@@ -88,8 +90,7 @@ int windowPixelRatio(Handle) { return 1; }
 
 std::uint32_t surfacePixel(const Surface* s, int x, int y) {
     if (!s || x < 0 || y < 0 || x >= s->deviceWidth || y >= s->deviceHeight) return 0xFFFFFFFFu;
-    const std::uint32_t p = s->pixels[std::size_t(y) * std::size_t(s->deviceWidth) + std::size_t(x)];
-    return rgb(int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF));
+    return s->pixels[std::size_t(y) * std::size_t(s->deviceWidth) + std::size_t(x)] & 0xFFFFFFu;
 }
 
 void setOrigin(Surface* s, int x, int y) {
@@ -121,11 +122,11 @@ void drawLine(Surface* s, const PenData& pen, double ax, double ay, double bx, d
 }
 
 void drawPixel(Surface* s, double x, double y, std::uint32_t color) {
-    raster::scaledPixel(s->target, raster::argbOf(color), x + s->originX, y + s->originY, 1);
+    raster::scaledPixel(s->target, canvasPixel(color), x + s->originX, y + s->originY, 1);
 }
 
 void drawEllipse(Surface* s, const PenData& pen, double cx, double cy, double a, double b) {
-    raster::stampedEllipse(s->target, raster::argbOf(pen.color), cx + s->originX, cy + s->originY, a, b,
+    raster::stampedEllipse(s->target, canvasPixel(pen.color), cx + s->originX, cy + s->originY, a, b,
                            nullptr, 1);
 }
 
@@ -134,14 +135,14 @@ void drawArc(Surface* s, const PenData& pen, double cx, double cy, double a, dou
     if (!std::isfinite(sx) || !std::isfinite(sy) || !std::isfinite(ex) || !std::isfinite(ey)) return;
     if ((sx == 0 && sy == 0) || (ex == 0 && ey == 0)) return;
     const raster::ArcRange arc = raster::makeArcRange(sx, sy, ex, ey);
-    raster::stampedEllipse(s->target, raster::argbOf(pen.color), cx + s->originX, cy + s->originY, a, b, &arc,
+    raster::stampedEllipse(s->target, canvasPixel(pen.color), cx + s->originX, cy + s->originY, a, b, &arc,
                            1);
 }
 
 void drawRectangle(Surface* s, const PenData& pen, double x0, double y0, double x1, double y1,
                    std::uint32_t fill) {
     x0 += s->originX; x1 += s->originX; y0 += s->originY; y1 += s->originY;
-    raster::framedRectangle(s->target, strokeOf(pen), raster::argbOf(fill), x0, y0, x1, y1);
+    raster::framedRectangle(s->target, strokeOf(pen), canvasPixel(fill), x0, y0, x1, y1);
     // What lies wholly under the filled pixels is painted over.
     const auto& t = s->target;
     const double l = std::max<double>(x0, t.x0), r = std::min<double>(x1, t.x1);
@@ -198,19 +199,7 @@ namespace web {
 
 const std::vector<TextRun>& surfaceTexts(const Surface* s) { return s->texts; }
 
-const std::uint8_t* surfaceRgba(Surface* s) {
-    const std::size_t n = s->pixels.size();
-    s->rgba.resize(n * 4);
-    std::uint8_t* out = s->rgba.data();
-    for (std::size_t i = 0; i < n; ++i, out += 4) {
-        const std::uint32_t p = s->pixels[i];
-        out[0] = std::uint8_t(p >> 16);
-        out[1] = std::uint8_t(p >> 8);
-        out[2] = std::uint8_t(p);
-        out[3] = 0xFF;
-    }
-    return s->rgba.data();
-}
+const std::uint8_t* surfaceRgba(Surface* s) { return reinterpret_cast<const std::uint8_t*>(s->pixels.data()); }
 
 }  // namespace web
 

@@ -20,7 +20,7 @@ struct TextRun {
 // Cleared by PS::clear's rectangle over the whole surface, so that a
 // picture drawn anew holds the texts of that drawing only.
 const std::vector<TextRun>& surfaceTexts(const Surface* surface);
-// R, G, B, A per pixel, row by row: the surface's pixels converted.
+// R, G, B, A per pixel, row by row: the surface's own pixels.
 const std::uint8_t* surfaceRgba(Surface* surface);
 
 }  // namespace platform::web
