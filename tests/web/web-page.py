@@ -163,6 +163,33 @@ def main():
             run.check(f"{name}: reset leaves step mode",
                       browser.evaluate("document.getElementById('vek-step').textContent") == "")
 
+        # Intersections that vanish while the line misses the circle come back
+        # where they were, each with its own dependants, when it returns.
+        vek = os.path.join(os.path.dirname(os.path.abspath(__file__)), "away-and-back.vek")
+        text = open(vek).read()
+        html, r = run.page(vek, "away")
+        page = Page(browser, html)
+        original = run.export(vek, "away")
+        view = browser.evaluate("window.vektorbau.view()")
+        line, m, px, py = free_point(text, view)
+        run.check("away: the line's point is dragged", m.group(1) == '"P"', m.group(1))
+        page.mouse("mousePressed", px, py, 1)
+        for k in range(1, 11):
+            page.mouse("mouseMoved", px + 35 * k, py, 1)
+            browser.evaluate("window.vektorbau.idle()")
+        page.mouse("mouseReleased", px + 350, py, 0)
+        browser.evaluate("window.vektorbau.idle()")
+        moved = os.path.join(work, "away-moved.vek")
+        open(moved, "w").write(moved_file(text, line, m, px + 350, py, view))  # g is x = 1.5 then
+        run.same_picture("away: the intersections are gone", page, run.export(moved, "away-moved"), page.text_mask())
+        page.mouse("mousePressed", px + 350, py, 1)
+        for k in range(9, -1, -1):
+            page.mouse("mouseMoved", px + 35 * k, py, 1)
+            browser.evaluate("window.vektorbau.idle()")
+        page.mouse("mouseReleased", px, py, 0)
+        browser.evaluate("window.vektorbau.idle()")
+        run.same_picture("away: and back where they were", page, original, page.text_mask())
+
         size = os.path.getsize(os.path.join(work, "Umkreis.html"))
         run.check(f"circumcircle page is {size} bytes, at most 1.5 MB", size <= 1_500_000)
 
