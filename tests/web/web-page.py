@@ -199,7 +199,7 @@ def main():
         run.check("faulty: page written, status 1", r.returncode == 1 and os.path.exists(html), r.stderr)
         page = Page(browser, html)
         shown = browser.evaluate("[document.getElementById('vek-fault').textContent,"
-                                 " document.getElementById('vek-picture').hidden]")
+                                 " document.getElementById('vek-picture').offsetWidth === 0]")
         report = run.vek("--check", faulty).stdout.strip()
         number, why_and_line = re.match(r".*?:(\d+): (.*)$", report).groups()
         run.check("faulty: the line's report instead of a picture",
