@@ -59,12 +59,12 @@ def write_png(path, rows):
 class Browser:
     """Chromium with its remote-debugging protocol on fds 3 and 4."""
 
-    def __init__(self, exe, profile):
+    def __init__(self, exe, profile, extra=()):
         to_browser, self.command = os.pipe()
         self.answers, from_browser = os.pipe()
         args = [exe, "--headless", "--remote-debugging-pipe", "--disable-gpu", "--no-first-run",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                "--user-data-dir=" + profile, "about:blank"]
+                "--user-data-dir=" + profile, *extra, "about:blank"]
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             args.append("--no-sandbox")  # Chromium refuses to start as root otherwise
         os.makedirs(profile, exist_ok=True)

@@ -207,6 +207,25 @@ def main():
                   all(part in shown[0] for part in why_and_line.split(" ", 1)[:1]), (shown, report))
     finally:
         browser.close()
+
+    # A construction too large for the page's memory says so; a browser whose
+    # WebAssembly memory ends at 300 pages (19 MB) stands in for a small tablet.
+    huge = os.path.join(work, "huge.vek")
+    with open(huge, "w") as f:
+        f.write('"P0"()=point(0,0);\r\n')
+        for i in range(1, 100001):
+            f.write(f'"P{i}"()=point({i % 97 / 50 - 1},{i % 89 / 50 - 1});\r\n"s{i}"()=segment("P{i}","P0");\r\n')
+    html, r = run.page(huge, "huge")
+    small = Browser(chromium, os.path.join(work, "small"), ["--js-flags=--wasm-max-mem-pages=300"])
+    try:
+        small.attach()
+        Page(small, html)
+        shown = small.evaluate("[document.getElementById('vek-fault').textContent,"
+                               " document.getElementById('vek-picture').offsetWidth === 0]")
+        run.check("too large: the page says so instead of a picture",
+                  shown == ["Die Konstruktion ist zu groß für den Speicher dieser Seite.", True], shown)
+    finally:
+        small.close()
     print(f"{run.passed} passed, {run.failed} failed")
     if run.failed == 0:
         shutil.rmtree(work, ignore_errors=True)
