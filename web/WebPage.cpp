@@ -187,14 +187,10 @@ EMSCRIPTEN_KEEPALIVE void vek_release() {
 }
 
 // Step mode: n steps on (back when negative); from the whole construction a
-// step back begins the replay at its last step. 0 leaves step mode.
+// step back begins the replay at its last step. Reset leaves it.
 EMSCRIPTEN_KEEPALIVE void vek_step(int n) {
     ObjectList& list = page().document->objects;
     vek_release();
-    if (n == 0) {
-        list.steps = 0;
-        return;
-    }
     if (list.steps == 0) {
         if (n > 0) return;  // the whole construction is the last step already
         int shown, total;
