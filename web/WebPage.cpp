@@ -124,8 +124,11 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* vek_draw() {
 }
 
 // The texts of the last picture: [[x, y, width, height, "#rrggbb", text], ...].
+// Written into the answer's own room, kept from picture to picture: a drag
+// draws one picture per move.
 EMSCRIPTEN_KEEPALIVE const char* vek_texts() {
-    std::string out = "[";
+    std::string& out = page().answer;
+    out.assign("[");
     for (const auto& t : platform::web::surfaceTexts(page().picture->deviceContext)) {
         char head[96];
         std::snprintf(head, sizeof head, "%s[%.17g,%.17g,%d,%d,\"#%02x%02x%02x\",", out.size() > 1 ? "," : "", t.x,
@@ -134,7 +137,8 @@ EMSCRIPTEN_KEEPALIVE const char* vek_texts() {
         appendJson(out, t.text);
         out += ']';
     }
-    return answer(out + "]");
+    out += ']';
+    return out.c_str();
 }
 
 // The view as [xmin, xmax, ymin, ymax], for whoever maps pixels to the plane.
@@ -205,7 +209,7 @@ EMSCRIPTEN_KEEPALIVE void vek_step(int n) {
 EMSCRIPTEN_KEEPALIVE const char* vek_step_place() {
     int shown, total;
     page().document->objects.stepPlace(shown, total);
-    if (total == 0) return answer({});
+    if (total == 0) return "";
     const std::string a = std::to_string(shown), b = std::to_string(total);
     return answer(messageFilled(MESSAGE_STEP_PLACE, {a.c_str(), b.c_str()}));
 }
