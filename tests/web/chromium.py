@@ -156,6 +156,16 @@ class Page:
         self.mouse("mouseReleased", x + dx, y + dy, 0)
         self.b.evaluate("window.vektorbau.idle()")
 
+    def touch_drag(self, x, y, dx, dy):
+        """The same drag with a finger: the page sees pointer events of a touch."""
+        self.b.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
+        at = lambda k: [{"x": self.origin[0] + x + dx * k // 5 + 0.5, "y": self.origin[1] + y + dy * k // 5 + 0.5}]
+        self.b.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=at(0))
+        for k in range(1, 6):
+            self.b.send("Input.dispatchTouchEvent", type="touchMove", touchPoints=at(k))
+        self.b.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        self.b.evaluate("window.vektorbau.idle()")
+
     def click(self, button_id):
         x, y = self.b.evaluate(f"(() => {{ const r = document.getElementById('{button_id}').getBoundingClientRect();"
                                " return [r.left + r.width / 2, r.top + r.height / 2]; })()")

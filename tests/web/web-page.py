@@ -132,6 +132,11 @@ def main():
                 run.same_picture(f"{name}: dragged", page, run.export(moved, name + "-moved"), page.text_mask())
                 page.click("vek-reset")
                 run.same_picture(f"{name}: reset", page, original, page.text_mask())
+                if name == "Umkreis":
+                    page.touch_drag(px, py, dx, dy)
+                    run.same_picture(f"{name}: dragged by touch", page, run.export(moved, name + "-moved"),
+                                     page.text_mask())
+                    page.click("vek-reset")
 
             # Step mode against the program's replay, which leaves out the
             # steps that add nothing visible: each picture of step mode is one
