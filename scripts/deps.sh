@@ -10,7 +10,7 @@ if [ "${1:-}" = tests ]; then
          dpkg-dev desktop-file-utils appstream shared-mime-info libglib2.0-bin
          cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
          xvfb openbox xdotool x11-utils
-         emscripten chromium)
+         emscripten chromium python3)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

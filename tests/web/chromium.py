@@ -99,6 +99,11 @@ class Browser:
                 return m.get("result", {})
             self.events.append(m)
 
+    def wait_for(self, method):
+        """Until the event comes (it may have come already)."""
+        while not any(e.get("method") == method for e in self.events):
+            self.events.append(self._read())
+
     def attach(self):
         page = next(t for t in self.send("Target.getTargets", False)["targetInfos"] if t["type"] == "page")
         self.session = self.send("Target.attachToTarget", False, targetId=page["targetId"], flatten=True)["sessionId"]
@@ -125,11 +130,10 @@ class Page:
         b.send("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1,
                uploadThroughput=-1)
         b.send("Emulation.setDeviceMetricsOverride", width=900, height=900, deviceScaleFactor=1, mobile=False)
+        b.send("Page.enable")
         b.events.clear()
         b.send("Page.navigate", url="file://" + os.path.abspath(path))
-        for _ in range(200):
-            if b.evaluate("document.readyState === 'complete' && !!window.vektorbau"):
-                break
+        b.wait_for("Page.loadEventFired")
         b.evaluate("window.vektorbau.ready")
         self.size = b.evaluate("[document.getElementById('vek-picture').width,"
                                " document.getElementById('vek-picture').height]")
