@@ -190,13 +190,18 @@ EMSCRIPTEN_KEEPALIVE void vek_release() {
     p.grabbed = nullptr;
 }
 
-// Step mode: n steps on (back when negative); from the whole construction a
-// step back begins the replay at its last step. Reset leaves it.
+// Step mode: n steps on (back when negative). From the whole construction a
+// step on begins the replay at its first step, as step mode begins, and a
+// step back at its last step but one. Reset leaves it.
 EMSCRIPTEN_KEEPALIVE void vek_step(int n) {
     ObjectList& list = page().document->objects;
     vek_release();
+    if (list.steps == 0 && n > 0) {
+        list.steps = 1;
+        list.step(n - 1);
+        return;
+    }
     if (list.steps == 0) {
-        if (n > 0) return;  // the whole construction is the last step already
         int shown, total;
         list.steps = 1;
         list.stepPlace(shown, total);

@@ -165,6 +165,14 @@ def main():
             run.check(f"{name}: step forward comes back", replay_step() == back, back)
             page.click("vek-reset")
             run.same_picture(f"{name}: reset after steps", page, original, page.text_mask())
+            page.click("vek-forward")
+            place = browser.evaluate("document.getElementById('vek-step').textContent")
+            # Step mode's first step is the first object, which may be hidden.
+            first = replay_step()
+            blank = all(p == (255, 255, 255) for row in page.pixels() for p in row)
+            run.check(f"{name}: a step on from the whole begins the replay",
+                      place.startswith("Schritt 1 von ") and (first == 0 or blank), (place, first))
+            page.click("vek-reset")
             run.check(f"{name}: reset leaves step mode",
                       browser.evaluate("document.getElementById('vek-step').textContent") == "")
 
