@@ -461,6 +461,13 @@ void pixel(const Target& t, std::uint32_t argb, double x, double y) {
     t.bits[std::ptrdiff_t(y) * t.stride + std::ptrdiff_t(x)] = argb;
 }
 
+void clipBox(int x, int y, int w, int h, int& x0, int& y0, int& x1, int& y1) {
+    auto clampInt = [](long long v) { return int(std::clamp(v, -(1LL << 30), 1LL << 30)); };
+    const long long xa = x, ya = y, xb = xa + w, yb = ya + h;
+    x0 = clampInt(std::min(xa, xb)); x1 = clampInt(std::max(xa, xb));
+    y0 = clampInt(std::min(ya, yb)); y1 = clampInt(std::max(ya, yb));
+}
+
 std::uint32_t argbOf(std::uint32_t c) {
     return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
 }

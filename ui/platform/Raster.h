@@ -64,6 +64,10 @@ constexpr double bigRadius = 2048;
 bool ellipseCrossesBox(double cx, double cy, double a, double b, double x0, double y0,
                        double x1, double y1);
 
+// A clip rectangle given by a corner and a signed size, normalised as one
+// given by two corners and kept within what the rasterizer's box takes.
+void clipBox(int x, int y, int w, int h, int& x0, int& y0, int& x1, int& y1);
+
 // The primitives of a raster surface at a scale (device pixels per logical
 // pixel), as every back end that draws into plain pixels draws them.
 // 0xFFRRGGBB from the program's colours (red in the low byte).

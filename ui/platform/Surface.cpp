@@ -399,12 +399,8 @@ void surfaceOrigin(const Surface* s, int& x, int& y) {
 }
 
 void setClip(Surface* s, int x, int y, int w, int h) {
-    // Normalised like a rectangle given by two corners; kept in the image's range.
-    auto clampInt = [](long long v) { return int(std::clamp(v, -(1LL << 30), 1LL << 30)); };
-    const long long xa = x, ya = y, xb = xa + w, yb = ya + h;
     s->clipped = true;
-    s->clipX0 = clampInt(std::min(xa, xb)); s->clipX1 = clampInt(std::max(xa, xb));
-    s->clipY0 = clampInt(std::min(ya, yb)); s->clipY1 = clampInt(std::max(ya, yb));
+    raster::clipBox(x, y, w, h, s->clipX0, s->clipY0, s->clipX1, s->clipY1);
     updateBox(s);
 }
 
