@@ -158,6 +158,8 @@ const MessageEntry programMessages[] = {
     {321, "Schritt %s von %s – vor: Klick oder Strg+Runter, zurück: Strg+Hoch, zehn: Strg+BildVor/Strg+BildZurück, Ende: F4"},
     {340, "Es gibt schon ein Makro „%s“.\nDurch das Makro aus der Datei ersetzen?"},
     {341, "Die Makrodatei\n%s\nist fehlerhaft und wird nicht mehr geladen:\n%s"},
+    {400, "Die Datei %s wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem speichern?"},
+    {401, "Die Sicherungskopie der Konstruktion kann nicht geschrieben werden in\n%s\n\nSie wird weiter versucht. Bis dahin sichert nur das Speichern die Arbeit."},
     {580, "Schritt %s von %s"},
     {581, "Zurücksetzen"},
     {582, "Schritt zurück"},
