@@ -371,6 +371,11 @@ std::string dumpLine(Object* o) {
     } else if (auto* a = dynamic_cast<Angle*>(o)) {
         add(number(a->degrees()));
     }
+    if (o->type->dumped) {
+        std::vector<double> numbers;
+        o->type->dumped(*o, numbers);
+        for (double n : numbers) add(number(n));
+    }
     return line;
 }
 
