@@ -108,6 +108,7 @@ def main():
         files = sorted(os.path.join(source, "dist/examples", f) for f in os.listdir(os.path.join(source, "dist/examples"))
                        if f.endswith(".vek"))
         files.append(os.path.join(source, "tests/data/cli-all.vek"))
+        files.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "every-kind.vek"))
         for vek in files:
             name = os.path.splitext(os.path.basename(vek))[0]
             html, r = run.page(vek, name)
