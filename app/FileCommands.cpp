@@ -75,7 +75,7 @@ LoadReport openFile(const char* name) {
     }
     seenBeforeLoad = platform::fileIdentity(name);
     report = loadConstructionFile(doc(), name);
-    if (report.result == LoadResult::CannotOpen) fileWarning(40, name);
+    if (report.result == LoadResult::CannotOpen) fileWarning(report.tooLarge ? 420 : 40, name);
     if (report.result == LoadResult::FaultyLine) showFailedLine(report);
     return report;
 }

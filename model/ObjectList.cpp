@@ -99,6 +99,11 @@ void ObjectList::releaseNames() {
     holding = false;
 }
 
+void ObjectList::dropHeldNames() {
+    held.clear();
+    holding = false;
+}
+
 bool ObjectList::isHeld(const Object* object) const {
     for (const Object* o : held)
         if (o == object) return true;

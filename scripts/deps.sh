@@ -8,7 +8,7 @@ pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev qt6-qp
 if [ "${1:-}" = tests ]; then
   pkgs+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
          dpkg-dev desktop-file-utils appstream shared-mime-info libglib2.0-bin
-         cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+         cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils libxml2-utils
          xvfb openbox xdotool x11-utils
          emscripten chromium python3)
 fi

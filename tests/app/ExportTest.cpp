@@ -169,6 +169,24 @@ TEST_F(Export, SvgHasTheLinesWhereTheWindowHasThemAndTheNamesAsText) {
     }
 }
 
+TEST_F(Export, SvgStaysXmlForNamesWithCharactersXmlCannotHold) {
+    // xmllint is libxml2's reader: it refuses what an XML tool refuses.
+    if (std::system("xmllint --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "xmllint is missing (scripts/deps.sh tests)";
+    const fs::path vek = dir / "zeichen.vek", svgFile = dir / "zeichen.svg";
+    writeFile(vek, "window(-1,1,-1,1);\r\n"
+                   "\"A\x01<&>\"(showname)=point(0,0);\r\n"
+                   "\"B\x1f\x0b\x7f\"(showname)=point(0.5,0.5);\r\n"
+                   "\"D\xef\xbf\xbe\xef\xbf\xbf\xef\xbf\xbd\"(showname)=point(-0.5,0.5);\r\n");
+    std::string err;
+    ASSERT_EQ(commandLine({"--export", svgFile.string(), vek.string()}, &err), 0) << err;
+    EXPECT_EQ(std::system(("xmllint --noout " + quoted(svgFile) + " 2>&1").c_str()), 0) << readFile(svgFile);
+    // What XML cannot hold becomes the replacement character; the rest stays as it was.
+    const Svg svg = parseSvg(readFile(svgFile));
+    EXPECT_TRUE(hasText(svg, "A\xef\xbf\xbd&lt;&amp;&gt;"));
+    EXPECT_TRUE(hasText(svg, "B\xef\xbf\xbd\xef\xbf\xbd\x7f"));
+    EXPECT_TRUE(hasText(svg, "D\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"));
+}
+
 TEST_F(Export, PdfPageHasTheWindowsSizeAndTheLineInItsPlace) {
     const fs::path pdf = dir / "named.PDF";  // the extension in any case
     std::string err;
@@ -207,7 +225,8 @@ TEST_F(Export, PngIsTheRasterPictureAndAnUnknownExtensionIsAUsageError) {
     for (const char* name : {"named.jpg", "named", "named.svg.bak"}) {
         std::string err;
         EXPECT_EQ(commandLine({"--export", (dir / name).string(), named.string()}, &err), 2) << name;
-        EXPECT_EQ(err.rfind("Aufruf:", 0), 0u) << name;
+        EXPECT_EQ(err.rfind((dir / name).string() + ": Endung wählt kein Format (.png, .svg, .pdf)\nAufruf:", 0), 0u)
+            << err;
         EXPECT_FALSE(fs::exists(dir / name)) << name;
     }
 }

@@ -354,6 +354,14 @@ TEST_F(ConstructionFile, OverlongLineIsContinued) {
     EXPECT_EQ(r.line.size(), 509u);
 }
 
+TEST_F(ConstructionFile, LineFarLongerThanAnyWrittenKeepsItsNumber) {
+    // Read in parts, but still one file line: the fault behind it is on line 5.
+    LoadReport r = load("window(-1,1,-1,1);\r\n/*\r\n" + std::string(200000, 'x') + "\r\n*/\r\nnichts\r\n");
+    EXPECT_EQ(r.result, LoadResult::FaultyLine);
+    EXPECT_EQ(r.lineNumber, 5);
+    EXPECT_EQ(r.line, "nichts");
+}
+
 TEST_F(ConstructionFile, CommentParagraphsRoundTrip) {
     std::string para;
     while (para.size() < 150) para += "kurz ";
