@@ -99,7 +99,7 @@ const std::vector<DialogTemplate>& programDialogs() {
         }},
         // The tool palette: modeless, a tool window beside the main window.
         // Each tool and colour is one button with its picture.
-        {PALETTE_TEMPLATE, "Werkzeuge", paletteWidth(), 60, paletteControls(), false, true},
+        {PALETTE_TEMPLATE, "Werkzeuge", paletteWidth(), paletteHeight(), paletteControls(), false, true},
         // Property dialogs.
         {107, "Punkt", 380, 334, propertyDialog(298, {
             {-1, CTRL_GROUPBOX, "Symbol", 200, 78, 170, 108},
@@ -133,6 +133,11 @@ const std::vector<DialogTemplate>& programDialogs() {
             {-1, CTRL_STATIC, "Winkel:", 200, 120, 60, 24},
             {104, CTRL_EDIT, "", 262, 120, 108, 24},
         })},
+        {530, "Ortskurve", 380, 374, propertyDialog(338, withLineStyle(238, {
+            {109, CTRL_CHECKBOX, "&Versteckt", 200, 84, 170, 20},
+            {-1, CTRL_STATIC, "Punkte:", 200, 120, 60, 24},
+            {104, CTRL_EDIT, "", 262, 120, 108, 24},
+        }))},
         {111, "Zeige Objektgruppen", 270, 140, colourGroupControls()},
         // The grid's spacings, the axes and their numbers.
         {112, "Gittereinstellung", 300, 176, {

@@ -10,7 +10,9 @@
 #include "model/Document.h"
 #include "model/Kind.h"
 #include "model/Line.h"
+#include "model/Middle.h"
 #include "model/Point.h"
+#include "model/Pointon.h"
 #include "tests/model/ModelFixture.h"
 #include "tools/PickAction.h"
 #include "tools/ProgramState.h"
@@ -42,7 +44,7 @@ bool inMainMenu(int command) {
 // The picture of the palette button that sends the command, or null.
 const char* paletteButtonIcon(int command) {
     for (const CommandRow& row : commandRows())
-        if (row.command == command && row.palette.row == PALETTE_TOOLS) return paletteIcon(row);
+        if (row.command == command && row.palette.row() == PALETTE_TOOLS) return paletteIcon(row);
     return nullptr;
 }
 
@@ -78,8 +80,8 @@ std::set<const Kind*> reachableFromKeywords() {
 class KindTest : public ModelTest {};
 
 TEST_F(KindTest, EveryDescriptionIsComplete) {
-    // Twelve with keywords, and the second objects of the four compounds.
-    ASSERT_EQ(kinds().size(), 16u);
+    // Seventeen with keywords, and the second objects of the five compounds.
+    ASSERT_EQ(kinds().size(), 22u);
     const std::set<const Kind*> reached = reachableFromKeywords();
     std::set<std::string> keywords;
     for (const Kind* k : kinds()) {
@@ -148,15 +150,22 @@ TEST_F(KindTest, EveryKeywordIsWrittenAndReadBack) {
     Point* points[] = {new Point(doc(), 0, 0), new Point(doc(), 0.5, 0.1), new Point(doc(), 0.2, 0.6)};
     Object* line = new Line(doc(), points[0], points[1]);
     Object* circle = new Circle(doc(), points[0], points[2]);
+    // For a kind whose points must stand in a relation: a point that follows
+    // a point on the circle, and that point.
+    auto* on = new Pointon(doc(), circle, 0.6, 0.6);
+    Object* related[] = {new Middle(doc(), on, points[1]), on};
     for (const Kind* k : kinds()) {
         if (!k->keyword) continue;
         Object* parents[3];
         int pointsTaken = 0, carriersTaken = 0;
         for (int i = 0; i < k->parentCount; ++i) {
             const KindParent& p = k->parents[i];
-            parents[p.slot] = p.kinds == KIND_POINT ? points[pointsTaken++]
+            parents[p.slot] = p.kinds == KIND_POINT    ? points[pointsTaken++]
+                              : p.kinds == KIND_CIRCLE ? circle
                               : p.kinds == KIND_LINE || carriersTaken++ == 0 ? line : circle;
         }
+        if (k->refusal && k->refusal(parents)) std::copy(std::begin(related), std::end(related), parents);
+        ASSERT_FALSE(k->refusal && k->refusal(parents)) << k->keyword;
         Object* made = k->make(doc(), parents, 0.3, 0.05);
         EXPECT_EQ(made->type, k);
     }

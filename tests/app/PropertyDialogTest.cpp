@@ -9,11 +9,15 @@
 #include "model/Circle.h"
 #include "model/Document.h"
 #include "model/Line.h"
+#include "model/Locuscurve.h"
 #include "model/Middle.h"
 #include "model/Point.h"
 #include "model/Pointon.h"
 #include "model/Ray.h"
 #include "model/Segment.h"
+#include "model/AngleBisector.h"
+#include "model/PerpBisector.h"
+#include "model/Vector.h"
 #include "tools/ProgramState.h"
 #include "ui/DialogTemplate.h"
 #include "ui/platform/Automation.h"
@@ -105,6 +109,9 @@ TEST(PropertyTemplates, CaptionsAndExactlyTheirControls) {
          with({{110, CTRL_CHECKBOX}, {103, CTRL_CHECKBOX}, {104, CTRL_EDIT}, {161, CTRL_RADIO}, {162, CTRL_RADIO},
                {163, CTRL_RADIO}, {164, CTRL_RADIO}, {165, CTRL_RADIO}, {166, CTRL_RADIO}})},
         {110, "Winkel", with({{104, CTRL_EDIT}})},
+        {530, "Ortskurve",
+         with({{104, CTRL_EDIT}, {161, CTRL_RADIO}, {162, CTRL_RADIO}, {163, CTRL_RADIO}, {164, CTRL_RADIO},
+               {165, CTRL_RADIO}, {166, CTRL_RADIO}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -326,8 +333,11 @@ TEST_F(PropertyDialogTest, NonNumbersKeepThePosition) {
 TEST_F(PropertyDialogTest, LineDialogForEachStraightKind) {
     auto* a = new Point(doc(), 0, 0);
     auto* b = new Point(doc(), 3, 4);
-    Object* lines[] = {new Line(doc(), a, b), new Ray(doc(), a, b), new Segment(doc(), a, b)};
-    new Point(doc(), 9, 9);  // Punkt_3, the duplicate below
+    auto* c = new Point(doc(), -1, 1);  // Punkt_3, the duplicate below
+    // A bisector's length is that of AB, the angle bisector's that of its right leg.
+    Object* lines[] = {new Line(doc(), a, b),         new Ray(doc(), a, b),    new Segment(doc(), a, b),
+                       new Vector(doc(), a, b),       new PerpBisector(doc(), a, b),
+                       new AngleBisector(doc(), b, a, c)};
     for (Object* l : lines) {
         SCOPED_TRACE(l->name.c_str());
         automation::reset();
@@ -428,6 +438,20 @@ TEST_F(PropertyDialogTest, LineLikeKindsChooseLineWidthAndStyle) {
     }
     EXPECT_FALSE(a->hasLineStyle());
     EXPECT_TRUE(objects[0]->hasLineStyle());
+}
+
+TEST_F(PropertyDialogTest, CurveDialogShowsItsSampleCountAndTakesColourAndHiding) {
+    auto* d = new Pointon(doc(), new Circle(doc(), new Point(doc(), 0, 0), new Point(doc(), 0.5, 0)), 0, 0.5);
+    auto* curve = new Locuscurve(doc(), new Middle(doc(), d, new Point(doc(), 0.3, 0)), d);
+    edit(*curve, [&](Handle h) {
+        EXPECT_EQ(platform::controlText(h, 104), std::to_string(curve->samples().size()));
+        EXPECT_EQ(platform::dialogControl(h, 110), 0u);
+        user::click(h, 109);
+        user::click(h, colorButton[4]);
+        user::click(h, 1);
+    });
+    EXPECT_EQ(curve->hidden, 1);
+    EXPECT_EQ(curve->color, 4);
 }
 
 TEST_F(PropertyDialogTest, AngleDialogShowsItsSizeAndHasNoShowName) {

@@ -12,6 +12,7 @@
 #include "model/DepLine.h"
 #include "model/Intersection.h"
 #include "model/Line.h"
+#include "model/Locuscurve.h"
 #include "model/Middle.h"
 #include "model/ModelSettings.h"
 #include "model/NameCounter.h"
@@ -21,6 +22,10 @@
 #include "model/Pointon.h"
 #include "model/Ray.h"
 #include "model/Segment.h"
+#include "model/AngleBisector.h"
+#include "model/PerpBisector.h"
+#include "model/Tangent.h"
+#include "model/Vector.h"
 #include "tests/model/NameTexts.h"
 #include "tools/ProgramState.h"
 
@@ -115,14 +120,16 @@ TEST_F(ConstructionFile, EmptyConstructionIsThreeLines) {
     EXPECT_EQ(constructionText(doc()), head);
 }
 
-TEST_F(ConstructionFile, RegistryHoldsTheTwelveReaders) {
+TEST_F(ConstructionFile, RegistryHoldsTheSeventeenReaders) {
     const char* keywords[] = {"point", "line", "ray", "segment", "circle", "middle", "intersection",
-                              "parallel", "rectangular", "pointon", "circle3", "angle"};
+                              "parallel", "rectangular", "pointon", "circle3", "angle",
+                              "perpbisector", "anglebisector", "tangent", "vector", "locuscurve"};
     int n = 0;
     for (IO* io = ioRegistry(); io; io = io->next) ++n;
-    EXPECT_EQ(n, 12);
+    EXPECT_EQ(n, 17);
     for (const char* k : keywords) EXPECT_NE(findIO(k), nullptr) << k;
     EXPECT_EQ(findIO("otherintersection"), nullptr);
+    EXPECT_EQ(findIO("othertangent"), nullptr);
     EXPECT_EQ(findIO("unimplemented"), nullptr);
 }
 
@@ -162,6 +169,72 @@ TEST_F(ConstructionFile, RoundTripIsByteExact) {
     doc().view->ymin -= 0.001;
     doc().view->ymax -= 0.001;
     EXPECT_EQ(constructionText(doc()), written);
+}
+
+// The bisectors, the tangents and the vector read and written back to the
+// byte, each of its kind; the tangent's twin in its line's second group.
+TEST_F(ConstructionFile, BisectorsTangentsAndVectorsRoundTrip) {
+    const std::string body =
+        "\"A\"()=point(-0.5,0.1);\r\n"
+        "\"B\"(showname)=point(0.4,-0.2);\r\n"
+        "\"C\"()=point(0.1,0.6);\r\n"
+        "\"m\"(color:green)=perpbisector(\"A\",\"B\");\r\n"
+        "\"w\"(hidden)=anglebisector(\"B\",\"A\",\"C\");\r\n"
+        "\"k\"()=circle(\"C\",\"A\");\r\n"
+        "\"t1\"(color:pink),\"t2\"(showname)=tangent(\"B\",\"k\");\r\n"
+        "\"v\"(color:brown)=vector(\"B\",\"C\");\r\n"
+        "\"S\"()=intersection(\"v\",\"m\");\r\n";
+    LoadReport r = load(head + body);
+    ASSERT_EQ(r.result, LoadResult::Loaded) << r.line;
+    const std::pair<const char*, const Kind*> kinds[] = {
+        {"m", &perpBisectorKind}, {"w", &angleBisectorKind}, {"t1", &tangentKind},
+        {"t2", &otherTangentKind}, {"v", &vectorKind},
+    };
+    for (const auto& [name, kind] : kinds) {
+        Object* o = doc().objects.find(name);
+        ASSERT_NE(o, nullptr) << name;
+        EXPECT_EQ(o->type, kind) << name;
+        EXPECT_TRUE(o->valid) << name;
+    }
+    EXPECT_EQ(static_cast<Tangent*>(doc().objects.find("t1"))->other, doc().objects.find("t2"));
+    const std::string text = constructionText(doc());
+    EXPECT_EQ(text.substr(text.find("*/\r\n") + 4), body);
+}
+
+// A faulty line of a new kind is refused with its reason; what came before stays.
+TEST_F(ConstructionFile, FaultyLinesOfTheNewKindsAreRefused) {
+    const std::string before = "\"A\"()=point(0,0);\r\n\"B\"()=point(1,0);\r\n\"k\"()=circle(\"A\",\"B\");\r\n"
+                               "\"g\"()=line(\"A\",\"B\");\r\n";
+    const struct {
+        const char* line;
+        ReadFailure reason;
+        const char* detail;
+    } cases[] = {
+        {"\"m\"()=perpbisector(\"A\");", ReadFailure::Malformed, ""},
+        {"\"m\"()=perpbisector(\"A\",\"B\",\"A\");", ReadFailure::Malformed, ""},
+        {"\"m\"()=perpbisector(\"A\",\"k\");", ReadFailure::WrongKind, "k"},
+        {"\"m\"()=perpbisector(\"A\",\"X\");", ReadFailure::UnknownName, "X"},
+        {"\"w\"()=anglebisector(\"A\",\"B\");", ReadFailure::Malformed, ""},
+        {"\"w\"()=anglebisector(\"A\",\"g\",\"B\");", ReadFailure::WrongKind, "g"},
+        {"\"t\"(),\"u\"()=tangent(\"A\",\"g\");", ReadFailure::WrongKind, "g"},
+        {"\"t\"(),\"u\"()=tangent(\"k\",\"A\");", ReadFailure::WrongKind, "k"},
+        {"\"t\"()=tangent(\"A\",\"k\");", ReadFailure::Malformed, ""},
+        {"\"t\"(),\"u\"()=tangent(\"A\",\"k\",1);", ReadFailure::Malformed, ""},
+        {"\"v\"()=vector(\"A\",0.5);", ReadFailure::UnknownName, "0.5"},
+        {"\"v\"(),\"u\"()=vector(\"A\",\"B\");", ReadFailure::Malformed, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        LoadReport r = load(head + before + c.line + "\r\n\"Z\"()=point(5,5);\r\n");
+        EXPECT_NE(r.result, LoadResult::Loaded);
+        EXPECT_EQ(r.line, c.line);
+        EXPECT_EQ(r.lineNumber, 8);
+        EXPECT_EQ(r.objectsBefore, 4);
+        EXPECT_EQ(r.failure.reason, c.reason);
+        EXPECT_EQ(r.failure.detail, c.detail);
+        EXPECT_EQ(doc().objects.count(), 4);
+        EXPECT_EQ(doc().objects.find("Z"), nullptr);
+    }
 }
 
 TEST_F(ConstructionFile, ViewIsShifted) {
@@ -237,6 +310,58 @@ TEST_F(ConstructionFile, OptionsAndNamesComeBack) {
     EXPECT_FALSE(a->kind & KIND_MOVABLE);
     EXPECT_EQ(a->color, 3);
     EXPECT_EQ(a->showName, 1);
+}
+
+// A point bound to a circle, the midpoint of it and a fixed point, and the
+// midpoint's curve: written, read back and written again byte for byte.
+TEST_F(ConstructionFile, LocusCurveRoundTrip) {
+    const std::string body =
+        "\"M\"()=point(0,0);\r\n"
+        "\"R\"()=point(0.5,0);\r\n"
+        "\"k\"()=circle(\"M\",\"R\");\r\n"
+        "\"D\"()=pointon(\"k\",0,0.5);\r\n"
+        "\"Q\"()=point(0.3,0.2);\r\n"
+        "\"P\"()=middle(\"D\",\"Q\");\r\n"
+        "\"Bahn\"(hidden,color:blue)=locuscurve(\"P\",\"D\");\r\n"
+        "\"Ortskurve_1\"()=locuscurve(\"P\",\"D\");\r\n";
+    ASSERT_EQ(load(head + body).result, LoadResult::Loaded);
+    auto* curve = dynamic_cast<Locuscurve*>(doc().objects.find("Bahn"));
+    ASSERT_NE(curve, nullptr);
+    EXPECT_EQ(curve->traced, doc().objects.find("P"));
+    EXPECT_EQ(curve->hidden, 1);
+    EXPECT_EQ(curve->color, 1);
+    // Its samples: the circle of radius 0.25 about (0.15, 0.1).
+    double x0, y0, x1, y1;
+    ASSERT_TRUE(curve->bounds(x0, y0, x1, y1));
+    // The samples' box: within a quarter pixel of the circle's.
+    EXPECT_NEAR(x0, -0.1, 1e-3);
+    EXPECT_NEAR(x1, 0.4, 1e-3);
+    EXPECT_NEAR(y0, -0.15, 1e-3);
+    EXPECT_NEAR(y1, 0.35, 1e-3);
+    doc().view->xmin += 0.001;
+    doc().view->xmax += 0.001;
+    doc().view->ymin -= 0.001;
+    doc().view->ymax -= 0.001;
+    EXPECT_EQ(constructionText(doc()), head + body);
+}
+
+// A curve needs a point on an object that the traced point follows.
+TEST_F(ConstructionFile, LocusCurveLinesThatAreRefused) {
+    const std::string points =
+        "\"M\"()=point(0,0);\n\"R\"()=point(0.5,0);\n\"k\"()=circle(\"M\",\"R\");\n"
+        "\"D\"()=pointon(\"k\",0,0.5);\n\"Q\"()=point(0.3,0.2);\n\"P\"()=middle(\"D\",\"Q\");\n";
+    const char* refused[] = {
+        "\"c\"()=locuscurve(\"P\",\"Q\");\n",          // Q is free
+        "\"c\"()=locuscurve(\"Q\",\"D\");\n",          // Q does not follow D
+        "\"c\"()=locuscurve(\"D\",\"D\");\n",          // nor D itself
+        "\"c\"()=locuscurve(\"P\",\"k\");\n",          // not a point
+        "\"c\"()=locuscurve(\"P\");\n",
+    };
+    for (const char* line : refused) {
+        LoadReport r = load(head + points + line);
+        EXPECT_EQ(r.result, LoadResult::FaultyLine) << line;
+        EXPECT_EQ(doc().objects.count(), 6) << line;
+    }
 }
 
 // Every width and style on a segment, a circle and a parallel's line (its
@@ -355,6 +480,14 @@ TEST_F(ConstructionFile, OverlongLineIsContinued) {
     LoadReport r = load(head + "\"" + name + "\"()=point(1,2);\n");
     EXPECT_EQ(r.result, LoadResult::FaultyLine);
     EXPECT_EQ(r.line.size(), 509u);
+}
+
+TEST_F(ConstructionFile, LineFarLongerThanAnyWrittenKeepsItsNumber) {
+    // Read in parts, but still one file line: the fault behind it is on line 5.
+    LoadReport r = load("window(-1,1,-1,1);\r\n/*\r\n" + std::string(200000, 'x') + "\r\n*/\r\nnichts\r\n");
+    EXPECT_EQ(r.result, LoadResult::FaultyLine);
+    EXPECT_EQ(r.lineNumber, 5);
+    EXPECT_EQ(r.line, "nichts");
 }
 
 TEST_F(ConstructionFile, CommentParagraphsRoundTrip) {

@@ -461,4 +461,133 @@ void pixel(const Target& t, std::uint32_t argb, double x, double y) {
     t.bits[std::ptrdiff_t(y) * t.stride + std::ptrdiff_t(x)] = argb;
 }
 
+void clipBox(int x, int y, int w, int h, int& x0, int& y0, int& x1, int& y1) {
+    auto clampInt = [](long long v) { return int(std::clamp(v, -(1LL << 30), 1LL << 30)); };
+    const long long xa = x, ya = y, xb = xa + w, yb = ya + h;
+    x0 = clampInt(std::min(xa, xb)); x1 = clampInt(std::max(xa, xb));
+    y0 = clampInt(std::min(ya, yb)); y1 = clampInt(std::max(ya, yb));
+}
+
+std::uint32_t argbOf(std::uint32_t c) {
+    return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+
+void scaledPixel(const Target& t, std::uint32_t argb, double x, double y, int scale) {
+    if (scale > 1) fill(t, argb, x, y, x + scale, y + scale);
+    else pixel(t, argb, x, y);
+}
+
+// Where an arc starts and how far it sweeps, counter-clockwise on screen
+// from three o'clock; the whole turn without an arc.
+void arcAngles(const ArcRange* arc, double& from, double& sweep) {
+    constexpr double pi = 3.14159265358979323846;
+    from = 0;
+    sweep = 2 * pi;
+    if (!arc || arc->full) return;
+    from = std::atan2(-arc->sy, arc->sx);
+    const double to = std::atan2(-arc->ey, arc->ex);
+    sweep = std::fmod(to - from, 2 * pi);
+    if (sweep <= 0) sweep += 2 * pi;
+}
+
+// A dashed or dotted outline on a raster image: the line pattern laid along
+// the curve by the angle (so it stays put while the curve moves), each dash
+// as short chords of the pen's width. Only the angles that can reach the box
+// are walked: a circle far larger than the picture costs what its visible
+// part does.
+namespace {
+void dashedEllipse(const Target& t, std::uint32_t argb, double cx, double cy, double a, double b,
+                   const ArcRange* arc, int scale, int width, int style) {
+    constexpr double pi = 3.14159265358979323846;
+    int period, on;
+    patternOf(style, period, on);
+    const Stroke stroke{argb, 0, width, scale};
+    double from, sweep;
+    arcAngles(arc, from, sweep);
+    double lo = from, hi = from + sweep;
+    const double m = 2.0 + width * scale;
+    const bool outside = cx < t.x0 - m || cx > t.x1 + m || cy < t.y0 - m || cy > t.y1 + m;
+    if (!arc && outside) {
+        // The box seen from the centre: the corners' angles about the one to its middle.
+        const double mid = std::atan2(cy - (t.y0 + t.y1) / 2.0, (t.x0 + t.x1) / 2.0 - cx);
+        double d0 = 0, d1 = 0;
+        for (const double x : {t.x0 - m, t.x1 + m})
+            for (const double y : {t.y0 - m, t.y1 + m}) {
+                double d = std::remainder(std::atan2(cy - y, x - cx) - mid, 2 * pi);
+                d0 = std::min(d0, d);
+                d1 = std::max(d1, d);
+            }
+        lo = mid + d0;
+        hi = mid + d1;
+    }
+    // The chords' ends lie on one grid of angles, whole turns of it for a
+    // whole outline, whatever part is walked: bands of a picture draw the
+    // same pixels as the whole.
+    const bool partial = arc && !arc->full;
+    const double radius = (a + b) / 2, around = std::ceil(2 * pi * std::max(4.0, std::max(a, b)));
+    const double step = 2 * pi / around;
+    auto index = [&](double k) { return partial ? k : k - std::floor(k / around) * around; };
+    const double first = std::floor((lo - from) / step), last = std::ceil((hi - from) / step);
+    const double count = std::min(last - first, 1e6);
+    auto at = [&](double k, double& x, double& y) {
+        const double angle = from + (partial ? std::min(k * step, sweep) : index(k) * step);
+        x = cx + a * std::cos(angle);
+        y = cy - b * std::sin(angle);
+    };
+    double px, py;
+    at(first, px, py);
+    for (double i = 1; i <= count; ++i) {
+        double x, y;
+        at(first + i, x, y);
+        const double along = (index(first + i - 1) + 0.5) * step * radius / scale;
+        const double phase = along - std::floor(along / period) * period;
+        if (phase < on) line(t, stroke, px, py, x, y);
+        px = x;
+        py = y;
+    }
+}
+
+}  // namespace
+
+void stampedEllipse(const Target& t, std::uint32_t argb, double cx, double cy, double a, double b,
+                    const ArcRange* arc, int scale, int width, int style) {
+    if (style != 0) {
+        dashedEllipse(t, argb, cx, cy, std::fabs(a), std::fabs(b), arc, scale, width, style);
+        return;
+    }
+    // A wider pen is the one-pixel outline stamped across its width, centred
+    // on it; one pixel wide, at scale s it is stamped s × s times to the
+    // right and below, as a pen of s pixels square would draw it.
+    const int stamp = std::max(width, 1) * scale, from = -((stamp - scale) / 2);
+    for (int dy = from; dy < from + stamp; ++dy)
+        for (int dx = from; dx < from + stamp; ++dx) ellipse(t, argb, cx + dx, cy + dy, a, b, arc);
+}
+
+void framedRectangle(const Target& t, const Stroke& stroke, std::uint32_t inner, double x0, double y0,
+                     double x1, double y1) {
+    if (!(x0 < x1) || !(y0 < y1)) return;
+    const std::uint32_t border = stroke.argb;
+    if (stroke.scale > 1 && border != inner && stroke.style == 0) {
+        // The border as four strips, scale pixels thick, inside the rectangle.
+        const double k = std::min<double>(stroke.scale, std::min(x1 - x0, y1 - y0) / 2);
+        fill(t, inner, x0, y0, x1, y1);
+        fill(t, border, x0, y0, x1, y0 + k);
+        fill(t, border, x0, y1 - k, x1, y1);
+        fill(t, border, x0, y0, x0 + k, y1);
+        fill(t, border, x1 - k, y0, x1, y1);
+        return;
+    }
+    if (border == inner || stroke.style != 0) {
+        fill(t, inner, x0, y0, x1, y1);
+        if (border == inner) return;
+    } else {
+        fill(t, inner, x0 + 1, y0 + 1, x1 - 1, y1 - 1);
+    }
+    line(t, stroke, x0, y0, x1 - 1, y0);
+    line(t, stroke, x1 - 1, y0, x1 - 1, y1 - 1);
+    line(t, stroke, x1 - 1, y1 - 1, x0, y1 - 1);
+    line(t, stroke, x0, y1 - 1, x0, y0);
+    if (x1 - x0 <= 1 && y1 - y0 <= 1) pixel(t, border, x0, y0);  // no stroke has length
+}
+
 }  // namespace platform::raster

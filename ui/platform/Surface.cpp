@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QWidget>
 
 #include <algorithm>
@@ -63,6 +64,8 @@ struct alignas(64) Surface {
     std::uint64_t run = 1;
     std::uint32_t lastArgb = 0;
     std::unique_ptr<Drawn[]> drawn;
+    // The polyline being gathered on a painter device, stroked as one path.
+    QPainterPath path;
 };
 
 namespace {
@@ -83,10 +86,7 @@ Surface* takeSurface() {
     return s;
 }
 
-std::uint32_t argbOf(std::uint32_t c) {
-    return 0xFF000000u | (std::uint32_t(redOf(c)) << 16) | (std::uint32_t(greenOf(c)) << 8) |
-           std::uint32_t(blueOf(c));
-}
+using raster::argbOf;
 
 QColor qcolorOf(std::uint32_t c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
 
@@ -363,6 +363,7 @@ void skipRepeats(Surface* s, bool on) {
 void closeSurface(Surface* s) {
     if (!s) return;
     s->skipping = false;
+    s->path.clear();
     if (s->painter && !s->externalPainter) s->ownPainter.end();
     else if (s->painter) s->painter->setClipping(false);
     s->painter = nullptr;
@@ -402,12 +403,8 @@ void surfaceOrigin(const Surface* s, int& x, int& y) {
 }
 
 void setClip(Surface* s, int x, int y, int w, int h) {
-    // Normalised like a rectangle given by two corners; kept in the image's range.
-    auto clampInt = [](long long v) { return int(std::clamp(v, -(1LL << 30), 1LL << 30)); };
-    const long long xa = x, ya = y, xb = xa + w, yb = ya + h;
     s->clipped = true;
-    s->clipX0 = clampInt(std::min(xa, xb)); s->clipX1 = clampInt(std::max(xa, xb));
-    s->clipY0 = clampInt(std::min(ya, yb)); s->clipY1 = clampInt(std::max(ya, yb));
+    raster::clipBox(x, y, w, h, s->clipX0, s->clipY0, s->clipX1, s->clipY1);
     updateBox(s);
 }
 
@@ -435,13 +432,36 @@ void drawLine(Surface* s, const PenData& pen, double ax, double ay, double bx, d
     }
 }
 
+void drawPathLine(Surface* s, const PenData& pen, double ax, double ay, double bx, double by) {
+    if (s->image) {
+        drawLine(s, pen, ax, ay, bx, by);
+        return;
+    }
+    ax += s->originX; ay += s->originY; bx += s->originX; by += s->originY;
+    const auto& t = s->target;
+    if (t.empty() || !raster::clipSegment(ax, ay, bx, by, t.x0, t.y0, t.x1, t.y1, 64)) return;
+    const QPointF a(std::trunc(ax), std::trunc(ay)), b(std::trunc(bx), std::trunc(by));
+    // A clipped end starts the path anew where the line comes back.
+    if (s->path.elementCount() == 0 || s->path.currentPosition() != a) s->path.moveTo(a);
+    s->path.lineTo(b);
+}
+
+void strokePath(Surface* s, const PenData& pen) {
+    if (s->path.elementCount() == 0) return;
+    if (QPainter* p = painterOf(s)) {
+        p->setPen(qpenOf(s, pen));
+        p->setBrush(Qt::NoBrush);
+        p->drawPath(s->path);
+    }
+    s->path.clear();
+}
+
 void drawPixel(Surface* s, double x, double y, std::uint32_t color) {
     x += s->originX;
     y += s->originY;
     if (s->image) {
         noteColour(s, argbOf(color));
-        if (s->scale > 1) raster::fill(s->target, argbOf(color), x, y, x + s->scale, y + s->scale);
-        else raster::pixel(s->target, argbOf(color), x, y);
+        raster::scaledPixel(s->target, argbOf(color), x, y, s->scale);
         return;
     }
     const auto& t = s->target;
@@ -453,76 +473,6 @@ void drawPixel(Surface* s, double x, double y, std::uint32_t color) {
 }
 
 namespace {
-constexpr double pi = 3.14159265358979323846;
-
-// Where an arc starts and how far it sweeps, counter-clockwise on screen
-// from three o'clock; the whole turn without an arc.
-void arcAngles(const raster::ArcRange* arc, double& from, double& sweep) {
-    from = 0;
-    sweep = 2 * pi;
-    if (!arc || arc->full) return;
-    from = std::atan2(-arc->sy, arc->sx);
-    const double to = std::atan2(-arc->ey, arc->ex);
-    sweep = std::fmod(to - from, 2 * pi);
-    if (sweep <= 0) sweep += 2 * pi;
-}
-
-// A dashed or dotted outline on a raster image: the line pattern laid along
-// the curve by the angle (so it stays put while the curve moves), each dash
-// as short chords of the pen's width. Only the angles that can reach the box
-// are walked: a circle far larger than the picture costs what its visible
-// part does.
-void dashedEllipse(Surface* s, const PenData& pen, double cx, double cy, double a, double b,
-                   const raster::ArcRange* arc) {
-    int period, on;
-    raster::patternOf(pen.style, period, on);
-    const raster::Stroke stroke{argbOf(pen.color), PEN_SOLID, pen.width, s->scale};
-    double from, sweep;
-    arcAngles(arc, from, sweep);
-    double lo = from, hi = from + sweep;
-    const auto& t = s->target;
-    const double m = 2.0 + pen.width * s->scale;
-    const bool outside = cx < t.x0 - m || cx > t.x1 + m || cy < t.y0 - m || cy > t.y1 + m;
-    if (!arc && outside) {
-        // The box seen from the centre: the corners' angles about the one to its middle.
-        const double mid = std::atan2(cy - (t.y0 + t.y1) / 2.0, (t.x0 + t.x1) / 2.0 - cx);
-        double d0 = 0, d1 = 0;
-        for (const double x : {t.x0 - m, t.x1 + m})
-            for (const double y : {t.y0 - m, t.y1 + m}) {
-                double d = std::remainder(std::atan2(cy - y, x - cx) - mid, 2 * pi);
-                d0 = std::min(d0, d);
-                d1 = std::max(d1, d);
-            }
-        lo = mid + d0;
-        hi = mid + d1;
-    }
-    // The chords' ends lie on one grid of angles, whole turns of it for a
-    // whole outline, whatever part is walked: bands of a picture draw the
-    // same pixels as the whole.
-    const bool partial = arc && !arc->full;
-    const double radius = (a + b) / 2, around = std::ceil(2 * pi * std::max(4.0, std::max(a, b)));
-    const double step = 2 * pi / around;
-    auto index = [&](double k) { return partial ? k : k - std::floor(k / around) * around; };
-    const double first = std::floor((lo - from) / step), last = std::ceil((hi - from) / step);
-    const double count = std::min(last - first, 1e6);
-    auto at = [&](double k, double& x, double& y) {
-        const double angle = from + (partial ? std::min(k * step, sweep) : index(k) * step);
-        x = cx + a * std::cos(angle);
-        y = cy - b * std::sin(angle);
-    };
-    double px, py;
-    at(first, px, py);
-    for (double i = 1; i <= count; ++i) {
-        double x, y;
-        at(first + i, x, y);
-        const double along = (index(first + i - 1) + 0.5) * step * radius / s->scale;
-        const double phase = along - std::floor(along / period) * period;
-        if (phase < on) raster::line(t, stroke, px, py, x, y);
-        px = x;
-        py = y;
-    }
-}
-
 void ellipseOrArc(Surface* s, const PenData& pen, double cx, double cy, double a, double b,
                   const raster::ArcRange* arc) {
     cx += s->originX;
@@ -536,12 +486,10 @@ void ellipseOrArc(Surface* s, const PenData& pen, double cx, double cy, double a
             if (t.empty() || !raster::ellipseCrossesBox(cx, cy, std::fabs(a), std::fabs(b), t.x0 - reach,
                                                         t.y0 - reach, t.x1 + reach, t.y1 + reach))
                 return;
-            dashedEllipse(s, pen, cx, cy, std::fabs(a), std::fabs(b), arc);
+            raster::stampedEllipse(t, argb, cx, cy, a, b, arc, s->scale, pen.width, pen.style);
             return;
         }
-        // A wider pen is the one-pixel outline stamped across its width,
-        // centred on it (one pixel wide, it stays where it always was).
-        const int stamp = std::max(pen.width, 1) * s->scale, from = -((stamp - s->scale) / 2);
+        const int stamp = std::max(pen.width, 1) * s->scale;
         if (!arc && s->skipping && std::fabs(a) + std::fabs(b) > 8) {
             a = std::fabs(a);
             b = std::fabs(b);
@@ -554,11 +502,7 @@ void ellipseOrArc(Surface* s, const PenData& pen, double cx, double cy, double a
                 return;
             if (repeatedEllipse(s, argb, pen.width, cx, cy, a, b)) return;
         }
-        // At a higher scale the one-pixel outline is stamped s × s times,
-        // as a pen of s pixels square would draw it.
-        for (int dy = from; dy < from + stamp; ++dy)
-            for (int dx = from; dx < from + stamp; ++dx)
-                raster::ellipse(s->target, argb, cx + dx, cy + dy, a, b, arc);
+        raster::stampedEllipse(s->target, argb, cx, cy, a, b, arc, s->scale, pen.width);
         return;
     }
     const auto& t = s->target;
@@ -578,7 +522,8 @@ void ellipseOrArc(Surface* s, const PenData& pen, double cx, double cy, double a
     }
     // Painter angles run counter-clockwise on screen from three o'clock.
     double from, sweep;
-    arcAngles(arc, from, sweep);
+    raster::arcAngles(arc, from, sweep);
+    constexpr double pi = 3.14159265358979323846;
     p->drawArc(box, int(std::lround(from * 180 / pi * 16)), int(std::lround(sweep * 180 / pi * 16)));
 }
 }  // namespace
@@ -605,28 +550,7 @@ void drawRectangle(Surface* s, const PenData& pen, double x0, double y0, double 
         const std::uint32_t border = argbOf(pen.color), inner = argbOf(fill);
         noteColour(s, inner);
         noteColour(s, border);
-        if (s->scale > 1 && border != inner && pen.style == PEN_SOLID) {
-            // The border as four strips, s pixels thick, inside the rectangle.
-            const double k = std::min<double>(s->scale, std::min(x1 - x0, y1 - y0) / 2);
-            raster::fill(t, inner, x0, y0, x1, y1);
-            raster::fill(t, border, x0, y0, x1, y0 + k);
-            raster::fill(t, border, x0, y1 - k, x1, y1);
-            raster::fill(t, border, x0, y0, x0 + k, y1);
-            raster::fill(t, border, x1 - k, y0, x1, y1);
-            return;
-        }
-        if (border == inner || pen.style != PEN_SOLID) {
-            raster::fill(t, inner, x0, y0, x1, y1);
-            if (border == inner) return;
-        } else {
-            raster::fill(t, inner, x0 + 1, y0 + 1, x1 - 1, y1 - 1);
-        }
-        const raster::Stroke stroke = strokeOf(s, pen);
-        raster::line(t, stroke, x0, y0, x1 - 1, y0);
-        raster::line(t, stroke, x1 - 1, y0, x1 - 1, y1 - 1);
-        raster::line(t, stroke, x1 - 1, y1 - 1, x0, y1 - 1);
-        raster::line(t, stroke, x0, y1 - 1, x0, y0);
-        if (x1 - x0 <= 1 && y1 - y0 <= 1) raster::pixel(t, border, x0, y0);  // no stroke has length
+        raster::framedRectangle(t, strokeOf(s, pen), inner, x0, y0, x1, y1);
         return;
     }
     const auto& t = s->target;
