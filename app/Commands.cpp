@@ -55,6 +55,8 @@ constexpr CommandRow rows[] = {
     {CMD_RAY, "St&rahl \tR", selectToolCommand, letter('R'), kindTool(3, 104, 209)},
     {CMD_LINE, "&Gerade \tG", selectToolCommand, letter('G'), kindTool(1, 103, 207)},
     {CMD_CIRCLE, "&Kreis \tK", selectToolCommand, letter('K'), kindTool(4, 105, 220)},
+    {CMD_RADIUS_CIRCLE, "Kreis mit Ra&dius", selectToolCommand, {}, kindTool(30, 170, 506)},
+    {CMD_POLYGON, "Viel&eck", selectToolCommand, {}, kindTool(31, 171, 511)},
     separator(),
     {CMD_CIRCLE3, "Kreis (&3) \t3", selectToolCommand, typed('3'), kindTool(5, 106, 221)},
     {CMD_PERPENDICULAR, "&Lot \tL", selectToolCommand, letter('L'), kindTool(12, 111, 226)},
@@ -66,6 +68,7 @@ constexpr CommandRow rows[] = {
 
     popup("&Konstruktionen"),
     {CMD_INTERSECTION, "Sch&nitt \tN", selectToolCommand, letter('N'), kindTool(7, 107, 222)},
+    {CMD_REGULAR_POLYGON, "Re&gelmäßiges Vieleck", selectToolCommand, {}, kindTool(32, 172, 517)},
     {CMD_MOVE, "&Bewege Punkt \tB", selectToolCommand, letter('B'), tool(8, 108, "Bewege Punkt", 223)},
     {CMD_MOVEON, "Bewegen auf Ob&jekt \tJ", selectToolCommand, letter('J'), tool(9, 109, "Bewegen auf Objekt", 224)},
     {CMD_TRACK, "Ortsl&inie \tI", selectToolCommand, letter('I'), tool(10, 110, "Ortslinie", 225)},

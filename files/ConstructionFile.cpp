@@ -96,7 +96,7 @@ namespace {
 // the file, so that a large file is never held whole, nor all its lines.
 class LineSource {
 public:
-    explicit LineSource(const std::string& contents, int maxLineCharacters = CONSTRUCTION_LINE_CHARACTERS)
+    explicit LineSource(const std::string& contents, int maxLineCharacters = READ_LINE_CHARACTERS)
         : contents(&contents), maxLineCharacters(maxLineCharacters) {}
     explicit LineSource(std::FILE* file) : file(file) {}
     const FileLine* peek() {
@@ -116,7 +116,7 @@ private:
 
     const std::string* contents = nullptr;
     std::size_t start = 0;
-    int maxLineCharacters = CONSTRUCTION_LINE_CHARACTERS;
+    int maxLineCharacters = READ_LINE_CHARACTERS;
     std::FILE* file = nullptr;
     char buffer[65536];
     std::size_t bufferPos = 0, bufferEnd = 0;

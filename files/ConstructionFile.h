@@ -2,6 +2,7 @@
 // Reading and writing construction files. This layer reports what happened;
 // the file commands tell the user.
 #include "files/ReadFailure.h"
+#include "files/Strings.h"
 #include "ui/platform/PlatformFile.h"
 
 #include <string>
@@ -57,6 +58,9 @@ void appendWithCrLf(std::string& out, const char* text);
 // The whole file; false when it cannot be opened or read (a folder).
 // absent, when given, tells whether the file does not exist at all.
 bool readWholeFile(const char* fileName, std::string& contents, bool* absent = nullptr);
+// The comment's lines are written at most this long.
 constexpr int CONSTRUCTION_LINE_CHARACTERS = 509;
+// Lines are read this long: a polygon's line names up to a thousand corners.
+constexpr int READ_LINE_CHARACTERS = 1024 * (maxTokenCharacters + 8);
 void splitLines(const std::string& contents, std::vector<FileLine>& lines,
-                int maxLineCharacters = CONSTRUCTION_LINE_CHARACTERS);
+                int maxLineCharacters = READ_LINE_CHARACTERS);

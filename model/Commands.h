@@ -25,6 +25,9 @@ enum Command : int {
     CMD_MIDDLE = 7018,
     CMD_ANGLE = 2009,
     CMD_POINTON = 2010,
+    CMD_RADIUS_CIRCLE = 2121,
+    CMD_POLYGON = 2122,
+    CMD_REGULAR_POLYGON = 2123,
     // Konstruktionen
     CMD_INTERSECTION = 3020,
     CMD_MOVE = 3001,

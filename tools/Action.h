@@ -76,3 +76,5 @@ constexpr int REFUSED_NO_LINE_OR_CIRCLE = 295;
 constexpr int REFUSED_NO_OBJECT = 296;
 constexpr int REFUSED_NOTHING_FITTING = 297;
 constexpr int REFUSED_POINT_THERE = 320;
+constexpr int REFUSED_TOO_FEW_CORNERS = 500;
+constexpr int REFUSED_CORNER_TWICE = 501;

@@ -64,6 +64,9 @@ public:
     void circleD(double x, double y, double r);  // hollow circle, aspect 1
     void arcD(double x, double y, double r, double start, double end);
     void markD(double x, double y, int kind);
+    // The polygon of n corners (x, y pairs) filled in c, a quarter of its
+    // strength over what is drawn already; no outline.
+    void fillPolygonD(const double* xy, int n, Color c);
 
     // While on, what is drawn again exactly as before, with nothing in
     // another colour drawn since, is left out: it would change no pixel.
