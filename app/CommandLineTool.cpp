@@ -13,6 +13,7 @@
 #include "macros/MacroFile.h"
 #include "model/Angle.h"
 #include "model/Circle.h"
+#include "model/Polygon.h"
 #include "model/Kind.h"
 #include "model/Lineprim.h"
 #include "model/ModelSettings.h"
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -364,6 +366,9 @@ std::string dumpLine(Object* o) {
         add(number(c->r));
     } else if (auto* a = dynamic_cast<Angle*>(o)) {
         add(number(a->degrees()));
+    } else if (auto* polygon = dynamic_cast<Polygon*>(o)) {
+        for (Object* corner : polygon->corners) add(nameOf(corner));
+        add(number(std::fabs(polygon->area())));
     }
     return line;
 }
