@@ -92,8 +92,10 @@ void MacroDefineAction::click(long x, long y) {
     if (state == 0) return;
     double wx, wy;
     toWorld(x, y, wx, wy);
-    // Picked objects are highlighted and so cannot be picked twice.
-    Object* object = choose(doc().objects.pickAt(wx, wy, nullptr, PICK_PARAMETERS, false), wx, wy);
+    // Picked objects are highlighted and so cannot be picked twice. A target
+    // may be of any kind (a polygon, an angle); a parameter is matched by kind.
+    const int kinds = state == 1 ? PICK_PARAMETERS : 0;
+    Object* object = choose(doc().objects.pickAt(wx, wy, nullptr, kinds, false), wx, wy);
     if (!object) return;
     if (state == 1) takeParameter(object); else takeTarget(object);
 }
