@@ -9,6 +9,9 @@
 #include "model/NameCounter.h"
 #include "model/ObjectList.h"
 #include "model/Point.h"
+#include "model/Polygon.h"
+#include "model/RadiusCircle.h"
+#include "model/RegularPolygon.h"
 #include "model/Ray.h"
 #include "model/Segment.h"
 #include "tools/ProgramState.h"
@@ -47,12 +50,32 @@ Point* buildSpread(int n) {
     }
     return moved;
 }
+
+// Each group a regular hexagon on the chain point and the midpoint towards a
+// corner of the square, a radius circle about that midpoint and a polygon
+// through hexagon corners; the chain goes on from the midpoint of a hexagon
+// corner and the square's next corner.
+Point* buildPolygons(int n) {
+    Point* corners[4] = {new Point(doc(), -1, -1), new Point(doc(), 1, -1), new Point(doc(), 1, 1), new Point(doc(), -1, 1)};
+    Point* moved = new Point(doc(), 0.1, 0.2);
+    Pointprim* prev = moved;
+    for (int k = 0; doc().objects.count() < n; ++k) {
+        auto* m = new Middle(doc(), prev, corners[k % 4]);
+        auto* hexagon = new RegularPolygon(doc(), prev, m, 6);
+        new RadiusCircle(doc(), m, 0.05);
+        Object* outline[] = {prev, hexagon->further[1], hexagon->further[3], m};
+        new Polygon(doc(), outline);
+        prev = new Middle(doc(), static_cast<Pointprim*>(hexagon->further[2]), corners[(k + 1) % 4]);
+    }
+    return moved;
+}
 }  // namespace
 
 Point* buildBenchConstruction(int n, BenchShape shape) {
     doc().objects.clear();
     doc().counters.reset();
     if (shape == BENCH_SPREAD) return buildSpread(n);
+    if (shape == BENCH_POLYGONS) return buildPolygons(n);
     Point* corners[4] = {new Point(doc(), -1, -1), new Point(doc(), 1, -1), new Point(doc(), 1, 1), new Point(doc(), -1, 1)};
     Point* moved = new Point(doc(), 0.1, 0.2);
     Pointprim* prev = moved;

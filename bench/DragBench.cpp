@@ -107,9 +107,17 @@ void sizes(benchmark::internal::Benchmark* b) {
         for (int n : {1000, 10000, 100000}) b->Args({n, shape});
     b->ArgNames({"n", "mixed"})->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 }
+// The polygons' scene beside the mixed one of the same size ("mixed" 3).
+void polygonSizes(benchmark::internal::Benchmark* b) {
+    for (int n : {1000, 10000}) b->Args({n, BENCH_POLYGONS});
+    b->ArgNames({"n", "mixed"})->Unit(benchmark::kMillisecond);
+}
 }  // namespace
 
 BENCHMARK(BM_Recompute)->Apply(sizes);
 BENCHMARK(BM_Draw)->Apply(sizes);
 BENCHMARK(BM_DragStep)->Apply(sizes);
 BENCHMARK(BM_Create)->Apply(sizes);
+BENCHMARK(BM_Recompute)->Apply(polygonSizes);
+BENCHMARK(BM_Draw)->Apply(polygonSizes);
+BENCHMARK(BM_DragStep)->Apply(polygonSizes);
