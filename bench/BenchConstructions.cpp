@@ -51,21 +51,27 @@ Point* buildSpread(int n) {
     return moved;
 }
 
-// Each group a regular hexagon on the chain point and the midpoint towards a
-// corner of the square, a radius circle about that midpoint and a polygon
-// through hexagon corners; the chain goes on from the midpoint of a hexagon
-// corner and the square's next corner.
+// Groups on a grid over the view, as the spread shape's: a point follows the
+// moved one a sixteenth of the way from a fixed anchor, a regular hexagon
+// stands on the two, a radius circle about the point and a polygon through
+// anchor and hexagon corners. Every object moves; the hexagons keep to their
+// cells, as the polygons of a drawing do.
 Point* buildPolygons(int n) {
-    Point* corners[4] = {new Point(doc(), -1, -1), new Point(doc(), 1, -1), new Point(doc(), 1, 1), new Point(doc(), -1, 1)};
     Point* moved = new Point(doc(), 0.1, 0.2);
-    Pointprim* prev = moved;
+    const int groups = std::max(1, n / 12);
+    const int columns = std::max(1, int(std::sqrt(groups * 1.25)));
+    const int rows = (groups + columns - 1) / columns;
     for (int k = 0; doc().objects.count() < n; ++k) {
-        auto* m = new Middle(doc(), prev, corners[k % 4]);
-        auto* hexagon = new RegularPolygon(doc(), prev, m, 6);
-        new RadiusCircle(doc(), m, 0.05);
-        Object* outline[] = {prev, hexagon->further[1], hexagon->further[3], m};
+        const int i = k % columns, j = (k / columns) % rows;
+        const double x = -1.4 + 2.8 * (i + 0.5) / columns, y = -1.1 + 2.2 * (j + 0.5) / rows;
+        auto* anchor = new Point(doc(), x, y);
+        anchor->kind &= ~KIND_MOVABLE;  // only the moved point can be grabbed
+        Pointprim* m = moved;
+        for (int halves = 0; halves < 4; ++halves) m = new Middle(doc(), m, anchor);
+        auto* hexagon = new RegularPolygon(doc(), anchor, m, 6);
+        new RadiusCircle(doc(), m, 0.01);
+        Object* outline[] = {anchor, hexagon->further[1], hexagon->further[3]};
         new Polygon(doc(), outline);
-        prev = new Middle(doc(), static_cast<Pointprim*>(hexagon->further[2]), corners[(k + 1) % 4]);
     }
     return moved;
 }

@@ -107,9 +107,11 @@ void sizes(benchmark::internal::Benchmark* b) {
         for (int n : {1000, 10000, 100000}) b->Args({n, shape});
     b->ArgNames({"n", "mixed"})->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 }
-// The polygons' scene beside the mixed one of the same size ("mixed" 3).
+// The polygons' scene ("mixed" 3) beside the spread one (2), whose objects
+// cover the view as its do.
 void polygonSizes(benchmark::internal::Benchmark* b) {
-    for (int n : {1000, 10000}) b->Args({n, BENCH_POLYGONS});
+    for (int shape : {BENCH_SPREAD, BENCH_POLYGONS})
+        for (int n : {1000, 10000}) b->Args({n, shape});
     b->ArgNames({"n", "mixed"})->Unit(benchmark::kMillisecond);
 }
 }  // namespace

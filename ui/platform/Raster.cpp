@@ -474,8 +474,9 @@ void blendPolygon(const Target& t, std::uint32_t argb, int weight, const double*
     const int y1 = std::min<int>(t.y1, int(std::min(double(t.y1), std::ceil(bottom - 0.5))));
     // Kept from call to call on each drawing thread: a fill allocates once.
     thread_local std::vector<double> crossings;
+    // Red and blue are mixed side by side in one word, green on its own.
     const std::uint32_t w = std::uint32_t(weight), keep = 256 - w;
-    const std::uint32_t r = argb & 0xFFu, g = (argb >> 8) & 0xFFu, b = (argb >> 16) & 0xFFu;
+    const std::uint32_t redBlue = (argb & 0xFF00FFu) * w, green = (argb & 0xFF00u) * w;
     for (int y = y0; y < y1; ++y) {
         const double cy = y + 0.5;
         crossings.clear();
@@ -491,9 +492,8 @@ void blendPolygon(const Target& t, std::uint32_t argb, int weight, const double*
             const double to = std::min<double>(t.x1, std::ceil(crossings[k + 1] - 0.5));
             for (int x = int(from); x < int(to); ++x) {
                 const std::uint32_t old = row[x];
-                row[x] = 0xFF000000u | (((old & 0xFFu) * keep + r * w) >> 8) |
-                         (((((old >> 8) & 0xFFu) * keep + g * w) >> 8) << 8) |
-                         (((((old >> 16) & 0xFFu) * keep + b * w) >> 8) << 16);
+                row[x] = 0xFF000000u | ((((old & 0xFF00FFu) * keep + redBlue) >> 8) & 0xFF00FFu) |
+                         ((((old & 0xFF00u) * keep + green) >> 8) & 0xFF00u);
             }
         }
     }
