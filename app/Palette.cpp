@@ -16,6 +16,9 @@ std::vector<const CommandRow*> placedInPalette(PaletteRow paletteRow) {
 namespace {
 
 constexpr int MARGIN = 6, CELL = 28, ROW_GAP = 12, TOP = 26;
+// A palette this wide fits a screen of 800 pixels with its frame; a row that
+// would reach beyond starts a line of its own below.
+constexpr int MAX_WIDTH = 760;
 
 constexpr PaletteRow paletteOrder[] = {PALETTE_TOOLS, PALETTE_COLORS, PALETTE_SWITCHES};
 
@@ -26,12 +29,39 @@ std::vector<PaletteButton> buttons(PaletteRow paletteRow) {
     return row;
 }
 
+// Where each row's first cell lies, and the palette's size.
+struct Layout {
+    int x[std::size(paletteOrder)], y[std::size(paletteOrder)];
+    int width = 0, height = 0;
+};
+
+Layout layout() {
+    Layout l;
+    int x = MARGIN, y = TOP;
+    for (std::size_t r = 0; r < std::size(paletteOrder); ++r) {
+        const int cells = int(placedInPalette(paletteOrder[r]).size());
+        if (x > MARGIN && x + cells * CELL + MARGIN > MAX_WIDTH) {
+            x = MARGIN;
+            y += CELL;
+        }
+        l.x[r] = x;
+        l.y[r] = y;
+        x += cells * CELL;
+        l.width = std::max(l.width, x + MARGIN);
+        x += ROW_GAP;
+    }
+    l.height = y + CELL + 6;
+    return l;
+}
+
 }  // namespace
 
 std::vector<ControlTemplate> paletteControls() {
-    std::vector<ControlTemplate> controls = {{PALETTE_PROMPT, CTRL_STATIC, "", MARGIN, 4, paletteWidth() - 2 * MARGIN, 18}};
-    int x = MARGIN;
-    for (PaletteRow paletteRow : paletteOrder) {
+    const Layout l = layout();
+    std::vector<ControlTemplate> controls = {{PALETTE_PROMPT, CTRL_STATIC, "", MARGIN, 4, l.width - 2 * MARGIN, 18}};
+    for (std::size_t r = 0; r < std::size(paletteOrder); ++r) {
+        const PaletteRow paletteRow = paletteOrder[r];
+        int x = l.x[r];
         bool first = true;
         for (const CommandRow* c : placedInPalette(paletteRow)) {
             // The tools and the colours are each one group of buttons of
@@ -42,20 +72,17 @@ std::vector<ControlTemplate> paletteControls() {
                 kind = c->palette.slot == 0 ? CTRL_CHECKBOX : CTRL_BUTTON;
                 style = kind == CTRL_CHECKBOX ? STYLE_PUSHLIKE : 0u;
             }
-            controls.push_back({c->palette.control, kind, "", x, TOP, CELL, CELL, style, paletteIcon(*c)});
+            controls.push_back({c->palette.control, kind, "", x, l.y[r], CELL, CELL, style, paletteIcon(*c)});
             x += CELL;
             first = false;
         }
-        x += ROW_GAP;
     }
     return controls;
 }
 
-int paletteWidth() {
-    int cells = 0;
-    for (PaletteRow paletteRow : paletteOrder) cells += int(placedInPalette(paletteRow).size());
-    return 2 * MARGIN + cells * CELL + (int(std::size(paletteOrder)) - 1) * ROW_GAP;
-}
+int paletteWidth() { return layout().width; }
+
+int paletteHeight() { return layout().height; }
 
 const PaletteRows& paletteRows() {
     static const std::vector<PaletteButton> tools = buttons(PALETTE_TOOLS), colors = buttons(PALETTE_COLORS),

@@ -185,22 +185,23 @@ TEST(CommandRows, PaletteTemplateIsTheOneItWas) {
         {145, CTRL_RADIO, 662, P, "Braun"},
         {141, CTRL_RADIO, 690, P, "Pink"},
         {140, CTRL_RADIO, 718, P, "Cyan"},
-        {119, CTRL_CHECKBOX, 758, P, "Zeige versteckte Objekte"},
-        {120, CTRL_BUTTON, 786, 0, "Lösche alle Ortslinien"},
+        {119, CTRL_CHECKBOX, 6, P, "Zeige versteckte Objekte"},
+        {120, CTRL_BUTTON, 34, 0, "Lösche alle Ortslinien"},
     };
     const DialogTemplate* t = findDialogTemplate(106);
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(std::tie(t->width, t->height), std::make_tuple(820, 60));
+    EXPECT_EQ(std::tie(t->width, t->height), std::make_tuple(752, 88));
     ASSERT_EQ(t->controls.size(), std::size(buttons) + 1);
     const ControlTemplate& prompt = t->controls[0];
     EXPECT_EQ(std::tie(prompt.id, prompt.kind, prompt.x, prompt.y, prompt.width, prompt.height, prompt.style),
-              std::make_tuple(1000, CTRL_STATIC, 6, 4, 808, 18, 0u));
+              std::make_tuple(1000, CTRL_STATIC, 6, 4, 740, 18, 0u));
     EXPECT_STREQ(prompt.text, "");
     for (std::size_t i = 0; i < std::size(buttons); ++i) {
         const ControlTemplate& c = t->controls[i + 1];
         const Control& b = buttons[i];
         EXPECT_EQ(std::tie(c.id, c.kind, c.x, c.style), std::tie(b.id, b.kind, b.x, b.style)) << b.icon;
-        EXPECT_EQ(std::tie(c.y, c.width, c.height), std::make_tuple(26, 28, 28)) << b.icon;
+        // The switches would make the strip too wide for a small screen: a line below.
+        EXPECT_EQ(std::tie(c.y, c.width, c.height), std::make_tuple(b.id == 119 || b.id == 120 ? 54 : 26, 28, 28)) << b.icon;
         EXPECT_STREQ(c.text, "");
         ASSERT_NE(c.icon, nullptr);
         EXPECT_STREQ(c.icon, b.icon);
