@@ -5,6 +5,7 @@
 
 #include "model/Commands.h"
 #include "model/Kind.h"
+#include "model/ModelSettings.h"
 #include "model/Pointprim.h"
 #include "model/Preview.h"
 #include "model/PropertySheet.h"
@@ -145,8 +146,9 @@ void Polygon::draw(PS& ps) {
         const auto* p = static_cast<const Pointprim*>(corners[i]);
         v.toDevice(p->x, p->y, ps, xy[2 * i], xy[2 * i + 1]);
     }
+    // The fill in the light shade of its colour, so that black is no dark grey.
     const Color c = drawColor();
-    ps.fillPolygonD(xy.data(), int(corners.size()), c);
+    ps.fillPolygonD(xy.data(), int(corners.size()), highlighted ? c : lightColor(color));
     ps.setColor(c);
     for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++)
         ps.lineD(xy[2 * j], xy[2 * j + 1], xy[2 * i], xy[2 * i + 1]);
