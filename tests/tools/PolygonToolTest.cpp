@@ -1,6 +1,8 @@
 // The clicks of the radius circle's and the polygons' tools.
 #include "app/NumberDialog.h"
 #include "model/Commands.h"
+#include "model/Intersection.h"
+#include "model/Line.h"
 #include "model/Polygon.h"
 #include "model/RadiusCircle.h"
 #include "model/RegularPolygon.h"
@@ -8,6 +10,7 @@
 #include "tests/tools/ToolFixture.h"
 #include "tools/PickAction.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -140,6 +143,36 @@ TEST_F(PolygonTools, RegularPolygonTakesTwoCornersAndTheirCount) {
     EXPECT_EQ(doc().objects.count(), 2);
     ASSERT_TRUE(doc().undo.redo());
     EXPECT_EQ(doc().objects.count(), 7);
+}
+
+// The property dialog changes the radius, a German decimal comma taken, and
+// the intersections on the circle follow; one step undoes it.
+TEST_F(PolygonTools, ThePropertyDialogChangesTheRadius) {
+    auto* m = new Point(doc(), 0, 0);
+    auto* k = new RadiusCircle(doc(), m, 2);
+    auto* g = new Line(doc(), new Point(doc(), -4, 0), new Point(doc(), 4, 0.0001));
+    auto* s = new Intersection(doc(), k, g);
+    selectTool(CMD_EDIT);
+    automation::onNextDialog([](platform::Handle h) {
+        EXPECT_EQ(platform::controlText(h, 104), "2");
+        platform::user::typeText(h, 104, "1,5");
+        platform::user::click(h, 1);
+    });
+    clickAt(0, 2);
+    EXPECT_EQ(k->r, 1.5);
+    EXPECT_NEAR(std::fabs(s->x), 1.5, 1e-3);
+    // A radius of 0 is refused with its reason; the circle keeps its own.
+    automation::onNextDialog([](platform::Handle h) {
+        platform::user::typeText(h, 104, "0");
+        platform::user::click(h, 1);
+    });
+    automation::answerNextMessageBox(ANSWER_YES);
+    clickAt(0, 1.5);
+    EXPECT_EQ(automation::lastMessageBox()->text, text(504));
+    EXPECT_EQ(k->r, 1.5);
+    ASSERT_TRUE(doc().undo.undo());
+    EXPECT_EQ(k->r, 2);
+    EXPECT_NEAR(std::fabs(s->x), 2, 1e-3);
 }
 
 }  // namespace
