@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,16 @@ TEST_F(PolygonFile, CornersMayTakeEachOthersAutomaticNames) {
     EXPECT_STREQ(q->further[0]->name, "Ecke_2");
     EXPECT_STREQ(q->further[1]->name, "Ecke_1");
     EXPECT_EQ(doc().objects.count(), 5);
+
+    // Refused at the first corner's option, after it took its name: the
+    // second corner no longer bears the same.
+    beginEmptyConstruction(doc());
+    const LoadReport refused = readConstructionText(
+        doc(), head + "\"A\"()=point(0,0);\n\"B\"()=point(1,0);\n"
+                      "\"q\"(),\"Ecke_2\"(nonsense),\"Ecke_1\"()=regularpolygon(\"A\",\"B\",4);\n");
+    EXPECT_EQ(refused.result, LoadResult::FaultyLine);
+    std::set<std::string> names;
+    for (Object* o = doc().objects.head; o; o = o->next) EXPECT_TRUE(names.insert(o->name.c_str()).second) << o->name.c_str();
 }
 
 // Each faulty line is refused with its reason, and what came before stays.
