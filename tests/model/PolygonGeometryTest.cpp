@@ -208,3 +208,20 @@ TEST_F(PolygonGeometry, VanishesWhileACornerDoesAndReturns) {
     Object* room[PARENT_ROOM];
     EXPECT_EQ(p->parentList(room).size(), 3u);
 }
+
+// Deleting a corner takes the polygon with it; deleting a regular polygon's
+// corner takes the polygon, its other corners and what stands on them.
+TEST_F(PolygonGeometry, DeletedWithACorner) {
+    auto* a = new Point(doc(), 0, 0);
+    auto* b = new Point(doc(), 1, 0);
+    auto* c = new Point(doc(), 0, 1);
+    Object* corners[] = {a, b, c};
+    new Polygon(doc(), corners);
+    auto* q = new RegularPolygon(doc(), b, c, 5);
+    new Segment(doc(), static_cast<Pointprim*>(q->further[2]), b);
+    ASSERT_EQ(doc().objects.count(), 3 + 1 + 1 + 3 + 1);
+    doc().objects.deleteWithDependants(q->further[0]->owner());
+    EXPECT_EQ(doc().objects.count(), 4);
+    doc().objects.deleteWithDependants(a);
+    EXPECT_EQ(doc().objects.count(), 2);
+}
