@@ -33,7 +33,27 @@ void appendLine(std::string& out, const char* tag, const char* text) {
 // line read last.
 class MacroParser {
 public:
-    explicit MacroParser(const std::string& contents) { splitLines(contents, lines, MACRO_LINE_CHARACTERS); }
+    explicit MacroParser(const std::string& contents) {
+        // A step is a construction line, read as long as those are (a
+        // polygon's); every other line goes on as the next after
+        // MACRO_LINE_CHARACTERS, as it always did.
+        std::vector<FileLine> whole, pieces;
+        splitLines(contents, whole, READ_LINE_CHARACTERS);
+        auto characters = [](const std::string& text) {
+            int n = 0;
+            for (char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+            return n;
+        };
+        for (FileLine& l : whole) {
+            if (l.text.compare(0, 2, "S:") == 0 || characters(l.text) <= MACRO_LINE_CHARACTERS) {
+                lines.push_back(std::move(l));
+                continue;
+            }
+            pieces.clear();
+            splitLines(l.text, pieces, MACRO_LINE_CHARACTERS);
+            for (FileLine& piece : pieces) lines.push_back({l.number, std::move(piece.text)});
+        }
+    }
     MacroReadReport run();
 
 private:
