@@ -93,19 +93,18 @@ const char* IO::describe(Object& obj) {
 
 namespace {
 
-// A group may name its object as another object of the line is named
+// A group may name its object as a later object of the line is named
 // automatically on creation (the first group the name its companion got).
 // That one gets a new name of its family at once, so that no two objects
 // share a name even when the rest of the line is refused.
 bool finishGroups(Input& in, std::span<Object* const> named) {
     // A macro's objects keep their automatic names.
-    for (std::size_t k = 0; k < named.size() && !activeTranslation(); ++k) {
+    for (std::size_t k = 1; k < named.size() && !activeTranslation(); ++k) {
         Object& o = *named[k];
         if (!o.type->names) continue;
         for (bool clash = true; clash;) {
             clash = false;
-            for (std::size_t g = 0; g < named.size() && !clash; ++g)
-                clash = g != k && o.name == in.groups[g].items[0].c_str();
+            for (std::size_t g = 0; g < k && !clash; ++g) clash = o.name == in.groups[g].items[0].c_str();
             if (clash) o.autoName(*o.type->names);
         }
     }

@@ -165,5 +165,6 @@ void RegularPolygon::recompute() {
         auto* corner = static_cast<PolygonCorner*>(further[i - 2]);
         corner->valid = 1;
         corner->place(cx + c * ux - s * uy, cy + s * ux + c * uy);
+        if (!corner->valid) return setInvalid();  // beyond what a number holds
     }
 }

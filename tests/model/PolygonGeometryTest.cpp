@@ -163,6 +163,15 @@ TEST_F(RegularPolygonGeometry, DraggedThroughACoincidingSideItVanishesAndReturns
     EXPECT_NEAR(corner(*p, 2).x, -2, eps);
     EXPECT_NEAR(corner(*p, 2).y, 2, eps);
     EXPECT_NEAR(onCorner->length, std::sqrt(8.0), eps);
+
+    // A hexagon on a side of 1.5e308 reaches beyond what a number holds.
+    auto* hexagon = new RegularPolygon(doc(), a, b, 6);
+    drag(b, 1.5e308, 0);
+    EXPECT_FALSE(hexagon->valid);
+    for (Object* c : hexagon->further) EXPECT_FALSE(c->valid);
+    drag(b, 1, 0);
+    EXPECT_TRUE(hexagon->valid);
+    EXPECT_NEAR(corner(*hexagon, 3).y, r3, eps);
 }
 
 using PolygonGeometry = ModelTest;
