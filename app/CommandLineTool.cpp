@@ -370,6 +370,11 @@ std::string dumpLine(Object* o) {
         for (Object* corner : polygon->corners) add(nameOf(corner));
         add(number(std::fabs(polygon->area())));
     }
+    if (o->type->dumped) {
+        std::vector<double> numbers;
+        o->type->dumped(*o, numbers);
+        for (double n : numbers) add(number(n));
+    }
     return line;
 }
 

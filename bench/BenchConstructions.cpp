@@ -1,5 +1,6 @@
 #include "bench/BenchConstructions.h"
 
+#include "model/AngleBisector.h"
 #include "model/Circle.h"
 #include "model/Compounds.h"
 #include "model/Document.h"
@@ -13,7 +14,10 @@
 #include "model/RadiusCircle.h"
 #include "model/RegularPolygon.h"
 #include "model/Ray.h"
+#include "model/PerpBisector.h"
 #include "model/Segment.h"
+#include "model/Tangent.h"
+#include "model/Vector.h"
 #include "tools/ProgramState.h"
 
 #include <algorithm>
@@ -51,6 +55,34 @@ Point* buildSpread(int n) {
     return moved;
 }
 
+// Spread as above, each group of fifteen with eleven of the new kinds: the
+// tangents from the moved point come and go as it passes their circles.
+Point* buildBisectors(int n) {
+    Point* moved = new Point(doc(), 0.1, 0.2);
+    const int groups = std::max(1, n / 15);
+    const int columns = std::max(1, int(std::sqrt(groups * 1.25)));
+    const int rows = (groups + columns - 1) / columns;
+    for (int k = 0; doc().objects.count() < n; ++k) {
+        const int i = k % columns, j = (k / columns) % rows;
+        const double x = -1.4 + 2.8 * (i + 0.5) / columns, y = -1.1 + 2.2 * (j + 0.5) / rows;
+        auto* anchor = new Point(doc(), x, y);
+        anchor->kind &= ~KIND_MOVABLE;
+        auto* half = new Middle(doc(), moved, anchor);
+        auto* q = new Middle(doc(), half, anchor);
+        auto* c = new Circle(doc(), anchor, q);
+        new PerpBisector(doc(), half, anchor);
+        new PerpBisector(doc(), q, moved);
+        new AngleBisector(doc(), anchor, half, moved);
+        new AngleBisector(doc(), moved, anchor, q);
+        new Tangent(doc(), half, c);
+        new Tangent(doc(), moved, c);
+        new Vector(doc(), anchor, half);
+        new Vector(doc(), half, moved);
+        new Vector(doc(), q, moved);
+    }
+    return moved;
+}
+
 // Groups on a grid over the view, as the spread shape's: a point follows the
 // moved one a sixteenth of the way from a fixed anchor, a regular hexagon
 // stands on the two, a radius circle about the point and a polygon through
@@ -81,6 +113,7 @@ Point* buildBenchConstruction(int n, BenchShape shape) {
     doc().objects.clear();
     doc().counters.reset();
     if (shape == BENCH_SPREAD) return buildSpread(n);
+    if (shape == BENCH_BISECTORS) return buildBisectors(n);
     if (shape == BENCH_POLYGONS) return buildPolygons(n);
     Point* corners[4] = {new Point(doc(), -1, -1), new Point(doc(), 1, -1), new Point(doc(), 1, 1), new Point(doc(), -1, 1)};
     Point* moved = new Point(doc(), 0.1, 0.2);

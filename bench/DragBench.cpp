@@ -107,19 +107,20 @@ void sizes(benchmark::internal::Benchmark* b) {
         for (int n : {1000, 10000, 100000}) b->Args({n, shape});
     b->ArgNames({"n", "mixed"})->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 }
-// The polygons' scene ("mixed" 3) beside the spread one (2), whose objects
-// cover the view as its do.
-void polygonSizes(benchmark::internal::Benchmark* b) {
-    for (int shape : {BENCH_SPREAD, BENCH_POLYGONS})
-        for (int n : {1000, 10000}) b->Args({n, shape});
-    b->ArgNames({"n", "mixed"})->Unit(benchmark::kMillisecond);
+
+// The bisectors, tangents and vectors and the polygons beside today's mixed
+// scenes of the same size: the chain, which shrinks onto a few pixels, and
+// the spread one.
+void newKinds(benchmark::internal::Benchmark* b) {
+    for (int shape : {BENCH_MIXED, BENCH_SPREAD, BENCH_BISECTORS, BENCH_POLYGONS}) b->Args({10000, shape});
+    b->ArgNames({"n", "shape"})->Unit(benchmark::kMillisecond);
 }
 }  // namespace
 
 BENCHMARK(BM_Recompute)->Apply(sizes);
 BENCHMARK(BM_Draw)->Apply(sizes);
 BENCHMARK(BM_DragStep)->Apply(sizes);
+BENCHMARK(BM_Recompute)->Apply(newKinds)->Name("BM_RecomputeNewKinds");
+BENCHMARK(BM_Draw)->Apply(newKinds)->Name("BM_DrawNewKinds");
+BENCHMARK(BM_DragStep)->Apply(newKinds)->Name("BM_DragStepNewKinds");
 BENCHMARK(BM_Create)->Apply(sizes);
-BENCHMARK(BM_Recompute)->Apply(polygonSizes);
-BENCHMARK(BM_Draw)->Apply(polygonSizes);
-BENCHMARK(BM_DragStep)->Apply(polygonSizes);

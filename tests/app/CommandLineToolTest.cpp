@@ -218,6 +218,31 @@ TEST_F(CommandLineTool, DumpGivesTheNumbersOfCirclesAndPolygons) {
     EXPECT_EQ(dump.err, "");
 }
 
+// Worked out by hand: the bisector of A and B stands at their midpoint (2, 0);
+// the angle at A from B to C is 90 degrees, halved 45; from P (0, 5) the
+// tangents to the circle about A of radius 3 are 4 long and touch at
+// (-/+2.4, 1.8), the first on the right of the way down; the vector is C - B.
+TEST_F(CommandLineTool, DumpGivesTheNumbersOfBisectorsTangentsAndVectors) {
+    fs::path f = dir / "neu.vek";
+    std::ofstream(f) << "\"A\"()=point(0,0);\n\"B\"()=point(4,0);\n\"C\"()=point(0,3);\n\"P\"()=point(0,5);\n"
+                        "\"D\"()=point(3,0);\n\"k\"()=circle(\"A\",\"D\");\n"
+                        "\"m\"()=perpbisector(\"A\",\"B\");\n"
+                        "\"w\"()=anglebisector(\"B\",\"A\",\"C\");\n"
+                        "\"t1\"(),\"t2\"()=tangent(\"P\",\"k\");\n"
+                        "\"v\"()=vector(\"B\",\"C\");\n";
+    Outcome dump = run({"--dump", f.string()});
+    EXPECT_EQ(dump.status, 0);
+    const std::string out = dump.out;
+    for (const char* line : {
+             "m\tPerpBisector\t1\t0\tblack\tA\tB\t4\t2\t0\n",
+             "w\tAngleBisector\t1\t0\tblack\tA\tB\t4\t45\n",
+             "t1\tTangent\t1\t0\tblack\tP\tA\t4\t-2.4\t1.8\n",
+             "t2\tOtherTangent\t1\t0\tblack\tP\tA\t4\t2.4\t1.8\n",
+             "v\tVector\t1\t0\tblack\tB\tC\t5\t-4\t3\n",
+         })
+        EXPECT_NE(out.find(line), std::string::npos) << line << out;
+}
+
 TEST_F(CommandLineTool, DumpKeepsEveryDigitAndItsColumns) {
     fs::path f = dir / "genau.vek";
     std::ofstream(f) << "\"A\"()=point(0.30000000000000004,1e-300);\n"
