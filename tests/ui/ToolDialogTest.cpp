@@ -349,6 +349,7 @@ TEST_F(ToolDialogTest, EveryButtonSaysWhatItIsItsKeyAndWhatToClick) {
         {145, "Farbe für neue Objekte: Braun (Strg+4)"},
         {119, "Versteckte Objekte zeigen (F8)"},
         {120, "Alle Ortslinien löschen (F6)"},
+        {172, "Regelmäßiges Vieleck (U) – zwei Ecken anklicken, dann die Anzahl der Ecken eingeben"},
     };
     for (const auto& [control, tip] : tips) EXPECT_EQ(platform::controlTooltip(palette.handle, control), tip);
     for (int i = 0; i < TOOL_BUTTON_COUNT; ++i) {
