@@ -118,6 +118,13 @@ void drawLine(Surface* s, const PenData& pen, double ax, double ay, double bx, d
     raster::line(s->target, strokeOf(pen), ax + s->originX, ay + s->originY, bx + s->originX, by + s->originY);
 }
 
+// The page has only raster surfaces, where a path is its lines drawn one by one.
+void drawPathLine(Surface* s, const PenData& pen, double ax, double ay, double bx, double by) {
+    drawLine(s, pen, ax, ay, bx, by);
+}
+
+void strokePath(Surface*, const PenData&) {}
+
 void drawPixel(Surface* s, double x, double y, std::uint32_t color) {
     raster::scaledPixel(s->target, canvasPixel(color), x + s->originX, y + s->originY, 1);
 }
