@@ -127,6 +127,11 @@ const std::vector<DialogTemplate>& programDialogs() {
             {-1, CTRL_STATIC, "Umfang:", 200, 192, 60, 24},
             {106, CTRL_EDIT, "", 262, 192, 108, 24},
         })},
+        {530, "Ortskurve", 380, 280, propertyDialog(244, {
+            {109, CTRL_CHECKBOX, "&Versteckt", 200, 84, 170, 20},
+            {-1, CTRL_STATIC, "Punkte:", 200, 120, 60, 24},
+            {104, CTRL_EDIT, "", 262, 120, 108, 24},
+        })},
         {111, "Zeige Objektgruppen", 270, 140, colourGroupControls()},
         // The number a construction takes after its picks: the question (101), the answer (102).
         {2126, "Eingabe", 300, 110, {

@@ -177,6 +177,7 @@ bool KindIO::read(Input& in) {
     }
     if (kind.placed && (!in.numberParameter(count, x) || !in.numberParameter(count + 1, y))) return false;
     if (kind.moreCompanionsFor && in.groupCount != groups + kind.moreCompanionsFor(x)) return false;
+    if (kind.refusal && kind.refusal(parents.data())) return false;
     Object* made = kind.make(*in.document, parents.data(), x, y);
     if (lone || (!kind.companionOf && !kind.moreCompanionsOf)) return in.finishObject(*made, 0);
     Object* companion = kind.companionOf ? kind.companionOf(*made) : nullptr;

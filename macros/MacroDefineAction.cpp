@@ -93,9 +93,9 @@ void MacroDefineAction::click(long x, long y) {
     double wx, wy;
     toWorld(x, y, wx, wy);
     // Picked objects are highlighted and so cannot be picked twice. A target
-    // may be of any kind (a polygon, an angle); a parameter is matched by kind.
-    const int kinds = state == 1 ? PICK_PARAMETERS : 0;
-    Object* object = choose(doc().objects.pickAt(wx, wy, nullptr, kinds, false), wx, wy);
+    // may be of any kind (an angle, a curve), a parameter is what others are made of.
+    const int mask = state == 1 ? PICK_PARAMETERS : PICK_ANY;
+    Object* object = choose(doc().objects.pickAt(wx, wy, nullptr, mask, false), wx, wy);
     if (!object) return;
     if (state == 1) takeParameter(object); else takeTarget(object);
 }

@@ -2,10 +2,14 @@
 
 #include "files/CommentBlock.h"
 #include "files/ConstructionFile.h"
+#include "files/LineSource.h"
 #include "macros/MacroList.h"
 #include "model/Object.h"
 
+#include <cstdio>
 #include <cstring>
+#include <deque>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -29,40 +33,50 @@ void appendLine(std::string& out, const char* tag, const char* text) {
     out += "\r\n";
 }
 
-// Walks the lines of one macro file; every fault ends the reading at the
-// line read last.
+// Walks the lines of one macro file, as they come from the file; every fault
+// ends the reading at the line read last.
 class MacroParser {
 public:
-    explicit MacroParser(const std::string& contents) {
-        // A step is a construction line, read as long as those are (a
-        // polygon's); every other line goes on as the next after
-        // MACRO_LINE_CHARACTERS, as it always did.
-        std::vector<FileLine> whole, pieces;
-        splitLines(contents, whole, READ_LINE_CHARACTERS);
-        auto characters = [](const std::string& text) {
-            int n = 0;
-            for (char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-            return n;
-        };
-        for (FileLine& l : whole) {
-            if (l.text.compare(0, 2, "S:") == 0 || characters(l.text) <= MACRO_LINE_CHARACTERS) {
-                lines.push_back(std::move(l));
-                continue;
-            }
-            pieces.clear();
-            splitLines(l.text, pieces, MACRO_LINE_CHARACTERS);
-            for (FileLine& piece : pieces) lines.push_back({l.number, std::move(piece.text)});
-        }
-    }
+    explicit MacroParser(LineSource& lines) : lines(lines) {}
     MacroReadReport run();
 
 private:
     bool next() {
-        if (at == lines.size()) return false;
-        current = at++;
+        if (!pieces.empty()) {
+            current = std::move(pieces.front());
+            pieces.pop_front();
+            return true;
+        }
+        if (started) lines.advance();
+        started = true;
+        const FileLine* l = lines.peek();
+        if (!l) return false;
+        current = *l;  // kept: the report names the last line even behind the end
+        // A step is a construction line, read as long as those are (a
+        // polygon's); every other line goes on as the next after
+        // MACRO_LINE_CHARACTERS characters, as it always did.
+        if (!begins("S:")) cutCurrent();
         return true;
     }
-    const std::string& line() const { return lines[current].text; }
+    void cutCurrent() {
+        const std::string text = std::move(current.text);
+        std::size_t start = 0;
+        int characters = 0;
+        std::vector<std::string> cut;
+        for (std::size_t p = 0; p < text.size(); ++p) {
+            if ((static_cast<unsigned char>(text[p]) & 0xC0) == 0x80) continue;
+            if (characters == MACRO_LINE_CHARACTERS) {
+                cut.push_back(text.substr(start, p - start));
+                start = p;
+                characters = 0;
+            }
+            ++characters;
+        }
+        cut.push_back(text.substr(start));
+        current.text = std::move(cut.front());
+        for (std::size_t i = 1; i < cut.size(); ++i) pieces.push_back({current.number, std::move(cut[i])});
+    }
+    const std::string& line() const { return current.text; }
     bool begins(const char* tag) const { return line().compare(0, 2, tag) == 0; }
     // The texts of a macro end at a zero byte, as they do in the program.
     std::string rest() const { return line().c_str() + 2; }
@@ -72,23 +86,26 @@ private:
     MacroReadReport faulty();
     MacroReadReport read(std::unique_ptr<Macro> macro);
 
-    std::vector<FileLine> lines;
-    std::size_t at = 0;
-    std::size_t current = 0;
+    LineSource& lines;
+    std::deque<FileLine> pieces;  // the rest of a long line that is no step
+    bool started = false;
+    FileLine current{0, {}};
+    std::vector<int> stepLines;
 };
 
 MacroReadReport MacroParser::faulty() {
     MacroReadReport report;
     report.result = MacroReadResult::Faulty;
     // An empty file stops at its first line, which is empty.
-    report.lineNumber = lines.empty() ? 1 : lines[current].number;
-    if (!lines.empty()) report.line = line();
+    report.lineNumber = current.number ? current.number : 1;
+    report.line = line();
     return report;
 }
 
 MacroReadReport MacroParser::read(std::unique_ptr<Macro> macro) {
     MacroReadReport report;
     report.macro = std::move(macro);
+    report.stepLines = std::move(stepLines);
     return report;
 }
 
@@ -129,6 +146,7 @@ MacroReadReport MacroParser::run() {
     for (;;) {
         // A recorded step ends with its line feed; a loaded one does too.
         macro->appendStep((rest() + '\n').c_str());
+        stepLines.push_back(current.number);
         do {
             if (!next()) return read(std::move(macro));
         } while (line().empty());
@@ -160,14 +178,28 @@ std::string macroFileText(const Macro& macro) {
     return out;
 }
 
-MacroReadReport parseMacroText(const std::string& contents) { return MacroParser(contents).run(); }
+MacroReadReport parseMacroText(const std::string& contents) {
+    LineSource lines(contents, READ_LINE_CHARACTERS);
+    return MacroParser(lines).run();
+}
 
 MacroReadReport loadMacroFile(const char* fileName) {
-    std::string contents;
-    if (!readWholeFile(fileName, contents)) {
-        MacroReadReport report;
+    MacroReadReport report;
+    std::FILE* f = std::fopen(fileName, "rb");
+    struct stat info;
+    // A folder opens as a stream but cannot be read; it counts as not openable.
+    if (!f || fstat(fileno(f), &info) != 0 || S_ISDIR(info.st_mode)) {
+        if (f) std::fclose(f);
         report.result = MacroReadResult::CannotOpen;
         return report;
     }
-    return parseMacroText(contents);
+    LineSource lines(f, READ_LINE_CHARACTERS, READ_PART_BYTES);
+    report = MacroParser(lines).run();
+    const bool failed = lines.failed();
+    std::fclose(f);
+    if (failed) {
+        report = MacroReadReport();
+        report.result = MacroReadResult::CannotOpen;
+    }
+    return report;
 }

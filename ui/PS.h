@@ -67,6 +67,10 @@ public:
     // The polygon of n corners (x, y pairs) filled in c, a quarter of its
     // strength over what is drawn already; no outline.
     void fillPolygonD(const double* xy, int n, Color c);
+    // A polyline point by point: join draws from the last point to this one.
+    // A vector surface strokes the pieces as one path at endPath.
+    void pathPointD(double x, double y, bool join);
+    void endPath();
 
     // While on, what is drawn again exactly as before, with nothing in
     // another colour drawn since, is left out: it would change no pixel.
@@ -112,6 +116,7 @@ private:
     platform::PenData ownPen{PEN_SOLID, 1, systemWindowTextColor};
     Color textColor = systemWindowTextColor;
     int positionX = 0, positionY = 0;  // the device's own current position, full range
+    double pathX = 0, pathY = 0;       // the polyline's last point
 };
 
 // Draws on a window at any time.
