@@ -10,6 +10,9 @@
 #include "model/NameCounter.h"
 #include "model/ObjectList.h"
 #include "model/Point.h"
+#include "model/Polygon.h"
+#include "model/RadiusCircle.h"
+#include "model/RegularPolygon.h"
 #include "model/Ray.h"
 #include "model/PerpBisector.h"
 #include "model/Segment.h"
@@ -79,6 +82,31 @@ Point* buildBisectors(int n) {
     }
     return moved;
 }
+
+// Groups on a grid over the view, as the spread shape's: a point follows the
+// moved one a sixteenth of the way from a fixed anchor, a regular hexagon
+// stands on the two, a radius circle about the point and a polygon through
+// anchor and hexagon corners. Every object moves; the hexagons keep to their
+// cells, as the polygons of a drawing do.
+Point* buildPolygons(int n) {
+    Point* moved = new Point(doc(), 0.1, 0.2);
+    const int groups = std::max(1, n / 12);
+    const int columns = std::max(1, int(std::sqrt(groups * 1.25)));
+    const int rows = (groups + columns - 1) / columns;
+    for (int k = 0; doc().objects.count() < n; ++k) {
+        const int i = k % columns, j = (k / columns) % rows;
+        const double x = -1.4 + 2.8 * (i + 0.5) / columns, y = -1.1 + 2.2 * (j + 0.5) / rows;
+        auto* anchor = new Point(doc(), x, y);
+        anchor->kind &= ~KIND_MOVABLE;  // only the moved point can be grabbed
+        Pointprim* m = moved;
+        for (int halves = 0; halves < 4; ++halves) m = new Middle(doc(), m, anchor);
+        auto* hexagon = new RegularPolygon(doc(), anchor, m, 6);
+        new RadiusCircle(doc(), m, 0.01);
+        Object* outline[] = {anchor, hexagon->further[1], hexagon->further[3]};
+        new Polygon(doc(), outline);
+    }
+    return moved;
+}
 }  // namespace
 
 Point* buildBenchConstruction(int n, BenchShape shape) {
@@ -86,6 +114,7 @@ Point* buildBenchConstruction(int n, BenchShape shape) {
     doc().counters.reset();
     if (shape == BENCH_SPREAD) return buildSpread(n);
     if (shape == BENCH_BISECTORS) return buildBisectors(n);
+    if (shape == BENCH_POLYGONS) return buildPolygons(n);
     Point* corners[4] = {new Point(doc(), -1, -1), new Point(doc(), 1, -1), new Point(doc(), 1, 1), new Point(doc(), -1, 1)};
     Point* moved = new Point(doc(), 0.1, 0.2);
     Pointprim* prev = moved;

@@ -82,6 +82,10 @@ Circle::Circle(Document& document, Pointprim* c, Pointprim* p) : Object(document
     Circle::recompute();
 }
 
+Circle::Circle(Document& document, Pointprim* c, double radius) : Object(document), r(radius), center(c), through(nullptr) {
+    kind = KIND_CIRCLE;
+}
+
 bool Circle::takePoints(const Pointprim* c, const Pointprim* p) {
     cx = c->x;
     cy = c->y;
@@ -141,14 +145,13 @@ void Circle::draw(PS& ps) {
     if (full) {
         ps.circleD(sx, sy, radius);
     } else {
-        if (!through->isInvisible()) drawShortArc(ps, sx, sy, radius, through->x, through->y);
+        if (through && !through->isInvisible()) drawShortArc(ps, sx, sy, radius, through->x, through->y);
         for (Object* o = next; o; o = o->next) {
             if (!(o->kind & KIND_POINT) || o->isInvisible()) continue;
-            Object* parents[3];
-            int n = o->getParents(parents);
+            Object* room[PARENT_ROOM];
             auto* point = static_cast<Pointprim*>(o);
-            for (int i = 0; i < n; ++i)
-                if (parents[i] == this) drawShortArc(ps, sx, sy, radius, point->x, point->y);
+            for (Object* parent : o->parentList(room))
+                if (parent == this) drawShortArc(ps, sx, sy, radius, point->x, point->y);
         }
     }
     if (showName) {

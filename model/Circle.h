@@ -29,6 +29,8 @@ public:
     std::int16_t full = 1;
 
 protected:
+    // A circle of a radius of its own, with no point on it (through null).
+    Circle(Document& document, Pointprim* center, double radius);
     bool takePoints(const Pointprim* c, const Pointprim* p);
 
 private:

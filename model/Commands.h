@@ -30,6 +30,9 @@ enum Command : int {
     CMD_ANGLEBISECTOR = 2102,
     CMD_TANGENT = 2103,
     CMD_VECTOR = 2104,
+    CMD_RADIUS_CIRCLE = 2121,
+    CMD_POLYGON = 2122,
+    CMD_REGULAR_POLYGON = 2123,
     // Konstruktionen
     CMD_INTERSECTION = 3020,
     CMD_MOVE = 3001,

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 Pen::Pen(int style, int width, Color color) : data(&storage), storage{style, width, color} {}
 Pen::~Pen() = default;
@@ -355,6 +356,59 @@ void PS::markD(double x, double y, int kind) {
     // NaN fails both comparisons and is left out with the far positions.
     if (!(std::fabs(x) < farAway && std::fabs(y) < farAway)) return;
     mark(int(std::trunc(x)), int(std::trunc(y)), kind);
+}
+
+namespace {
+// Sutherland and Hodgman: the part of the polygon in on one side of an edge of
+// the box, from in to out.
+template <class Inside, class Cut>
+void clipPolygon(const std::vector<double>& in, std::vector<double>& out, Inside inside, Cut cut) {
+    out.clear();
+    const std::size_t n = in.size() / 2;
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const double ax = in[2 * j], ay = in[2 * j + 1], bx = in[2 * i], by = in[2 * i + 1];
+        const bool a = inside(ax, ay), b = inside(bx, by);
+        if (a != b) {
+            double x, y;
+            cut(ax, ay, bx, by, x, y);
+            out.push_back(x);
+            out.push_back(y);
+        }
+        if (b) {
+            out.push_back(bx);
+            out.push_back(by);
+        }
+    }
+}
+}  // namespace
+
+void PS::fillPolygonD(const double* xy, int n, Color c) {
+    if (!deviceContext || n < 3) return;
+    for (int i = 0; i < 2 * n; ++i)
+        if (!std::isfinite(xy[i])) return;
+    // Cut to the surface and a margin, so that far corners never reach the
+    // device; the part that shows is the same. Kept per drawing thread.
+    thread_local std::vector<double> a, b;
+    a.assign(xy, xy + 2 * n);
+    const double x0 = -16, y0 = -16, x1 = double(width) + 16, y1 = double(height) + 16;
+    auto atX = [](double edge) {
+        return [edge](double ax, double ay, double bx, double by, double& x, double& y) {
+            x = edge;
+            y = ay + (edge - ax) / (bx - ax) * (by - ay);
+        };
+    };
+    auto atY = [](double edge) {
+        return [edge](double ax, double ay, double bx, double by, double& x, double& y) {
+            y = edge;
+            x = ax + (edge - ay) / (by - ay) * (bx - ax);
+        };
+    };
+    clipPolygon(a, b, [=](double x, double) { return x >= x0; }, atX(x0));
+    clipPolygon(b, a, [=](double x, double) { return x <= x1; }, atX(x1));
+    clipPolygon(a, b, [=](double, double y) { return y >= y0; }, atY(y0));
+    clipPolygon(b, a, [=](double, double y) { return y <= y1; }, atY(y1));
+    if (a.size() < 6) return;
+    platform::fillPolygon(deviceContext, a.data(), int(a.size() / 2), c, 64);
 }
 
 Color PS::pixel(int x, int y) const { return platform::surfacePixel(deviceContext, x, y); }

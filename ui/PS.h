@@ -69,6 +69,9 @@ public:
     void circleD(double x, double y, double r);  // hollow circle, aspect 1
     void arcD(double x, double y, double r, double start, double end);
     void markD(double x, double y, int kind);
+    // The polygon of n corners (x, y pairs) filled in c, a quarter of its
+    // strength over what is drawn already; no outline.
+    void fillPolygonD(const double* xy, int n, Color c);
     // A polyline point by point: join draws from the last point to this one.
     // A vector surface strokes the pieces as one path at endPath.
     void pathPointD(double x, double y, bool join);

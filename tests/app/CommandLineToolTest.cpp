@@ -218,6 +218,27 @@ TEST_F(CommandLineTool, DumpListsEveryObjectType) {
     EXPECT_EQ(dump.err, "");
 }
 
+// The square on AB has its further corners at (2, 2) and (0, 2), area 4; a
+// regular polygon on one point twice is not valid, its corner neither.
+TEST_F(CommandLineTool, DumpGivesTheNumbersOfCirclesAndPolygons) {
+    const std::string expected =
+        "view\t-6.001\t5.999\t-5.999\t6.001\t10\n"
+        "A\tPoint\t1\t0\tblack\t0\t0\n"
+        "B\tPoint\t1\t0\tblack\t2\t0\n"
+        "C\tPoint\t1\t0\tblack\t0\t1\n"
+        "k\tRadiusCircle\t1\t0\tblue\tA\t2.5\n"
+        "v\tPolygon\t1\t0\tblack\tA\tB\tC\t1\n"
+        "q\tRegularPolygon\t1\t0\tblack\tA\tB\tD\tE\t4\n"
+        "D\tPolygonCorner\t1\t0\tblack\t2\t2\n"
+        "E\tPolygonCorner\t1\t0\tblack\t0\t2\n"
+        "n\tRegularPolygon\t0\t0\tblack\tA\tA\tF\t0\n"
+        "F\tPolygonCorner\t0\t0\tblack\t0\t0\n";
+    Outcome dump = run({"--dump", data + "/cli-polygons.vek"});
+    EXPECT_EQ(dump.status, 0);
+    EXPECT_EQ(dump.out, expected);
+    EXPECT_EQ(dump.err, "");
+}
+
 // A curve shows how many samples it has and the box they lie in: here the
 // circle of radius 0.25 about (0.15, 0.1).
 TEST_F(CommandLineTool, DumpShowsACurvesSamplesAndBox) {

@@ -15,7 +15,8 @@ using namespace outputFiles;
 namespace {
 
 // A triangle with its circumcircle, a circle drawn as arcs at its points,
-// coloured lines and names with characters TeX takes for its own.
+// coloured lines, a dashed polygon with its light fill and names with
+// characters TeX takes for its own.
 const char* const construction =
     "window(-6,6,-4.3,2.9);\r\n"
     "\"A\"(showname)=point(-3,-2);\r\n"
@@ -28,7 +29,8 @@ const char* const construction =
     "\"Hc\"(hidden),\"mc\"(color:green)=rectangular(\"Mc\",\"c\");\r\n"
     "\"k\"(color:blue,showname)=circle(\"Mc\",\"A\");\r\n"
     "\"Grün\"(showname)=point(-5,2);\r\n"
-    "\"l\"(uncomplete)=circle(\"Grün\",\"Mc\");\r\n";
+    "\"l\"(uncomplete)=circle(\"Grün\",\"Mc\");\r\n"
+    "\"v\"(color:green,style:dashed)=polygon(\"A\",\"Grün\",\"Mc\");\r\n";
 
 class TikzExport : public ::testing::Test {
 protected:

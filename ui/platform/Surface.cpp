@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPolygonF>
 #include <QPainterPath>
 #include <QWidget>
 
@@ -429,6 +430,33 @@ void drawLine(Surface* s, const PenData& pen, double ax, double ay, double bx, d
     if (QPainter* p = painterOf(s)) {
         p->setPen(qpenOf(s, pen));
         p->drawLine(QPointF(std::trunc(ax), std::trunc(ay)), QPointF(std::trunc(bx), std::trunc(by)));
+    }
+}
+
+void fillPolygon(Surface* s, const double* xy, int n, std::uint32_t fill, int weight) {
+    if (n < 3) return;
+    thread_local std::vector<double> moved;
+    moved.assign(xy, xy + 2 * n);
+    for (int i = 0; i < n; ++i) {
+        moved[2 * i] += s->originX;
+        moved[2 * i + 1] += s->originY;
+    }
+    if (s->image) {
+        noteOtherPixels(s);
+        raster::blendPolygon(s->target, argbOf(fill), weight, moved.data(), n);
+        return;
+    }
+    if (s->target.empty()) return;
+    if (QPainter* p = painterOf(s)) {
+        thread_local QPolygonF polygon;
+        polygon.resize(n);
+        for (int i = 0; i < n; ++i) polygon[i] = QPointF(moved[2 * i], moved[2 * i + 1]);
+        QColor c = qcolorOf(fill);
+        c.setAlpha(std::min(255, weight));
+        p->setPen(Qt::NoPen);
+        p->setBrush(c);
+        p->drawPolygon(polygon, Qt::OddEvenFill);
+        p->setBrush(Qt::NoBrush);
     }
 }
 

@@ -161,7 +161,15 @@ private:
         const bool strokes = pen.style() != Qt::NoPen;
         if (!fills && !strokes) return "";
         std::string options;
-        if (fills) options = "fill=" + colour(brush.color()) + (evenOdd ? ", even odd rule" : "");
+        if (fills) {
+            options = "fill=" + colour(brush.color()) + (evenOdd ? ", even odd rule" : "");
+            // A light fill lets what lies under it show, as the painter mixes it.
+            if (brush.color().alphaF() < 1) {
+                char opacity[48];
+                std::snprintf(opacity, sizeof opacity, ", fill opacity=%.3f", brush.color().alphaF());
+                options += opacity;
+            }
+        }
         if (strokes) options += (fills ? ", draw=" : "draw=") + stroke();
         return "\\path[" + options + "]";
     }
