@@ -12,6 +12,7 @@
 #include "files/ConstructionFile.h"
 #include "macros/MacroFile.h"
 #include "model/Angle.h"
+#include "model/Arcprim.h"
 #include "model/Circle.h"
 #include "model/Kind.h"
 #include "model/Lineprim.h"
@@ -359,6 +360,9 @@ std::string dumpLine(Object* o) {
         add(nameOf(l->p1));
         add(nameOf(l->p2));
         add(number(l->length));
+    } else if (auto* arc = dynamic_cast<Arcprim*>(o)) {
+        for (double v : {arc->cx, arc->cy, arc->r, arc->startDegrees(), arc->endDegrees(), arc->sweepDegrees()})
+            add(number(v));
     } else if (auto* c = dynamic_cast<Circle*>(o)) {
         add(nameOf(c->center));
         add(number(c->r));

@@ -57,6 +57,8 @@ constexpr CommandRow rows[] = {
     {CMD_CIRCLE, "&Kreis \tK", selectToolCommand, letter('K'), kindTool(4, 105, 220)},
     separator(),
     {CMD_CIRCLE3, "Kreis (&3) \t3", selectToolCommand, typed('3'), kindTool(5, 106, 221)},
+    {CMD_ARC, "Kreis&bogen \tA", selectToolCommand, letter('A'), kindTool(20, 160, 477)},
+    {CMD_SEMICIRCLE, "&Halbkreis \tH", selectToolCommand, letter('H'), kindTool(21, 161, 478)},
     {CMD_PERPENDICULAR, "&Lot \tL", selectToolCommand, letter('L'), kindTool(12, 111, 226)},
     {CMD_PARALLEL, "Parallele \t1", selectToolCommand, typed('1'), kindTool(13, 112, 226)},
     {CMD_MIDDLE, "Mi&tte \tT", selectToolCommand, letter('T'), kindTool(11, 146, 207)},

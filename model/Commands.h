@@ -25,6 +25,8 @@ enum Command : int {
     CMD_MIDDLE = 7018,
     CMD_ANGLE = 2009,
     CMD_POINTON = 2010,
+    CMD_ARC = 2111,
+    CMD_SEMICIRCLE = 2112,
     // Konstruktionen
     CMD_INTERSECTION = 3020,
     CMD_MOVE = 3001,

@@ -62,6 +62,7 @@ extern const PropertySheet pointProperties;
 extern const PropertySheet lineProperties;
 extern const PropertySheet circleProperties;
 extern const PropertySheet angleProperties;
+extern const PropertySheet arcProperties;
 
 // Applies every value in the sheet's order; calls warn with the message of
 // each refusal as it comes.

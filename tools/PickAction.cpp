@@ -14,13 +14,13 @@ void PickAction::click(long x, long y) {
     toWorld(x, y, wx, wy);
     const int i = state - 1;
     if (!pick(wx, wy, picks[i], kind.parents[i].kinds)) return;
+    if (i > 0 && refused(picks[i])) return;
     if (i + 1 < count) {
         highlight(picks[i]);
         doc().objects.redraw();
         ++state;
         if (i == 0 && kind.penWhilePicking) setCursor(CURSOR_PEN);
     } else {
-        if (refused(picks[i])) return;
         state = 1;
         if (kind.penWhilePicking) setCursor(CURSOR_POINTING);
         for (int h = 0; h < i; ++h) unhighlight(picks[h]);

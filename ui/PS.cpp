@@ -4,6 +4,7 @@
 #include "ui/platform/Surface.h"
 
 #include <cmath>
+#include <numbers>
 #include <cstdlib>
 #include <cstring>
 
@@ -293,6 +294,22 @@ void PS::arcD(double x, double y, double r, double start, double end) {
     radial(cx, cy, start, sx, sy);
     radial(cx, cy, end, ex, ey);
     platform::drawArc(deviceContext, *pen, cx, cy, a, a, sx, sy, ex, ey);
+}
+
+void PS::sweepD(double x, double y, double r, double start, double sweep) {
+    if (!(sweep > 0)) return;
+    if (sweep >= 2 * std::numbers::pi) {
+        circleD(x, y, r);
+        return;
+    }
+    if (!deviceContext || !pen) return;
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(r) || !std::isfinite(start)) return;
+    const double a = std::trunc(std::fabs(r));
+    if (outsideRows(std::trunc(y) - a, std::trunc(y) + a, 2 * pixelStep)) return;
+    const double sx = std::cos(start), sy = std::sin(start);
+    const double ex = std::cos(start - sweep), ey = std::sin(start - sweep);
+    if (sx == ex && sy == ey) return;  // too short to tell from the whole circle
+    platform::drawArc(deviceContext, *pen, std::trunc(x), std::trunc(y), a, a, sx, sy, ex, ey);
 }
 
 void PS::markD(double x, double y, int kind) {

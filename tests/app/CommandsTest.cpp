@@ -136,8 +136,13 @@ TEST(CommandRows, PalettePlacesFillTheirRows) {
         EXPECT_TRUE(controls.insert(row.palette.control).second) << row.label << ": control taken";
         EXPECT_NE(paletteIcon(row), nullptr) << row.label;
     }
-    for (const auto& [paletteRow, taken] : slots)
-        EXPECT_EQ(*taken.rbegin() + 1, int(taken.size())) << "a gap in palette row " << paletteRow;
+    // The arcs' tools stand from slot 20 on, a row of their own within the tools' row.
+    for (auto& [paletteRow, taken] : slots) {
+        std::set<int> arcs;
+        for (auto at = taken.lower_bound(20); at != taken.end(); at = taken.erase(at)) arcs.insert(*at - 20);
+        for (const std::set<int>& part : {taken, arcs})
+            if (!part.empty()) EXPECT_EQ(*part.rbegin() + 1, int(part.size())) << "a gap in palette row " << paletteRow;
+    }
     EXPECT_EQ(slots[PALETTE_SWITCHES].size(), 2u);
 }
 
@@ -170,22 +175,24 @@ TEST(CommandRows, PaletteTemplateIsTheOneItWas) {
         {113, CTRL_RADIO, 398, P, "Winkel"},
         {117, CTRL_RADIO, 426, P, "Eigenschaften"},
         {118, CTRL_RADIO, 454, P, "Verstecken"},
-        {130, CTRL_RADIO, 494, G, "Schwarz"},
-        {114, CTRL_RADIO, 522, P, "Blau"},
-        {115, CTRL_RADIO, 550, P, "Grün"},
-        {145, CTRL_RADIO, 578, P, "Braun"},
-        {141, CTRL_RADIO, 606, P, "Pink"},
-        {140, CTRL_RADIO, 634, P, "Cyan"},
-        {119, CTRL_CHECKBOX, 674, P, "Zeige versteckte Objekte"},
-        {120, CTRL_BUTTON, 702, 0, "Lösche alle Ortslinien"},
+        {160, CTRL_RADIO, 482, P, "Kreisbogen"},
+        {161, CTRL_RADIO, 510, P, "Halbkreis"},
+        {130, CTRL_RADIO, 550, G, "Schwarz"},
+        {114, CTRL_RADIO, 578, P, "Blau"},
+        {115, CTRL_RADIO, 606, P, "Grün"},
+        {145, CTRL_RADIO, 634, P, "Braun"},
+        {141, CTRL_RADIO, 662, P, "Pink"},
+        {140, CTRL_RADIO, 690, P, "Cyan"},
+        {119, CTRL_CHECKBOX, 730, P, "Zeige versteckte Objekte"},
+        {120, CTRL_BUTTON, 758, 0, "Lösche alle Ortslinien"},
     };
     const DialogTemplate* t = findDialogTemplate(106);
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(std::tie(t->width, t->height), std::make_tuple(736, 60));
+    EXPECT_EQ(std::tie(t->width, t->height), std::make_tuple(792, 60));
     ASSERT_EQ(t->controls.size(), std::size(buttons) + 1);
     const ControlTemplate& prompt = t->controls[0];
     EXPECT_EQ(std::tie(prompt.id, prompt.kind, prompt.x, prompt.y, prompt.width, prompt.height, prompt.style),
-              std::make_tuple(1000, CTRL_STATIC, 6, 4, 724, 18, 0u));
+              std::make_tuple(1000, CTRL_STATIC, 6, 4, 780, 18, 0u));
     EXPECT_STREQ(prompt.text, "");
     for (std::size_t i = 0; i < std::size(buttons); ++i) {
         const ControlTemplate& c = t->controls[i + 1];
@@ -212,7 +219,7 @@ TEST(CommandRows, PaletteRowsGiveTheirCommands) {
                                   {105, 2005, 220}, {106, 2006, 221}, {116, 2010, 229}, {107, 3020, 222},
                                   {108, 3001, 223}, {109, 3002, 224}, {110, 3003, 225}, {146, 7018, 207},
                                   {111, 2007, 226}, {112, 2008, 226}, {113, 2009, 227}, {117, 3004, 228},
-                                  {118, 3005, 228},
+                                  {118, 3005, 228}, {160, 2111, 477}, {161, 2112, 478},
                               }));
     EXPECT_EQ(of(rows.colors), (std::vector<Button>{{130, 7012, 0}, {114, 7015, 0}, {115, 7013, 0},
                                                     {145, 7014, 0}, {141, 7016, 0}, {140, 7017, 0}}));

@@ -78,8 +78,8 @@ std::set<const Kind*> reachableFromKeywords() {
 class KindTest : public ModelTest {};
 
 TEST_F(KindTest, EveryDescriptionIsComplete) {
-    // Twelve with keywords, and the second objects of the four compounds.
-    ASSERT_EQ(kinds().size(), 16u);
+    // Fourteen with keywords, and the second objects of the four compounds.
+    ASSERT_EQ(kinds().size(), 18u);
     const std::set<const Kind*> reached = reachableFromKeywords();
     std::set<std::string> keywords;
     for (const Kind* k : kinds()) {

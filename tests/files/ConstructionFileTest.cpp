@@ -115,12 +115,12 @@ TEST_F(ConstructionFile, EmptyConstructionIsThreeLines) {
     EXPECT_EQ(constructionText(doc()), head);
 }
 
-TEST_F(ConstructionFile, RegistryHoldsTheTwelveReaders) {
-    const char* keywords[] = {"point", "line", "ray", "segment", "circle", "middle", "intersection",
-                              "parallel", "rectangular", "pointon", "circle3", "angle"};
+TEST_F(ConstructionFile, RegistryHoldsTheFourteenReaders) {
+    const char* keywords[] = {"point",       "line",     "ray",         "segment", "circle",  "middle", "intersection",
+                              "parallel",    "rectangular", "pointon", "circle3", "angle",  "arc", "semicircle"};
     int n = 0;
     for (IO* io = ioRegistry(); io; io = io->next) ++n;
-    EXPECT_EQ(n, 12);
+    EXPECT_EQ(n, 14);
     for (const char* k : keywords) EXPECT_NE(findIO(k), nullptr) << k;
     EXPECT_EQ(findIO("otherintersection"), nullptr);
     EXPECT_EQ(findIO("unimplemented"), nullptr);

@@ -84,7 +84,7 @@ TEST_F(Naming, FamiliesAndAuxiliaryPoints) {
     EXPECT_EQ(c->owner(), c->radiusPoint);
     int counters = 0;
     for (NameCounter* n = nameCounters(); n; n = n->next) ++counters;
-    EXPECT_EQ(counters, 10);
+    EXPECT_EQ(counters, 12);
 }
 
 TEST_F(Naming, SetNameRefusesDuplicatesAndReplacesQuotes) {
