@@ -48,7 +48,12 @@ bool Arcprim::takeArc(double mx, double my, double ax, double ay, double bx, dou
     r = radius;
     startAngle = std::atan2(ay - my, ax - mx);
     sweep = fromStart(startAngle, bdx, bdy);
-    if (sweep < SAME_RAY || sweep > TURN - SAME_RAY) sweep = TURN;
+    if (sweep < SAME_RAY || sweep > TURN - SAME_RAY) {
+        sweep = TURN;  // round to the start again
+        ex = ax;
+        ey = ay;
+        return true;
+    }
     ex = mx + radius * (bdx / toB);
     ey = my + radius * (bdy / toB);
     return std::isfinite(ex) && std::isfinite(ey);
