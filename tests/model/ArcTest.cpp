@@ -289,11 +289,13 @@ TEST_F(ArcDrawing, OnlyItsOwnPartOfTheCircle) {
         EXPECT_NEAR(std::hypot(x - 50, y - 50), 20, 0.75) << x << "," << y;
         EXPECT_TRUE(x >= 50 && y <= 50) << "outside the upper right quarter: " << x << "," << y;
     }
-    // Three degrees are a few pixels, never the whole circle.
-    auto* sliver = new Arc(doc(), m, pixel(70, 50), new Point(doc(), 50.5 + 20 * std::cos(0.05), 49.5 + 20 * std::sin(0.05)));
-    pixels = drawn(*sliver);
-    EXPECT_GE(pixels.size(), 1u);
-    EXPECT_LE(pixels.size(), 4u);
+    // A tenth of a degree is a pixel or none, never the whole circle.
+    const auto round = [](double degrees) {
+        const double a = degrees * M_PI / 180;
+        return new Point(doc(), 50.5 + 20 * std::cos(a), 49.5 + 20 * std::sin(a));
+    };
+    auto* sliver = new Arc(doc(), m, round(45), round(45.1));
+    EXPECT_LE(drawn(*sliver).size(), 2u);
     // The whole circle when the end lies on the start ray.
     auto* whole = new Arc(doc(), m, pixel(70, 50), pixel(90, 50));
     EXPECT_GT(drawn(*whole).size(), 100u);
