@@ -1,5 +1,6 @@
 #include "bench/BenchConstructions.h"
 
+#include "model/Arc.h"
 #include "model/Circle.h"
 #include "model/Compounds.h"
 #include "model/Document.h"
@@ -9,8 +10,10 @@
 #include "model/NameCounter.h"
 #include "model/ObjectList.h"
 #include "model/Point.h"
+#include "model/Pointon.h"
 #include "model/Ray.h"
 #include "model/Segment.h"
+#include "model/Semicircle.h"
 #include "tools/ProgramState.h"
 
 #include <algorithm>
@@ -71,6 +74,12 @@ Point* buildBenchConstruction(int n, BenchShape shape) {
             new Intersection(doc(), l, c);
             new Ray(doc(), g, a);
             makeParallel(ma, s1);
+        } else if (shape == BENCH_ARCS) {
+            auto* arc = new Arc(doc(), g, ma, b);
+            auto* half = new Semicircle(doc(), ma, mb);
+            new Intersection(doc(), arc, half);
+            new Pointon(doc(), arc, g->x + 1, g->y);
+            new Intersection(doc(), s1, arc);
         }
         prev = g;
     }

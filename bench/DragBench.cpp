@@ -103,7 +103,7 @@ void BM_Create(benchmark::State& state) {
 }
 
 void sizes(benchmark::internal::Benchmark* b) {
-    for (int shape : {BENCH_POINTS_AND_SEGMENTS, BENCH_MIXED})
+    for (int shape : {BENCH_POINTS_AND_SEGMENTS, BENCH_MIXED, BENCH_ARCS})
         for (int n : {1000, 10000, 100000}) b->Args({n, shape});
     b->ArgNames({"n", "mixed"})->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 }
