@@ -3,6 +3,7 @@
 #include "ui/Window.h"
 #include "ui/platform/Surface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <cstdlib>
@@ -306,9 +307,15 @@ void PS::sweepD(double x, double y, double r, double start, double sweep) {
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(r) || !std::isfinite(start)) return;
     const double a = std::trunc(std::fabs(r));
     if (outsideRows(std::trunc(y) - a, std::trunc(y) + a, 2 * pixelStep)) return;
-    const double sx = std::cos(start), sy = std::sin(start);
-    const double ex = std::cos(start - sweep), ey = std::sin(start - sweep);
-    if (sx == ex && sy == ey) return;  // too short to tell from the whole circle
+    // Whole radials, long enough that an end lies within a quarter pixel of
+    // its angle: arcs that agree in them agree in every pixel.
+    const double length = std::max(16384.0, 4 * a);
+    const double sx = std::trunc(std::cos(start) * length), sy = std::trunc(std::sin(start) * length);
+    const double ex = std::trunc(std::cos(start - sweep) * length), ey = std::trunc(std::sin(start - sweep) * length);
+    if (sx == ex && sy == ey) {  // within a radial's step of nothing or of the whole
+        if (sweep > std::numbers::pi) circleD(x, y, r);
+        return;
+    }
     platform::drawArc(deviceContext, *pen, std::trunc(x), std::trunc(y), a, a, sx, sy, ex, ey);
 }
 
