@@ -305,4 +305,20 @@ TEST_F(ArcDrawing, OnlyItsOwnPartOfTheCircle) {
     EXPECT_GT(pixels.size(), 40u);
 }
 
+// A picture leaves out what is drawn again exactly as before: an arc of the
+// same circle with other ends is not the same.
+TEST_F(ArcDrawing, RepeatsLeftOutAreTheSameArcOnly) {
+    for (bool skipping : {false, true}) {
+        SCOPED_TRACE(skipping);
+        picture->clear();
+        picture->skipRepeats(skipping);
+        for (double end : {1.0, 3.0, 1.0}) picture->sweepD(50, 50, 20, 0, end);
+        picture->skipRepeats(false);
+        int left = 0;  // the ends of the long arc lie on the left
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 40; ++x) left += picture->pixel(x, y) != systemWindowColor;
+        EXPECT_GT(left, 5);
+    }
+}
+
 }  // namespace

@@ -80,7 +80,9 @@ void buildConvergingChain(int groups) {
         auto* l = new Line(doc(), g, b);
         auto* r = new Ray(doc(), g, a);
         auto* p = makeParallel(ma, s1);
+        // Arcs of one circle with their ends elsewhere.
         new Arc(doc(), g, ma, b);
+        new Arc(doc(), g, ma, corners[(k + 2) % 4]);
         new Semicircle(doc(), ma, mb);
         Object* all[] = {s1, s2, c, l, r, p, g};
         if (k % 5 == 0) all[k % 6]->color = 1 + k % 4;
