@@ -46,36 +46,52 @@ bool Arcprim::takeArc(double mx, double my, double ax, double ay, double bx, dou
     px = ax;
     py = ay;
     r = radius;
-    startAngle = std::atan2(ay - my, ax - mx);
+    ux = (ax - mx) / radius;
+    uy = (ay - my) / radius;
+    startAngle = std::atan2(uy, ux);
     sweep = fromStart(startAngle, bdx, bdy);
     if (sweep < SAME_RAY || sweep > TURN - SAME_RAY) {
         sweep = TURN;  // round to the start again
         ex = ax;
         ey = ay;
+        wx = ux;
+        wy = uy;
         return true;
     }
-    ex = mx + radius * (bdx / toB);
-    ey = my + radius * (bdy / toB);
+    wx = bdx / toB;
+    wy = bdy / toB;
+    ex = mx + radius * wx;
+    ey = my + radius * wy;
     return std::isfinite(ex) && std::isfinite(ey);
 }
 
-bool Arcprim::contains(double x, double y) const {
+// Signs of cross products instead of angles: after the start where the
+// direction lies counter-clockwise of the start's, before the end where it
+// lies clockwise of the end's; an arc of more than half a turn is the
+// union of those half planes, one of less their intersection.
+bool Arcprim::within(double vx, double vy, double tolerance) const {
     if (sweep >= TURN) return true;
-    const double t = fromStart(startAngle, x - cx, y - cy);
-    if (t <= sweep) return true;
-    const double beyond = std::min(t - sweep, TURN - t);
-    return beyond * r <= END_TOLERANCE || beyond <= END_ANGLE_TOLERANCE;
+    const double c = ux * vy - uy * vx, ce = wx * vy - wy * vx;
+    const bool afterStart = c >= 0 || (ux * vx + uy * vy > 0 && -c <= tolerance);
+    const bool beforeEnd = ce <= 0 || (wx * vx + wy * vy > 0 && ce <= tolerance);
+    return sweep <= std::numbers::pi ? afterStart && beforeEnd : afterStart || beforeEnd;
+}
+
+bool Arcprim::contains(double x, double y) const {
+    // The cross products are lengths at the radius: as a segment's ends, or
+    // a tiny angle on a huge arc.
+    return within(x - cx, y - cy, std::max(END_TOLERANCE, END_ANGLE_TOLERANCE * r));
 }
 
 double Arcprim::distance(double x, double y) {
-    if (fromStart(startAngle, x - cx, y - cy) <= sweep) return std::fabs(lengthOf(x - cx, y - cy) - r);
+    if (within(x - cx, y - cy, 0)) return std::fabs(lengthOf(x - cx, y - cy) - r);
     return std::min(lengthOf(x - px, y - py), lengthOf(x - ex, y - ey));
 }
 
 bool Arcprim::project(double& x, double& y) {
     const double dx = x - cx, dy = y - cy, d = lengthOf(dx, dy);
     if (d < 1e-10) return false;  // every point of the arc is as near: stay, as on a circle
-    if (fromStart(startAngle, dx, dy) <= sweep) {
+    if (within(dx, dy, 0)) {
         x = cx + r * dx / d;
         y = cy + r * dy / d;
     } else if (lengthOf(x - px, y - py) <= lengthOf(x - ex, y - ey)) {
@@ -119,6 +135,10 @@ void Arcprim::archive(StateArchive& a) {
     a(sweep);
     a(ex);
     a(ey);
+    a(ux);
+    a(uy);
+    a(wx);
+    a(wy);
 }
 
 namespace {

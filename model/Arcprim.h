@@ -26,6 +26,8 @@ public:
     // World radians counter-clockwise; 0 < sweep <= 2 pi, 2 pi the whole circle.
     double startAngle = 0, sweep = 0;
     double ex = 0, ey = 0;  // the end point (the start point is Circle's px, py)
+    // The unit directions from the centre to the start and the end.
+    double ux = 1, uy = 0, wx = 1, wy = 0;
 
 protected:
     Arcprim(Document& document, Pointprim* center, Pointprim* start, const Kind& type, NameCounter& names);
@@ -33,4 +35,9 @@ protected:
     // (bx, by); false when a point lies on the centre. The ray through the
     // start gives the whole circle.
     bool takeArc(double mx, double my, double ax, double ay, double bx, double by);
+
+private:
+    // Whether the direction (vx, vy) from the centre lies within the arc's
+    // angle, or at most the length tolerance (as seen at the radius) beyond an end.
+    bool within(double vx, double vy, double tolerance) const;
 };

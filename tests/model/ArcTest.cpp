@@ -189,6 +189,22 @@ TEST_F(Arcs, PointsOnAnArcStayBetweenItsEnds) {
         EXPECT_NEAR(p->x, c.px, 1e-15);
         EXPECT_NEAR(p->y, c.py, 1e-15);
     }
+    // Three quarters from (0, 1) round to (1, 0): the quarter between is missing.
+    auto* reflex = new Arc(doc(), at(0, 0), at(0, 1), at(1, 0));
+    const Case more[] = {
+        {"on the far side", -1, -1, -std::sqrt(0.5), -std::sqrt(0.5), std::sqrt(2.0) - 1},
+        {"upper left, past the start's half plane", -2, 2, -std::sqrt(0.5), std::sqrt(0.5), 2 * std::sqrt(2.0) - 1},
+        {"lower right", 2, -2, std::sqrt(0.5), -std::sqrt(0.5), 2 * std::sqrt(2.0) - 1},
+        {"in the missing quarter, nearer the end", 2, 1, 1, 0, std::sqrt(2.0)},
+        {"in the missing quarter, nearer the start", 1, 2, 0, 1, std::sqrt(2.0)},
+    };
+    for (const Case& c : more) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(reflex->distance(c.x, c.y), c.distance, 1e-15);
+        auto* p = new Pointon(doc(), reflex, c.x, c.y);
+        EXPECT_NEAR(p->x, c.px, 1e-15);
+        EXPECT_NEAR(p->y, c.py, 1e-15);
+    }
     // At the centre every point of the arc is as near: it stays, as on a circle.
     auto* centre = new Pointon(doc(), arc, 0, 0);
     EXPECT_EQ(std::pair(centre->x, centre->y), std::pair(0.0, 0.0));
