@@ -54,7 +54,7 @@ bool newConstruction() {
     doc().objects.changed = 0;
     doc().currentColor = 0;
     doc().objects.redraw();
-    fileName.assign("");
+    forgetFileName();
     mainWindow.setTitle();
     return true;
 }

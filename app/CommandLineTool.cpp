@@ -12,7 +12,6 @@
 #include "files/ConstructionFile.h"
 #include "macros/MacroFile.h"
 #include "model/Angle.h"
-#include "model/Arcprim.h"
 #include "model/Circle.h"
 #include "model/Kind.h"
 #include "model/Lineprim.h"
@@ -360,14 +359,16 @@ std::string dumpLine(Object* o) {
         add(nameOf(l->p1));
         add(nameOf(l->p2));
         add(number(l->length));
-    } else if (auto* arc = dynamic_cast<Arcprim*>(o)) {
-        for (double v : {arc->cx, arc->cy, arc->r, arc->startDegrees(), arc->endDegrees(), arc->sweepDegrees()})
-            add(number(v));
     } else if (auto* c = dynamic_cast<Circle*>(o)) {
         add(nameOf(c->center));
         add(number(c->r));
     } else if (auto* a = dynamic_cast<Angle*>(o)) {
         add(number(a->degrees()));
+    }
+    if (o->type->dumped) {
+        std::vector<double> numbers;
+        o->type->dumped(*o, numbers);
+        for (double n : numbers) add(number(n));
     }
     return line;
 }

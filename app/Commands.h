@@ -16,16 +16,39 @@ struct CommandKey {
     bool bothCases = false;  // a letter, as typed with or without Shift
 };
 
-// The palette's rows, left to right. The switches are the show-hidden box
-// (slot 0) and the button that clears the loci (slot 1).
+// The palette's rows: the tools (one group of buttons of which one is down),
+// the colours (another), and the switches: the show-hidden box (slot 0) and
+// the button that clears the loci (slot 1).
 enum PaletteRow : unsigned char { PALETTE_NONE, PALETTE_TOOLS, PALETTE_COLORS, PALETTE_SWITCHES };
 
+// The palette's groups of buttons, in their order on it; the palette lays
+// them out in two lines with a gap between groups. Every group but the last
+// two holds tools.
+enum PaletteGroup : unsigned char {
+    GROUP_NONE,
+    GROUP_DRAW,       // points, lines, circles and figures from free points
+    GROUP_POINTS,     // points on objects and intersections
+    GROUP_MOVE,       // moving points, loci
+    GROUP_CONSTRUCT,  // constructions on what is there
+    GROUP_MAP,        // mappings
+    GROUP_MEASURE,    // measurements
+    GROUP_EDIT,       // properties, hiding
+    GROUP_COLORS,
+    GROUP_SWITCHES,
+};
+
 struct PalettePlace {
-    PaletteRow row = PALETTE_NONE;
-    int slot = 0;  // the cell in its row, from the left
+    PaletteGroup group = GROUP_NONE;
+    int slot = 0;  // the cell in its group, from the left
     int control = 0;
     const char* icon = nullptr;  // the picture's name in app/PaletteIcons; null: its kind's
     int hint = 0;                // see PaletteButton
+    constexpr PaletteRow row() const {
+        return group == GROUP_NONE       ? PALETTE_NONE
+               : group == GROUP_COLORS   ? PALETTE_COLORS
+               : group == GROUP_SWITCHES ? PALETTE_SWITCHES
+                                         : PALETTE_TOOLS;
+    }
 };
 
 // A row is a command, or marks the menu's shape around the commands: a popup
@@ -57,16 +80,16 @@ constexpr CommandKey typed(char c) { return {c, ACCEL_CHAR}; }
 constexpr CommandKey alone(int virtualKey) { return {virtualKey, ACCEL_VIRTKEY}; }
 constexpr CommandKey ctrl(int virtualKey) { return {virtualKey, ACCEL_VIRTKEY | ACCEL_CONTROL}; }
 
-constexpr PalettePlace tool(int slot, int control, const char* icon, int hint) {
-    return {PALETTE_TOOLS, slot, control, icon, hint};
+constexpr PalettePlace tool(PaletteGroup group, int slot, int control, const char* icon, int hint) {
+    return {group, slot, control, icon, hint};
 }
 // A creation tool's button: its picture is its kind's.
-constexpr PalettePlace kindTool(int slot, int control, int hint) { return {PALETTE_TOOLS, slot, control, nullptr, hint}; }
-constexpr PalettePlace colour(int slot, int control, const char* icon) {
-    return {PALETTE_COLORS, slot, control, icon, 0};
+constexpr PalettePlace kindTool(PaletteGroup group, int slot, int control, int hint) {
+    return {group, slot, control, nullptr, hint};
 }
+constexpr PalettePlace colour(int slot, int control, const char* icon) { return {GROUP_COLORS, slot, control, icon, 0}; }
 constexpr PalettePlace paletteSwitch(int slot, int control, const char* icon, int hint) {
-    return {PALETTE_SWITCHES, slot, control, icon, hint};
+    return {GROUP_SWITCHES, slot, control, icon, hint};
 }
 
 constexpr CommandRow popup(const char* title) { return {Command(0), title, nullptr, {}, {}, nullptr, ROW_POPUP}; }

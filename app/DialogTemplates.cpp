@@ -83,7 +83,7 @@ const std::vector<DialogTemplate>& programDialogs() {
         }},
         // The tool palette: modeless, a tool window beside the main window.
         // Each tool and colour is one button with its picture.
-        {PALETTE_TEMPLATE, "Werkzeuge", paletteWidth(), 60, paletteControls(), false, true},
+        {PALETTE_TEMPLATE, "Werkzeuge", paletteWidth(), paletteHeight(), paletteControls(), false, true},
         // Property dialogs.
         {107, "Punkt", 380, 334, propertyDialog(298, {
             {-1, CTRL_GROUPBOX, "Symbol", 200, 78, 170, 108},

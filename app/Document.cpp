@@ -6,6 +6,7 @@
 #include "tools/ProgramState.h"
 
 String fileName("", 256);
+std::optional<SeenFile> fileSeen;
 void (*titleChanged)() = nullptr;
 void (*showComment)() = nullptr;
 bool (*beginNewConstruction)() = clearConstruction;
@@ -15,9 +16,14 @@ bool hasUnsavedWork() {
     return list.changed && (list.head || !list.comment.empty());
 }
 
+void forgetFileName() {
+    fileName.assign("");
+    fileSeen.reset();
+}
+
 bool clearConstruction() {
     beginEmptyConstruction(doc());
-    fileName.assign("");
+    forgetFileName();
     if (titleChanged) titleChanged();
     return true;
 }

@@ -38,7 +38,11 @@ namespace {
 
 constexpr int FAILED_LINE_DIALOG = 114;
 constexpr int FAILED_LINE_HELP = 7;
-enum { MESSAGE_FAILED_LINE = 190, MESSAGE_LOADED_BEFORE = 199 };
+enum { MESSAGE_FAILED_LINE = 190, MESSAGE_LOADED_BEFORE = 199, MESSAGE_CHANGED_ELSEWHERE = 400 };
+
+// The file as it was just before it was read: a change while it is read
+// counts as one by another program.
+platform::FileIdentity seenBeforeLoad;
 
 // Where the load stopped, the line, why, and what came of the file.
 void showFailedLine(const LoadReport& report) {
@@ -69,6 +73,7 @@ LoadReport openFile(const char* name) {
         report.result = LoadResult::Cancelled;
         return report;
     }
+    seenBeforeLoad = platform::fileIdentity(name);
     report = loadConstructionFile(doc(), name);
     if (report.result == LoadResult::CannotOpen) fileWarning(40, name);
     if (report.result == LoadResult::FaultyLine) showFailedLine(report);
@@ -77,7 +82,10 @@ LoadReport openFile(const char* name) {
 
 bool writeFile(const char* name) {
     switch (saveConstructionFile(doc(), name)) {
-    case platform::SaveResult::Saved: recoveryCopy.discard(); return true;
+    case platform::SaveResult::Saved:
+        fileSeen = SeenFile{name, platform::fileIdentity(name)};
+        recoveryCopy.discard();
+        return true;
     case platform::SaveResult::CannotOpen: fileWarning(40, name); return false;
     case platform::SaveResult::WriteFailed: fileWarning(41, name); return false;
     }
@@ -91,7 +99,10 @@ void afterOpen(const char* name, const LoadReport& report) {
     // with no file behind it lets the first save create it.
     bool takesName = report.result == LoadResult::Loaded ||
                      (report.result == LoadResult::CannotOpen && report.absent);
-    if (takesName) fileName.assign(name);
+    if (takesName) {
+        fileName.assign(platform::absoluteFileName(name).c_str());
+        fileSeen = SeenFile{fileName.c_str(), seenBeforeLoad};
+    }
     showCommentIfAny();
     if (titleChanged) titleChanged();
 }
@@ -99,6 +110,21 @@ void afterOpen(const char* name, const LoadReport& report) {
 void openNamed(const char* name) {
     LoadReport report = openFile(name);
     if (report.result != LoadResult::Cancelled) afterOpen(name, report);
+}
+
+enum class Overwrite { Yes, Elsewhere, No };
+
+// Before the construction's own file is written over: another program may
+// have saved it since. "Nein" keeps that file and offers another name.
+Overwrite overwriteAllowed(const char* name) {
+    if (!fileSeen || fileSeen->name != name || platform::fileIdentity(name) == fileSeen->identity)
+        return Overwrite::Yes;
+    const std::string question = messageWith(MESSAGE_CHANGED_ELSEWHERE, decodeLine(name).c_str());
+    switch (askYesNoCancel(question.c_str(), String(1), doc().view->window)) {
+    case ANSWER_YES: return Overwrite::Yes;
+    case ANSWER_NO: return Overwrite::Elsewhere;
+    default: return Overwrite::No;
+    }
 }
 
 bool hasConstructionExtension(const char* name) {
@@ -146,12 +172,16 @@ void loadAtStart(const char* name) {
     afterOpen(kept, report);
 }
 
-void restoreConstruction(const char* copy, const char* originalName) {
+void restoreConstruction(const char* copy, const char* originalName,
+                         const std::optional<platform::FileIdentity>& originalSeen) {
     BusyScope busy;
     String kept(originalName);
     LoadReport report = openFile(copy);
     if (report.result != LoadResult::Cancelled) {
-        if (report.result == LoadResult::Loaded) fileName.assign(kept);
+        if (report.result == LoadResult::Loaded) {
+            fileName.assign(kept);
+            if (originalSeen) fileSeen = SeenFile{kept.c_str(), *originalSeen};
+        }
         // Changed for good: undoing back to this state still differs from the file.
         doc().objects.changed = 1;
         doc().undo.forget();
@@ -163,14 +193,27 @@ void restoreConstruction(const char* copy, const char* originalName) {
 
 bool saveConstruction() {
     if (fileName.empty()) return saveConstructionAs();
-    return writeFile(fileName);
+    switch (overwriteAllowed(fileName)) {
+    case Overwrite::Yes: return writeFile(fileName);
+    case Overwrite::Elsewhere: return saveConstructionAs();
+    case Overwrite::No: return false;
+    }
+    return false;
 }
 
 bool saveConstructionAs() {
-    String name = saveConstructionSelector().select();
-    if (name.empty()) return false;
-    if (*name.extension() == 0) name.append(".vek");
-    fileName.assign(name);
+    String chosen = saveConstructionSelector().select();
+    if (chosen.empty()) return false;
+    if (*chosen.extension() == 0) chosen.append(".vek");
+    const std::string name = platform::absoluteFileName(chosen);
+    switch (overwriteAllowed(name.c_str())) {
+    case Overwrite::Yes: break;
+    case Overwrite::Elsewhere: return saveConstructionAs();
+    case Overwrite::No: return false;
+    }
+    // Another file: the one there is the user's choice to replace.
+    if (!fileSeen || fileSeen->name != name) fileSeen = SeenFile{name, platform::fileIdentity(name.c_str())};
+    fileName.assign(name.c_str());
     bool saved = writeFile(fileName);
     if (titleChanged) titleChanged();
     return saved;

@@ -1,4 +1,7 @@
 #pragma once
+#include "ui/platform/PlatformFileInfo.h"
+
+#include <optional>
 #include <string>
 
 class FileSelector;
@@ -16,8 +19,10 @@ bool openDroppedFile(const char* name);
 // Opens the file named on the command line.
 void loadAtStart(const char* name);
 // Reads a recovery copy as the construction, changed, under the name of the
-// file it belongs to (none when the copy could not be read whole).
-void restoreConstruction(const char* copy, const char* originalName);
+// file it belongs to (none when the copy could not be read whole) and what
+// that file was when its program last read or wrote it.
+void restoreConstruction(const char* copy, const char* originalName,
+                         const std::optional<platform::FileIdentity>& originalSeen);
 
 FileSelector& openConstructionSelector();
 FileSelector& saveConstructionSelector();

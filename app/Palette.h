@@ -7,10 +7,14 @@
 
 #include <vector>
 
-// The prompt line above a cell for each button, left to right: tools,
-// colours, switches, a gap between the rows.
+// The prompt line above a cell for each button: the groups in their order
+// (tools, colours, switches) with a gap between them, in two lines that are
+// as even as whole groups allow.
 std::vector<ControlTemplate> paletteControls();
-// The rows of the command table with a place in that palette row, left to right.
+// The rows of the command table with a place in that palette row or group,
+// in the palette's order.
 std::vector<const CommandRow*> placedInPalette(PaletteRow paletteRow);
+std::vector<const CommandRow*> placedInGroup(PaletteGroup group);
 int paletteWidth();
+int paletteHeight();
 const PaletteRows& paletteRows();

@@ -2,16 +2,32 @@
 // A copy of the unsaved construction in the user's data folder, so that a
 // crash, a kill or a power cut loses at most one interval of work; at the
 // next start the copies of programs that are gone are offered back.
+#include "ui/platform/PlatformFileInfo.h"
 #include "ui/platform/PlatformLock.h"
 #include "ui/platform/PlatformTimer.h"
 
 #include <atomic>
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <thread>
 
 class Object;
+
+// What a copy's .name file says: the file name of the construction (absolute)
+// and what that file was when its program last read or wrote it, for the
+// question before a save over another program's change. In the file: the
+// name, then a zero byte and the numbers. A name that is not absolute comes
+// from an older program and meant a folder no longer known: it reads as
+// none, so that the restored construction asks where to be saved.
+struct CopyName {
+    std::string name;
+    std::optional<platform::FileIdentity> seen;
+    bool operator==(const CopyName&) const = default;
+};
+std::string copyNameText(const CopyName& copyName);
+CopyName parseCopyName(const std::string& text);
 
 class RecoveryCopy {
 public:
@@ -26,7 +42,8 @@ public:
     ~RecoveryCopy();
 
     // Takes this program's place in the folder (its lock); no copy yet.
-    // False when there is no data folder: the program runs without copies.
+    // False when there is no data folder (the program runs without copies)
+    // or no place in it (tried again once there is something to keep).
     bool open(const std::string& folder);
     bool isOpen() const { return lock.held(); }
     // Looks for changes every interval; VEK_RECOVERY_INTERVAL_MS in the
@@ -70,6 +87,8 @@ private:
     void stopSlices();
     bool restore(const Found& found);
     void removeFiles(const std::string& base) const;
+    // Tells the user once that copies cannot be written there, until one is.
+    void failed(const std::string& where);
 
     std::string folder, base, copy, nameFile;
     platform::FileLock lock;
@@ -85,6 +104,7 @@ private:
     std::thread writer;
     std::atomic<bool> writerDone{true};
     std::atomic<bool> writeFailed{false};
+    bool reported = false, reporting = false;
 };
 
 // The running program's copy.

@@ -192,9 +192,9 @@ void startUp(int argc, String* argv) {
     bool restored = false;
     if (recoveryCopy.open(platform::dataFolder("recovery"))) {
         restored = recoveryCopy.offerCopies();
-        recoveryCopy.startTimer();
         connectDocument();
     }
+    recoveryCopy.startTimer();
     if (argc > 1 && !restored) loadAtStart(argv[1]);
     reloadMacroFiles();
     printerName.assign(profile.readText("printer", ""));
@@ -223,7 +223,7 @@ void connectDocument() {
     Document& d = doc();
     d.show(mainWindow);
     d.undo.availabilityChanged = syncEnabledCommands;
-    if (recoveryCopy.isOpen()) d.undo.stepEnded = [] { recoveryCopy.resume(); };
+    d.undo.stepEnded = [] { recoveryCopy.resume(); };
     if (toolPalette) toolPalette->hiddenShown = &d.showHidden;
     commandMenu.check(7010, d.grid.shown != 0);
     commandMenu.check(4001, d.showHidden != 0);

@@ -1,5 +1,6 @@
 #include "bench/BenchConstructions.h"
 
+#include "model/AngleBisector.h"
 #include "model/Arc.h"
 #include "model/Circle.h"
 #include "model/Compounds.h"
@@ -12,8 +13,11 @@
 #include "model/Point.h"
 #include "model/Pointon.h"
 #include "model/Ray.h"
+#include "model/PerpBisector.h"
 #include "model/Segment.h"
 #include "model/Semicircle.h"
+#include "model/Tangent.h"
+#include "model/Vector.h"
 #include "tools/ProgramState.h"
 
 #include <algorithm>
@@ -50,12 +54,41 @@ Point* buildSpread(int n) {
     }
     return moved;
 }
+
+// Spread as above, each group of fifteen with eleven of the new kinds: the
+// tangents from the moved point come and go as it passes their circles.
+Point* buildBisectors(int n) {
+    Point* moved = new Point(doc(), 0.1, 0.2);
+    const int groups = std::max(1, n / 15);
+    const int columns = std::max(1, int(std::sqrt(groups * 1.25)));
+    const int rows = (groups + columns - 1) / columns;
+    for (int k = 0; doc().objects.count() < n; ++k) {
+        const int i = k % columns, j = (k / columns) % rows;
+        const double x = -1.4 + 2.8 * (i + 0.5) / columns, y = -1.1 + 2.2 * (j + 0.5) / rows;
+        auto* anchor = new Point(doc(), x, y);
+        anchor->kind &= ~KIND_MOVABLE;
+        auto* half = new Middle(doc(), moved, anchor);
+        auto* q = new Middle(doc(), half, anchor);
+        auto* c = new Circle(doc(), anchor, q);
+        new PerpBisector(doc(), half, anchor);
+        new PerpBisector(doc(), q, moved);
+        new AngleBisector(doc(), anchor, half, moved);
+        new AngleBisector(doc(), moved, anchor, q);
+        new Tangent(doc(), half, c);
+        new Tangent(doc(), moved, c);
+        new Vector(doc(), anchor, half);
+        new Vector(doc(), half, moved);
+        new Vector(doc(), q, moved);
+    }
+    return moved;
+}
 }  // namespace
 
 Point* buildBenchConstruction(int n, BenchShape shape) {
     doc().objects.clear();
     doc().counters.reset();
     if (shape == BENCH_SPREAD) return buildSpread(n);
+    if (shape == BENCH_BISECTORS) return buildBisectors(n);
     Point* corners[4] = {new Point(doc(), -1, -1), new Point(doc(), 1, -1), new Point(doc(), 1, 1), new Point(doc(), -1, 1)};
     Point* moved = new Point(doc(), 0.1, 0.2);
     Pointprim* prev = moved;

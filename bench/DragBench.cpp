@@ -103,13 +103,24 @@ void BM_Create(benchmark::State& state) {
 }
 
 void sizes(benchmark::internal::Benchmark* b) {
-    for (int shape : {BENCH_POINTS_AND_SEGMENTS, BENCH_MIXED, BENCH_ARCS})
+    for (int shape : {BENCH_POINTS_AND_SEGMENTS, BENCH_MIXED})
         for (int n : {1000, 10000, 100000}) b->Args({n, shape});
     b->ArgNames({"n", "mixed"})->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+}
+
+// The bisectors, tangents and vectors, and the arcs, beside today's mixed
+// scenes of the same size: the chain, which shrinks onto a few pixels, and
+// the spread one.
+void newKinds(benchmark::internal::Benchmark* b) {
+    for (int shape : {BENCH_MIXED, BENCH_SPREAD, BENCH_BISECTORS, BENCH_ARCS}) b->Args({10000, shape});
+    b->ArgNames({"n", "shape"})->Unit(benchmark::kMillisecond);
 }
 }  // namespace
 
 BENCHMARK(BM_Recompute)->Apply(sizes);
 BENCHMARK(BM_Draw)->Apply(sizes);
 BENCHMARK(BM_DragStep)->Apply(sizes);
+BENCHMARK(BM_Recompute)->Apply(newKinds)->Name("BM_RecomputeNewKinds");
+BENCHMARK(BM_Draw)->Apply(newKinds)->Name("BM_DrawNewKinds");
+BENCHMARK(BM_DragStep)->Apply(newKinds)->Name("BM_DragStepNewKinds");
 BENCHMARK(BM_Create)->Apply(sizes);

@@ -77,6 +77,7 @@ constinit const Kind arcKind{
     .distinct = Distinct::Points,
     .preview = drawPreview,
     .picture = {"Kreisbogen", picture},
+    .dumped = Arcprim::dumped,
     .properties = &arcProperties,
 };
 

@@ -129,6 +129,11 @@ double Arcprim::startDegrees() const { return degreesIn360(startAngle); }
 double Arcprim::endDegrees() const { return degreesIn360(startAngle + sweep); }
 double Arcprim::sweepDegrees() const { return sweep * 180 / std::numbers::pi; }
 
+void Arcprim::dumped(const Object& o, std::vector<double>& numbers) {
+    const auto& arc = static_cast<const Arcprim&>(o);
+    numbers.insert(numbers.end(), {arc.cx, arc.cy, arc.startDegrees(), arc.endDegrees(), arc.sweepDegrees()});
+}
+
 void Arcprim::archive(StateArchive& a) {
     Circle::archive(a);
     a(startAngle);

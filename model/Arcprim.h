@@ -1,6 +1,8 @@
 #pragma once
 #include "model/Circle.h"
 
+#include <vector>
+
 class Document;
 class Pointprim;
 
@@ -22,6 +24,9 @@ public:
     double startDegrees() const;
     double endDegrees() const;
     double sweepDegrees() const;
+    // What --dump shows after a circle's columns: the centre's x and y (a
+    // half circle has no centre point), the three angles.
+    static void dumped(const Object& arc, std::vector<double>& numbers);
 
     // World radians counter-clockwise; 0 < sweep <= 2 pi, 2 pi the whole circle.
     double startAngle = 0, sweep = 0;

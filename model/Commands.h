@@ -25,6 +25,10 @@ enum Command : int {
     CMD_MIDDLE = 7018,
     CMD_ANGLE = 2009,
     CMD_POINTON = 2010,
+    CMD_PERPBISECTOR = 2101,
+    CMD_ANGLEBISECTOR = 2102,
+    CMD_TANGENT = 2103,
+    CMD_VECTOR = 2104,
     CMD_ARC = 2111,
     CMD_SEMICIRCLE = 2112,
     // Konstruktionen

@@ -73,6 +73,8 @@ struct Kind {
     std::int16_t previewFrom = 1;
 
     PalettePicture picture = {};
+    // The numbers --dump shows after its family's columns; null: none.
+    void (*dumped)(const Object& object, std::vector<double>& numbers) = nullptr;
     // The fields its property dialog shows and applies; null: it has none.
     const PropertySheet* properties = nullptr;
 

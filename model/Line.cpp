@@ -69,9 +69,12 @@ constinit const Kind lineKind{
     .properties = &lineProperties,
 };
 
-Line::Line(Document& document, Pointprim* a, Pointprim* b) : Lineprim(document, a, b) {
-    setType(lineKind);
-    autoName(lineCounter);
+Line::Line(Document& document, Pointprim* a, Pointprim* b) : Line(document, a, b, lineKind, lineCounter) {}
+
+Line::Line(Document& document, Pointprim* a, Pointprim* b, const Kind& k, NameCounter& names)
+    : Lineprim(document, a, b) {
+    setType(k);
+    autoName(names);
 }
 
 void Line::draw(PS& ps) {

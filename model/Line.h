@@ -13,4 +13,8 @@ public:
     void draw(PS& ps) override;
     double distance(double px, double py) override;
     bool project(double& px, double& py) override;
+
+protected:
+    // For a kind drawn and picked as this one: its own description and name family.
+    Line(Document& document, Pointprim* p1, Pointprim* p2, const Kind& kind, NameCounter& names);
 };

@@ -14,7 +14,7 @@ struct NameCounter {
 
 NameCounter*& nameCounters();  // head of the registry
 
-constexpr int MAX_NAME_FAMILIES = 16;
+constexpr int MAX_NAME_FAMILIES = 32;
 
 // One document's next numbers, one per family.
 struct NameCounters {

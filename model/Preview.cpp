@@ -93,4 +93,21 @@ void angle(PS& ps, const Document& document, double rx, double ry, double vx, do
     ps.arcD(sx, sy, 20 * ps.pixelScale, std::atan2(ay, ax), std::atan2(by, bx));
 }
 
+void vector(PS& ps, const Document& document, double ax, double ay, double bx, double by) {
+    double dx, dy, length;
+    if (!direction(ax, ay, bx, by, dx, dy, length)) return;
+    stretch(ps, document, ax, ay, dx, dy, 0, length);
+    double sx, sy;
+    document.view->toDevice(bx, by, ps, sx, sy);
+    if (fitsDevice(sx, sy)) drawArrowHead(ps, sx, sy, dx, -dy);
+}
+
 }  // namespace preview
+
+void drawArrowHead(PS& ps, double sx, double sy, double ux, double uy) {
+    // Two strokes of 14 pixels, 25 degrees off the shaft: long enough to
+    // show beside the end point's mark.
+    const double length = 14 * ps.pixelScale, c = 0.90630778703664994, s = 0.42261826174069944;
+    ps.lineD(sx, sy, sx - length * (c * ux - s * uy), sy - length * (s * ux + c * uy));
+    ps.lineD(sx, sy, sx - length * (c * ux + s * uy), sy - length * (-s * ux + c * uy));
+}

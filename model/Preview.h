@@ -17,4 +17,10 @@ void arc(PS& ps, const Document& document, double cx, double cy, double r, doubl
 void point(PS& ps, const Document& document, double x, double y);
 // The angle's arc at the vertex (vx, vy) from the direction of (rx, ry) to that of (lx, ly).
 void angle(PS& ps, const Document& document, double rx, double ry, double vx, double vy, double lx, double ly);
+// The arrow from (ax, ay) to (bx, by), as a vector is drawn.
+void vector(PS& ps, const Document& document, double ax, double ay, double bx, double by);
 }  // namespace preview
+
+// An arrow's head at the device point (sx, sy), pointing along the device
+// direction (ux, uy) of unit length, in the surface's present colour.
+void drawArrowHead(PS& ps, double sx, double sy, double ux, double uy);

@@ -69,9 +69,12 @@ constinit const Kind rayKind{
     .properties = &lineProperties,
 };
 
-Ray::Ray(Document& document, Pointprim* a, Pointprim* b) : Lineprim(document, a, b) {
-    autoName(rayCounter);
-    setType(rayKind);
+Ray::Ray(Document& document, Pointprim* a, Pointprim* b) : Ray(document, a, b, rayKind, rayCounter) {}
+
+Ray::Ray(Document& document, Pointprim* a, Pointprim* b, const Kind& k, NameCounter& names)
+    : Lineprim(document, a, b) {
+    setType(k);
+    autoName(names);
 }
 
 void Ray::draw(PS& ps) {

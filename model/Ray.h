@@ -11,4 +11,8 @@ public:
     double distance(double px, double py) override;
     bool project(double& px, double& py) override;
     bool contains(double px, double py) const override;
+
+protected:
+    // For a kind drawn and picked as this one: its own description and name family.
+    Ray(Document& document, Pointprim* p1, Pointprim* p2, const Kind& kind, NameCounter& names);
 };

@@ -69,9 +69,12 @@ constinit const Kind segmentKind{
     .properties = &lineProperties,
 };
 
-Segment::Segment(Document& document, Pointprim* a, Pointprim* b) : Lineprim(document, a, b) {
-    setType(segmentKind);
-    autoName(segmentCounter);
+Segment::Segment(Document& document, Pointprim* a, Pointprim* b) : Segment(document, a, b, segmentKind, segmentCounter) {}
+
+Segment::Segment(Document& document, Pointprim* a, Pointprim* b, const Kind& k, NameCounter& names)
+    : Lineprim(document, a, b) {
+    setType(k);
+    autoName(names);
 }
 
 void Segment::draw(PS& ps) {

@@ -69,6 +69,7 @@ constinit const Kind semicircleKind{
     .distinct = Distinct::Points,
     .preview = drawPreview,
     .picture = {"Halbkreis", picture},
+    .dumped = Arcprim::dumped,
     .properties = &arcProperties,
 };
 

@@ -69,6 +69,8 @@ void View::fitView() {
     int w = clientWidth(), h = clientHeight();
     // A window of no size (not yet shown, minimised) has no scale to adopt.
     if (w <= 0 || h <= 0) return;
+    fittedWidth = w;
+    fittedHeight = h;
     pixelSize = (xmax - xmin) / w;
     centreX = (xmin + xmax) / 2;
     centreY = (ymin + ymax) / 2;
@@ -192,7 +194,9 @@ bool View::panVertical(int code) {
 }
 
 void View::resized() {
+    const int w = fittedWidth, h = fittedHeight;
     fitView();
     if (pictureHooks.renew) pictureHooks.renew(*this);
-    if (document) document->objects.changed = 1;
+    const bool sizeChanged = fittedWidth != w || fittedHeight != h;
+    if (document && w > 0 && sizeChanged) document->objects.changed = 1;
 }

@@ -45,7 +45,9 @@ public:
     };
     Grab grab(int px, int py) const;
     void dragTo(const Grab& from, int px, int py);
-    // The window changed size: refit, and the shell renews its picture.
+    // The window changed size: refit, and the shell renews its picture. The
+    // construction is marked changed when the view had been fitted to
+    // another size: the first size a window gets is where it starts.
     void resized();
 
     int clientWidth() const;
@@ -54,6 +56,7 @@ public:
     double xmin = -1.1, xmax = 1.1, ymin = -1.1, ymax = 1.1;
     double pixelSize = 2.2 / 500;
     double centreX = 0, centreY = 0;
+    int fittedWidth = 0, fittedHeight = 0;  // the client size fitView last fitted to; 0: none yet
     Window* window = nullptr;  // the window the view fills (client size, picture copies)
     Document* document = nullptr;  // the one shown through it last (Document::show)
     std::int16_t buffered = 0;

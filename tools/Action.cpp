@@ -31,6 +31,7 @@ int nothingHere(int kindMask) {
     switch (kindMask) {
     case PICK_POINTS: return REFUSED_NO_POINT;
     case PICK_LINES: return REFUSED_NO_LINE;
+    case PICK_CIRCLES: return REFUSED_NO_CIRCLE;
     case PICK_LINES_AND_CIRCLES: return REFUSED_NO_LINE_OR_CIRCLE;
     case PICK_ANY: return REFUSED_NO_OBJECT;
     default: return REFUSED_NOTHING_FITTING;

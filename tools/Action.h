@@ -62,6 +62,7 @@ protected:
 // Kind masks the tools pick with.
 constexpr int PICK_POINTS = 1;
 constexpr int PICK_LINES = 4;
+constexpr int PICK_CIRCLES = 8;
 constexpr int PICK_LINES_AND_CIRCLES = 12;
 constexpr int PICK_MOVABLE = 32;
 constexpr int PICK_ANY = 0;
@@ -76,3 +77,4 @@ constexpr int REFUSED_NO_LINE_OR_CIRCLE = 295;
 constexpr int REFUSED_NO_OBJECT = 296;
 constexpr int REFUSED_NOTHING_FITTING = 297;
 constexpr int REFUSED_POINT_THERE = 320;
+constexpr int REFUSED_NO_CIRCLE = 453;

@@ -199,7 +199,8 @@ TEST_F(CommandLineTool, DumpListsEveryObjectType) {
 
 TEST_F(CommandLineTool, DumpGivesTheArcsCentreRadiusAndAngles) {
     // By hand: b runs about (1, 2) with radius 5 from atan(4/3) = 53.13...°
-    // to 270°; h is the upper half of the unit circle, from D round to C.
+    // to 270°; h is the upper half of the unit circle, from D round to C, and
+    // has no centre point.
     // g meets b's circle at (6, 2), off the arc, and at (-4, 2) on it; O is
     // pulled to h's nearer end D; z has its start on its centre.
     const std::string expected =
@@ -207,21 +208,46 @@ TEST_F(CommandLineTool, DumpGivesTheArcsCentreRadiusAndAngles) {
         "M\tPoint\t1\t0\tblack\t1\t2\n"
         "A\tPoint\t1\t0\tblack\t4\t6\n"
         "B\tPoint\t1\t0\tblack\t1\t-3\n"
-        "b\tArc\t1\t0\tblack\t1\t2\t5\t53.13010235415598\t270\t216.86989764584402\n"
+        "b\tArc\t1\t0\tblack\tM\t5\t1\t2\t53.13010235415598\t270\t216.86989764584402\n"
         "C\tPoint\t1\t0\tblack\t-1\t0\n"
         "D\tPoint\t1\t0\tblack\t1\t0\n"
-        "h\tSemicircle\t1\t0\tblue\t0\t0\t1\t0\t180\t180\n"
+        "h\tSemicircle\t1\t0\tblue\t\t1\t0\t0\t0\t180\t180\n"
         "E\tPoint\t1\t0\tblack\t-5\t2\n"
         "F\tPoint\t1\t0\tblack\t5\t2\n"
         "g\tLine\t1\t0\tblack\tE\tF\t10\n"
         "T\tIntersection\t0\t0\tblack\t6\t2\n"
         "U\tOtherIntersection\t1\t0\tblack\t-4\t2\n"
         "O\tPointon\t1\t0\tblack\t1\t0\n"
-        "z\tArc\t0\t0\tblack\t0\t0\t0\t0\t0\t0\n";
+        "z\tArc\t0\t0\tblack\tM\t0\t0\t0\t0\t0\t0\n";
     Outcome dump = run({"--dump", data + "/cli-arcs.vek"});
     EXPECT_EQ(dump.status, 0);
     EXPECT_EQ(dump.out, expected);
     EXPECT_EQ(dump.err, "");
+}
+
+// Worked out by hand: the bisector of A and B stands at their midpoint (2, 0);
+// the angle at A from B to C is 90 degrees, halved 45; from P (0, 5) the
+// tangents to the circle about A of radius 3 are 4 long and touch at
+// (-/+2.4, 1.8), the first on the right of the way down; the vector is C - B.
+TEST_F(CommandLineTool, DumpGivesTheNumbersOfBisectorsTangentsAndVectors) {
+    fs::path f = dir / "neu.vek";
+    std::ofstream(f) << "\"A\"()=point(0,0);\n\"B\"()=point(4,0);\n\"C\"()=point(0,3);\n\"P\"()=point(0,5);\n"
+                        "\"D\"()=point(3,0);\n\"k\"()=circle(\"A\",\"D\");\n"
+                        "\"m\"()=perpbisector(\"A\",\"B\");\n"
+                        "\"w\"()=anglebisector(\"B\",\"A\",\"C\");\n"
+                        "\"t1\"(),\"t2\"()=tangent(\"P\",\"k\");\n"
+                        "\"v\"()=vector(\"B\",\"C\");\n";
+    Outcome dump = run({"--dump", f.string()});
+    EXPECT_EQ(dump.status, 0);
+    const std::string out = dump.out;
+    for (const char* line : {
+             "m\tPerpBisector\t1\t0\tblack\tA\tB\t4\t2\t0\n",
+             "w\tAngleBisector\t1\t0\tblack\tA\tB\t4\t45\n",
+             "t1\tTangent\t1\t0\tblack\tP\tA\t4\t-2.4\t1.8\n",
+             "t2\tOtherTangent\t1\t0\tblack\tP\tA\t4\t2.4\t1.8\n",
+             "v\tVector\t1\t0\tblack\tB\tC\t5\t-4\t3\n",
+         })
+        EXPECT_NE(out.find(line), std::string::npos) << line << out;
 }
 
 TEST_F(CommandLineTool, DumpKeepsEveryDigitAndItsColumns) {

@@ -1,6 +1,6 @@
 // The command rows and what is made from them: every command has its one
-// handler, every key reaches its command, and the palette is the one the
-// program always had.
+// handler, every key reaches its command, and the palette keeps the tools
+// the program always had in their order.
 #include "app/AcceleratorTable.h"
 #include "app/Commands.h"
 #include "app/Palette.h"
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -48,7 +49,7 @@ TEST(CommandRows, EveryCommandHasOneHandlerAndTheMenuIsClosed) {
             }
             // A further item of a command has no key, place or condition of its own.
             if (!row.handler) {
-                EXPECT_TRUE(!row.key.key && !row.palette.row && !row.enabled) << row.command;
+                EXPECT_TRUE(!row.key.key && !row.palette.row() && !row.enabled) << row.command;
             }
             break;
         }
@@ -127,85 +128,114 @@ TEST(CommandRows, TheMenuShowsTheKeyThatWorks) {
     }
 }
 
-TEST(CommandRows, PalettePlacesFillTheirRows) {
-    std::map<PaletteRow, std::set<int>> slots;
+TEST(CommandRows, PalettePlacesFillTheirGroups) {
+    std::map<PaletteGroup, std::set<int>> slots;
     std::set<int> controls;
     for (const CommandRow& row : commandRows()) {
-        if (!row.palette.row) continue;
-        EXPECT_TRUE(slots[row.palette.row].insert(row.palette.slot).second) << row.label << ": slot taken";
+        if (!row.palette.group) continue;
+        EXPECT_TRUE(slots[row.palette.group].insert(row.palette.slot).second) << row.label << ": slot taken";
         EXPECT_TRUE(controls.insert(row.palette.control).second) << row.label << ": control taken";
         EXPECT_NE(paletteIcon(row), nullptr) << row.label;
     }
-    // The arcs' tools stand from slot 20 on, a row of their own within the tools' row.
-    for (auto& [paletteRow, taken] : slots) {
-        std::set<int> arcs;
-        for (auto at = taken.lower_bound(20); at != taken.end(); at = taken.erase(at)) arcs.insert(*at - 20);
-        for (const std::set<int>& part : {taken, arcs})
-            if (!part.empty()) EXPECT_EQ(*part.rbegin() + 1, int(part.size())) << "a gap in palette row " << paletteRow;
-    }
-    EXPECT_EQ(slots[PALETTE_SWITCHES].size(), 2u);
+    for (const auto& [group, taken] : slots)
+        EXPECT_EQ(*taken.rbegin() + 1, int(taken.size())) << "a gap in palette group " << int(group);
+    EXPECT_EQ(slots[GROUP_SWITCHES].size(), 2u);
 }
 
-struct Control {
-    int id;
-    ControlKind kind;
-    int x;
-    unsigned style;
-    const char* icon;
-};
-
-// Template 106 as it was written out by hand, before it was made from the rows.
-TEST(CommandRows, PaletteTemplateIsTheOneItWas) {
-    constexpr unsigned P = STYLE_PUSHLIKE, G = STYLE_GROUP | STYLE_PUSHLIKE;
-    const Control buttons[] = {
-        {101, CTRL_RADIO, 6, G, "Punkt"},
-        {103, CTRL_RADIO, 34, P, "Gerade"},
-        {102, CTRL_RADIO, 62, P, "Strecke"},
-        {104, CTRL_RADIO, 90, P, "Strahl"},
-        {105, CTRL_RADIO, 118, P, "Kreis"},
-        {106, CTRL_RADIO, 146, P, "Kreis (3)"},
-        {116, CTRL_RADIO, 174, P, "Punkt auf Objekt"},
-        {107, CTRL_RADIO, 202, P, "Schnitt"},
-        {108, CTRL_RADIO, 230, P, "Bewege Punkt"},
-        {109, CTRL_RADIO, 258, P, "Bewegen auf Objekt"},
-        {110, CTRL_RADIO, 286, P, "Ortslinie"},
-        {146, CTRL_RADIO, 314, P, "Mitte"},
-        {111, CTRL_RADIO, 342, P, "Lot"},
-        {112, CTRL_RADIO, 370, P, "Parallele"},
-        {113, CTRL_RADIO, 398, P, "Winkel"},
-        {117, CTRL_RADIO, 426, P, "Eigenschaften"},
-        {118, CTRL_RADIO, 454, P, "Verstecken"},
-        {160, CTRL_RADIO, 482, P, "Kreisbogen"},
-        {161, CTRL_RADIO, 510, P, "Halbkreis"},
-        {130, CTRL_RADIO, 550, G, "Schwarz"},
-        {114, CTRL_RADIO, 578, P, "Blau"},
-        {115, CTRL_RADIO, 606, P, "Grün"},
-        {145, CTRL_RADIO, 634, P, "Braun"},
-        {141, CTRL_RADIO, 662, P, "Pink"},
-        {140, CTRL_RADIO, 690, P, "Cyan"},
-        {119, CTRL_CHECKBOX, 730, P, "Zeige versteckte Objekte"},
-        {120, CTRL_BUTTON, 758, 0, "Lösche alle Ortslinien"},
-    };
+// Template 106: the prompt over two lines of buttons, groups apart, in the
+// palette's order; today's tools in the order they always had.
+TEST(CommandRows, PaletteTemplateLaysTheGroupsOutInTwoLines) {
     const DialogTemplate* t = findDialogTemplate(106);
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(std::tie(t->width, t->height), std::make_tuple(792, 60));
-    ASSERT_EQ(t->controls.size(), std::size(buttons) + 1);
+    ASSERT_GT(t->controls.size(), 1u);
     const ControlTemplate& prompt = t->controls[0];
     EXPECT_EQ(std::tie(prompt.id, prompt.kind, prompt.x, prompt.y, prompt.width, prompt.height, prompt.style),
-              std::make_tuple(1000, CTRL_STATIC, 6, 4, 780, 18, 0u));
-    EXPECT_STREQ(prompt.text, "");
-    for (std::size_t i = 0; i < std::size(buttons); ++i) {
-        const ControlTemplate& c = t->controls[i + 1];
-        const Control& b = buttons[i];
-        EXPECT_EQ(std::tie(c.id, c.kind, c.x, c.style), std::tie(b.id, b.kind, b.x, b.style)) << b.icon;
-        EXPECT_EQ(std::tie(c.y, c.width, c.height), std::make_tuple(26, 28, 28)) << b.icon;
-        EXPECT_STREQ(c.text, "");
+              std::make_tuple(1000, CTRL_STATIC, 6, 4, t->width - 12, 18, 0u));
+
+    std::map<int, const CommandRow*> byControl;
+    for (const CommandRow& row : commandRows())
+        if (row.palette.group) byControl[row.palette.control] = &row;
+    ASSERT_EQ(t->controls.size(), byControl.size() + 1);
+
+    std::vector<std::string> tools;
+    std::set<int> lines;
+    const CommandRow* previous = nullptr;
+    const ControlTemplate* left = nullptr;
+    for (std::size_t i = 1; i < t->controls.size(); ++i) {
+        const ControlTemplate& c = t->controls[i];
+        ASSERT_TRUE(byControl.count(c.id)) << c.id;
+        const CommandRow& row = *byControl[c.id];
         ASSERT_NE(c.icon, nullptr);
-        EXPECT_STREQ(c.icon, b.icon);
+        EXPECT_STREQ(c.icon, paletteIcon(row));
+        EXPECT_EQ(std::tie(c.width, c.height), std::make_tuple(28, 28)) << c.icon;
+        EXPECT_TRUE(c.x >= 6 && c.x + c.width <= t->width - 6 && c.y >= 26 && c.y + c.height <= t->height - 6)
+            << c.icon << " outside the palette";
+        lines.insert(c.y);
+        const bool newRow = !previous || previous->palette.row() != row.palette.row();
+        if (row.palette.row() != PALETTE_SWITCHES)
+            EXPECT_EQ(c.kind, CTRL_RADIO) << c.icon;
+        if (row.palette.row() != PALETTE_SWITCHES)
+            EXPECT_EQ(c.style, STYLE_PUSHLIKE | (newRow ? STYLE_GROUP : 0u)) << c.icon;
+        if (row.palette.row() == PALETTE_TOOLS) tools.push_back(c.icon);
+        if (left && left->y == c.y) {
+            // Within a line: touching inside a group, a gap between groups.
+            const bool sameGroup = previous->palette.group == row.palette.group;
+            EXPECT_EQ(c.x - (left->x + left->width), sameGroup ? 0 : 12) << c.icon;
+        } else if (left) {
+            EXPECT_EQ(c.x, 6) << c.icon << " begins a line";
+            EXPECT_EQ(c.y, left->y + 32) << c.icon;
+            EXPECT_NE(previous->palette.group, row.palette.group) << "a group broken across the lines";
+        }
+        previous = &row;
+        left = &c;
     }
+    EXPECT_EQ(lines.size(), 2u);
+    EXPECT_EQ(t->height, 26 + 28 + 4 + 28 + 6);
+    // The switches end the second line.
+    EXPECT_EQ(previous->command, CMD_CLEAR_TRACKS);
+
+    const std::vector<std::string> today = {"Punkt", "Gerade", "Strecke", "Strahl", "Kreis", "Kreis (3)",
+                                            "Punkt auf Objekt", "Schnitt", "Bewege Punkt", "Bewegen auf Objekt",
+                                            "Ortslinie", "Mitte", "Lot", "Parallele", "Winkel", "Eigenschaften",
+                                            "Verstecken"};
+    std::vector<std::string> kept;
+    for (const std::string& icon : tools)
+        if (std::find(today.begin(), today.end(), icon) != today.end()) kept.push_back(icon);
+    EXPECT_EQ(kept, today);
 }
 
-// Each button gives the command and the hint it always gave, left to right.
+// The two lines are as even as whole groups allow: moving the first group of
+// the second line up, or the last of the first line down, makes it wider.
+TEST(CommandRows, PaletteLinesAreEven) {
+    const DialogTemplate* t = findDialogTemplate(106);
+    ASSERT_NE(t, nullptr);
+    std::vector<std::pair<int, int>> groups;  // line, cells
+    PaletteGroup group = GROUP_NONE;
+    int firstLine = t->controls.at(1).y;
+    for (std::size_t i = 1; i < t->controls.size(); ++i) {
+        for (const CommandRow& row : commandRows()) {
+            if (row.palette.control != t->controls[i].id || !row.palette.group) continue;
+            if (row.palette.group != group) groups.emplace_back(t->controls[i].y == firstLine ? 0 : 1, 0);
+            ++groups.back().second;
+            group = row.palette.group;
+        }
+    }
+    auto width = [&](int line, int extra) {
+        int cells = 0, count = 0;
+        for (auto [l, n] : groups)
+            if (l == line) cells += n, ++count;
+        return (cells + extra) * 28 + (count - 1 + (extra ? 1 : 0)) * 12;
+    };
+    std::size_t cut = 0;
+    while (cut < groups.size() && groups[cut].first == 0) ++cut;
+    ASSERT_TRUE(cut > 0 && cut < groups.size());
+    const int widest = std::max(width(0, 0), width(1, 0));
+    EXPECT_EQ(t->width, 12 + widest);
+    EXPECT_GE(std::max(width(0, groups[cut].second), width(1, -groups[cut].second) + 12), widest);
+    EXPECT_GE(std::max(width(0, -groups[cut - 1].second) - 12, width(1, groups[cut - 1].second)), widest);
+}
+
+// Each button gives the command and the hint it always gave, in the palette's order.
 TEST(CommandRows, PaletteRowsGiveTheirCommands) {
     using Button = std::tuple<int, int, int>;
     auto of = [](std::span<const PaletteButton> row) {
@@ -216,10 +246,12 @@ TEST(CommandRows, PaletteRowsGiveTheirCommands) {
     const PaletteRows& rows = paletteRows();
     EXPECT_EQ(of(rows.tools), (std::vector<Button>{
                                   {101, 2001, 206}, {103, 2004, 207}, {102, 2002, 208}, {104, 2003, 209},
-                                  {105, 2005, 220}, {106, 2006, 221}, {116, 2010, 229}, {107, 3020, 222},
-                                  {108, 3001, 223}, {109, 3002, 224}, {110, 3003, 225}, {146, 7018, 207},
-                                  {111, 2007, 226}, {112, 2008, 226}, {113, 2009, 227}, {117, 3004, 228},
-                                  {118, 3005, 228}, {160, 2111, 477}, {161, 2112, 478},
+                                  {150, 2104, 208}, {105, 2005, 220}, {106, 2006, 221}, {160, 2111, 477},
+                                  {161, 2112, 478}, {116, 2010, 229},
+                                  {107, 3020, 222}, {108, 3001, 223}, {109, 3002, 224}, {110, 3003, 225},
+                                  {146, 7018, 207}, {111, 2007, 226}, {112, 2008, 226}, {113, 2009, 227},
+                                  {151, 2101, 207}, {152, 2102, 227}, {153, 2103, 454}, {117, 3004, 228},
+                                  {118, 3005, 228},
                               }));
     EXPECT_EQ(of(rows.colors), (std::vector<Button>{{130, 7012, 0}, {114, 7015, 0}, {115, 7013, 0},
                                                     {145, 7014, 0}, {141, 7016, 0}, {140, 7017, 0}}));

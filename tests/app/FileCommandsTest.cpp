@@ -19,6 +19,8 @@
 #include <iterator>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <chrono>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
@@ -256,4 +258,63 @@ TEST_F(FileCommands, AFailedFinalSyncIsAWriteError) {
     EXPECT_EQ(readFile(f), old);
     EXPECT_EQ(doc().objects.changed, 1);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+// Two programs, one file: the other saves first, by a new file in its place,
+// in place at the same length, or deletes it. Ctrl+S here asks before it writes.
+TEST_F(FileCommands, SavingOverAFileAnotherProgramChangedAsksFirst) {
+    const fs::path f = dir / "geteilt.vek";
+    const std::string before = "window(-1,1,-1,1);\r\n/*\r\n*/\r\n\"A\"()=point(1,2);\r\n";
+    const std::string theirs = "window(-1,1,-1,1);\r\n/*\r\n*/\r\n\"B\"()=point(3,4);\r\n";
+    ASSERT_EQ(before.size(), theirs.size());
+    const std::string question =
+            "Die Datei " + f.string() + " wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem speichern?";
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+            {"replaced", [&] { ASSERT_EQ(platform::writeFileAtomically(f.c_str(), theirs), platform::SaveResult::Saved); }},
+            {"written in place", [&] { std::ofstream(f, std::ios::binary | std::ios::in | std::ios::out) << theirs; }},
+            {"deleted", [&] { fs::remove(f); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(f, std::ios::binary | std::ios::trunc) << before;
+        // Written long ago: a write now has another time even where the clock is coarse.
+        fs::last_write_time(f, fs::file_time_type::clock::now() - std::chrono::hours(1));
+        clearConstruction();
+        loadAtStart(f.c_str());
+        new Point(doc(), 5, 6);
+        c.change();
+        const std::string left = fs::exists(f) ? readFile(f) : "";
+
+        automation::answerNextMessageBox(ANSWER_CANCEL);
+        EXPECT_FALSE(saveConstruction());
+        ASSERT_NE(automation::lastMessageBox(), nullptr);
+        EXPECT_EQ(automation::lastMessageBox()->kind, automation::BOX_YES_NO_CANCEL);
+        EXPECT_EQ(automation::lastMessageBox()->text, question);
+        EXPECT_EQ(fs::exists(f) ? readFile(f) : "", left) << "Abbrechen keeps the other program's file";
+        EXPECT_EQ(doc().objects.changed, 1);
+
+        automation::answerNextMessageBox(ANSWER_YES);
+        EXPECT_TRUE(saveConstruction());
+        EXPECT_NE(readFile(f).find("()=point(5,6);"), std::string::npos) << "Ja writes over it";
+        automation::reset();
+        new Point(doc(), 7, 8);
+        EXPECT_TRUE(saveConstruction()) << "the file as saved is the one seen now";
+        EXPECT_TRUE(automation::messageBoxes().empty());
+    }
+
+    // Nein keeps the other program's file and offers another name.
+    const fs::path other = dir / "meine.vek";
+    clearConstruction();
+    loadAtStart(f.c_str());
+    new Point(doc(), 9, 9);
+    ASSERT_EQ(platform::writeFileAtomically(f.c_str(), theirs), platform::SaveResult::Saved);
+    automation::answerNextMessageBox(ANSWER_NO);
+    automation::answerNextFileDialog(other.string());
+    EXPECT_TRUE(saveConstruction());
+    EXPECT_EQ(readFile(f), theirs);
+    EXPECT_NE(readFile(other).find("()=point(9,9);"), std::string::npos);
+    EXPECT_EQ(std::string(fileName.c_str()), other.string());
 }

@@ -42,7 +42,7 @@ bool inMainMenu(int command) {
 // The picture of the palette button that sends the command, or null.
 const char* paletteButtonIcon(int command) {
     for (const CommandRow& row : commandRows())
-        if (row.command == command && row.palette.row == PALETTE_TOOLS) return paletteIcon(row);
+        if (row.command == command && row.palette.row() == PALETTE_TOOLS) return paletteIcon(row);
     return nullptr;
 }
 
@@ -78,8 +78,8 @@ std::set<const Kind*> reachableFromKeywords() {
 class KindTest : public ModelTest {};
 
 TEST_F(KindTest, EveryDescriptionIsComplete) {
-    // Fourteen with keywords, and the second objects of the four compounds.
-    ASSERT_EQ(kinds().size(), 18u);
+    // Eighteen with keywords, and the second objects of the five compounds.
+    ASSERT_EQ(kinds().size(), 23u);
     const std::set<const Kind*> reached = reachableFromKeywords();
     std::set<std::string> keywords;
     for (const Kind* k : kinds()) {
@@ -154,7 +154,8 @@ TEST_F(KindTest, EveryKeywordIsWrittenAndReadBack) {
         int pointsTaken = 0, carriersTaken = 0;
         for (int i = 0; i < k->parentCount; ++i) {
             const KindParent& p = k->parents[i];
-            parents[p.slot] = p.kinds == KIND_POINT ? points[pointsTaken++]
+            parents[p.slot] = p.kinds == KIND_POINT    ? points[pointsTaken++]
+                              : p.kinds == KIND_CIRCLE ? circle
                               : p.kinds == KIND_LINE || carriersTaken++ == 0 ? line : circle;
         }
         Object* made = k->make(doc(), parents, 0.3, 0.05);

@@ -107,7 +107,7 @@ TEST_F(MainWindowTest, TheTitleMarksUnsavedWork) {
     EXPECT_EQ(titleBecomes("Vektorbau (viereck.vek)"), "Vektorbau (viereck.vek)");
 
     // A restored copy is unsaved work under its own file's name.
-    restoreConstruction((dir / "viereck.vek").c_str(), (dir / "Umkreis.vek").c_str());
+    restoreConstruction((dir / "viereck.vek").c_str(), (dir / "Umkreis.vek").c_str(), std::nullopt);
     EXPECT_EQ(titleBecomes("Vektorbau (Umkreis.vek)*"), "Vektorbau (Umkreis.vek)*");
     automation::answerNextMessageBox(ANSWER_NO);
     command(4005);

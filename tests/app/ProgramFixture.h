@@ -101,7 +101,7 @@ inline void startProgram(std::vector<std::string> args = {}, int warnings = 0) {
     automation::setActive(true);
     for (int i = 0; i < warnings; ++i) automation::answerNextMessageBox(ANSWER_YES);
     information = InformationSeen{};
-    fileName.assign("");
+    forgetFileName();
     installResources();
     windowObjectsStarted() = false;  // the window objects are created by the entry
     args.insert(args.begin(), "vektorbau");
@@ -118,7 +118,7 @@ inline void resetDocument() {
     testDocument.reset();
     testDocument = std::make_unique<DocumentScope>();
     connectDocument();
-    fileName.assign("");
+    forgetFileName();
 }
 
 inline void stopProgram() {
@@ -136,7 +136,7 @@ inline void stopProgram() {
     testDocument.reset();
     programDocument.reset();
     programScope.reset();
-    fileName.assign("");
+    forgetFileName();
     resetToolHost();
     titleChanged = nullptr;
     showComment = nullptr;

@@ -16,6 +16,9 @@
 #include "model/Pointon.h"
 #include "model/Ray.h"
 #include "model/Segment.h"
+#include "model/AngleBisector.h"
+#include "model/PerpBisector.h"
+#include "model/Vector.h"
 #include "tools/ProgramState.h"
 #include "ui/DialogTemplate.h"
 #include "ui/platform/Automation.h"
@@ -327,8 +330,11 @@ TEST_F(PropertyDialogTest, NonNumbersKeepThePosition) {
 TEST_F(PropertyDialogTest, LineDialogForEachStraightKind) {
     auto* a = new Point(doc(), 0, 0);
     auto* b = new Point(doc(), 3, 4);
-    Object* lines[] = {new Line(doc(), a, b), new Ray(doc(), a, b), new Segment(doc(), a, b)};
-    new Point(doc(), 9, 9);  // Punkt_3, the duplicate below
+    auto* c = new Point(doc(), -1, 1);  // Punkt_3, the duplicate below
+    // A bisector's length is that of AB, the angle bisector's that of its right leg.
+    Object* lines[] = {new Line(doc(), a, b),         new Ray(doc(), a, b),    new Segment(doc(), a, b),
+                       new Vector(doc(), a, b),       new PerpBisector(doc(), a, b),
+                       new AngleBisector(doc(), b, a, c)};
     for (Object* l : lines) {
         SCOPED_TRACE(l->name.c_str());
         automation::reset();

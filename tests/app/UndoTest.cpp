@@ -9,6 +9,8 @@
 #include "model/Point.h"
 #include "model/Pointon.h"
 #include "model/Segment.h"
+#include "model/PerpBisector.h"
+#include "model/Tangent.h"
 #include "macros/Macro.h"
 #include "macros/MacroDefineAction.h"
 #include "macros/MacroList.h"
@@ -132,6 +134,26 @@ const Case cases[] = {
          selectTool(3020);
          click(-0.4, 0);
          click(0, -0.5);  // on the circle, below
+     }},
+    {"tangents with their twin", [] {
+         selectTool(2103);
+         click(0.5, 0);
+         click(0, -0.5);
+     }},
+    {"angle bisector by three picks", [] {
+         selectTool(2102);
+         click(0.5, 0);
+         click(0, 0);
+         click(0, 0.5);
+     }},
+    {"drag taking tangents into their circle", [] {
+         selectTool(3001);
+         drag(MSG_LBUTTONDOWN, MSG_LBUTTONUP, 0.5, 0, 0.2, 0.1);
+     }, false, [] {
+         new Tangent(doc(), static_cast<Pointprim*>(doc().objects.find("Punkt_2")),
+                     static_cast<Circle*>(doc().objects.find("Kreis_1")));
+         new PerpBisector(doc(), static_cast<Pointprim*>(doc().objects.find("Punkt_1")),
+                          static_cast<Pointprim*>(doc().objects.find("Punkt_2")));
      }},
     {"drag with the move tool", [] {
          selectTool(3001);

@@ -3,7 +3,8 @@
 # of unsaved work survives kill -9 and comes back at the next start; copies
 # written while the program is killed at random moments always load whole;
 # two programs at once leave each other's copies alone; a normal end, a save
-# and "Nein" leave nothing behind.
+# and "Nein" leave nothing behind; an idle start writes none; a copy of a
+# file opened by a relative name saves to that file from any folder.
 # Usage: recovery.sh PROGRAM [KILLS]   (KEEP=1 keeps the work folder to look at)
 set -euo pipefail
 program=$(realpath "${1:?usage: recovery.sh PROGRAM [KILLS]}")
@@ -122,6 +123,34 @@ clickAt 260 140
 within hasCopies 1 || fail "no copy after a change"
 quitDropping "$pid"
 [ -z "$(ls -A "$folder")" ] || fail "Nein to saving left files: $(ls "$folder")"
+
+# 2a. A start left idle keeps no copy: nothing to offer after a kill.
+start none
+sleep 1
+[ "$(copyCount)" = 0 ] || fail "an idle start wrote a copy: $(copies)"
+killHard "$pid"
+start none
+quitUnchanged "$pid"
+[ -z "$(ls -A "$folder")" ] || fail "files left after an idle start: $(ls "$folder")"
+
+# 2b. A relative name, restored from another folder, saves to its own file.
+mkdir -p "$work/projA" "$work/projB"
+cp "$small" "$work/projA/dreieck.vek"
+cp "$small" "$work/projB/dreieck.vek"
+cd "$work/projA"
+start none dreieck.vek
+clickAt 220 180
+within hasCopies 1 || fail "no copy after a change"
+killHard "$pid"
+cd "$work/projB"
+start Return
+xdotool key ctrl+s
+within sh -c "! ls $folder/copy-*.vek >/dev/null 2>&1" || fail "a copy is left after saving"
+[ "$(grep -c point "$work/projA/dreieck.vek")" = $(($(grep -c point "$small") + 1)) ] ||
+    fail "projA's file did not get the change: $(cat "$work/projA/dreieck.vek")"
+cmp -s "$small" "$work/projB/dreieck.vek" || fail "the restored copy was saved over projB's file"
+quitUnchanged "$pid"
+cd "$work"
 
 # 3. Two programs at once: neither offers nor deletes the other's copy; the
 # copy of the one killed goes to the next start only.

@@ -21,6 +21,10 @@
 #include "model/Pointon.h"
 #include "model/Ray.h"
 #include "model/Segment.h"
+#include "model/AngleBisector.h"
+#include "model/PerpBisector.h"
+#include "model/Tangent.h"
+#include "model/Vector.h"
 #include "tests/model/NameTexts.h"
 #include "tools/ProgramState.h"
 
@@ -115,14 +119,16 @@ TEST_F(ConstructionFile, EmptyConstructionIsThreeLines) {
     EXPECT_EQ(constructionText(doc()), head);
 }
 
-TEST_F(ConstructionFile, RegistryHoldsTheFourteenReaders) {
-    const char* keywords[] = {"point",       "line",     "ray",         "segment", "circle",  "middle", "intersection",
-                              "parallel",    "rectangular", "pointon", "circle3", "angle",  "arc", "semicircle"};
+TEST_F(ConstructionFile, RegistryHoldsTheEighteenReaders) {
+    const char* keywords[] = {"point", "line", "ray", "segment", "circle", "middle", "intersection",
+                              "parallel", "rectangular", "pointon", "circle3", "angle",
+                              "perpbisector", "anglebisector", "tangent", "vector", "arc", "semicircle"};
     int n = 0;
     for (IO* io = ioRegistry(); io; io = io->next) ++n;
-    EXPECT_EQ(n, 14);
+    EXPECT_EQ(n, 18);
     for (const char* k : keywords) EXPECT_NE(findIO(k), nullptr) << k;
     EXPECT_EQ(findIO("otherintersection"), nullptr);
+    EXPECT_EQ(findIO("othertangent"), nullptr);
     EXPECT_EQ(findIO("unimplemented"), nullptr);
 }
 
@@ -162,6 +168,72 @@ TEST_F(ConstructionFile, RoundTripIsByteExact) {
     doc().view->ymin -= 0.001;
     doc().view->ymax -= 0.001;
     EXPECT_EQ(constructionText(doc()), written);
+}
+
+// The bisectors, the tangents and the vector read and written back to the
+// byte, each of its kind; the tangent's twin in its line's second group.
+TEST_F(ConstructionFile, BisectorsTangentsAndVectorsRoundTrip) {
+    const std::string body =
+        "\"A\"()=point(-0.5,0.1);\r\n"
+        "\"B\"(showname)=point(0.4,-0.2);\r\n"
+        "\"C\"()=point(0.1,0.6);\r\n"
+        "\"m\"(color:green)=perpbisector(\"A\",\"B\");\r\n"
+        "\"w\"(hidden)=anglebisector(\"B\",\"A\",\"C\");\r\n"
+        "\"k\"()=circle(\"C\",\"A\");\r\n"
+        "\"t1\"(color:pink),\"t2\"(showname)=tangent(\"B\",\"k\");\r\n"
+        "\"v\"(color:brown)=vector(\"B\",\"C\");\r\n"
+        "\"S\"()=intersection(\"v\",\"m\");\r\n";
+    LoadReport r = load(head + body);
+    ASSERT_EQ(r.result, LoadResult::Loaded) << r.line;
+    const std::pair<const char*, const Kind*> kinds[] = {
+        {"m", &perpBisectorKind}, {"w", &angleBisectorKind}, {"t1", &tangentKind},
+        {"t2", &otherTangentKind}, {"v", &vectorKind},
+    };
+    for (const auto& [name, kind] : kinds) {
+        Object* o = doc().objects.find(name);
+        ASSERT_NE(o, nullptr) << name;
+        EXPECT_EQ(o->type, kind) << name;
+        EXPECT_TRUE(o->valid) << name;
+    }
+    EXPECT_EQ(static_cast<Tangent*>(doc().objects.find("t1"))->other, doc().objects.find("t2"));
+    const std::string text = constructionText(doc());
+    EXPECT_EQ(text.substr(text.find("*/\r\n") + 4), body);
+}
+
+// A faulty line of a new kind is refused with its reason; what came before stays.
+TEST_F(ConstructionFile, FaultyLinesOfTheNewKindsAreRefused) {
+    const std::string before = "\"A\"()=point(0,0);\r\n\"B\"()=point(1,0);\r\n\"k\"()=circle(\"A\",\"B\");\r\n"
+                               "\"g\"()=line(\"A\",\"B\");\r\n";
+    const struct {
+        const char* line;
+        ReadFailure reason;
+        const char* detail;
+    } cases[] = {
+        {"\"m\"()=perpbisector(\"A\");", ReadFailure::Malformed, ""},
+        {"\"m\"()=perpbisector(\"A\",\"B\",\"A\");", ReadFailure::Malformed, ""},
+        {"\"m\"()=perpbisector(\"A\",\"k\");", ReadFailure::WrongKind, "k"},
+        {"\"m\"()=perpbisector(\"A\",\"X\");", ReadFailure::UnknownName, "X"},
+        {"\"w\"()=anglebisector(\"A\",\"B\");", ReadFailure::Malformed, ""},
+        {"\"w\"()=anglebisector(\"A\",\"g\",\"B\");", ReadFailure::WrongKind, "g"},
+        {"\"t\"(),\"u\"()=tangent(\"A\",\"g\");", ReadFailure::WrongKind, "g"},
+        {"\"t\"(),\"u\"()=tangent(\"k\",\"A\");", ReadFailure::WrongKind, "k"},
+        {"\"t\"()=tangent(\"A\",\"k\");", ReadFailure::Malformed, ""},
+        {"\"t\"(),\"u\"()=tangent(\"A\",\"k\",1);", ReadFailure::Malformed, ""},
+        {"\"v\"()=vector(\"A\",0.5);", ReadFailure::UnknownName, "0.5"},
+        {"\"v\"(),\"u\"()=vector(\"A\",\"B\");", ReadFailure::Malformed, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        LoadReport r = load(head + before + c.line + "\r\n\"Z\"()=point(5,5);\r\n");
+        EXPECT_NE(r.result, LoadResult::Loaded);
+        EXPECT_EQ(r.line, c.line);
+        EXPECT_EQ(r.lineNumber, 8);
+        EXPECT_EQ(r.objectsBefore, 4);
+        EXPECT_EQ(r.failure.reason, c.reason);
+        EXPECT_EQ(r.failure.detail, c.detail);
+        EXPECT_EQ(doc().objects.count(), 4);
+        EXPECT_EQ(doc().objects.find("Z"), nullptr);
+    }
 }
 
 TEST_F(ConstructionFile, ViewIsShifted) {

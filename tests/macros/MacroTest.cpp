@@ -16,6 +16,10 @@
 #include "model/OtherIntersection.h"
 #include "model/Point.h"
 #include "model/Segment.h"
+#include "model/AngleBisector.h"
+#include "model/PerpBisector.h"
+#include "model/Tangent.h"
+#include "model/Vector.h"
 #include "tests/app/ProgramFixture.h"
 #include "tools/ProgramState.h"
 #include "ui/Messages.h"
@@ -559,6 +563,68 @@ TEST_F(Macros, ATargetNeedingTheTwinOfAParameterIsRefusedWhenPicked) {
             installTool(pointTool);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A macro of a perpendicular bisector, an angle bisector, tangents and a
+// vector, replayed on other points: each step of its kind, built anew there.
+TEST_F(Macros, BisectorsTangentsAndVectorsAreRecordedAndReplayed) {
+    Point* a = new Point(doc(), -0.6, -0.3);
+    Point* b = new Point(doc(), 0.2, -0.4);
+    Point* c = new Point(doc(), -0.2, 0.4);
+    Point* d = new Point(doc(), -0.1, 0.4);
+    auto* m = new PerpBisector(doc(), a, b);
+    auto* w = new AngleBisector(doc(), b, a, c);
+    auto* k = new Circle(doc(), c, d);
+    k->hidden = 1;
+    auto* t = new Tangent(doc(), a, k);
+    t->color = 4;
+    auto* v = new Vector(doc(), a, c);
+    auto along = [](const Lineprim* l, double s) { return std::make_pair(l->x1 + s * l->dx, l->y1 + s * l->dy); };
+    const auto [mx, my] = along(m, 0.5);
+    const auto [wx, wy] = along(w, 0.3);
+    const auto [tx, ty] = along(t, 0.3);
+    const auto [vx, vy] = along(v, 0.4);
+    define({a, b, c, d}, {{m, mx, my}, {w, wx, wy}, {t, tx, ty}, {v, vx, vy}}, "Vier", false);
+    ASSERT_NE(macroList, nullptr);
+    std::vector<std::string> steps;
+    for (ConstructionStep* s = macroList->steps; s; s = s->next) steps.push_back(s->text.c_str());
+    std::vector<std::string> lines;
+    for (Object* o : std::initializer_list<Object*>{m, w, k, t, v}) lines.push_back(o->io()->write(*o));
+    EXPECT_EQ(steps, lines);
+
+    Point* a2 = new Point(doc(), 0.6, -0.5);
+    Point* b2 = new Point(doc(), 0.9, 0.1);
+    Point* c2 = new Point(doc(), 0.1, 0.6);
+    Point* d2 = new Point(doc(), 0.1, 0.5);
+    Object* before = doc().objects.tail;
+    command(10000);
+    for (Point* p : {a2, b2, c2, d2}) clickAt(p);
+    std::vector<Object*> made;
+    for (Object* o = before->next; o; o = o->next) made.push_back(o);
+    ASSERT_EQ(made.size(), 6u);  // with the tangent's twin
+    const Kind* kinds[] = {&perpBisectorKind, &angleBisectorKind, &circleKind, &tangentKind, &otherTangentKind, &vectorKind};
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        EXPECT_EQ(made[i]->type, kinds[i]) << i;
+        EXPECT_TRUE(made[i]->valid) << i;
+    }
+    EXPECT_EQ(made[2]->hidden, 1);
+    EXPECT_EQ(made[3]->color, 4);
+    // The new ones stand on the new points: the bisector halfway between A2 and
+    // B2, the tangent touching the circle about C2 through D2, the vector C2 - A2.
+    auto* m2 = static_cast<PerpBisector*>(made[0]);
+    EXPECT_NEAR(std::hypot(m2->x1 - a2->x, m2->y1 - a2->y), std::hypot(m2->x1 - b2->x, m2->y1 - b2->y), 1e-12);
+    EXPECT_NEAR(m2->dx * (b2->x - a2->x) + m2->dy * (b2->y - a2->y), 0, 1e-12);
+    auto* w2 = static_cast<AngleBisector*>(made[1]);
+    EXPECT_EQ(std::make_pair(w2->x1, w2->y1), std::make_pair(a2->x, a2->y));
+    auto* t2 = static_cast<Tangent*>(made[3]);
+    EXPECT_NEAR(t2->perpendicularDistance(c2->x, c2->y), 0.1, 1e-12);
+    auto* v2 = static_cast<Vector*>(made[5]);
+    EXPECT_NEAR(v2->x2 - v2->x1, c2->x - a2->x, 1e-12);
+    EXPECT_NEAR(v2->y2 - v2->y1, c2->y - a2->y, 1e-12);
 }
 
 }  // namespace

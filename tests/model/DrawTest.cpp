@@ -10,6 +10,7 @@
 #include "model/Pointon.h"
 #include "model/Ray.h"
 #include "model/Segment.h"
+#include "model/Vector.h"
 #include "tools/ProgramState.h"
 
 #include <cmath>
@@ -162,6 +163,29 @@ TEST_F(DrawTest, StraightObjectsCoverTheirStretchOnly) {
         EXPECT_EQ(inkedPixels(), c.expected);
         EXPECT_EQ(colours(), std::set<Color>{rgb(0, 0, 160)});
     }
+}
+
+// The shaft as the segment's, and a head of two strokes 14 pixels long, 25
+// degrees off it, back from the end: the head's far ends at 14 cos 25 = 12.7
+// pixels back and 14 sin 25 = 5.9 pixels aside.
+TEST_F(DrawTest, AVectorIsItsSegmentWithAHeadAtTheEnd) {
+    auto* v = new Vector(doc(), at(10, 50), at(90, 50));
+    v->color = 1;
+    redraw(*v);
+    const Pixels all = inkedPixels();
+    for (int x = 10; x < 90; ++x) EXPECT_TRUE(all.count({x, 50})) << x;
+    EXPECT_EQ(colours(), std::set<Color>{rgb(0, 0, 160)});
+    int above = 0, below = 0;
+    for (auto [x, y] : all) {
+        if (y == 50) continue;
+        EXPECT_TRUE(x >= 76 && x <= 90 && std::abs(y - 50) <= 6) << "stray pixel " << x << "," << y;
+        // On one of the strokes: y - 50 = -/+(90 - x) tan 25.
+        EXPECT_NEAR(std::abs(y - 50), (90 - x) * 0.46630765815499858, 1.5) << x << "," << y;
+        (y < 50 ? above : below)++;
+    }
+    EXPECT_GE(above, 5);
+    EXPECT_GE(below, 5);
+    EXPECT_TRUE(all.count({78, 44}) || all.count({77, 44}));
 }
 
 TEST_F(DrawTest, InvalidLineDrawsNothing) {

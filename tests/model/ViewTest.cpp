@@ -137,6 +137,31 @@ TEST_F(ViewNumbers, SetViewAndResize) {
     EXPECT_TRUE(std::isfinite(view.pixelSize));
 }
 
+// The first size a window gets is where its view starts: an idle start has
+// nothing to save. A later new size changes the view the file keeps.
+TEST_F(ViewNumbers, OnlyANewSizeAfterTheFirstMarksTheConstructionChanged) {
+    Window unshown;
+    View fresh;
+    fresh.window = &unshown;
+    doc().show(fresh);
+    const PictureHooks saved = pictureHooks;
+    pictureHooks.renew = nullptr;
+    const struct { const char* what; int w, h, changed; } sizes[] = {
+            {"first size", 500, 300, 0}, {"the same again", 500, 300, 0}, {"minimised", 0, 0, 0},
+            {"shown again", 500, 300, 0}, {"wider", 600, 300, 1},       {"lower", 600, 200, 1},
+    };
+    for (const auto& s : sizes) {
+        SCOPED_TRACE(s.what);
+        unshown.width = s.w;
+        unshown.height = s.h;
+        doc().objects.changed = 0;
+        fresh.resized();
+        EXPECT_EQ(doc().objects.changed, s.changed);
+    }
+    pictureHooks = saved;
+    doc().show(view);
+}
+
 TEST_F(ViewNumbers, ZoomAtAPixelKeepsTheWorldPointUnderIt) {
     struct Case {
         double xmin, xmax;  // the view before, as a file may set it

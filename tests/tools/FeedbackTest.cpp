@@ -339,3 +339,53 @@ TEST_F(Feedback, ARightDragTakesThePreviewAway) {
 }
 
 }  // namespace
+
+namespace {
+
+// The previews of the bisectors, the tangents and the vector: light ink where
+// the object would run, none where it would not.
+TEST_F(Feedback, TheNewToolsPreviewWhatTheyBuild) {
+    struct Case {
+        int command;
+        std::vector<std::pair<double, double>> picks;
+        double toX, toY;
+        std::vector<std::pair<double, double>> inked, clear;
+    };
+    const Case cases[] = {
+        // Of A and (2, 2): through (1, 1) across them.
+        {2101, {{0, 0}}, 2, 2, {{1.5, 0.5}, {-0.5, 2.5}}, {{1.5, 1.5}}},
+        // From D about A to (2, 2): 270 degrees, halved straight down from A.
+        {2102, {{-2, 2}, {0, 0}}, 2, 2, {{0, -1.5}, {0, -2.5}, {1, 1}}, {{0, 1}, {1.5, 0.5}}},
+        // From D to the circle about A through B under the pointer: the
+        // tangents touch at (-2, 0) and (0, 2).
+        {2103, {{-2, 2}}, 0, -2, {{-2, -1}, {1, 2}}, {{-1, 0.5}}},
+        // Away from the circle, none.
+        {2103, {{-2, 2}}, 3.5, 2.5, {}, {{-2, -1}, {1, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        selectTool(c.command);
+        for (auto [x, y] : c.picks) clickAt(x, y);
+        moveTo(c.toX, c.toY);
+        for (auto [x, y] : c.inked) EXPECT_GT(inColor(*screen, x, y, light(), 2), 0) << "ink at " << x << "," << y;
+        for (auto [x, y] : c.clear) EXPECT_EQ(inColor(*screen, x, y, light(), 3), 0) << "none at " << x << "," << y;
+        resetTool();
+    }
+}
+
+// The vector's preview is the segment's with a head at the pointer.
+TEST_F(Feedback, TheVectorsPreviewHasItsHead) {
+    auto lightNearPointer = [this](int command) {
+        selectTool(command);
+        clickAt(0, 0);
+        moveTo(3, 2);
+        const int n = inColor(*screen, 3, 2, light(), 16);
+        resetTool();
+        return n;
+    };
+    const int segment = lightNearPointer(2002), vector = lightNearPointer(2104);
+    EXPECT_GT(segment, 0);
+    EXPECT_GT(vector, segment + 10);
+}
+
+}  // namespace

@@ -132,14 +132,14 @@ void collect(Handle m, std::map<int, int>& counts) {
 TEST_F(MenuTest, ResourceHoldsTheWholeMenu) {
     const char* titles[] = {"&Datei", "&Objekte", "&Konstruktionen", "&Optionen",
                             "Ma&kro-Definition", "&Makros", "&Hilfe"};
-    const char* shapes[] = {"IIIIII-II-I", "IIIII-IIIIIII-I", "IIIIII-II-IP", "II-IIIIPIII-II-PP-I",
+    const char* shapes[] = {"IIIIII-II-I", "IIIIII-IIIIIII-I", "IIII-IIIII-II-IP", "II-IIIIPIII-II-PP-I",
                             "III-II-I", "II-", "II-I"};
     for (int i = 0; i < 7; ++i) {
         EXPECT_STREQ(menuItemText(menu.handle, i), titles[i]);
         EXPECT_EQ(shape(menuPopup(menu.handle, i)), shapes[i]) << titles[i];
     }
-    const Handle steps = menuPopup(menuPopup(menu.handle, 2), 11);
-    EXPECT_STREQ(menuItemText(menuPopup(menu.handle, 2), 11), "Schri&tte");
+    const Handle steps = menuPopup(menuPopup(menu.handle, 2), 15);
+    EXPECT_STREQ(menuItemText(menuPopup(menu.handle, 2), 15), "Schri&tte");
     EXPECT_EQ(shape(steps), "IIII");
     const Handle options = menuPopup(menu.handle, 3);
     EXPECT_STREQ(menuItemText(options, 0), "&Rückgängig \t^Z");
@@ -153,8 +153,8 @@ TEST_F(MenuTest, ResourceHoldsTheWholeMenu) {
 
     std::map<int, int> counts;
     collect(menu.handle, counts);
-    const int commands[] = {4005, 1001, 1003, 1004, 1005, 1006, 106,  7203, 1002, 2001, 2002, 2003, 2004, 2005, 2006,
-                            2111, 2112, 2007, 2008, 7018, 2009, 2010, 3020, 3001, 3002, 3003, 3004, 3005, 3007, 3006,
+    const int commands[] = {4005, 1001, 1003, 1004, 1005, 1006, 106,  7203, 1002, 2001, 2002, 2003, 2004, 2104, 2005, 2006, 2111, 2112,
+                            2007, 2008, 7018, 2009, 2010, 3020, 2101, 2102, 2103, 3001, 3002, 3003, 3004, 3005, 3007, 3006,
                             4006, 4008, 4007, 4009, 4010, 7301, 7302, 4001, 4002, 4100, 7303, 7012, 7015, 7013,
                             7014, 7016, 7017, 7010, 7019, 7011, 4004, 7007, 7008, 7004, 7003, 7001, 7002, 7009, 5001,
                             5002, 5003, 5005, 5006, 102,  7102, 7101, 103,  104,  105};
@@ -198,8 +198,8 @@ TEST(Accelerators, TableHundredKnowsTheKeys) {
         {pressed(VK_NEXT, true), 4009}, {pressed(VK_PRIOR, true), 4010}, {pressed(VK_DELETE), 3006},
         {pressed(VK_BACK), 4004},     {pressed(VK_ESCAPE), 4100},   {pressed(VK_F1), 103},
         {pressed(VK_F10, true), 5006}, {pressed('Z', true), 7301}, {pressed('Y', true), 7302},
-        {typed('a'), 2111},           {typed('H', true), 2112},
-        {typed('z'), 0},              {typed('x'), 0},             {pressed(VK_F1, false, true), 0},
+        {typed('c'), 2111},           {typed('D', true), 2112},
+        {typed('z'), 0},              {typed('#'), 0},             {pressed(VK_F1, false, true), 0},
         {altP, 0},                    {pressed(VK_F11), 0},
     };
     for (const auto& [key, command] : cases)
@@ -209,7 +209,7 @@ TEST(Accelerators, TableHundredKnowsTheKeys) {
     std::set<int> commands;
     for (const AcceleratorEntry& e : programAccelerators()[0].entries) commands.insert(e.command);
     const std::set<int> expected = {1001, 1003, 1004, 7203, 1002, 2001, 2002, 2003, 2004, 2005, 2006, 2007,
-                                    2008, 7018, 2009, 2010, 3020, 3001, 3002, 3003, 3004, 3005, 3007, 3006,
+                                    2008, 7018, 2009, 2010, 3020, 2101, 2102, 2103, 2104, 3001, 3002, 3003, 3004, 3005, 3007, 3006,
                                     4006, 4008, 4007, 4009, 4010, 4001, 4002, 4100, 7012, 7015, 7013, 7014,
                                     7016, 7017, 7010, 7011, 4004, 7007, 7008, 7004, 7003, 7001, 7002, 5001,
                                     5002, 5003, 5005, 5006, 7102, 7101, 103, 7301, 7302, 2111, 2112};
@@ -241,7 +241,7 @@ TEST_F(AcceleratorTest, DisabledItemsKeepTheirKeysQuiet) {
     menu.enable(5002, true);
     program.translateAccelerator(window.handle, pressed(VK_F6, true));
     EXPECT_EQ(handled, (std::vector<int>{1, 2}));
-    EXPECT_FALSE(program.translateAccelerator(window.handle, typed('x')));
+    EXPECT_FALSE(program.translateAccelerator(window.handle, typed('#')));
     EXPECT_FALSE(program.translateAccelerator(window.handle + 1, typed('p')));  // another window
 }
 

@@ -11,6 +11,19 @@
 // name that is not valid UTF-8 would come out as another name, and its commit
 // does not report a failed sync.
 namespace platform {
+
+bool isTemporaryFileOf(const std::string& entry, const std::string& fileName) {
+    // mkostemp's six characters after the name and a dot.
+    const std::size_t n = fileName.size() + 1;
+    if (entry.size() != n + 6 || entry.compare(0, fileName.size(), fileName) != 0 || entry[fileName.size()] != '.')
+        return false;
+    for (std::size_t i = n; i < entry.size(); ++i) {
+        const char c = entry[i];
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
+}
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -18,4 +18,10 @@ SaveResult writeFileAtomically(const char* path, const std::string& data);
 using SyncFunction = int (*)(int fd);
 SyncFunction setSyncFunction(SyncFunction sync);  // returns the one it replaces
 
+// Whether a name in a folder is one writeFileAtomically gives its temporary
+// file while it writes the file named fileName (both without the folder, the
+// name short enough to keep whole beside six more letters): what a save cut
+// short by a kill leaves behind.
+bool isTemporaryFileOf(const std::string& entry, const std::string& fileName);
+
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // flock rather than QLockFile: QLockFile decides by the process number
@@ -23,12 +24,24 @@ bool lockDescriptor(int fd) {
     return r == 0;
 }
 
+// A lock file is a regular file: a link is not followed, and a FIFO put in
+// its place neither blocks the open nor counts.
+int openLockFile(const std::string& path, int flags) {
+    int opened = ::open(path.c_str(), flags | O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (opened < 0) return -1;
+    struct stat st {};
+    if (::fstat(opened, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(opened);
+        return -1;
+    }
+    return opened;
+}
+
 }  // namespace
 
 bool FileLock::tryLock(const std::string& path, bool create) {
     unlock();
-    int flags = O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0);
-    int opened = ::open(path.c_str(), flags, 0600);
+    int opened = openLockFile(path, create ? O_CREAT : 0);
     if (opened < 0) return false;
     if (!lockDescriptor(opened)) {
         ::close(opened);
@@ -71,7 +84,7 @@ void FileLock::unlock() {
 }
 
 bool lockedByOther(const std::string& path) {
-    int opened = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    int opened = openLockFile(path, 0);
     if (opened < 0) return false;
     bool free = lockDescriptor(opened);
     ::close(opened);
