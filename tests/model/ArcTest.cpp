@@ -11,6 +11,7 @@
 #include "model/Pointon.h"
 #include "model/Segment.h"
 #include "model/Semicircle.h"
+#include "model/Tangent.h"
 #include "tools/ProgramState.h"
 
 #include <cmath>
@@ -266,6 +267,29 @@ TEST_F(Arcs, ACoincidingIntersectionGivesWayToItsTwin) {
     ASSERT_TRUE(arc->valid);
     EXPECT_NEAR(arc->r, 2, 1e-15);
     EXPECT_NEAR(arc->startDegrees(), 180, 1e-12);
+}
+
+// A tangent to an arc touches the arc itself or is not valid, as an
+// intersection; the half circle has no centre point for it to name.
+TEST_F(Arcs, TangentsTouchTheArcOrAreNotValid) {
+    auto* upper = new Semicircle(doc(), at(-1, 0), at(1, 0));
+    Point* p = at(2, 0);
+    // From (2, 0) the unit circle is touched at (1/2, ±√0.75); the first on
+    // the right of the way to the centre, upwards.
+    auto* t = new Tangent(doc(), p, upper);
+    EXPECT_TRUE(t->valid);
+    EXPECT_NEAR(t->x2, 0.5, 1e-15);
+    EXPECT_NEAR(t->y2, root075, 1e-15);
+    EXPECT_FALSE(t->other->valid);
+    EXPECT_NEAR(t->other->y2, -root075, 1e-15);
+    move(p, -2, 0);  // now the first touches below, the second above
+    EXPECT_FALSE(t->valid);
+    EXPECT_TRUE(t->other->valid);
+    EXPECT_NEAR(t->other->y2, root075, 1e-15);
+
+    auto* whole = new Arc(doc(), at(0, 0), at(1, 0), at(2, 0));
+    auto* both = new Tangent(doc(), p, whole);
+    EXPECT_TRUE(both->valid && both->other->valid);
 }
 
 // Drawn on a 100 x 100 picture, one world unit a pixel (row = 99.5 − y).
