@@ -5,9 +5,8 @@ class Point;
 // Chains collapse onto a few pixels after about fifty groups; the spread
 // shapes keep their groups over the whole view of (-1.5, 1.5) × (-1.2, 1.2).
 // The bisectors' shape is spread, three objects in four of them bisectors,
-// tangents and vectors. The arcs' chain has arcs, half circles, their
-// intersections and points on them where the mixed one has circles, lines,
-// rays and parallels.
+// tangents and vectors; the arcs' is spread too, two objects in three of it
+// arcs, half circles, their intersections and a point on one.
 enum BenchShape { BENCH_POINTS_AND_SEGMENTS = 0, BENCH_MIXED = 1, BENCH_SPREAD = 2, BENCH_BISECTORS = 3, BENCH_ARCS = 4 };
 
 // Replaces the construction by about n objects of the shape; returns the
