@@ -7,19 +7,23 @@
 #include "app/PrintCommands.h"
 #include "app/Startup.h"
 #include "app/Storyboard.h"
+#include "app/WebExport.h"
 #include "model/Document.h"
 #include "model/View.h"
 #include "files/ConstructionFile.h"
+#include "macros/MacroCheck.h"
 #include "macros/MacroFile.h"
 #include "model/Angle.h"
 #include "model/Circle.h"
 #include "model/Kind.h"
 #include "model/Lineprim.h"
+#include "model/Locuscurve.h"
 #include "model/ModelSettings.h"
 #include "model/ObjectList.h"
 #include "model/Pointprim.h"
 #include "tools/ProgramState.h"
 #include "ui/Messages.h"
+#include "ui/PrinterPS.h"
 #include "ui/Window.h"
 #include "ui/platform/Automation.h"
 #include "ui/platform/Headless.h"
@@ -34,6 +38,7 @@
 #include <ios>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -58,6 +63,9 @@ const char* const usageText =
     "  vektorbau --storyboard SCHRITTE.pdf|SCHRITTE.png [--size BxH] DATEI\n"
     "      zeichnet die Konstruktion Schritt für Schritt: eine PDF-Seite je Schritt,\n"
     "      oder die Bilder SCHRITTE-01.png, SCHRITTE-02.png, ... der Größe BxH.\n"
+    "  vektorbau --web SEITE.html [--size BxH] DATEI\n"
+    "      schreibt die Konstruktion als eine Webseite, die in jedem Browser ohne Netz\n"
+    "      läuft: die Punkte lassen sich ziehen, die Konstruktion Schritt für Schritt zeigen.\n"
     "  vektorbau --print DATEI [--printer NAME]\n"
     "      druckt die Konstruktion und ihren Kommentar auf dem Drucker NAME\n"
     "      (Vorgabe: der Standarddrucker), ohne Rückfrage.\n"
@@ -70,87 +78,7 @@ const char* const usageText =
 
 enum Status { STATUS_OK = 0, STATUS_FAULTY_LINE = 1, STATUS_FAILED = 2 };
 
-enum class Mode { Help, Version, Check, Dump, Export, Storyboard, Print, Bad };
-
-struct Request {
-    Mode mode = Mode::Bad;
-    std::vector<std::string> files;
-    std::string picture;
-    std::string printer;  // empty: the default printer
-    int width = defaultWidth;
-    int height = defaultHeight;
-};
-
-bool isOption(const char* word) { return std::strncmp(word, "--", 2) == 0; }
-
-// "WxH", both within what a drawing surface can address.
-bool parseSize(const char* text, int& width, int& height) {
-    const char* end = text + std::strlen(text);
-    auto [afterWidth, e1] = std::from_chars(text, end, width);
-    if (e1 != std::errc() || afterWidth == end || (*afterWidth != 'x' && *afterWidth != 'X')) return false;
-    auto [afterHeight, e2] = std::from_chars(afterWidth + 1, end, height);
-    if (e2 != std::errc() || afterHeight != end) return false;
-    return width > 0 && height > 0 && width <= 32767 && height <= 32767;
-}
-
-// --export and --storyboard: the picture's name, the size, one file.
-Request parsePicture(int argc, char** argv, Mode mode) {
-    Request r;
-    if (argc < 3 || isOption(argv[2])) return r;
-    r.picture = argv[2];
-    bool sizeGiven = false;
-    for (int i = 3; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--size") == 0 && !sizeGiven && i + 1 < argc) {
-            if (!parseSize(argv[++i], r.width, r.height)) return Request{};
-            sizeGiven = true;
-        } else if (isOption(argv[i])) {
-            return Request{};
-        } else {
-            r.files.push_back(argv[i]);
-        }
-    }
-    // The extension chooses the format: one that none stands for is a slip.
-    const bool known = mode == Mode::Export ? pictureFormatOf(r.picture.c_str()) != PictureFormat::Unknown
-                                            : storyFormatOf(r.picture.c_str()) != StoryFormat::Unknown;
-    r.mode = r.files.size() == 1 && known ? mode : Mode::Bad;
-    return r;
-}
-
-Request parsePrint(int argc, char** argv) {
-    Request r;
-    bool printerGiven = false;
-    for (int i = 2; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--printer") == 0 && !printerGiven && i + 1 < argc && *argv[i + 1]) {
-            r.printer = argv[++i];
-            printerGiven = true;
-        } else if (isOption(argv[i])) {
-            return Request{};
-        } else {
-            r.files.push_back(argv[i]);
-        }
-    }
-    r.mode = r.files.size() == 1 ? Mode::Print : Mode::Bad;
-    return r;
-}
-
-Request parse(int argc, char** argv) {
-    Request r;
-    if (argc < 2) return r;
-    const char* option = argv[1];
-    if (std::strcmp(option, "--export") == 0) return parsePicture(argc, argv, Mode::Export);
-    if (std::strcmp(option, "--storyboard") == 0) return parsePicture(argc, argv, Mode::Storyboard);
-    if (std::strcmp(option, "--print") == 0) return parsePrint(argc, argv);
-    for (int i = 2; i < argc; ++i) {
-        if (isOption(argv[i])) return r;
-        r.files.push_back(argv[i]);
-    }
-    std::size_t n = r.files.size();
-    if (std::strcmp(option, "--help") == 0 && n == 0) r.mode = Mode::Help;
-    else if (std::strcmp(option, "--version") == 0 && n == 0) r.mode = Mode::Version;
-    else if (std::strcmp(option, "--check") == 0 && n >= 1) r.mode = Mode::Check;
-    else if (std::strcmp(option, "--dump") == 0 && n == 1) r.mode = Mode::Dump;
-    return r;
-}
+enum class Mode { Help, Version, Check, Dump, Export, Storyboard, Web, Print, Bad };
 
 // A message box text on one line: its line breaks become blanks.
 std::string oneLine(std::string text) {
@@ -160,6 +88,150 @@ std::string oneLine(std::string text) {
         out += text[i] == '\n' || text[i] == '\r' ? ' ' : text[i];
     }
     return out;
+}
+
+struct Request {
+    Mode mode = Mode::Bad;
+    std::vector<std::string> files;
+    std::string picture;
+    std::string printer;  // empty: the default printer
+    int width = defaultWidth;
+    int height = defaultHeight;
+    std::string fault;  // a wrong call: the word at fault and why, before the usage
+};
+
+// What is wrong with a call, each naming the word at fault.
+enum CallFault {
+    UNKNOWN_OPTION = 421,
+    OPTION_NOT_HERE = 422,
+    SIZE_TOO_SMALL = 423,
+    SIZE_TOO_LARGE = 424,
+    SIZE_MALFORMED = 425,
+    SIZE_MISSING = 426,
+    PRINTER_MISSING = 427,
+    FILE_MISSING = 428,
+    SUPERFLUOUS = 429,
+    TWICE = 430,
+    NO_FORMAT = 431,
+};
+
+Request refused(int message, const std::string& word, const char* more = "") {
+    Request r;
+    r.fault = oneLine(messageFilled(message, {word.c_str(), more}));
+    return r;
+}
+
+bool isOption(const char* word) { return std::strncmp(word, "--", 2) == 0; }
+
+bool isKnownOption(const char* word) {
+    for (const char* known : {"--help", "--version", "--check", "--dump", "--export", "--storyboard", "--web",
+                              "--print", "--size", "--printer"})
+        if (std::strcmp(word, known) == 0) return true;
+    return false;
+}
+
+Request misplaced(const char* option) { return refused(isKnownOption(option) ? OPTION_NOT_HERE : UNKNOWN_OPTION, option); }
+
+// "WxH", both within what a drawing surface can address; 0 when it is, else
+// the fault.
+int sizeFault(const char* text, int& width, int& height) {
+    const char* end = text + std::strlen(text);
+    auto [afterWidth, e1] = std::from_chars(text, end, width);
+    if (e1 == std::errc::result_out_of_range) return SIZE_TOO_LARGE;
+    if (e1 != std::errc() || afterWidth == end || (*afterWidth != 'x' && *afterWidth != 'X')) return SIZE_MALFORMED;
+    auto [afterHeight, e2] = std::from_chars(afterWidth + 1, end, height);
+    if (e2 == std::errc::result_out_of_range) return SIZE_TOO_LARGE;
+    if (e2 != std::errc() || afterHeight != end) return SIZE_MALFORMED;
+    if (width <= 0 || height <= 0) return SIZE_TOO_SMALL;
+    if (width > 32767 || height > 32767) return SIZE_TOO_LARGE;
+    return 0;
+}
+
+// --export, --storyboard and --web: the picture's or page's name, the size, one file.
+Request parsePicture(int argc, char** argv, Mode mode) {
+    Request r;
+    const std::string option = argv[1];
+    if (argc < 3) return refused(FILE_MISSING, option);
+    if (isOption(argv[2])) return misplaced(argv[2]);
+    r.picture = argv[2];
+    // The extension chooses the format: one that none stands for is a slip.
+    const bool known = mode == Mode::Web      ? true
+                       : mode == Mode::Export ? pictureFormatOf(r.picture.c_str()) != PictureFormat::Unknown
+                                              : storyFormatOf(r.picture.c_str()) != StoryFormat::Unknown;
+    if (!known) return refused(NO_FORMAT, r.picture, mode == Mode::Export ? ".png, .svg, .pdf" : ".pdf, .png");
+    bool sizeGiven = false;
+    for (int i = 3; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--size") == 0) {
+            if (sizeGiven) return refused(TWICE, argv[i]);
+            if (i + 1 == argc) return refused(SIZE_MISSING, argv[i]);
+            ++i;
+            if (int fault = sizeFault(argv[i], r.width, r.height)) return refused(fault, "--size " + std::string(argv[i]));
+            sizeGiven = true;
+        } else if (isOption(argv[i])) {
+            return misplaced(argv[i]);
+        } else if (!r.files.empty()) {
+            return refused(SUPERFLUOUS, argv[i]);
+        } else {
+            r.files.push_back(argv[i]);
+        }
+    }
+    if (r.files.empty()) return refused(FILE_MISSING, option);
+    r.mode = mode;
+    return r;
+}
+
+Request parsePrint(int argc, char** argv) {
+    Request r;
+    bool printerGiven = false;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--printer") == 0) {
+            if (printerGiven) return refused(TWICE, argv[i]);
+            if (i + 1 == argc || !*argv[i + 1] || isOption(argv[i + 1])) return refused(PRINTER_MISSING, argv[i]);
+            r.printer = argv[++i];
+            printerGiven = true;
+        } else if (isOption(argv[i])) {
+            return misplaced(argv[i]);
+        } else if (!r.files.empty()) {
+            return refused(SUPERFLUOUS, argv[i]);
+        } else {
+            r.files.push_back(argv[i]);
+        }
+    }
+    if (r.files.empty()) return refused(FILE_MISSING, argv[1]);
+    r.mode = Mode::Print;
+    return r;
+}
+
+Request parse(int argc, char** argv) {
+    Request r;
+    if (argc < 2) return r;
+    const char* option = argv[1];
+    if (std::strcmp(option, "--export") == 0) return parsePicture(argc, argv, Mode::Export);
+    if (std::strcmp(option, "--storyboard") == 0) return parsePicture(argc, argv, Mode::Storyboard);
+    if (std::strcmp(option, "--web") == 0) return parsePicture(argc, argv, Mode::Web);
+    if (std::strcmp(option, "--print") == 0) return parsePrint(argc, argv);
+    const struct {
+        const char* option;
+        Mode mode;
+        std::size_t leastFiles, mostFiles;
+    } plain[] = {
+        {"--help", Mode::Help, 0, 0},
+        {"--version", Mode::Version, 0, 0},
+        {"--check", Mode::Check, 1, std::size_t(-1)},
+        {"--dump", Mode::Dump, 1, 1},
+    };
+    for (const auto& p : plain) {
+        if (std::strcmp(option, p.option) != 0) continue;
+        for (int i = 2; i < argc; ++i) {
+            if (isOption(argv[i])) return misplaced(argv[i]);
+            if (r.files.size() == p.mostFiles) return refused(SUPERFLUOUS, argv[i]);
+            r.files.push_back(argv[i]);
+        }
+        if (r.files.size() < p.leastFiles) return refused(FILE_MISSING, option);
+        r.mode = p.mode;
+        return r;
+    }
+    return misplaced(option);
 }
 
 std::string filled(int message, const std::string& name) { return oneLine(messageWith(message, name.c_str())); }
@@ -187,11 +259,39 @@ LoadReport load(const std::string& name, std::ostream& err) {
     return report;
 }
 
+// A tab or line break in a name would shift the columns, and a faulty line
+// may hold anything: such characters and the backslash are written as escapes.
+std::string escaped(std::string_view text) {
+    std::string out;
+    for (char byte : text) {
+        unsigned char c = static_cast<unsigned char>(byte);
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        default:
+            if (c < 0x20 || c == 0x7F) {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "\\x%02x", c);
+                out += hex;
+            } else {
+                out += char(c);
+            }
+        }
+    }
+    return out;
+}
+
 std::string faultyLineReport(const std::string& name, const LoadReport& report) {
     // Why, as the program's dialog says it, then the line itself.
     std::string why = loadFailureText(report.failure);
     if (why.empty()) why = messageText(192);
-    return name + ":" + std::to_string(report.lineNumber) + ": " + why + " " + report.line;
+    return name + ":" + std::to_string(report.lineNumber) + ": " + why + " " + escaped(report.line);
+}
+
+std::string unreadText(const std::string& name, const LoadReport& report) {
+    return filled(report.tooLarge ? 420 : 40, name);
 }
 
 // Dump and export report a failed load on err; the status tells how it ended.
@@ -204,7 +304,7 @@ int reportLoad(const std::string& name, const LoadReport& report, std::ostream& 
         return STATUS_FAULTY_LINE;
     case LoadResult::CannotOpen:
     case LoadResult::Cancelled:
-        err << filled(40, name) << '\n';
+        err << unreadText(name, report) << '\n';
         return STATUS_FAILED;
     }
     return STATUS_FAILED;
@@ -243,10 +343,21 @@ std::string macroFaultReport(const std::string& name, const MacroReadReport& rep
 int checkMacro(const std::string& name, std::ostream& out) {
     MacroReadReport report = loadMacroFile(name.c_str());
     switch (report.result) {
-    case MacroReadResult::Read:
+    case MacroReadResult::Read: {
+        ReadFailureReport why;
+        if (int step = firstUnbuildableStep(*report.macro, why); step >= 0) {
+            const ConstructionStep* s = report.macro->steps;
+            for (int i = 0; i < step; ++i) s = s->next;
+            std::string text = s->text.c_str();
+            if (!text.empty() && text.back() == '\n') text.pop_back();
+            out << name << ":" << report.stepLines[std::size_t(step)] << ": "
+                << oneLine(messageWith(432, loadFailureText(why).c_str())) << " S:" << escaped(text) << '\n';
+            return STATUS_FAULTY_LINE;
+        }
         out << name << ": ok (" << report.macro->parameterCount() << " parameters, " << report.macro->stepCount()
             << " steps)\n";
         return STATUS_OK;
+    }
     case MacroReadResult::Faulty:
         out << macroFaultReport(name, report) << '\n';
         return STATUS_FAULTY_LINE;
@@ -301,7 +412,7 @@ int check(const Request& r, std::ostream& out, std::ostream& err) {
             break;
         case LoadResult::CannotOpen:
         case LoadResult::Cancelled:
-            out << name << ": " << filled(40, name) << '\n';
+            out << name << ": " << unreadText(name, report) << '\n';
             status = STATUS_FAILED;
             break;
         }
@@ -318,30 +429,6 @@ std::string number(double v) {
         if (std::strtod(text, nullptr) == v || v != v) break;
     }
     return text;
-}
-
-// A tab or line break in a name would shift the columns: such characters and
-// the backslash are written as escapes.
-std::string escaped(const char* name) {
-    std::string out;
-    for (const char* p = name; *p; ++p) {
-        unsigned char c = static_cast<unsigned char>(*p);
-        switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        default:
-            if (c < 0x20 || c == 0x7F) {
-                char hex[8];
-                std::snprintf(hex, sizeof hex, "\\x%02x", c);
-                out += hex;
-            } else {
-                out += char(c);
-            }
-        }
-    }
-    return out;
 }
 
 std::string nameOf(const Object* o) { return o ? escaped(o->name.c_str()) : ""; }
@@ -364,6 +451,12 @@ std::string dumpLine(Object* o) {
         add(number(c->r));
     } else if (auto* a = dynamic_cast<Angle*>(o)) {
         add(number(a->degrees()));
+    } else if (auto* c = dynamic_cast<Locuscurve*>(o)) {
+        // Its samples and the box they lie in.
+        add(std::to_string(c->samples().size()));
+        double x0, y0, x1, y1;
+        if (c->bounds(x0, y0, x1, y1))
+            for (double v : {x0, y0, x1, y1}) add(number(v));
     }
     if (o->type->dumped) {
         std::vector<double> numbers;
@@ -381,6 +474,7 @@ int dump(const Request& r, std::ostream& out, std::ostream& err) {
     int status = reportLoad(name, report, err);
     if (status == STATUS_FAILED) return status;
     const View& v = scope.view;
+    doc().objects.fitToView();  // the curves sampled for the view the file ends with
     out << "view\t" << number(v.xmin) << '\t' << number(v.xmax) << '\t' << number(v.ymin) << '\t'
         << number(v.ymax) << '\t' << doc().objects.count() << '\n';
     for (Object* o = doc().objects.head; o; o = o->next) out << dumpLine(o) << '\n';
@@ -426,6 +520,28 @@ int storyboard(const Request& r, std::ostream& err) {
     });
 }
 
+// The file's own bytes go into the page, which reads them with the same
+// core: a faulty line is shown there as the program reports it, and here.
+int webPage(const Request& r, std::ostream& err) {
+    const std::string& name = r.files.front();
+    std::string text;
+    if (!readWholeFile(name.c_str(), text)) {
+        err << filled(40, name) << '\n';
+        return STATUS_FAILED;
+    }
+    int status = STATUS_OK;
+    {
+        ViewScope scope(nullptr);
+        status = reportLoad(name, load(name, err), err);
+    }
+    switch (writeWebPage(r.picture.c_str(), text, r.width, r.height, webPageTitle(name))) {
+    case WebResult::Written: return status;
+    case WebResult::NoTemplate: err << oneLine(missingTemplateText()) << '\n'; return STATUS_FAILED;
+    case WebResult::WriteFailed: err << filled(41, r.picture) << '\n'; return STATUS_FAILED;
+    }
+    return STATUS_FAILED;
+}
+
 // Printed as the main window prints at the built-in client size, without the
 // question: nobody is there to answer it. The chosen printer of the settings
 // is left alone.
@@ -438,6 +554,15 @@ int printFile(const Request& r, std::ostream& err) {
     LoadReport report = load(name, err);
     int status = reportLoad(name, report, err);
     if (status != STATUS_OK) return status;
+    // The built-in PDF entry would ask for the file's name, and nobody is
+    // there to answer: named, it refuses the job; taken as the default, it
+    // means the print service offers no printer.
+    String chosen(r.printer.c_str());
+    if (chosen.empty()) defaultPrinter(chosen);
+    if (PrinterPS(String(1), chosen).printsToFile()) {
+        err << oneLine(r.printer.empty() ? messageText(96) : messageWith(150, chosen)) << '\n';
+        return STATUS_FAILED;
+    }
     String kept(printerName);
     printerName.assign(r.printer.c_str());
     std::size_t before = automation::messageBoxes().size();
@@ -469,9 +594,12 @@ int runCommandLineTool(int argc, char** argv, std::ostream& out, std::ostream& e
         return exportPicture(r, err);
     case Mode::Storyboard:
         return storyboard(r, err);
+    case Mode::Web:
+        return webPage(r, err);
     case Mode::Print:
         return printFile(r, err);
     case Mode::Bad:
+        if (!r.fault.empty()) err << r.fault << '\n';
         break;
     }
     err << usageText;

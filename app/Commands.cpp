@@ -8,6 +8,7 @@
 #include "app/Grid.h"
 #include "app/PrintCommands.h"
 #include "app/Storyboard.h"
+#include "app/WebExport.h"
 #include "app/UndoCommands.h"
 #include "macros/MacroCommands.h"
 #include "macros/MacroDefineAction.h"
@@ -43,6 +44,7 @@ constexpr CommandRow rows[] = {
     {CMD_SAVE_AS, "Sichern &unter ... \t^U", saveAs, ctrl('U')},
     {CMD_EXPORT, "&Exportieren ...", exportCommand},
     {CMD_STORYBOARD, "Schritte e&xportieren ...", storyboardCommand},
+    {CMD_WEB_EXPORT, "Als &Webseite exportieren ...", webExportCommand},
     separator(),
     {CMD_PRINTER_SETUP, "Drucker einrichten", printerSetupCommand},
     {CMD_PRINT, "&Drucken \t^P", printCommand, ctrl('P')},
@@ -76,6 +78,7 @@ constexpr CommandRow rows[] = {
     {CMD_MOVE, "&Bewege Punkt \tB", selectToolCommand, letter('B'), tool(GROUP_MOVE, 0, 108, "Bewege Punkt", 223)},
     {CMD_MOVEON, "Bewegen auf Ob&jekt \tJ", selectToolCommand, letter('J'), tool(GROUP_MOVE, 1, 109, "Bewegen auf Objekt", 224)},
     {CMD_TRACK, "Ortsl&inie \tI", selectToolCommand, letter('I'), tool(GROUP_MOVE, 2, 110, "Ortslinie", 225)},
+    {CMD_LOCUSCURVE, "Orts&kurve \tU", selectToolCommand, letter('U'), kindTool(GROUP_MOVE, 3, 180, 535)},
     {CMD_EDIT, "&Eigenschaften \tE", selectToolCommand, letter('E'), tool(GROUP_EDIT, 0, 117, "Eigenschaften", 228)},
     {CMD_HIDE, "&Verstecken \tV", selectToolCommand, letter('V'), tool(GROUP_EDIT, 1, 118, "Verstecken", 228)},
     separator(),

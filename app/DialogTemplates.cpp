@@ -130,6 +130,11 @@ const std::vector<DialogTemplate>& programDialogs() {
             {-1, CTRL_STATIC, "Bogen:", 200, 218, 60, 24},
             {107, CTRL_EDIT, "", 262, 218, 108, 24},
         })},
+        {530, "Ortskurve", 380, 280, propertyDialog(244, {
+            {109, CTRL_CHECKBOX, "&Versteckt", 200, 84, 170, 20},
+            {-1, CTRL_STATIC, "Punkte:", 200, 120, 60, 24},
+            {104, CTRL_EDIT, "", 262, 120, 108, 24},
+        })},
         {111, "Zeige Objektgruppen", 270, 140, colourGroupControls()},
         // The grid's spacings and the axes.
         {112, "Gittereinstellung", 300, 150, {

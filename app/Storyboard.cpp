@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -90,8 +92,32 @@ void captionInCorner(PS& ps, const std::string& caption) {
     ps.text(inset, inset, caption.c_str(), 0, 0);
 }
 
+// A picture an earlier series left: a regular file that is a PNG. Anything
+// else of that name is no one's picture, and is left alone.
+bool isOldPicture(const std::string& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, ec))) return false;
+    static constexpr char signature[] = "\x89PNG\r\n\x1a\n";
+    char start[sizeof signature - 1] = {};
+    std::ifstream in(file, std::ios::binary);
+    return in.read(start, sizeof start) && std::equal(start, start + sizeof start, signature);
+}
+
+// The pictures of an earlier, longer series of the name, behind the new
+// series' last, would pass for a part of it: they go.
+void removeOlderSeriesTail(const std::string& name, int after) {
+    for (int n = after + 1;; ++n) {
+        const std::string file = seriesFileName(name, n);
+        std::error_code ec;
+        if (!isOldPicture(file) || !std::filesystem::remove(file, ec)) return;
+    }
+}
+
+// Whole or not at all: every picture is written beside its place first, and
+// only when all are there do they take their places.
 StoryResult writePngSeries(const std::string& name, const std::vector<StoryStep>& list, Window& window) {
     StoryResult r;
+    platform::FileGroup series;
     const int total = int(list.size());
     for (int i = 0; i < total; ++i) {
         const std::string file = seriesFileName(name, i + 1);
@@ -107,13 +133,19 @@ StoryResult writePngSeries(const std::string& name, const std::vector<StoryStep>
                 drawn = platform::encodeSurfacePng(picture.deviceContext, bytes);
             }
         }
-        r.result = drawn ? platform::writeFileAtomically(file.c_str(), bytes) : platform::SaveResult::WriteFailed;
+        r.result = drawn ? series.add(file.c_str(), bytes) : platform::SaveResult::WriteFailed;
         if (r.result != platform::SaveResult::Saved) {
             r.failedFile = file;
             return r;
         }
-        ++r.files;
     }
+    r.result = series.commit();
+    if (r.result != platform::SaveResult::Saved) {
+        r.failedFile = seriesFileName(name, 1);
+        return r;
+    }
+    r.files = total;
+    removeOlderSeriesTail(name, total);
     return r;
 }
 

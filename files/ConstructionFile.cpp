@@ -2,6 +2,7 @@
 
 #include "files/CommentBlock.h"
 #include "files/IO.h"
+#include "files/LineSource.h"
 #include "files/Input.h"
 #include "files/Strings.h"
 #include "files/TextDecoding.h"
@@ -13,33 +14,16 @@
 #include "model/UndoHistory.h"
 #include "model/View.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <sys/stat.h>
 
 namespace {
-
 constexpr std::size_t commentRoom = 2048 - 4;
-// A line of more than maxLineCharacters characters goes on as the next line.
-// One pass, so that a huge line costs no more than its length.
-void addLine(std::vector<FileLine>& lines, const std::string& raw, int number, int maxLineCharacters) {
-    std::string line = decodeLine(raw);
-    std::size_t start = 0;
-    int characters = 0;
-    for (std::size_t p = 0; p < line.size(); ++p) {
-        if ((static_cast<unsigned char>(line[p]) & 0xC0) == 0x80) continue;
-        if (characters == maxLineCharacters) {
-            lines.push_back({number, line.substr(start, p - start)});
-            start = p;
-            characters = 0;
-        }
-        ++characters;
-    }
-    lines.push_back({number, line.substr(start)});
-}
-
 }  // namespace
 
 void appendWithCrLf(std::string& out, const char* text) {
@@ -92,80 +76,6 @@ void finishLoad(Document& d) {
 }  // namespace
 
 namespace {
-// The reader's lines one at a time, from contents in memory or straight from
-// the file, so that a large file is never held whole, nor all its lines.
-class LineSource {
-public:
-    explicit LineSource(const std::string& contents, int maxLineCharacters = CONSTRUCTION_LINE_CHARACTERS)
-        : contents(&contents), maxLineCharacters(maxLineCharacters) {}
-    explicit LineSource(std::FILE* file) : file(file) {}
-    const FileLine* peek() {
-        while (next == pending.size()) {
-            if (!nextRaw()) return nullptr;
-            pending.clear();
-            next = 0;
-            addLine(pending, raw, ++number, maxLineCharacters);
-        }
-        return &pending[next];
-    }
-    void advance() { ++next; }
-    bool failed() const { return readError; }
-
-private:
-    bool nextRaw();
-
-    const std::string* contents = nullptr;
-    std::size_t start = 0;
-    int maxLineCharacters = CONSTRUCTION_LINE_CHARACTERS;
-    std::FILE* file = nullptr;
-    char buffer[65536];
-    std::size_t bufferPos = 0, bufferEnd = 0;
-    bool readError = false;
-    std::string raw;                // the file line, without its end
-    int number = 0;
-    std::vector<FileLine> pending;  // the pieces of one file line
-    std::size_t next = 0;
-};
-
-// A line ends at LF; a CR just before it belongs to the end. The last line
-// may have no end.
-bool LineSource::nextRaw() {
-    raw.clear();
-    if (contents) {
-        if (start >= contents->size()) return false;
-        std::size_t end = contents->find('\n', start);
-        if (end == std::string::npos) end = contents->size();
-        raw.assign(*contents, start, end - start);
-        start = end + 1;
-    } else {
-        bool any = false;
-        for (;;) {
-            if (bufferPos == bufferEnd) {
-                bufferPos = 0;
-                bufferEnd = std::fread(buffer, 1, sizeof buffer, file);
-                if (bufferEnd == 0) {
-                    readError = std::ferror(file) != 0;
-                    break;
-                }
-            }
-            any = true;
-            const char* from = buffer + bufferPos;
-            const std::size_t left = bufferEnd - bufferPos;
-            if (const void* lf = std::memchr(from, '\n', left)) {
-                const std::size_t n = std::size_t(static_cast<const char*>(lf) - from);
-                raw.append(from, n);
-                bufferPos += n + 1;
-                break;
-            }
-            raw.append(from, left);
-            bufferPos = bufferEnd;
-        }
-        if (!any || readError) return false;
-    }
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-    return true;
-}
-
 LoadReport readLines(Document& d, LineSource& lines);
 }  // namespace
 
@@ -217,6 +127,7 @@ bool looksLikeConstructionFile(const char* name) {
     if (end == std::string::npos && n == sizeof start) return false;
     if (end != std::string::npos) first.resize(end);
     if (!first.empty() && first.back() == '\r') first.pop_back();
+    dropByteOrderMark(first);
     double a, b, c, d;
     return parseViewLine(first, a, b, c, d);
 }
@@ -241,20 +152,27 @@ LoadReport readConstructionFile(Document& d, const char* name) {
         report.result = LoadResult::CannotOpen;
         return report;
     }
-    // A line of the writer's is some fifty bytes or more: the index then
-    // holds them all without growing on the way (growing doubles it).
-    d.objects.expectObjects(std::size_t(info.st_size / 48));
     const double x0 = d.view->xmin, x1 = d.view->xmax, y0 = d.view->ymin, y1 = d.view->ymax;
-    LineSource lines(f);
-    report = readLines(d, lines);
-    const bool failed = lines.failed();
+    // The name index grows with what is read, never from the file's length:
+    // a sparse file may claim a terabyte and hold nothing.
+    bool failed = false, tooLarge = false;
+    try {
+        LineSource lines(f);
+        report = readLines(d, lines);
+        failed = lines.failed();
+    } catch (const std::bad_alloc&) {
+        d.objects.dropHeldNames();
+        failed = tooLarge = true;
+    }
     std::fclose(f);
     if (failed) {
-        // A file that breaks off while being read is not opened at all.
+        // A file that breaks off while being read, or does not fit into
+        // memory, is not opened at all.
         beginEmptyConstruction(d);
         d.view->setView(x0, x1, y0, y1);
         LoadReport unread;
         unread.result = LoadResult::CannotOpen;
+        unread.tooLarge = tooLarge;
         return unread;
     }
     return report;
@@ -301,13 +219,15 @@ LoadReport readLines(Document& d, LineSource& lines) {
         if (!firstObjectLine && startsWith(line, "//")) continue;
         firstObjectLine = false;
         const int before = d.objects.count();
-        const bool read = readLine(d, line.c_str());
+        // A NUL byte would end the text early: such a line is no line of the writer's.
+        const bool binary = line.find('\0') != std::string::npos;
+        const bool read = !binary && readLine(d, line.c_str());
         d.objects.indexHeldNames();
         if (!read) {
             report.result = LoadResult::FaultyLine;
             report.lineNumber = l->number;
             report.line = line;
-            report.failure = input().failure;
+            report.failure = binary ? ReadFailureReport{ReadFailure::Malformed, {}} : input().failure;
             report.objectsBefore = before;
             break;
         }

@@ -1,6 +1,7 @@
 #pragma once
 // Reading and writing construction files. This layer reports what happened;
 // the file commands tell the user.
+#include "files/LineSource.h"
 #include "files/ReadFailure.h"
 #include "ui/platform/PlatformFile.h"
 
@@ -21,6 +22,7 @@ struct LoadReport {
     int lineNumber = 0;     // of the faulty line, counted from 1
     std::string line;       // the faulty line
     bool absent = false;    // CannotOpen: there is no file of that name yet
+    bool tooLarge = false;  // CannotOpen: the file does not fit into memory
     ReadFailureReport failure;  // why it was refused
     int objectsBefore = 0;  // objects read from the lines before it
 };
@@ -46,17 +48,11 @@ std::string constructionText(Document& document);
 std::string constructionHeadText(Document& document);
 class Object;
 void appendObjectText(std::string& out, Object& object);
-// Splits file contents into lines as the reader sees them, each with the
-// number of the file line it came from. A longer line goes on as the next.
-struct FileLine {
-    int number;
-    std::string text;
-};
 // Appends text with every line feed written as carriage return and line feed.
 void appendWithCrLf(std::string& out, const char* text);
 // The whole file; false when it cannot be opened or read (a folder).
 // absent, when given, tells whether the file does not exist at all.
 bool readWholeFile(const char* fileName, std::string& contents, bool* absent = nullptr);
-constexpr int CONSTRUCTION_LINE_CHARACTERS = 509;
+// Splits file contents into lines as the reader sees them (LineSource).
 void splitLines(const std::string& contents, std::vector<FileLine>& lines,
                 int maxLineCharacters = CONSTRUCTION_LINE_CHARACTERS);

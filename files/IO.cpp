@@ -150,6 +150,7 @@ bool KindIO::read(Input& in) {
     if (!found) return false;
     double x = 0, y = 0;
     if (kind.placed && (!in.numberParameter(count, x) || !in.numberParameter(count + 1, y))) return false;
+    if (kind.refusal && kind.refusal(parents)) return false;
     Object* made = kind.make(*in.document, parents, x, y);
     if (!kind.companion || lone) return in.finishObject(*made, 0);
     Object* companion = kind.companionOf(*made);

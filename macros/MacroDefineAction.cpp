@@ -92,8 +92,10 @@ void MacroDefineAction::click(long x, long y) {
     if (state == 0) return;
     double wx, wy;
     toWorld(x, y, wx, wy);
-    // Picked objects are highlighted and so cannot be picked twice.
-    Object* object = choose(doc().objects.pickAt(wx, wy, nullptr, PICK_PARAMETERS, false), wx, wy);
+    // Picked objects are highlighted and so cannot be picked twice. A target
+    // may be of any kind (an angle, a curve), a parameter is what others are made of.
+    const int mask = state == 1 ? PICK_PARAMETERS : PICK_ANY;
+    Object* object = choose(doc().objects.pickAt(wx, wy, nullptr, mask, false), wx, wy);
     if (!object) return;
     if (state == 1) takeParameter(object); else takeTarget(object);
 }

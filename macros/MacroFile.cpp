@@ -2,10 +2,13 @@
 
 #include "files/CommentBlock.h"
 #include "files/ConstructionFile.h"
+#include "files/LineSource.h"
 #include "macros/MacroList.h"
 #include "model/Object.h"
 
+#include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -29,20 +32,23 @@ void appendLine(std::string& out, const char* tag, const char* text) {
     out += "\r\n";
 }
 
-// Walks the lines of one macro file; every fault ends the reading at the
-// line read last.
+// Walks the lines of one macro file, as they come from the file; every fault
+// ends the reading at the line read last.
 class MacroParser {
 public:
-    explicit MacroParser(const std::string& contents) { splitLines(contents, lines, MACRO_LINE_CHARACTERS); }
+    explicit MacroParser(LineSource& lines) : lines(lines) {}
     MacroReadReport run();
 
 private:
     bool next() {
-        if (at == lines.size()) return false;
-        current = at++;
+        if (started) lines.advance();
+        started = true;
+        const FileLine* l = lines.peek();
+        if (!l) return false;
+        current = *l;  // kept: the report names the last line even behind the end
         return true;
     }
-    const std::string& line() const { return lines[current].text; }
+    const std::string& line() const { return current.text; }
     bool begins(const char* tag) const { return line().compare(0, 2, tag) == 0; }
     // The texts of a macro end at a zero byte, as they do in the program.
     std::string rest() const { return line().c_str() + 2; }
@@ -52,23 +58,25 @@ private:
     MacroReadReport faulty();
     MacroReadReport read(std::unique_ptr<Macro> macro);
 
-    std::vector<FileLine> lines;
-    std::size_t at = 0;
-    std::size_t current = 0;
+    LineSource& lines;
+    bool started = false;
+    FileLine current{0, {}};
+    std::vector<int> stepLines;
 };
 
 MacroReadReport MacroParser::faulty() {
     MacroReadReport report;
     report.result = MacroReadResult::Faulty;
     // An empty file stops at its first line, which is empty.
-    report.lineNumber = lines.empty() ? 1 : lines[current].number;
-    if (!lines.empty()) report.line = line();
+    report.lineNumber = current.number ? current.number : 1;
+    report.line = line();
     return report;
 }
 
 MacroReadReport MacroParser::read(std::unique_ptr<Macro> macro) {
     MacroReadReport report;
     report.macro = std::move(macro);
+    report.stepLines = std::move(stepLines);
     return report;
 }
 
@@ -109,6 +117,7 @@ MacroReadReport MacroParser::run() {
     for (;;) {
         // A recorded step ends with its line feed; a loaded one does too.
         macro->appendStep((rest() + '\n').c_str());
+        stepLines.push_back(current.number);
         do {
             if (!next()) return read(std::move(macro));
         } while (line().empty());
@@ -140,14 +149,28 @@ std::string macroFileText(const Macro& macro) {
     return out;
 }
 
-MacroReadReport parseMacroText(const std::string& contents) { return MacroParser(contents).run(); }
+MacroReadReport parseMacroText(const std::string& contents) {
+    LineSource lines(contents, MACRO_LINE_CHARACTERS);
+    return MacroParser(lines).run();
+}
 
 MacroReadReport loadMacroFile(const char* fileName) {
-    std::string contents;
-    if (!readWholeFile(fileName, contents)) {
-        MacroReadReport report;
+    MacroReadReport report;
+    std::FILE* f = std::fopen(fileName, "rb");
+    struct stat info;
+    // A folder opens as a stream but cannot be read; it counts as not openable.
+    if (!f || fstat(fileno(f), &info) != 0 || S_ISDIR(info.st_mode)) {
+        if (f) std::fclose(f);
         report.result = MacroReadResult::CannotOpen;
         return report;
     }
-    return parseMacroText(contents);
+    LineSource lines(f, MACRO_LINE_CHARACTERS);
+    report = MacroParser(lines).run();
+    const bool failed = lines.failed();
+    std::fclose(f);
+    if (failed) {
+        report = MacroReadReport();
+        report.result = MacroReadResult::CannotOpen;
+    }
+    return report;
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // Longer lines are read as several.
 constexpr int MACRO_LINE_CHARACTERS = 499;
@@ -25,6 +26,7 @@ struct MacroReadReport {
     std::unique_ptr<Macro> macro;  // the macro read, in no list yet
     int lineNumber = 0;            // the file line reading stopped at, counted from 1
     std::string line;              // that line, without its line break
+    std::vector<int> stepLines;    // Read: the file line of each step
 };
 
 // A macro from file contents (LF or CR LF lines, UTF-8 or Windows-1252).

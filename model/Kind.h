@@ -66,6 +66,9 @@ struct Kind {
     bool madeHidden = false;      // what it makes first is a compound's hidden auxiliary
     bool penWhilePicking = false; // the pen cursor once the first pick is held
     Distinct distinct = Distinct::Any;
+    // Why these parents (in slot order) make no object: a message; 0 when they do.
+    // The creation tool refuses the last pick with it, the reader the line.
+    std::int16_t (*refusal)(Object* const* parents) = nullptr;
     std::int16_t keptPick = -1;   // the pick that stays chosen after making, or -1
     // What the tool would make with the picks held and the next one at (wx, wy);
     // drawn once previewFrom picks are held.

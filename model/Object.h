@@ -47,6 +47,9 @@ public:
     // must then keep its state rather than recompute it.
     virtual bool keepsOwnState() const { return traced != 0; }
     virtual bool project(double&, double&) { return true; }
+    // Told before every picture while the list follows the object
+    // (ObjectList::follow): for what is shaped by the view itself.
+    virtual void viewChanged() {}
     // A box of device pixels on ps that holds all the object draws there;
     // false when that is not known.
     virtual bool drawnWithin(const PS&, int& /*x0*/, int& /*y0*/, int& /*x1*/, int& /*y1*/) const {

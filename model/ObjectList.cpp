@@ -99,6 +99,11 @@ void ObjectList::releaseNames() {
     holding = false;
 }
 
+void ObjectList::dropHeldNames() {
+    held.clear();
+    holding = false;
+}
+
 bool ObjectList::isHeld(const Object* object) const {
     for (const Object* o : held)
         if (o == object) return true;
@@ -264,7 +269,9 @@ std::int16_t ObjectList::peekAt(double x, double y, const Object* held, int kind
 
 Object* firstOffered(std::span<Object* const> candidates) {
     if (candidates.empty()) return nullptr;
-    const auto point = std::ranges::find_if(candidates, [](const Object* o) { return (o->kind & KIND_POINT) != 0; });
+    // std::find_if rather than the ranges form: the web build's library lacks it.
+    const auto point = std::find_if(candidates.begin(), candidates.end(),
+                                    [](const Object* o) { return (o->kind & KIND_POINT) != 0; });
     return point != candidates.end() ? *point : candidates.back();
 }
 
@@ -332,7 +339,12 @@ void drawBand(void* context, int k);
 
 // Every band draws the whole list in order, clipped to its rows, so the
 // picture is the one a single pass would make.
+void ObjectList::fitToView() {
+    for (Object* o : followers) o->viewChanged();
+}
+
 void ObjectList::drawAll(PS& ps) {
+    fitToView();
     auto* picture = dynamic_cast<BitmapPS*>(&ps);
     const int threads = drawThreads::count();
     if (picture && threads > 1 && objectCount >= parallelFrom) {

@@ -104,6 +104,10 @@ public:
     void clearHighlights();
     void clearTracks();
     void drawAll(PS& ps);
+    // Objects told viewChanged before every picture, until unfollow.
+    void follow(Object* object) { followers.push_back(object); }
+    void unfollow(Object* object) { std::erase(followers, object); }
+    void fitToView();  // tells them now
     void drawInOrder(PS& ps);  // drawAll on the caller's thread alone
     void redraw();
     // The same after a change to the object's colour alone (a highlight):
@@ -121,9 +125,6 @@ public:
     // (false: it keeps its own): find(name, 0, object), then rename.
     bool takeName(Object* object, const char* name);
     int count() const { return objectCount; }
-    // Room in the name index for this many objects at least, so that a large
-    // file read in grows it once rather than step by step.
-    void expectObjects(std::size_t n) { names.reserve(n); }
 
     // From this many objects on, an off-screen picture is drawn in bands on
     // the drawing threads; below it waking them costs more than it saves.
@@ -139,6 +140,9 @@ public:
     void holdNames();
     void indexHeldNames();  // the line is done
     void releaseNames();    // indexes what is held and holds no more
+    // A read given up (memory ran out): holds no more and indexes nothing,
+    // since the list is cleared next and indexing may need memory itself.
+    void dropHeldNames();
 
     // The creation number the next appended object gets.
     std::uint64_t nextSequenceNumber() const { return nextSequence; }
@@ -171,6 +175,7 @@ private:
     NameIndex names;
     bool holding = false;
     std::vector<Object*> held;  // in list order, after every indexed object
+    std::vector<Object*> followers;
     std::vector<Object*> picked;  // pickAt's answer, its room kept from click to click
     std::uint64_t nextSequence = 1;
     int objectCount = 0;

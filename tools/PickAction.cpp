@@ -49,6 +49,14 @@ bool PickAction::refused(Object* last) {
             return true;
         }
     }
+    if (kind.refusal) {
+        Object* parents[3] = {};
+        for (int p = 0; p < kind.parentCount; ++p) parents[kind.parents[p].slot] = picks[p];
+        if (const int message = kind.refusal(parents)) {
+            refuse(message);
+            return true;
+        }
+    }
     return false;
 }
 

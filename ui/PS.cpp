@@ -277,6 +277,19 @@ void PS::lineD(double x1, double y1, double x2, double y2) {
     platform::drawLine(deviceContext, *pen, x1, y1, x2, y2);
 }
 
+void PS::pathPointD(double x, double y, bool join) {
+    const double ax = pathX, ay = pathY;
+    pathX = x;
+    pathY = y;
+    if (!join || !deviceContext || !pen) return;
+    if (outsideRows(std::fmin(ay, y), std::fmax(ay, y), (2 + std::abs(pen->width)) * pixelStep)) return;
+    platform::drawPathLine(deviceContext, *pen, ax, ay, x, y);
+}
+
+void PS::endPath() {
+    if (deviceContext && pen) platform::strokePath(deviceContext, *pen);
+}
+
 void PS::circleD(double x, double y, double r) {
     if (!deviceContext || !pen) return;
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(r)) return;

@@ -69,6 +69,10 @@ public:
     // A sweep of a full turn or more draws the circle, one of none nothing.
     void sweepD(double x, double y, double r, double start, double sweep);
     void markD(double x, double y, int kind);
+    // A polyline point by point: join draws from the last point to this one.
+    // A vector surface strokes the pieces as one path at endPath.
+    void pathPointD(double x, double y, bool join);
+    void endPath();
 
     // While on, what is drawn again exactly as before, with nothing in
     // another colour drawn since, is left out: it would change no pixel.
@@ -114,6 +118,7 @@ private:
     platform::PenData ownPen{PEN_SOLID, 1, systemWindowTextColor};
     Color textColor = systemWindowTextColor;
     int positionX = 0, positionY = 0;  // the device's own current position, full range
+    double pathX = 0, pathY = 0;       // the polyline's last point
 };
 
 // Draws on a window at any time.

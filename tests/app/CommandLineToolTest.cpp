@@ -91,41 +91,54 @@ TEST_F(CommandLineTool, HelpAndVersion) {
     EXPECT_EQ(version.out, "Vektorbau 1.0 beta\n");
 }
 
-TEST_F(CommandLineTool, WrongCallsPrintTheUsageAndFail) {
-    const std::vector<std::vector<std::string>> calls = {
-        {"--frob", good},
-        {"--check"},
-        {"--check", good, "--dump"},
-        {"--dump"},
-        {"--dump", good, all},
-        {"--help", good},
-        {"--version", "--help"},
-        {"--export", "x.png"},
-        {"--export", good},
-        {"--export", "x.png", good, all},
-        {"--export", "x.png", "--size", "0x100", good},
-        {"--export", "x.png", "--size", "100x", good},
-        {"--export", "x.png", "--size", "100x100 ", good},
-        {"--export", "x.png", "--size", "40000x100", good},
-        {"--export", "x.png", "--size", "10x10", "--size", "20x20", good},
-        {"--export", "x.png", good, "--size"},
-        {"--print"},
-        {"--print", good, all},
-        {"--print", good, "--printer"},
-        {"--print", good, "--printer", ""},
-        {"--print", good, "--printer", "A", "--printer", "B"},
-        {"--print", good, "--size", "10x10"},
+TEST_F(CommandLineTool, WrongCallsNameTheWordAtFaultThenPrintTheUsage) {
+    const struct {
+        std::vector<std::string> call;
+        std::string fault;
+    } calls[] = {
+        {{"--frob", good}, "--frob: unbekannte Option"},
+        {{"--check"}, "--check: Datei fehlt"},
+        {{"--check", good, "--dump"}, "--dump: Option hier nicht erlaubt"},
+        {{"--check", good, "--dum"}, "--dum: unbekannte Option"},
+        {{"--dump"}, "--dump: Datei fehlt"},
+        {{"--dump", good, all}, all + ": überzählige Angabe"},
+        {{"--help", good}, good + ": überzählige Angabe"},
+        {{"--version", "--help"}, "--help: Option hier nicht erlaubt"},
+        {{"--export"}, "--export: Datei fehlt"},
+        {{"--export", "x.png"}, "--export: Datei fehlt"},
+        {{"--export", good}, good + ": Endung wählt kein Format (.png, .svg, .pdf)"},
+        {{"--storyboard", "x.svg", good}, "x.svg: Endung wählt kein Format (.pdf, .png)"},
+        {{"--export", "--size", "10x10", good}, "--size: Option hier nicht erlaubt"},
+        {{"--export", "x.png", good, all}, all + ": überzählige Angabe"},
+        {{"--export", "x.png", "--size", "0x0", good}, "--size 0x0: Größe muss mindestens 1x1 sein"},
+        {{"--export", "x.png", "--size", "0x100", good}, "--size 0x100: Größe muss mindestens 1x1 sein"},
+        {{"--export", "x.png", "--size", "-5x100", good}, "--size -5x100: Größe muss mindestens 1x1 sein"},
+        {{"--export", "x.png", "--size", "100x", good}, "--size 100x: Größe muss die Form BxH haben, etwa 500x300"},
+        {{"--export", "x.png", "--size", "100x100 ", good},
+         "--size 100x100 : Größe muss die Form BxH haben, etwa 500x300"},
+        {{"--export", "x.png", "--size", "40000x100", good},
+         "--size 40000x100: Größe darf höchstens 32767x32767 sein"},
+        {{"--export", "x.png", "--size", "10x99999999999999999999", good},
+         "--size 10x99999999999999999999: Größe darf höchstens 32767x32767 sein"},
+        {{"--export", "x.png", "--size", "10x10", "--size", "20x20", good}, "--size: doppelt angegeben"},
+        {{"--export", "x.png", good, "--size"}, "--size: Größe fehlt"},
+        {{"--print"}, "--print: Datei fehlt"},
+        {{"--print", good, all}, all + ": überzählige Angabe"},
+        {{"--print", good, "--printer"}, "--printer: Druckername fehlt"},
+        {{"--print", good, "--printer", ""}, "--printer: Druckername fehlt"},
+        {{"--print", good, "--printer", "A", "--printer", "B"}, "--printer: doppelt angegeben"},
+        {{"--print", good, "--size", "10x10"}, "--size: Option hier nicht erlaubt"},
     };
-    for (const auto& call : calls) {
+    for (const auto& c : calls) {
         std::vector<std::string> args{"vektorbau"};
-        args.insert(args.end(), call.begin(), call.end());
+        args.insert(args.end(), c.call.begin(), c.call.end());
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         std::ostringstream out, err;
-        std::string shown = args[1] + (args.size() > 2 ? " " + args[2] : "");
-        EXPECT_EQ(runCommandLineTool(int(argv.size()), argv.data(), out, err), 2) << shown;
-        EXPECT_EQ(out.str(), "") << shown;
-        EXPECT_EQ(err.str().rfind("Aufruf:", 0), 0u) << shown;
+        EXPECT_EQ(runCommandLineTool(int(argv.size()), argv.data(), out, err), 2) << c.fault;
+        EXPECT_EQ(out.str(), "") << c.fault;
+        EXPECT_EQ(err.str().substr(0, err.str().find('\n')), c.fault);
+        EXPECT_EQ(err.str().find("Aufruf:"), c.fault.size() + 1) << c.fault;
     }
     EXPECT_FALSE(fs::exists("x.png"));
 }
@@ -225,6 +238,33 @@ TEST_F(CommandLineTool, DumpGivesTheArcsCentreRadiusAndAngles) {
     EXPECT_EQ(dump.err, "");
 }
 
+// A curve shows how many samples it has and the box they lie in: here the
+// circle of radius 0.25 about (0.15, 0.1).
+TEST_F(CommandLineTool, DumpShowsACurvesSamplesAndBox) {
+    fs::path f = dir / "kurve.vek";
+    std::ofstream(f) << "window(-1,1,-1,1);\n\"M\"()=point(0,0);\n\"R\"()=point(0.5,0);\n\"k\"()=circle(M,R);\n"
+                        "\"D\"()=pointon(k,0,0.5);\n\"Q\"()=point(0.3,0.2);\n\"P\"()=middle(D,Q);\n"
+                        "\"c\"()=locuscurve(P,D);\n";
+    Outcome dump = run({"--dump", f.string()});
+    EXPECT_EQ(dump.status, 0);
+    const std::string line = dump.out.substr(dump.out.rfind("c\t"));
+    std::istringstream fields(line);
+    std::string name, kind, valid, hidden, color;
+    int samples = 0;
+    double x0, y0, x1, y1;
+    fields >> name >> kind >> valid >> hidden >> color >> samples >> x0 >> y0 >> x1 >> y1;
+    ASSERT_FALSE(fields.fail()) << line;
+    EXPECT_EQ(kind, "Locuscurve");
+    EXPECT_GT(samples, 100);
+    EXPECT_LE(samples, 2000);
+    // The samples' box: within a quarter pixel of the circle's.
+    EXPECT_NEAR(x0, -0.1, 1e-3);
+    EXPECT_NEAR(y0, -0.15, 1e-3);
+    EXPECT_NEAR(x1, 0.4, 1e-3);
+    EXPECT_NEAR(y1, 0.35, 1e-3);
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 9) << line;
+}
+
 // Worked out by hand: the bisector of A and B stands at their midpoint (2, 0);
 // the angle at A from B to C is 90 degrees, halved 45; from P (0, 5) the
 // tangents to the circle about A of radius 3 are 4 long and touch at
@@ -289,8 +329,8 @@ TEST_F(CommandLineTool, MacroFilesAreCheckedAndDumpedAsMacros) {
     const std::string macro = (dir / "strecke.MAK").string(), bad = (dir / "kaputt.mak").string();
     std::ofstream(macro, std::ios::binary) << "N:Strecke\r\n/*\r\nZwei Punkte\r\n*/\r\n"
                                               "P:A\r\nL:Erster Punkt\r\nT:point\r\nP:g\r\nL:Eine Gerade\r\nT:line\r\n"
-                                              "S:\"S\"()=segment(\"A\",\"B\");\r\n\r\n"
-                                              "S:\"M\"(hidden)=middle(\"A\",\"B\");\r\n\r\n";
+                                              "S:\"M\"(hidden)=middle(\"A\",\"A\");\r\n\r\n"
+                                              "S:\"S\"()=segment(\"A\",\"M\");\r\n\r\n";
     std::ofstream(bad, std::ios::binary) << "N:Kaputt\r\n/*\r\n*/\r\nP:A\r\nL:a\r\nT:Point\r\n";
 
     Outcome check = run({"--check", macro, good});
@@ -309,8 +349,8 @@ TEST_F(CommandLineTool, MacroFilesAreCheckedAndDumpedAsMacros) {
               "macro\tStrecke\t2\t2\n"
               "parameter\tA\tpoint\tErster Punkt\n"
               "parameter\tg\tline\tEine Gerade\n"
-              "step\t\"S\"()=segment(\"A\",\"B\");\n"
-              "step\t\"M\"(hidden)=middle(\"A\",\"B\");\n");
+              "step\t\"M\"(hidden)=middle(\"A\",\"A\");\n"
+              "step\t\"S\"()=segment(\"A\",\"M\");\n");
     EXPECT_EQ(dump.err, "");
     Outcome dumpBad = run({"--dump", bad});
     EXPECT_EQ(dumpBad.status, 1);
@@ -319,6 +359,49 @@ TEST_F(CommandLineTool, MacroFilesAreCheckedAndDumpedAsMacros) {
     Outcome dumpGone = run({"--dump", gone});
     EXPECT_EQ(dumpGone.status, 2);
     EXPECT_EQ(dumpGone.err, "Konnte " + gone + " nicht öffnen!\n");
+}
+
+TEST_F(CommandLineTool, CheckOfAMacroReplaysItsStepsOnStandIns) {
+    const std::string head = "N:M\r\n/*\r\n*/\r\nP:A\r\nL:a\r\nT:point\r\nP:k\r\nL:Kreis\r\nT:circle\r\n"
+                             "S:\"M\"()=middle(\"A\",\"A\");\r\n\r\n";
+    const struct {
+        std::string lastStep;
+        std::string report;  // behind "NAME:"
+    } cases[] = {
+        {"S:\"c\"()=circle(\"M\",\"A\");", " ok (2 parameters, 2 steps)"},
+        {"S:das ist kein Schritt", "12: Der Schritt lässt sich nicht bauen: Die Zeile ist nicht richtig aufgebaut. "
+                                   "S:das ist kein Schritt"},
+        {"S:\"g\"()=gerade(\"A\",\"M\");",
+         "12: Der Schritt lässt sich nicht bauen: Den Objekttyp „gerade“ gibt es nicht. S:\"g\"()=gerade(\"A\",\"M\");"},
+        {"S:\"g\"()=line(\"A\",\"B\");",
+         "12: Der Schritt lässt sich nicht bauen: Der Name „B“ ist nicht definiert. S:\"g\"()=line(\"A\",\"B\");"},
+        {"S:\"g\"()=line(\"A\",\"k\");",
+         "12: Der Schritt lässt sich nicht bauen: „k“ ist hier ein Objekt der falschen Art. S:\"g\"()=line(\"A\",\"k\");"},
+    };
+    const std::string file = (dir / "m.mak").string();
+    for (const auto& c : cases) {
+        std::ofstream(file, std::ios::binary) << head << c.lastStep << "\r\n\r\n";
+        Outcome check = run({"--check", file});
+        EXPECT_EQ(check.out, file + ":" + c.report + "\n");
+        EXPECT_EQ(check.status, c.report.starts_with(" ok") ? 0 : 1) << c.lastStep;
+    }
+    EXPECT_EQ(doc().objects.count(), 0) << "the stand-ins stay out of the program's construction";
+}
+
+TEST_F(CommandLineTool, ByteOrderMarkIsReadAsIfNone) {
+    const std::string vek = (dir / "bom.vek").string(), plain = (dir / "ohne.vek").string();
+    const std::string mak = (dir / "bom.mak").string();
+    const std::string construction = "window(-2,2,-1,1);\r\n\"A\"()=point(1,1);\r\n";
+    std::ofstream(vek, std::ios::binary) << "\xEF\xBB\xBF" << construction;
+    std::ofstream(plain, std::ios::binary) << construction;
+    std::ofstream(mak, std::ios::binary) << "\xEF\xBB\xBFN:Mitte\r\nP:A\r\nL:a\r\nT:point\r\n"
+                                            "S:\"M\"()=middle(\"A\",\"A\");\r\n\r\n";
+    Outcome dump = run({"--dump", vek});
+    EXPECT_EQ(dump.status, 0) << dump.err;
+    EXPECT_EQ(dump.out, run({"--dump", plain}).out);
+    Outcome macro = run({"--dump", mak});
+    EXPECT_EQ(macro.status, 0) << macro.err;
+    EXPECT_EQ(macro.out.substr(0, macro.out.find('\n')), "macro\tMitte\t1\t1");
 }
 
 TEST_F(CommandLineTool, ToolLeavesTheCallersViewAlone) {
@@ -428,6 +511,56 @@ TEST_F(CommandLineTool, TheProgramExitsWithTheStatusAndNeedsNoDisplay) {
     for (const auto& c : cases) EXPECT_EQ(runProgram(c.arguments).status, c.status) << c.arguments;
     EXPECT_EQ(runProgram("--check '" + good + "'").out, good + ": ok (3 objects)\n");
     EXPECT_TRUE(fs::exists(dir / "p.png"));
+}
+
+// The built program under a limit of its address space, in KiB (0: none);
+// status and both outputs.
+Program runLimited(long kib, const std::string& arguments) {
+    fs::path exe = fs::read_symlink("/proc/self/exe").parent_path() / "vektorbau";
+    const std::string limit = kib > 0 ? "ulimit -v " + std::to_string(kib) + " && " : "";
+    std::string command = limit + "env -u DISPLAY -u WAYLAND_DISPLAY '" + exe.string() + "' " + arguments + " 2>&1";
+    Program p{-1, ""};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return p;
+    char buffer[512];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) p.out.append(buffer, n);
+    int raw = pclose(pipe);
+    p.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return p;
+}
+
+TEST_F(CommandLineTool, HugeFilesAreRefusedInLittleMemory) {
+    // The least address space in which the program checks a small file, and a
+    // little room beyond it: not the room a terabyte of names would want.
+    long least = 0;
+    for (long kib = 32 << 10; kib <= 1 << 20 && !least; kib += 16 << 10)
+        if (runLimited(kib, "--check '" + good + "'").status == 0) least = kib;
+    // A sanitizer's program does not start under a limit: it is then run
+    // without one, which still shows that nothing asks for a terabyte.
+    const long limit = least ? least + (32 << 10) : 0;
+
+    const fs::path huge = dir / "huge.vek";
+    std::ofstream(huge).close();
+    fs::resize_file(huge, std::uintmax_t(1) << 40);  // sparse: a terabyte of NUL bytes, no line end
+    const std::string faultyFirstLine = "huge.vek:1: Die Zeile ist nicht richtig aufgebaut. \\x00\\x00";
+    const std::string png = (dir / "huge.png").string();
+    for (const std::string& call : {std::string("--check"), std::string("--dump"), "--export '" + png + "'"}) {
+        Program p = runLimited(limit, call + " '" + huge.string() + "'");
+        EXPECT_EQ(p.status, 1) << call << ": " << p.out.substr(0, 200);
+        EXPECT_NE(p.out.find(faultyFirstLine), std::string::npos) << call << ": " << p.out.substr(0, 200);
+    }
+
+    // Lines that are all good, more than fit: refused as a whole, with a message.
+    if (!limit) GTEST_SKIP() << "the program does not start under a memory limit here (a sanitizer?)";
+    const fs::path many = dir / "viele.vek";
+    {
+        std::ofstream out(many, std::ios::binary);
+        out << "window(-1,1,-1,1);\r\n";
+        for (int i = 0; i < 400000; ++i) out << "\"P" << i << "\"()=point(" << i << ",1);\r\n";
+    }
+    Program tooMany = runLimited(limit, "--check '" + many.string() + "'");
+    EXPECT_EQ(tooMany.status, 2);
+    EXPECT_EQ(tooMany.out, many.string() + ": Die Datei " + many.string() + " ist zu groß für den Arbeitsspeicher!\n");
 }
 
 }  // namespace

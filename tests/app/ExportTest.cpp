@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -169,6 +170,24 @@ TEST_F(Export, SvgHasTheLinesWhereTheWindowHasThemAndTheNamesAsText) {
     }
 }
 
+TEST_F(Export, SvgStaysXmlForNamesWithCharactersXmlCannotHold) {
+    // xmllint is libxml2's reader: it refuses what an XML tool refuses.
+    if (std::system("xmllint --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "xmllint is missing (scripts/deps.sh tests)";
+    const fs::path vek = dir / "zeichen.vek", svgFile = dir / "zeichen.svg";
+    writeFile(vek, "window(-1,1,-1,1);\r\n"
+                   "\"A\x01<&>\"(showname)=point(0,0);\r\n"
+                   "\"B\x1f\x0b\x7f\"(showname)=point(0.5,0.5);\r\n"
+                   "\"D\xef\xbf\xbe\xef\xbf\xbf\xef\xbf\xbd\"(showname)=point(-0.5,0.5);\r\n");
+    std::string err;
+    ASSERT_EQ(commandLine({"--export", svgFile.string(), vek.string()}, &err), 0) << err;
+    EXPECT_EQ(std::system(("xmllint --noout " + quoted(svgFile) + " 2>&1").c_str()), 0) << readFile(svgFile);
+    // What XML cannot hold becomes the replacement character; the rest stays as it was.
+    const Svg svg = parseSvg(readFile(svgFile));
+    EXPECT_TRUE(hasText(svg, "A\xef\xbf\xbd&lt;&amp;&gt;"));
+    EXPECT_TRUE(hasText(svg, "B\xef\xbf\xbd\xef\xbf\xbd\x7f"));
+    EXPECT_TRUE(hasText(svg, "D\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"));
+}
+
 TEST_F(Export, PdfPageHasTheWindowsSizeAndTheLineInItsPlace) {
     const fs::path pdf = dir / "named.PDF";  // the extension in any case
     std::string err;
@@ -195,6 +214,60 @@ TEST_F(Export, PdfPageHasTheWindowsSizeAndTheLineInItsPlace) {
     EXPECT_FALSE(inkOnRow(page, 230, 146));
 }
 
+// The midpoint of Q and a point D running round a circle: its curve is the
+// circle of radius 0.4 about (0.2, 0), all else hidden. 500 device units a
+// world unit: the centre at (1100, 600), the radius 200.
+const char* const curveFile =
+    "window(-2,2,-1,1);\r\n"
+    "\"M\"(hidden)=point(0,0);\r\n"
+    "\"R\"(hidden)=point(0.8,0);\r\n"
+    "\"k\"(hidden)=circle(M,R);\r\n"
+    "\"D\"(hidden)=pointon(k,0,0.8);\r\n"
+    "\"Q\"(hidden)=point(0.4,0);\r\n"
+    "\"P\"(hidden)=middle(D,Q);\r\n"
+    "\"c\"()=locuscurve(P,D);\r\n";
+
+TEST_F(Export, ALocusCurveIsOnePathInSvgAndDrawnInPdf) {
+    const fs::path source = dir / "curve.vek", svgFile = dir / "curve.svg", pdf = dir / "curve.pdf";
+    writeFile(source, curveFile);
+    std::string err;
+    ASSERT_EQ(commandLine({"--export", svgFile.string(), source.string()}, &err), 0) << err;
+    const std::string svg = readFile(svgFile);
+    const std::size_t at = svg.find("<path");
+    ASSERT_NE(at, std::string::npos) << svg;
+    EXPECT_EQ(svg.find("<path", at + 1), std::string::npos) << "one path";
+    EXPECT_EQ(svg.find("<polyline"), std::string::npos) << "no line of its own";
+    const std::string d = attribute(svg, at, "d");
+    int vertices = 0;
+    for (std::size_t i = 0; i < d.size();) {
+        const std::size_t start = d.find_first_of("-0123456789", i);
+        if (start == std::string::npos) break;
+        char* end;
+        const double x = std::strtod(d.c_str() + start, &end);
+        const double y = std::strtod(end + 1, &end);
+        i = std::size_t(end - d.c_str());
+        EXPECT_NEAR(std::hypot(x - 1100, y - 600), 200, 4) << x << "," << y;
+        ++vertices;
+    }
+    EXPECT_GT(vertices, 100);
+
+    ASSERT_EQ(commandLine({"--export", pdf.string(), source.string()}, &err), 0) << err;
+    run("pdftoppm -q -png -r 96 -singlefile " + quoted(pdf) + " " + quoted(dir / "page"));
+    platform::Picture page;
+    ASSERT_TRUE(platform::readPicture((dir / "page.png").string().c_str(), page));
+    // On the window's scale: the centre at (275, 150), the radius 50.
+    for (int degrees = 0; degrees < 360; degrees += 30) {
+        const double a = degrees * 3.14159265358979 / 180;
+        const int x = int(275 + 50 * std::cos(a)), y = int(150 - 50 * std::sin(a));
+        bool ink = false;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) ink = ink || darkAt(page, x + dx, y + dy);
+        EXPECT_TRUE(ink) << degrees;
+    }
+    EXPECT_FALSE(darkAt(page, 275, 150));
+    EXPECT_FALSE(darkAt(page, 275, 125));
+}
+
 TEST_F(Export, PngIsTheRasterPictureAndAnUnknownExtensionIsAUsageError) {
     const fs::path png = dir / "named.png";
     ASSERT_EQ(commandLine({"--export", png.string(), "--size", "200x100", named.string()}), 0);
@@ -207,7 +280,8 @@ TEST_F(Export, PngIsTheRasterPictureAndAnUnknownExtensionIsAUsageError) {
     for (const char* name : {"named.jpg", "named", "named.svg.bak"}) {
         std::string err;
         EXPECT_EQ(commandLine({"--export", (dir / name).string(), named.string()}, &err), 2) << name;
-        EXPECT_EQ(err.rfind("Aufruf:", 0), 0u) << name;
+        EXPECT_EQ(err.rfind((dir / name).string() + ": Endung wählt kein Format (.png, .svg, .pdf)\nAufruf:", 0), 0u)
+            << err;
         EXPECT_FALSE(fs::exists(dir / name)) << name;
     }
 }

@@ -10,7 +10,9 @@
 #include "model/Document.h"
 #include "model/Kind.h"
 #include "model/Line.h"
+#include "model/Middle.h"
 #include "model/Point.h"
+#include "model/Pointon.h"
 #include "tests/model/ModelFixture.h"
 #include "tools/PickAction.h"
 #include "tools/ProgramState.h"
@@ -78,8 +80,8 @@ std::set<const Kind*> reachableFromKeywords() {
 class KindTest : public ModelTest {};
 
 TEST_F(KindTest, EveryDescriptionIsComplete) {
-    // Eighteen with keywords, and the second objects of the five compounds.
-    ASSERT_EQ(kinds().size(), 23u);
+    // Nineteen with keywords, and the second objects of the five compounds.
+    ASSERT_EQ(kinds().size(), 24u);
     const std::set<const Kind*> reached = reachableFromKeywords();
     std::set<std::string> keywords;
     for (const Kind* k : kinds()) {
@@ -148,6 +150,10 @@ TEST_F(KindTest, EveryKeywordIsWrittenAndReadBack) {
     Point* points[] = {new Point(doc(), 0, 0), new Point(doc(), 0.5, 0.1), new Point(doc(), 0.2, 0.6)};
     Object* line = new Line(doc(), points[0], points[1]);
     Object* circle = new Circle(doc(), points[0], points[2]);
+    // For a kind whose points must stand in a relation: a point that follows
+    // a point on the circle, and that point.
+    auto* on = new Pointon(doc(), circle, 0.6, 0.6);
+    Object* related[] = {new Middle(doc(), on, points[1]), on};
     for (const Kind* k : kinds()) {
         if (!k->keyword) continue;
         Object* parents[3];
@@ -158,6 +164,8 @@ TEST_F(KindTest, EveryKeywordIsWrittenAndReadBack) {
                               : p.kinds == KIND_CIRCLE ? circle
                               : p.kinds == KIND_LINE || carriersTaken++ == 0 ? line : circle;
         }
+        if (k->refusal && k->refusal(parents)) std::copy(std::begin(related), std::end(related), parents);
+        ASSERT_FALSE(k->refusal && k->refusal(parents)) << k->keyword;
         Object* made = k->make(doc(), parents, 0.3, 0.05);
         EXPECT_EQ(made->type, k);
     }

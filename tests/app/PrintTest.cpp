@@ -538,6 +538,32 @@ TEST_F(Printing, CancellingTheFileDialogPrintsNothing) {
     EXPECT_TRUE(fs::is_empty(dir));
 }
 
+// Where no print service answers, the command line says why it printed nothing.
+TEST(PrintingWithoutService, TheCommandLineSaysWhyNothingWasPrinted) {
+    char folder[] = "/tmp/vek-noprint-XXXXXX";
+    const fs::path dir = mkdtemp(folder);
+    const std::string exe = (fs::read_symlink("/proc/self/exe").parent_path() / "vektorbau").string();
+    // A socket path nothing listens on: the service is not running.
+    const std::string env = "env -u DISPLAY -u QT_QPA_PLATFORM -u PRINTER -u LPDEST CUPS_SERVER=" +
+                            shellQuoted((dir / "cups.sock").string()) + " ";
+    const std::string good = std::string(VEK_TEST_DATA) + "/cli-good.vek";
+    const struct {
+        std::string printer;
+        std::string err;
+    } cases[] = {
+        {"", "Kein Drucker aktiv!\n"},
+        {" --printer PDF-Datei", "Der Drucker PDF-Datei hat den Auftrag nicht angenommen!\n"},
+        {" --printer Nirgendwo", "Kein Drucker aktiv!\n"},
+    };
+    for (const auto& c : cases) {
+        int status = -1;
+        const std::string err = run(env + shellQuoted(exe) + " --print " + shellQuoted(good) + c.printer + " 2>&1 >/dev/null", &status);
+        EXPECT_EQ(status, 2) << c.printer;
+        EXPECT_EQ(err, c.err) << c.printer;
+    }
+    fs::remove_all(dir);
+}
+
 // ---------------------------------------------------------------------------
 // The real print server: a scheduler of the tests' own with a PDF printer.
 
@@ -794,6 +820,8 @@ TEST_F(PrintingOnServer, TheCommandLinePrintsAndTellsByItsStatus) {
         {"--print " + shellQuoted(good), 0, true, ""},
         {"--print " + shellQuoted(good) + " --printer " + server["QUEUE"], 0, true, ""},
         {"--print " + shellQuoted(good) + " --printer Nirgendwo", 2, false, "Kein Drucker aktiv!\n"},
+        {"--print " + shellQuoted(good) + " --printer PDF-Datei", 2, false,
+         "Der Drucker PDF-Datei hat den Auftrag nicht angenommen!\n"},
         {"--print " + shellQuoted(faulty), 1, false, ""},
         {"--print " + shellQuoted(good) + " --printer " + server["REFUSING"], 2, false,
          "Der Drucker " + server["REFUSING"] + " hat den Auftrag nicht angenommen!\n"},

@@ -11,6 +11,7 @@
 #include "model/Circle.h"
 #include "model/Document.h"
 #include "model/Line.h"
+#include "model/Locuscurve.h"
 #include "model/Middle.h"
 #include "model/Point.h"
 #include "model/Pointon.h"
@@ -109,6 +110,7 @@ TEST(PropertyTemplates, CaptionsAndExactlyTheirControls) {
         {110, "Winkel", with({{104, CTRL_EDIT}})},
         {470, "Kreisbogen",
          with({{110, CTRL_CHECKBOX}, {104, CTRL_EDIT}, {105, CTRL_EDIT}, {106, CTRL_EDIT}, {107, CTRL_EDIT}})},
+        {530, "Ortskurve", with({{104, CTRL_EDIT}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -397,6 +399,20 @@ TEST_F(PropertyDialogTest, CircleDialogRadiusReadOnlyAndFullCircle) {
         user::click(h, 2);
     });
     EXPECT_EQ(k->full, 0);
+}
+
+TEST_F(PropertyDialogTest, CurveDialogShowsItsSampleCountAndTakesColourAndHiding) {
+    auto* d = new Pointon(doc(), new Circle(doc(), new Point(doc(), 0, 0), new Point(doc(), 0.5, 0)), 0, 0.5);
+    auto* curve = new Locuscurve(doc(), new Middle(doc(), d, new Point(doc(), 0.3, 0)), d);
+    edit(*curve, [&](Handle h) {
+        EXPECT_EQ(platform::controlText(h, 104), std::to_string(curve->samples().size()));
+        EXPECT_EQ(platform::dialogControl(h, 110), 0u);
+        user::click(h, 109);
+        user::click(h, colorButton[4]);
+        user::click(h, 1);
+    });
+    EXPECT_EQ(curve->hidden, 1);
+    EXPECT_EQ(curve->color, 4);
 }
 
 TEST_F(PropertyDialogTest, AngleDialogShowsItsSizeAndHasNoShowName) {

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -167,6 +169,27 @@ TEST(Startup, UnreadableFileLeavesAnEmptyConstructionUnderThatName) {
     EXPECT_EQ(title(), "Vektorbau (gibt-es-nicht.vek)");  // the first save creates it
     EXPECT_EQ(programState().busy, 0);
     stopProgram();
+}
+
+TEST(Startup, SparseTerabyteFileIsRefusedAtItsFirstLine) {
+    freshProfile();
+    char folder[] = "/tmp/vek-huge-XXXXXX";
+    const std::filesystem::path dir = mkdtemp(folder), huge = dir / "huge.vek";
+    std::ofstream(huge).close();
+    std::filesystem::resize_file(huge, std::uintmax_t(1) << 40);  // nothing but NUL bytes, and no line end
+    int shownTemplate = 0;
+    dialogAfterInformation = [&](platform::Handle d) {
+        shownTemplate = openDialogs() ? openDialogs()->templateId : 0;
+        platform::user::click(d, 1);
+    };
+    startProgram({huge.string()});
+    dialogAfterInformation = nullptr;
+    EXPECT_EQ(shownTemplate, 114) << "the faulty line's dialog";
+    EXPECT_EQ(automation::unexpectedCount(), 0);
+    EXPECT_EQ(doc().objects.count(), 0);
+    EXPECT_EQ(title(), "Vektorbau (Unbenannt)") << "a refused file gives the construction no name";
+    stopProgram();
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -219,7 +223,8 @@ TEST_F(Storyboard, WrongCallsAndFailedWrites) {
     for (const char* name : {"s.svg", "s", "s.pdf.tmp"}) {
         std::string err;
         EXPECT_EQ(commandLine({"--storyboard", (dir / name).string(), lines.string()}, &err), 2) << name;
-        EXPECT_EQ(err.rfind("Aufruf:", 0), 0u) << name;
+        EXPECT_EQ(err.rfind((dir / name).string() + ": Endung wählt kein Format (.pdf, .png)\nAufruf:", 0), 0u)
+            << err;
     }
     EXPECT_EQ(commandLine({"--storyboard", (dir / "s.pdf").string()}), 2);
     std::string err;
@@ -237,6 +242,52 @@ TEST_F(Storyboard, WrongCallsAndFailedWrites) {
     EXPECT_EQ(readFile(dir / "alt.pdf"), "old");
     EXPECT_EQ(readFile(dir / "alt-01.png"), "old");
     EXPECT_FALSE(fs::exists(dir / "alt-02.png"));  // the series stops at the first failure
+}
+
+namespace {
+int syncsLeft = 0;
+// A disk that fills up after a few files.
+int syncUntilFull(int fd) {
+    if (syncsLeft-- > 0) return ::fsync(fd);
+    errno = ENOSPC;
+    return -1;
+}
+
+std::vector<std::string> folderFiles(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+}  // namespace
+
+TEST_F(Storyboard, APngSeriesIsWrittenWholeOrNotAtAll) {
+    // An earlier series of five pictures, and a file of the name that is no picture.
+    const std::string picture = "\x89PNG\r\n\x1a\nalt";
+    for (int n = 1; n <= 5; ++n) writeFile(dir / ("s-0" + std::to_string(n) + ".png"), picture);
+    writeFile(dir / "s-06.png", "kein Bild");
+    const std::vector<std::string> before = folderFiles(dir);
+
+    // The disk fills after the second of three pictures: none of the new ones
+    // is left, and the earlier series stands as it was.
+    syncsLeft = 2;
+    const platform::SyncFunction sync = platform::setSyncFunction(syncUntilFull);
+    std::string err;
+    const int failed = commandLine({"--storyboard", (dir / "s.png").string(), lines.string()}, &err);
+    platform::setSyncFunction(sync);
+    EXPECT_EQ(failed, 2);
+    EXPECT_EQ(err, "Schreibfehler auf " + (dir / "s-03.png").string() + "\n");
+    EXPECT_EQ(folderFiles(dir), before);
+    for (int n = 1; n <= 5; ++n) EXPECT_EQ(readFile(dir / ("s-0" + std::to_string(n) + ".png")), picture) << n;
+
+    // Written whole, the three pictures take the places of the first three, and
+    // the earlier series' fourth and fifth go; what is no picture stays.
+    ASSERT_EQ(commandLine({"--storyboard", (dir / "s.png").string(), lines.string()}, &err), 0) << err;
+    EXPECT_EQ(folderFiles(dir),
+              (std::vector<std::string>{"gerade.vek", "s-01.png", "s-02.png", "s-03.png", "s-06.png"}));
+    platform::Picture third;
+    EXPECT_TRUE(platform::readPicture((dir / "s-03.png").string().c_str(), third));
+    EXPECT_EQ(readFile(dir / "s-06.png"), "kein Bild");
 }
 
 // ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "model/Document.h"
 #include "model/Intersection.h"
 #include "model/Line.h"
+#include "model/Locuscurve.h"
 #include "model/Middle.h"
 #include "model/Point.h"
 #include "model/Pointon.h"
@@ -113,6 +114,11 @@ void meetingAt(double x) {
     auto* bottom = new Point(doc(), x, -1.2);
     new Intersection(doc(), new Line(doc(), top, bottom), doc().objects.find("Kreis_1"));
 }
+// The midpoint of the point on the line and the third point, and with more its curve.
+Middle* midpoint() {
+    return new Middle(doc(), static_cast<Pointprim*>(doc().objects.find("ObjektPunkt_1")),
+                      static_cast<Pointprim*>(doc().objects.find("Punkt_3")));
+}
 void circleThrough(double y) {  // drags the point the circle passes through
     selectTool(3001);
     drag(MSG_LBUTTONDOWN, MSG_LBUTTONUP, 0, 0.5, 0, y);
@@ -158,6 +164,18 @@ const Case cases[] = {
     {"drag with the move tool", [] {
          selectTool(3001);
          drag(MSG_LBUTTONDOWN, MSG_LBUTTONUP, 0.5, 0, 0.6, 0.3);
+     }},
+    {"locus curve tool", [] {
+         selectTool(CMD_LOCUSCURVE);
+         click(0.4, 0.25);
+         click(0.8, 0);
+     }, false, [] { midpoint(); }},
+    {"drag of what a locus curve follows", [] {
+         selectTool(3001);
+         drag(MSG_LBUTTONDOWN, MSG_LBUTTONUP, 0.5, 0, 0.6, 0.3);
+     }, false, [] {
+         Middle* m = midpoint();
+         new Locuscurve(doc(), m, static_cast<Pointon*>(m->p1));
      }},
     {"move-tool drag with the right button pressed on the way", [] {
          selectTool(3001);

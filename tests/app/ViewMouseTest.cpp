@@ -207,6 +207,7 @@ TEST_F(DroppedFiles, AConstructionFileOpensAsOpenWould) {
         {"GROSS.VEK", twoPoints, true},                  // the extension in any case
         {"ohne-endung", twoPoints, true},                // known by its first line
         {"notiz.txt", "window(0,1,0,1);\n", true},
+        {"mit-bom.txt", "\xEF\xBB\xBFwindow(0,1,0,1);\n", true},  // an editor's byte order mark first
         {"bild.png", "\x89PNG\r\n\x1a\n", false},
         {"window.txt", "windows are nice\n", false},
         {"leer", "", false},

@@ -12,6 +12,7 @@
 #include "model/DepLine.h"
 #include "model/Intersection.h"
 #include "model/Line.h"
+#include "model/Locuscurve.h"
 #include "model/Middle.h"
 #include "model/ModelSettings.h"
 #include "model/NameCounter.h"
@@ -119,13 +120,14 @@ TEST_F(ConstructionFile, EmptyConstructionIsThreeLines) {
     EXPECT_EQ(constructionText(doc()), head);
 }
 
-TEST_F(ConstructionFile, RegistryHoldsTheEighteenReaders) {
+TEST_F(ConstructionFile, RegistryHoldsTheNineteenReaders) {
     const char* keywords[] = {"point", "line", "ray", "segment", "circle", "middle", "intersection",
                               "parallel", "rectangular", "pointon", "circle3", "angle",
-                              "perpbisector", "anglebisector", "tangent", "vector", "arc", "semicircle"};
+                              "perpbisector", "anglebisector", "tangent", "vector", "locuscurve", "arc",
+                              "semicircle"};
     int n = 0;
     for (IO* io = ioRegistry(); io; io = io->next) ++n;
-    EXPECT_EQ(n, 18);
+    EXPECT_EQ(n, 19);
     for (const char* k : keywords) EXPECT_NE(findIO(k), nullptr) << k;
     EXPECT_EQ(findIO("otherintersection"), nullptr);
     EXPECT_EQ(findIO("othertangent"), nullptr);
@@ -311,6 +313,58 @@ TEST_F(ConstructionFile, OptionsAndNamesComeBack) {
     EXPECT_EQ(a->showName, 1);
 }
 
+// A point bound to a circle, the midpoint of it and a fixed point, and the
+// midpoint's curve: written, read back and written again byte for byte.
+TEST_F(ConstructionFile, LocusCurveRoundTrip) {
+    const std::string body =
+        "\"M\"()=point(0,0);\r\n"
+        "\"R\"()=point(0.5,0);\r\n"
+        "\"k\"()=circle(\"M\",\"R\");\r\n"
+        "\"D\"()=pointon(\"k\",0,0.5);\r\n"
+        "\"Q\"()=point(0.3,0.2);\r\n"
+        "\"P\"()=middle(\"D\",\"Q\");\r\n"
+        "\"Bahn\"(hidden,color:blue)=locuscurve(\"P\",\"D\");\r\n"
+        "\"Ortskurve_1\"()=locuscurve(\"P\",\"D\");\r\n";
+    ASSERT_EQ(load(head + body).result, LoadResult::Loaded);
+    auto* curve = dynamic_cast<Locuscurve*>(doc().objects.find("Bahn"));
+    ASSERT_NE(curve, nullptr);
+    EXPECT_EQ(curve->traced, doc().objects.find("P"));
+    EXPECT_EQ(curve->hidden, 1);
+    EXPECT_EQ(curve->color, 1);
+    // Its samples: the circle of radius 0.25 about (0.15, 0.1).
+    double x0, y0, x1, y1;
+    ASSERT_TRUE(curve->bounds(x0, y0, x1, y1));
+    // The samples' box: within a quarter pixel of the circle's.
+    EXPECT_NEAR(x0, -0.1, 1e-3);
+    EXPECT_NEAR(x1, 0.4, 1e-3);
+    EXPECT_NEAR(y0, -0.15, 1e-3);
+    EXPECT_NEAR(y1, 0.35, 1e-3);
+    doc().view->xmin += 0.001;
+    doc().view->xmax += 0.001;
+    doc().view->ymin -= 0.001;
+    doc().view->ymax -= 0.001;
+    EXPECT_EQ(constructionText(doc()), head + body);
+}
+
+// A curve needs a point on an object that the traced point follows.
+TEST_F(ConstructionFile, LocusCurveLinesThatAreRefused) {
+    const std::string points =
+        "\"M\"()=point(0,0);\n\"R\"()=point(0.5,0);\n\"k\"()=circle(\"M\",\"R\");\n"
+        "\"D\"()=pointon(\"k\",0,0.5);\n\"Q\"()=point(0.3,0.2);\n\"P\"()=middle(\"D\",\"Q\");\n";
+    const char* refused[] = {
+        "\"c\"()=locuscurve(\"P\",\"Q\");\n",          // Q is free
+        "\"c\"()=locuscurve(\"Q\",\"D\");\n",          // Q does not follow D
+        "\"c\"()=locuscurve(\"D\",\"D\");\n",          // nor D itself
+        "\"c\"()=locuscurve(\"P\",\"k\");\n",          // not a point
+        "\"c\"()=locuscurve(\"P\");\n",
+    };
+    for (const char* line : refused) {
+        LoadReport r = load(head + points + line);
+        EXPECT_EQ(r.result, LoadResult::FaultyLine) << line;
+        EXPECT_EQ(doc().objects.count(), 6) << line;
+    }
+}
+
 TEST_F(ConstructionFile, DuplicateNameBecomesQuestionMarks) {
     LoadReport r = load(head + "\"A\"()=point(1,2);\n\"A\"()=point(3,4);\n\"B\"()=point(5,6);\n");
     EXPECT_EQ(r.result, LoadResult::FaultyLine);
@@ -352,6 +406,14 @@ TEST_F(ConstructionFile, OverlongLineIsContinued) {
     LoadReport r = load(head + "\"" + name + "\"()=point(1,2);\n");
     EXPECT_EQ(r.result, LoadResult::FaultyLine);
     EXPECT_EQ(r.line.size(), 509u);
+}
+
+TEST_F(ConstructionFile, LineFarLongerThanAnyWrittenKeepsItsNumber) {
+    // Read in parts, but still one file line: the fault behind it is on line 5.
+    LoadReport r = load("window(-1,1,-1,1);\r\n/*\r\n" + std::string(200000, 'x') + "\r\n*/\r\nnichts\r\n");
+    EXPECT_EQ(r.result, LoadResult::FaultyLine);
+    EXPECT_EQ(r.lineNumber, 5);
+    EXPECT_EQ(r.line, "nichts");
 }
 
 TEST_F(ConstructionFile, CommentParagraphsRoundTrip) {

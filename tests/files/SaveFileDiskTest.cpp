@@ -101,6 +101,11 @@ TEST(SaveFileDisk, FolderThatTakesNoNewFilesIsSavedIntoInPlace) {
         };
         check(writeFileAtomically(writable.c_str(), "new") == SaveResult::Saved, "saved in place");
         check(contents(writable) == "new", "new contents");
+        {
+            FailingDisk disk;  // the text went in, the disk fails it: the old one is put back
+            check(writeFileAtomically(writable.c_str(), "newer and longer") == SaveResult::WriteFailed, "failed");
+        }
+        check(contents(writable) == "new", "the old contents are back");
         check(writeFileAtomically(locked.c_str(), "new") == SaveResult::CannotOpen, "a locked file cannot be opened");
         check(contents(locked) == "old", "the locked file is untouched");
         check(writeFileAtomically((folder / "neu.vek").c_str(), "x") == SaveResult::CannotOpen, "no new file");

@@ -1,8 +1,11 @@
 #include "ui/platform/PlatformFile.h"
 
 #include "tests/files/FileSizeLimit.h"
+#include "tests/files/Unprivileged.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -98,6 +101,21 @@ TEST(SaveFile, ReplacesContent) {
     EXPECT_EQ(writeFileAtomically((dir.path / "missing" / "b.vek").c_str(), "x"), SaveResult::CannotOpen);
 }
 
+TEST(SaveFile, NamesUpToTheLongestTheFolderTakes) {
+    TempDir dir;
+    std::string umlauts;  // two bytes each: a cut must not split one
+    while (umlauts.size() < 250) umlauts += "\xc3\xa4";
+    for (const std::string& name : {std::string(249, 'n'), std::string(251, 'n') + ".vek", std::string(255, 'n'),
+                                    umlauts + ".vek"}) {
+        const fs::path f = dir.path / name;
+        EXPECT_EQ(writeFileAtomically(f.c_str(), "first"), SaveResult::Saved) << name.size();
+        EXPECT_EQ(writeFileAtomically(f.c_str(), "second"), SaveResult::Saved) << name.size();
+        EXPECT_EQ(contents(f), "second") << name.size();
+        fs::remove(f);
+        EXPECT_TRUE(fs::is_empty(dir.path)) << "no temporary file left beside a name of " << name.size();
+    }
+}
+
 TEST(SaveFile, FailedWriteKeepsTheOldFile) {
     TempDir dir;
     fs::path f = dir.path / "a.vek";
@@ -175,4 +193,63 @@ TEST(SaveFile, SymlinkStaysALinkAndModeIsKept) {
     struct stat st {};
     stat(target.c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+namespace {
+// A small tmpfs whose top folder takes no new file from an ordinary user, and
+// a file in it that the user may write: a save there goes in place.
+struct LockedDisk {
+    TempDir dir;
+    fs::path disk = dir.path / "disk";
+    std::optional<Mount> mounted;
+    bool ready = false;
+    LockedDisk() {
+        if (geteuid() != 0) return;
+        mounted.emplace("-t tmpfs -o size=64k,mode=0755 tmpfs", disk);
+        ready = mounted->mounted && chmod(dir.path.c_str(), 0755) == 0;
+    }
+    fs::path file(const char* name, const std::string& text) const {
+        fs::path f = disk / name;
+        std::ofstream(f, std::ios::binary) << text;
+        chmod(f.c_str(), 0666);
+        return f;
+    }
+};
+
+std::string programPath() { return (fs::read_symlink("/proc/self/exe").parent_path() / "vektorbau").string(); }
+}  // namespace
+
+TEST(SaveFile, InPlaceOnAFullDiskKeepsTheOldFileWhole) {
+    LockedDisk locked;
+    if (!locked.ready) GTEST_SKIP() << "needs root to mount a small file system";
+    const std::string old(1000, 'o');
+    const fs::path grows = locked.file("waechst.vek", old), shrinks = locked.file("schrumpft.vek", old);
+    const fs::path picture = locked.file("bild.svg", old);  // the new picture takes more than a page
+    fillUp(locked.disk / "fill");
+    const std::string exported = std::string(VEK_TEST_DATA) + "/cli-all.vek";
+    auto outcome = unprivileged::run([&] {
+        bool ok = true;
+        auto check = [&ok](bool held, const char* what) {
+            if (!held) std::cerr << "not so: " << what << '\n';
+            ok = ok && held;
+        };
+        check(writeFileAtomically(grows.c_str(), std::string(20000, 'n')) == SaveResult::WriteFailed,
+              "a text that does not fit is refused");
+        check(contents(grows) == old, "the old file is whole");
+        check(writeFileAtomically(shrinks.c_str(), "kurz") == SaveResult::Saved, "a shorter text needs no room");
+        check(contents(shrinks) == "kurz", "and is written");
+        // The program's export goes the same way: refused, with its message, the old picture kept.
+        if (access(programPath().c_str(), X_OK) != 0) {
+            std::cerr << "the program cannot be started as this user: its export is not tried\n";
+            return ok;
+        }
+        const std::string call = "env -u DISPLAY -u WAYLAND_DISPLAY '" + programPath() + "' --export '" +
+                                 picture.string() + "' '" + exported + "' 2>&1 | grep -q Schreibfehler";
+        check(std::system(call.c_str()) == 0, "the export reports the failed write");
+        check(contents(picture) == old, "the old picture is whole");
+        return ok;
+    });
+    if (outcome == unprivileged::NOT_POSSIBLE) GTEST_SKIP() << "cannot become an unprivileged user here";
+    EXPECT_EQ(outcome, unprivileged::PASSED);
+    EXPECT_EQ(regularFiles(locked.disk), 3) << "no temporary file left behind";
 }

@@ -12,9 +12,11 @@
 #include "model/Document.h"
 #include "model/Intersection.h"
 #include "model/Line.h"
+#include "model/Locuscurve.h"
 #include "model/Middle.h"
 #include "model/OtherIntersection.h"
 #include "model/Point.h"
+#include "model/Pointon.h"
 #include "model/Segment.h"
 #include "model/AngleBisector.h"
 #include "model/PerpBisector.h"
@@ -173,6 +175,39 @@ TEST_F(Macros, SegmentMacroRecordsOneStepAndIsAppliedToAnyTwoPoints) {
     EXPECT_TRUE(dc->p1 == d && dc->p2 == c);
     EXPECT_EQ(cc->name, "Strecke_4");
     EXPECT_TRUE(cc->p1 == c && cc->p2 == c);
+    EXPECT_EQ(automation::messageBoxes().size(), 0u);
+}
+
+// The curve of the midpoint of Q and a point running round the circle
+// about M through R, made again from three other points.
+TEST_F(Macros, ALocusCurveIsRecordedWithItsChainAndReplayed) {
+    Point* m = new Point(doc(), 0, 0);
+    Point* r = new Point(doc(), 0.8, 0);
+    Point* q = new Point(doc(), 0.4, 0);
+    auto* d = new Pointon(doc(), new Circle(doc(), m, r), 0, 0.8);
+    auto* curve = new Locuscurve(doc(), new Middle(doc(), d, q), d);
+    define({m, r, q}, {{curve, 0.6, 0}}, "Mittenkurve");
+    ASSERT_NE(macroList, nullptr);
+    EXPECT_EQ(macroList->stepCount(), 4);  // circle, point on it, midpoint, curve
+
+    Point* m2 = new Point(doc(), -0.5, -0.2);
+    Point* r2 = new Point(doc(), -0.1, -0.2);
+    Point* q2 = new Point(doc(), -0.5, 0.2);
+    command(macroList->command);
+    clickAt(m2);
+    clickAt(r2);
+    clickAt(q2);
+    auto* made = dynamic_cast<Locuscurve*>(doc().objects.tail);
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made, curve);
+    // Radius 0.2 about the middle of M2 and Q2.
+    double x0, y0, x1, y1;
+    ASSERT_TRUE(made->bounds(x0, y0, x1, y1));
+    // The samples' box: within a quarter pixel of the circle's.
+    EXPECT_NEAR(x0, -0.7, 1e-3);
+    EXPECT_NEAR(x1, -0.3, 1e-3);
+    EXPECT_NEAR(y0, -0.2, 1e-3);
+    EXPECT_NEAR(y1, 0.2, 1e-3);
     EXPECT_EQ(automation::messageBoxes().size(), 0u);
 }
 

@@ -6,6 +6,7 @@
 #include "model/Document.h"
 #include "model/Intersection.h"
 #include "model/Line.h"
+#include "model/Locuscurve.h"
 #include "model/Middle.h"
 #include "model/OtherIntersection.h"
 #include "model/Parallel.h"
@@ -99,6 +100,37 @@ TEST_F(CreationTools, TheLineToolRefusesTheSamePointTwice) {
     EXPECT_EQ(toolOfKind(lineKind).state, 2);
     EXPECT_EQ(doc().objects.count(), 4);
     EXPECT_EQ(lastPrompt(), text(REFUSED_POINTS_COINCIDE));
+}
+
+// The traced point first, then the point on an object it follows.
+TEST_F(CreationTools, TheLocusCurveToolTakesAPointAndThePointOnAnObjectItFollows) {
+    auto* m = new Point(doc(), 0, 0);
+    auto* circle = new Circle(doc(), m, new Point(doc(), 2, 0));
+    auto* d = new Pointon(doc(), circle, 0, 2);
+    auto* q = new Point(doc(), 3, 3);
+    auto* p = new Middle(doc(), d, q);
+    selectTool(2131);
+    EXPECT_EQ(lastPrompt(), text(531));
+    clickAt(1.5, 2.5);
+    EXPECT_TRUE(p->highlighted);
+    EXPECT_EQ(lastPrompt(), text(532));
+    const int before = doc().objects.count();
+    clickAt(3, 3);  // a free point drives nothing
+    EXPECT_EQ(lastPrompt(), text(533));
+    clickAt(0, 2);
+    ASSERT_EQ(doc().objects.count(), before + 1);
+    auto* curve = dynamic_cast<Locuscurve*>(last());
+    ASSERT_NE(curve, nullptr);
+    EXPECT_EQ(curve->traced, p);
+    EXPECT_EQ(curve->driver, d);
+    EXPECT_STREQ(curve->name.c_str(), "Ortskurve_1");
+    EXPECT_FALSE(p->highlighted);
+    EXPECT_EQ(lastPrompt(), text(531));
+
+    clickAt(3, 3);  // Q does not follow D
+    clickAt(0, 2);
+    EXPECT_EQ(lastPrompt(), text(534));
+    EXPECT_EQ(doc().objects.count(), before + 1);
 }
 
 TEST_F(CreationTools, AClickOnEmptySpaceChangesNothing) {

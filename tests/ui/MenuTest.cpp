@@ -132,14 +132,15 @@ void collect(Handle m, std::map<int, int>& counts) {
 TEST_F(MenuTest, ResourceHoldsTheWholeMenu) {
     const char* titles[] = {"&Datei", "&Objekte", "&Konstruktionen", "&Optionen",
                             "Ma&kro-Definition", "&Makros", "&Hilfe"};
-    const char* shapes[] = {"IIIIII-II-I", "IIIIII-IIIIIII-I", "IIII-IIIII-II-IP", "II-IIIIPIII-II-PP-I",
+    const char* shapes[] = {"IIIIIII-II-I", "IIIIII-IIIIIII-I", "IIII-IIIIII-II-IP", "II-IIIIPIII-II-PP-I",
                             "III-II-I", "II-", "II-I"};
     for (int i = 0; i < 7; ++i) {
         EXPECT_STREQ(menuItemText(menu.handle, i), titles[i]);
         EXPECT_EQ(shape(menuPopup(menu.handle, i)), shapes[i]) << titles[i];
     }
-    const Handle steps = menuPopup(menuPopup(menu.handle, 2), 15);
-    EXPECT_STREQ(menuItemText(menuPopup(menu.handle, 2), 15), "Schri&tte");
+    EXPECT_STREQ(menuItemText(menuPopup(menu.handle, 2), 8), "Orts&kurve \tU");
+    const Handle steps = menuPopup(menuPopup(menu.handle, 2), 16);
+    EXPECT_STREQ(menuItemText(menuPopup(menu.handle, 2), 16), "Schri&tte");
     EXPECT_EQ(shape(steps), "IIII");
     const Handle options = menuPopup(menu.handle, 3);
     EXPECT_STREQ(menuItemText(options, 0), "&Rückgängig \t^Z");
@@ -153,8 +154,8 @@ TEST_F(MenuTest, ResourceHoldsTheWholeMenu) {
 
     std::map<int, int> counts;
     collect(menu.handle, counts);
-    const int commands[] = {4005, 1001, 1003, 1004, 1005, 1006, 106,  7203, 1002, 2001, 2002, 2003, 2004, 2104, 2005, 2006, 2111, 2112,
-                            2007, 2008, 7018, 2009, 2010, 3020, 2101, 2102, 2103, 3001, 3002, 3003, 3004, 3005, 3007, 3006,
+    const int commands[] = {4005, 1001, 1003, 1004, 1005, 1006, 1007, 106,  7203, 1002, 2001, 2002, 2003, 2004, 2104, 2005, 2006, 2111, 2112,
+                            2007, 2008, 7018, 2009, 2010, 3020, 2101, 2102, 2103, 3001, 3002, 3003, 2131, 3004, 3005, 3007, 3006,
                             4006, 4008, 4007, 4009, 4010, 7301, 7302, 4001, 4002, 4100, 7303, 7012, 7015, 7013,
                             7014, 7016, 7017, 7010, 7019, 7011, 4004, 7007, 7008, 7004, 7003, 7001, 7002, 7009, 5001,
                             5002, 5003, 5005, 5006, 102,  7102, 7101, 103,  104,  105};
@@ -191,6 +192,7 @@ TEST(Accelerators, TableHundredKnowsTheKeys) {
     altP.alt = true;
     const std::pair<KeyPress, int> cases[] = {
         {typed('p'), 2001},           {typed('P', true), 2001},     {typed('v'), 3005},
+        {typed('u'), 2131},
         {typed('3'), 2006},           {typed('1'), 2008},           {typed('+'), 7007},
         {typed('-'), 7008},           {ctrlO, 1001},                {pressed('1', true), 7012},
         {pressed('6', true), 7017},   {pressed('G', true), 7010},   {pressed(VK_F6), 3007},
@@ -209,7 +211,7 @@ TEST(Accelerators, TableHundredKnowsTheKeys) {
     std::set<int> commands;
     for (const AcceleratorEntry& e : programAccelerators()[0].entries) commands.insert(e.command);
     const std::set<int> expected = {1001, 1003, 1004, 7203, 1002, 2001, 2002, 2003, 2004, 2005, 2006, 2007,
-                                    2008, 7018, 2009, 2010, 3020, 2101, 2102, 2103, 2104, 3001, 3002, 3003, 3004, 3005, 3007, 3006,
+                                    2008, 7018, 2009, 2010, 3020, 2101, 2102, 2103, 2104, 3001, 3002, 3003, 2131, 3004, 3005, 3007, 3006,
                                     4006, 4008, 4007, 4009, 4010, 4001, 4002, 4100, 7012, 7015, 7013, 7014,
                                     7016, 7017, 7010, 7011, 4004, 7007, 7008, 7004, 7003, 7001, 7002, 5001,
                                     5002, 5003, 5005, 5006, 7102, 7101, 103, 7301, 7302, 2111, 2112};

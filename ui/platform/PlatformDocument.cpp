@@ -10,6 +10,7 @@
 #include <QSvgGenerator>
 
 #include <memory>
+#include <string>
 
 namespace platform {
 
@@ -49,6 +50,29 @@ void makePdf(VectorDocument* d, int w, int h, int resolution, const QString& tit
     d->pdf->setCreator(title);
 }
 
+// Qt's SVG writer escapes markup but passes every other character through,
+// and XML has no way to write the C0 controls (but tab and line breaks) nor
+// U+FFFE and U+FFFF, not even as references: a name holding one would make
+// the file unreadable. They can stand only in text, and become U+FFFD there.
+void replaceCharactersXmlRefuses(std::string& svg) {
+    static constexpr char replacement[] = "\xEF\xBF\xBD";
+    std::string out;
+    out.reserve(svg.size());
+    for (std::size_t i = 0; i < svg.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(svg[i]);
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+            out += replacement;
+        } else if (c == 0xEF && svg.compare(i + 1, 1, "\xBF") == 0 && i + 2 < svg.size() &&
+                   (svg[i + 2] == '\xBE' || svg[i + 2] == '\xBF')) {
+            out += replacement;
+            i += 2;
+        } else {
+            out += char(c);
+        }
+    }
+    svg.swap(out);
+}
+
 }  // namespace
 
 VectorDocument* beginVectorDocument(VectorFormat format, int w, int h, int resolution, const char* title) {
@@ -84,6 +108,7 @@ bool endVectorDocument(VectorDocument* d, std::string& bytes) {
     d->buffer.close();
     if (!ended || d->data.isEmpty()) return false;
     bytes.assign(d->data.constData(), std::size_t(d->data.size()));
+    if (d->svg) replaceCharactersXmlRefuses(bytes);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -12,6 +13,29 @@ enum class SaveResult { Saved, CannotOpen, WriteFailed };
 // written is overwritten in place, as a plain save would.
 // The name is taken byte for byte, as the file system spells it.
 SaveResult writeFileAtomically(const char* path, const std::string& data);
+
+// Several files written as one, as a series of pictures is: each is written
+// to a temporary file beside its place as it comes, and only when all are
+// written does commit put them in place. A group given up (abandon, or
+// destroyed before commit) leaves none of them behind and every old file as
+// it was. A folder that takes no new file takes no group either.
+class FileGroup {
+public:
+    FileGroup() = default;
+    ~FileGroup();
+    FileGroup(const FileGroup&) = delete;
+    FileGroup& operator=(const FileGroup&) = delete;
+
+    SaveResult add(const char* path, const std::string& data);
+    SaveResult commit();
+    void abandon();
+
+private:
+    struct Pending {
+        std::string temp, target;
+    };
+    std::vector<Pending> pending;
+};
 
 // The last step before a file is taken as written: hands the data to the
 // disk. Tests put in one that fails as a failing disk does (-1 with errno).

@@ -72,6 +72,10 @@ void setClip(Surface* surface, int x, int y, int w, int h);  // device pixels
 void removeClip(Surface* surface);
 
 void drawLine(Surface* surface, const PenData& pen, double ax, double ay, double bx, double by);
+// A polyline's piece: on a raster image drawn at once, on a painter device
+// gathered until strokePath draws them all as one path.
+void drawPathLine(Surface* surface, const PenData& pen, double ax, double ay, double bx, double by);
+void strokePath(Surface* surface, const PenData& pen);
 void drawPixel(Surface* surface, double x, double y, std::uint32_t color);
 void drawEllipse(Surface* surface, const PenData& pen, double cx, double cy, double a, double b);
 // The arc from the radial (sx, sy) to the radial (ex, ey), counter-clockwise on screen.
