@@ -14,7 +14,7 @@ void PickAction::click(long x, long y) {
     toWorld(x, y, wx, wy);
     const int i = state - 1;
     if (!pick(wx, wy, picks[i], kind.parents[i].kinds)) return;
-    if (i > 0 && refused(picks[i])) return;
+    if (i > 0 && refused(i)) return;
     if (i + 1 < count) {
         highlight(picks[i]);
         doc().objects.redraw();
@@ -35,8 +35,9 @@ void PickAction::click(long x, long y) {
     showPrompt();
 }
 
-bool PickAction::refused(Object* last) {
+bool PickAction::refused(int i) {
     Object* first = picks[0];
+    Object* last = picks[i];
     if (kind.distinct == Distinct::Objects && last == first) {
         refuse(REFUSED_SAME_OBJECT);
         return true;
@@ -49,7 +50,8 @@ bool PickAction::refused(Object* last) {
             return true;
         }
     }
-    if (kind.refusal) {
+    // The relation of the parents, once they are all there.
+    if (kind.refusal && i + 1 == kind.parentCount) {
         Object* parents[3] = {};
         for (int p = 0; p < kind.parentCount; ++p) parents[kind.parents[p].slot] = picks[p];
         if (const int message = kind.refusal(parents)) {

@@ -31,5 +31,6 @@ public:
     Object* picks[3] = {};
 
 private:
-    bool refused(Object* last);
+    // Whether pick i, after the first, is refused; says why.
+    bool refused(int i);
 };
