@@ -143,6 +143,19 @@ const std::vector<DialogTemplate>& programDialogs() {
             {-1, CTRL_STATIC, "Umfang:", 200, 192, 60, 24},
             {106, CTRL_EDIT, "", 262, 192, 108, 24},
         }))},
+        // The arc kinds' dialog: the numbers are shown only, the points give them.
+        {470, "Kreisbogen", 380, 394, propertyDialog(358, withLineStyle(258, {
+            {109, CTRL_CHECKBOX, "&Versteckt", 200, 84, 170, 20},
+            {110, CTRL_CHECKBOX, "&Zeige Namen", 200, 105, 170, 20},
+            {-1, CTRL_STATIC, "Radius:", 200, 134, 60, 24},
+            {104, CTRL_EDIT, "", 262, 134, 108, 24},
+            {-1, CTRL_STATIC, "Anfang:", 200, 162, 60, 24},
+            {105, CTRL_EDIT, "", 262, 162, 108, 24},
+            {-1, CTRL_STATIC, "Ende:", 200, 190, 60, 24},
+            {106, CTRL_EDIT, "", 262, 190, 108, 24},
+            {-1, CTRL_STATIC, "Bogen:", 200, 218, 60, 24},
+            {107, CTRL_EDIT, "", 262, 218, 108, 24},
+        }))},
         {530, "Ortskurve", 380, 374, propertyDialog(338, withLineStyle(238, {
             {109, CTRL_CHECKBOX, "&Versteckt", 200, 84, 170, 20},
             {-1, CTRL_STATIC, "Punkte:", 200, 120, 60, 24},

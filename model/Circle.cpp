@@ -75,15 +75,19 @@ constinit const Kind circleKind{
     .properties = &circleProperties,
 };
 
-Circle::Circle(Document& document, Pointprim* c, Pointprim* p) : Object(document), center(c), through(p) {
-    setType(circleKind);
-    kind = KIND_CIRCLE;
-    autoName(circleCounter);
+Circle::Circle(Document& document, Pointprim* c, Pointprim* p) : Circle(document, c, p, circleKind, circleCounter) {
     Circle::recompute();
 }
 
 Circle::Circle(Document& document, Pointprim* c, double radius) : Object(document), r(radius), center(c), through(nullptr) {
     kind = KIND_CIRCLE;
+}
+
+Circle::Circle(Document& document, Pointprim* c, Pointprim* p, const Kind& type, NameCounter& names)
+    : Object(document), center(c), through(p) {
+    setType(type);
+    kind = KIND_CIRCLE;
+    autoName(names);
 }
 
 bool Circle::takePoints(const Pointprim* c, const Pointprim* p) {

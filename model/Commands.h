@@ -33,6 +33,8 @@ enum Command : int {
     CMD_RADIUS_CIRCLE = 2121,
     CMD_POLYGON = 2122,
     CMD_REGULAR_POLYGON = 2123,
+    CMD_ARC = 2111,
+    CMD_SEMICIRCLE = 2112,
     // Konstruktionen
     CMD_INTERSECTION = 3020,
     CMD_MOVE = 3001,

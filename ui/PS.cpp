@@ -3,7 +3,9 @@
 #include "ui/Window.h"
 #include "ui/platform/Surface.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -350,6 +352,28 @@ void PS::arcD(double x, double y, double r, double start, double end) {
     radial(cx, cy, start, sx, sy);
     radial(cx, cy, end, ex, ey);
     platform::drawArc(deviceContext, *pen, cx, cy, a, a, sx, sy, ex, ey);
+}
+
+void PS::sweepD(double x, double y, double r, double start, double sweep) {
+    if (!(sweep > 0)) return;
+    if (sweep >= 2 * std::numbers::pi) {
+        circleD(x, y, r);
+        return;
+    }
+    if (!deviceContext || !pen) return;
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(r) || !std::isfinite(start)) return;
+    const double a = std::trunc(std::fabs(r));
+    if (outsideRows(std::trunc(y) - a, std::trunc(y) + a, 2 * pixelStep)) return;
+    // Whole radials, long enough that an end lies within a quarter pixel of
+    // its angle: arcs that agree in them agree in every pixel.
+    const double length = std::max(16384.0, 4 * a);
+    const double sx = std::trunc(std::cos(start) * length), sy = std::trunc(std::sin(start) * length);
+    const double ex = std::trunc(std::cos(start - sweep) * length), ey = std::trunc(std::sin(start - sweep) * length);
+    if (sx == ex && sy == ey) {  // within a radial's step of nothing or of the whole
+        if (sweep > std::numbers::pi) circleD(x, y, r);
+        return;
+    }
+    platform::drawArc(deviceContext, *pen, std::trunc(x), std::trunc(y), a, a, sx, sy, ex, ey);
 }
 
 void PS::markD(double x, double y, int kind) {

@@ -80,8 +80,8 @@ std::set<const Kind*> reachableFromKeywords() {
 class KindTest : public ModelTest {};
 
 TEST_F(KindTest, EveryDescriptionIsComplete) {
-    // Twenty with keywords, and the further objects of the six compounds.
-    ASSERT_EQ(kinds().size(), 26u);
+    // Twenty-two with keywords, and the further objects of the six compounds.
+    ASSERT_EQ(kinds().size(), 28u);
     const std::set<const Kind*> reached = reachableFromKeywords();
     std::set<std::string> keywords;
     for (const Kind* k : kinds()) {

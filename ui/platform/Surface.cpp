@@ -191,6 +191,25 @@ bool repeatedEllipse(Surface* s, std::uint32_t argb, int width, double cx, doubl
     return repeated(s, packed(argb, whole ? 3 : 4, 0, width, s->scale), k);
 }
 
+// An arc's ends as whole radials (what arcD and sweepD hand down) packed in
+// one word; false for ends the word cannot hold, which are never left out.
+bool packedEnds(const raster::ArcRange& arc, std::uint64_t& ends) {
+    ends = 0;
+    for (double v : {arc.sx, arc.sy, arc.ex, arc.ey}) {
+        if (!(std::fabs(v) < 32768) || v != std::trunc(v)) return false;
+        ends = ends << 16 | std::uint16_t(std::int16_t(v));
+    }
+    return true;
+}
+
+bool repeatedArc(Surface* s, std::uint32_t argb, int width, double cx, double cy, double a, std::uint64_t ends) {
+    if (!s->skipping) return false;
+    const bool whole = s->scale == 1 && a <= raster::bigRadius;
+    const std::uint64_t k[4] = {whole ? truncated(cx) : bitsOf(cx), whole ? truncated(cy) : bitsOf(cy),
+                                whole ? truncated(a) : bitsOf(a), ends};
+    return repeated(s, packed(argb, whole ? 5 : 6, 0, width, s->scale), k);
+}
+
 void updateBox(Surface* s) {
     ++s->run;  // a new box clips differently
     auto& t = s->target;
@@ -529,6 +548,16 @@ void ellipseOrArc(Surface* s, const PenData& pen, double cx, double cy, double a
                                                                            t.x1 + stamp, t.y1 + stamp)))
                 return;
             if (repeatedEllipse(s, argb, pen.width, cx, cy, a, b)) return;
+        }
+        // Arcs of a circle (b is a) that agree in their whole ends as well.
+        std::uint64_t ends = 0;
+        if (arc && !arc->full && s->skipping && a == b && std::fabs(a) > 4 && packedEnds(*arc, ends)) {
+            a = b = std::fabs(a);
+            const auto& t = s->target;
+            if (s->scale == 1 && (t.empty() || !raster::ellipseCrossesBox(cx, cy, a, b, t.x0 - stamp, t.y0 - stamp,
+                                                                           t.x1 + stamp, t.y1 + stamp)))
+                return;
+            if (repeatedArc(s, argb, pen.width, cx, cy, a, ends)) return;
         }
         raster::stampedEllipse(s->target, argb, cx, cy, a, b, arc, s->scale, pen.width);
         return;
