@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+std::string_view nameOf(const Object* o) { return {o->name.c_str(), std::size_t(o->name.length())}; }
+}  // namespace
+
 std::uint32_t NameIndex::hashOf(std::string_view name) {
     const std::size_t h = std::hash<std::string_view>()(name);
     const auto folded = std::uint32_t(h ^ (h >> 32));
@@ -15,7 +19,7 @@ std::uint32_t NameIndex::hashOf(std::string_view name) {
 std::size_t NameIndex::probe(std::string_view name, std::uint32_t hash) const {
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         const std::uint32_t h = hashes[i];
-        if (h == 0 || (h == hash && std::string_view(objects[i]->name.c_str()) == name)) return i;
+        if (h == 0 || (h == hash && nameOf(objects[i]) == name)) return i;
     }
 }
 
@@ -26,7 +30,7 @@ Object** NameIndex::find(std::string_view name) const {
 }
 
 NameIndex::Placed NameIndex::insert(Object* object) {
-    const std::string_view name = object->name.c_str();
+    const std::string_view name = nameOf(object);
     const std::uint32_t hash = hashOf(name);
     // At most three quarters full: probes stay short even for absent names.
     if ((count + 1) * 4 > (mask + 1) * 3) grow();
