@@ -7,6 +7,7 @@
 #include "app/PrintCommands.h"
 #include "app/Startup.h"
 #include "app/Storyboard.h"
+#include "app/WebExport.h"
 #include "model/Document.h"
 #include "model/View.h"
 #include "files/ConstructionFile.h"
@@ -62,6 +63,9 @@ const char* const usageText =
     "  vektorbau --storyboard SCHRITTE.pdf|SCHRITTE.png [--size BxH] DATEI\n"
     "      zeichnet die Konstruktion Schritt für Schritt: eine PDF-Seite je Schritt,\n"
     "      oder die Bilder SCHRITTE-01.png, SCHRITTE-02.png, ... der Größe BxH.\n"
+    "  vektorbau --web SEITE.html [--size BxH] DATEI\n"
+    "      schreibt die Konstruktion als eine Webseite, die in jedem Browser ohne Netz\n"
+    "      läuft: die Punkte lassen sich ziehen, die Konstruktion Schritt für Schritt zeigen.\n"
     "  vektorbau --print DATEI [--printer NAME]\n"
     "      druckt die Konstruktion und ihren Kommentar auf dem Drucker NAME\n"
     "      (Vorgabe: der Standarddrucker), ohne Rückfrage.\n"
@@ -74,7 +78,7 @@ const char* const usageText =
 
 enum Status { STATUS_OK = 0, STATUS_FAULTY_LINE = 1, STATUS_FAILED = 2 };
 
-enum class Mode { Help, Version, Check, Dump, Export, Storyboard, Print, Bad };
+enum class Mode { Help, Version, Check, Dump, Export, Storyboard, Web, Print, Bad };
 
 // A message box text on one line: its line breaks become blanks.
 std::string oneLine(std::string text) {
@@ -120,8 +124,8 @@ Request refused(int message, const std::string& word, const char* more = "") {
 bool isOption(const char* word) { return std::strncmp(word, "--", 2) == 0; }
 
 bool isKnownOption(const char* word) {
-    for (const char* known : {"--help", "--version", "--check", "--dump", "--export", "--storyboard", "--print",
-                              "--size", "--printer"})
+    for (const char* known : {"--help", "--version", "--check", "--dump", "--export", "--storyboard", "--web",
+                              "--print", "--size", "--printer"})
         if (std::strcmp(word, known) == 0) return true;
     return false;
 }
@@ -143,7 +147,7 @@ int sizeFault(const char* text, int& width, int& height) {
     return 0;
 }
 
-// --export and --storyboard: the picture's name, the size, one file.
+// --export, --storyboard and --web: the picture's or page's name, the size, one file.
 Request parsePicture(int argc, char** argv, Mode mode) {
     Request r;
     const std::string option = argv[1];
@@ -151,8 +155,9 @@ Request parsePicture(int argc, char** argv, Mode mode) {
     if (isOption(argv[2])) return misplaced(argv[2]);
     r.picture = argv[2];
     // The extension chooses the format: one that none stands for is a slip.
-    const bool known = mode == Mode::Export ? pictureFormatOf(r.picture.c_str()) != PictureFormat::Unknown
-                                            : storyFormatOf(r.picture.c_str()) != StoryFormat::Unknown;
+    const bool known = mode == Mode::Web      ? true
+                       : mode == Mode::Export ? pictureFormatOf(r.picture.c_str()) != PictureFormat::Unknown
+                                              : storyFormatOf(r.picture.c_str()) != StoryFormat::Unknown;
     if (!known) return refused(NO_FORMAT, r.picture, mode == Mode::Export ? ".png, .svg, .pdf" : ".pdf, .png");
     bool sizeGiven = false;
     for (int i = 3; i < argc; ++i) {
@@ -203,6 +208,7 @@ Request parse(int argc, char** argv) {
     const char* option = argv[1];
     if (std::strcmp(option, "--export") == 0) return parsePicture(argc, argv, Mode::Export);
     if (std::strcmp(option, "--storyboard") == 0) return parsePicture(argc, argv, Mode::Storyboard);
+    if (std::strcmp(option, "--web") == 0) return parsePicture(argc, argv, Mode::Web);
     if (std::strcmp(option, "--print") == 0) return parsePrint(argc, argv);
     const struct {
         const char* option;
@@ -514,6 +520,28 @@ int storyboard(const Request& r, std::ostream& err) {
     });
 }
 
+// The file's own bytes go into the page, which reads them with the same
+// core: a faulty line is shown there as the program reports it, and here.
+int webPage(const Request& r, std::ostream& err) {
+    const std::string& name = r.files.front();
+    std::string text;
+    if (!readWholeFile(name.c_str(), text)) {
+        err << filled(40, name) << '\n';
+        return STATUS_FAILED;
+    }
+    int status = STATUS_OK;
+    {
+        ViewScope scope(nullptr);
+        status = reportLoad(name, load(name, err), err);
+    }
+    switch (writeWebPage(r.picture.c_str(), text, r.width, r.height, webPageTitle(name))) {
+    case WebResult::Written: return status;
+    case WebResult::NoTemplate: err << oneLine(missingTemplateText()) << '\n'; return STATUS_FAILED;
+    case WebResult::WriteFailed: err << filled(41, r.picture) << '\n'; return STATUS_FAILED;
+    }
+    return STATUS_FAILED;
+}
+
 // Printed as the main window prints at the built-in client size, without the
 // question: nobody is there to answer it. The chosen printer of the settings
 // is left alone.
@@ -566,6 +594,8 @@ int runCommandLineTool(int argc, char** argv, std::ostream& out, std::ostream& e
         return exportPicture(r, err);
     case Mode::Storyboard:
         return storyboard(r, err);
+    case Mode::Web:
+        return webPage(r, err);
     case Mode::Print:
         return printFile(r, err);
     case Mode::Bad:

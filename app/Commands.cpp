@@ -8,6 +8,7 @@
 #include "app/Grid.h"
 #include "app/PrintCommands.h"
 #include "app/Storyboard.h"
+#include "app/WebExport.h"
 #include "app/UndoCommands.h"
 #include "macros/MacroCommands.h"
 #include "macros/MacroDefineAction.h"
@@ -43,6 +44,7 @@ constexpr CommandRow rows[] = {
     {CMD_SAVE_AS, "Sichern &unter ... \t^U", saveAs, ctrl('U')},
     {CMD_EXPORT, "&Exportieren ...", exportCommand},
     {CMD_STORYBOARD, "Schritte e&xportieren ...", storyboardCommand},
+    {CMD_WEB_EXPORT, "Als &Webseite exportieren ...", webExportCommand},
     separator(),
     {CMD_PRINTER_SETUP, "Drucker einrichten", printerSetupCommand},
     {CMD_PRINT, "&Drucken \t^P", printCommand, ctrl('P')},

@@ -26,7 +26,3 @@ void restoreConstruction(const char* copy, const char* originalName,
 
 FileSelector& openConstructionSelector();
 FileSelector& saveConstructionSelector();
-
-// Why a line of a construction file was refused, in words; empty when the
-// reader gave no reason.
-std::string loadFailureText(const ReadFailureReport& failure);

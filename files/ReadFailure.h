@@ -19,3 +19,6 @@ struct ReadFailureReport {
     ReadFailure reason = ReadFailure::None;
     std::string detail;
 };
+
+// Why a line was refused, in words; empty when the reader gave no reason.
+std::string loadFailureText(const ReadFailureReport& failure);

@@ -10,6 +10,7 @@ enum Command : int {
     CMD_SAVE_AS = 1004,
     CMD_EXPORT = 1005,
     CMD_STORYBOARD = 1006,
+    CMD_WEB_EXPORT = 1007,
     CMD_PRINTER_SETUP = 106,
     CMD_PRINT = 7203,
     CMD_EXIT = 1002,

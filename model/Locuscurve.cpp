@@ -83,7 +83,7 @@ std::vector<Object*> chainBetween(Object* driver, Object* traced) {
     }
     std::vector<Object*> chain;
     if (!reachesDriver || traced == driver) return chain;
-    std::ranges::sort(before, {}, &Object::sequence);
+    std::sort(before.begin(), before.end(), [](const Object* a, const Object* b) { return a->sequence < b->sequence; });
     std::unordered_set<Object*> following{driver};
     for (Object* o : before) {
         Object* parents[3];
@@ -131,8 +131,8 @@ Locuscurve::Locuscurve(Document& document, Pointprim* p, Pointon* d)
     }
     // Once each: a twin in the chain is its partner's companion as well, and
     // its track must be taken off and put back once.
-    std::ranges::sort(touched);
-    touched.erase(std::ranges::unique(touched).begin(), touched.end());
+    std::sort(touched.begin(), touched.end());
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
     for (Object* o : touched)
         if (auto* point = dynamic_cast<Pointprim*>(o)) points.push_back(point);
     tracks.resize(points.size());

@@ -265,7 +265,9 @@ std::int16_t ObjectList::peekAt(double x, double y, const Object* held, int kind
 
 Object* firstOffered(std::span<Object* const> candidates) {
     if (candidates.empty()) return nullptr;
-    const auto point = std::ranges::find_if(candidates, [](const Object* o) { return (o->kind & KIND_POINT) != 0; });
+    // std::find_if rather than the ranges form: the web build's library lacks it.
+    const auto point = std::find_if(candidates.begin(), candidates.end(),
+                                    [](const Object* o) { return (o->kind & KIND_POINT) != 0; });
     return point != candidates.end() ? *point : candidates.back();
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header of a folder above its own, or
 # when Qt is included outside the platform back end. The order, top first:
-#   app  macros  tools  files  model  ui  ui/platform
+#   app (and web, the browser's shell beside it)  macros  tools  files  model  ui  ui/platform
 # The one reference the design makes inherent: an object names its writer,
 # so model/ may include files/IO.h.
 set -euo pipefail
@@ -16,7 +16,7 @@ level() {
     files/*) echo 3 ;;
     tools/*) echo 4 ;;
     macros/*) echo 5 ;;
-    app/*) echo 6 ;;
+    app/*|web/*) echo 6 ;;
     *) echo -1 ;;
   esac
 }
@@ -35,13 +35,14 @@ while IFS= read -r file; do
         bad=1
       fi
     elif [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<(Q[A-Za-z0-9_/]*)(\.h)?\> ]]; then
-      if [[ $file != ui/platform/* ]]; then
+      # The web build's back end stands in for Qt, and must not need it.
+      if [[ $file != ui/platform/* || $file == ui/platform/web/* ]]; then
         echo "layer check: $file:$number includes <${BASH_REMATCH[1]}>, Qt belongs to ui/platform/" >&2
         bad=1
       fi
     fi
   done < <(grep -n '^[[:space:]]*#[[:space:]]*include' "$file" || true)
-done < <(find app macros tools files model ui -name '*.h' -o -name '*.cpp' 2>/dev/null | sort)
+done < <(find app web macros tools files model ui -name '*.h' -o -name '*.cpp' 2>/dev/null | sort)
 
 if (( bad )); then
   echo "layer check failed" >&2

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: those building and running
-# need, and with "tests" also those the test suite needs.
+# need, and with "tests" also those the test suite needs (among them the
+# compiler of the web page's core and the browser its test runs in).
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev qt6-qpa-plugins
       qt6-translations-l10n fonts-dejavu-core librsvg2-bin libcups2-dev)
@@ -8,7 +9,8 @@ if [ "${1:-}" = tests ]; then
   pkgs+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
          dpkg-dev desktop-file-utils appstream shared-mime-info libglib2.0-bin
          cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils libxml2-utils
-         xvfb openbox xdotool x11-utils)
+         xvfb openbox xdotool x11-utils
+         emscripten chromium python3)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

@@ -92,4 +92,10 @@ for example in "$usr"/share/vektorbau/examples/*.vek; do
   out=$("$usr/bin/vektorbau" --check "$example") || fail "$out"
   [[ "$out" == *": ok ("* ]] || fail "$out"
 done
+# Built with its web part, the installed program finds the page template in its data folder.
+if [ -e "$build/vektorbau-web.html" ]; then
+  "$usr/bin/vektorbau" --web "$tmp/Umkreis.html" "$usr/share/vektorbau/examples/Umkreis.vek" \
+    || fail "no web page from the installed program"
+  grep -q '"construction":"' "$tmp/Umkreis.html" || fail "the web page holds no construction"
+fi
 echo "Install check passed."

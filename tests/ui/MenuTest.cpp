@@ -132,7 +132,7 @@ void collect(Handle m, std::map<int, int>& counts) {
 TEST_F(MenuTest, ResourceHoldsTheWholeMenu) {
     const char* titles[] = {"&Datei", "&Objekte", "&Konstruktionen", "&Optionen",
                             "Ma&kro-Definition", "&Makros", "&Hilfe"};
-    const char* shapes[] = {"IIIIII-II-I", "IIIIII-IIIII-I", "IIII-IIIIII-II-IP", "II-IIIIPIII-II-PP-I",
+    const char* shapes[] = {"IIIIIII-II-I", "IIIIII-IIIII-I", "IIII-IIIIII-II-IP", "II-IIIIPIII-II-PP-I",
                             "III-II-I", "II-", "II-I"};
     for (int i = 0; i < 7; ++i) {
         EXPECT_STREQ(menuItemText(menu.handle, i), titles[i]);
@@ -154,7 +154,7 @@ TEST_F(MenuTest, ResourceHoldsTheWholeMenu) {
 
     std::map<int, int> counts;
     collect(menu.handle, counts);
-    const int commands[] = {4005, 1001, 1003, 1004, 1005, 1006, 106,  7203, 1002, 2001, 2002, 2003, 2004, 2104, 2005, 2006,
+    const int commands[] = {4005, 1001, 1003, 1004, 1005, 1006, 1007, 106,  7203, 1002, 2001, 2002, 2003, 2004, 2104, 2005, 2006,
                             2007, 2008, 7018, 2009, 2010, 3020, 2101, 2102, 2103, 3001, 3002, 3003, 2131, 3004, 3005, 3007, 3006,
                             4006, 4008, 4007, 4009, 4010, 7301, 7302, 4001, 4002, 4100, 7303, 7012, 7015, 7013,
                             7014, 7016, 7017, 7010, 7019, 7011, 4004, 7007, 7008, 7004, 7003, 7001, 7002, 7009, 5001,

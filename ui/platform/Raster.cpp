@@ -461,4 +461,53 @@ void pixel(const Target& t, std::uint32_t argb, double x, double y) {
     t.bits[std::ptrdiff_t(y) * t.stride + std::ptrdiff_t(x)] = argb;
 }
 
+void clipBox(int x, int y, int w, int h, int& x0, int& y0, int& x1, int& y1) {
+    auto clampInt = [](long long v) { return int(std::clamp(v, -(1LL << 30), 1LL << 30)); };
+    const long long xa = x, ya = y, xb = xa + w, yb = ya + h;
+    x0 = clampInt(std::min(xa, xb)); x1 = clampInt(std::max(xa, xb));
+    y0 = clampInt(std::min(ya, yb)); y1 = clampInt(std::max(ya, yb));
+}
+
+std::uint32_t argbOf(std::uint32_t c) {
+    return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+
+void scaledPixel(const Target& t, std::uint32_t argb, double x, double y, int scale) {
+    if (scale > 1) fill(t, argb, x, y, x + scale, y + scale);
+    else pixel(t, argb, x, y);
+}
+
+void stampedEllipse(const Target& t, std::uint32_t argb, double cx, double cy, double a, double b,
+                    const ArcRange* arc, int scale) {
+    for (int dy = 0; dy < scale; ++dy)
+        for (int dx = 0; dx < scale; ++dx) ellipse(t, argb, cx + dx, cy + dy, a, b, arc);
+}
+
+void framedRectangle(const Target& t, const Stroke& stroke, std::uint32_t inner, double x0, double y0,
+                     double x1, double y1) {
+    if (!(x0 < x1) || !(y0 < y1)) return;
+    const std::uint32_t border = stroke.argb;
+    if (stroke.scale > 1 && border != inner && stroke.style == 0) {
+        // The border as four strips, scale pixels thick, inside the rectangle.
+        const double k = std::min<double>(stroke.scale, std::min(x1 - x0, y1 - y0) / 2);
+        fill(t, inner, x0, y0, x1, y1);
+        fill(t, border, x0, y0, x1, y0 + k);
+        fill(t, border, x0, y1 - k, x1, y1);
+        fill(t, border, x0, y0, x0 + k, y1);
+        fill(t, border, x1 - k, y0, x1, y1);
+        return;
+    }
+    if (border == inner || stroke.style != 0) {
+        fill(t, inner, x0, y0, x1, y1);
+        if (border == inner) return;
+    } else {
+        fill(t, inner, x0 + 1, y0 + 1, x1 - 1, y1 - 1);
+    }
+    line(t, stroke, x0, y0, x1 - 1, y0);
+    line(t, stroke, x1 - 1, y0, x1 - 1, y1 - 1);
+    line(t, stroke, x1 - 1, y1 - 1, x0, y1 - 1);
+    line(t, stroke, x0, y1 - 1, x0, y0);
+    if (x1 - x0 <= 1 && y1 - y0 <= 1) pixel(t, border, x0, y0);  // no stroke has length
+}
+
 }  // namespace platform::raster

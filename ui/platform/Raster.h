@@ -64,4 +64,21 @@ constexpr double bigRadius = 2048;
 bool ellipseCrossesBox(double cx, double cy, double a, double b, double x0, double y0,
                        double x1, double y1);
 
+// A clip rectangle given by a corner and a signed size, normalised as one
+// given by two corners and kept within what the rasterizer's box takes.
+void clipBox(int x, int y, int w, int h, int& x0, int& y0, int& x1, int& y1);
+
+// The primitives of a raster surface at a scale (device pixels per logical
+// pixel), as every back end that draws into plain pixels draws them.
+// 0xFFRRGGBB from the program's colours (red in the low byte).
+std::uint32_t argbOf(std::uint32_t color);
+// A single pixel, scale pixels square.
+void scaledPixel(const Target& t, std::uint32_t argb, double x, double y, int scale);
+// The one-pixel outline stamped scale × scale times, as a square pen draws it.
+void stampedEllipse(const Target& t, std::uint32_t argb, double cx, double cy, double a, double b,
+                    const ArcRange* arc, int scale);
+// Pixels [x0, x1) × [y0, y1) filled with inner, the border drawn in the stroke.
+void framedRectangle(const Target& t, const Stroke& border, std::uint32_t inner, double x0, double y0,
+                     double x1, double y1);
+
 }  // namespace platform::raster

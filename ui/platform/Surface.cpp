@@ -86,10 +86,7 @@ Surface* takeSurface() {
     return s;
 }
 
-std::uint32_t argbOf(std::uint32_t c) {
-    return 0xFF000000u | (std::uint32_t(redOf(c)) << 16) | (std::uint32_t(greenOf(c)) << 8) |
-           std::uint32_t(blueOf(c));
-}
+using raster::argbOf;
 
 QColor qcolorOf(std::uint32_t c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
 
@@ -406,12 +403,8 @@ void surfaceOrigin(const Surface* s, int& x, int& y) {
 }
 
 void setClip(Surface* s, int x, int y, int w, int h) {
-    // Normalised like a rectangle given by two corners; kept in the image's range.
-    auto clampInt = [](long long v) { return int(std::clamp(v, -(1LL << 30), 1LL << 30)); };
-    const long long xa = x, ya = y, xb = xa + w, yb = ya + h;
     s->clipped = true;
-    s->clipX0 = clampInt(std::min(xa, xb)); s->clipX1 = clampInt(std::max(xa, xb));
-    s->clipY0 = clampInt(std::min(ya, yb)); s->clipY1 = clampInt(std::max(ya, yb));
+    raster::clipBox(x, y, w, h, s->clipX0, s->clipY0, s->clipX1, s->clipY1);
     updateBox(s);
 }
 
@@ -468,8 +461,7 @@ void drawPixel(Surface* s, double x, double y, std::uint32_t color) {
     y += s->originY;
     if (s->image) {
         noteColour(s, argbOf(color));
-        if (s->scale > 1) raster::fill(s->target, argbOf(color), x, y, x + s->scale, y + s->scale);
-        else raster::pixel(s->target, argbOf(color), x, y);
+        raster::scaledPixel(s->target, argbOf(color), x, y, s->scale);
         return;
     }
     const auto& t = s->target;
@@ -500,9 +492,7 @@ void ellipseOrArc(Surface* s, const PenData& pen, double cx, double cy, double a
         }
         // At a higher scale the one-pixel outline is stamped s × s times,
         // as a pen of s pixels square would draw it.
-        for (int dy = 0; dy < s->scale; ++dy)
-            for (int dx = 0; dx < s->scale; ++dx)
-                raster::ellipse(s->target, argb, cx + dx, cy + dy, a, b, arc);
+        raster::stampedEllipse(s->target, argb, cx, cy, a, b, arc, s->scale);
         return;
     }
     const auto& t = s->target;
@@ -551,28 +541,7 @@ void drawRectangle(Surface* s, const PenData& pen, double x0, double y0, double 
         const std::uint32_t border = argbOf(pen.color), inner = argbOf(fill);
         noteColour(s, inner);
         noteColour(s, border);
-        if (s->scale > 1 && border != inner && pen.style == PEN_SOLID) {
-            // The border as four strips, s pixels thick, inside the rectangle.
-            const double k = std::min<double>(s->scale, std::min(x1 - x0, y1 - y0) / 2);
-            raster::fill(t, inner, x0, y0, x1, y1);
-            raster::fill(t, border, x0, y0, x1, y0 + k);
-            raster::fill(t, border, x0, y1 - k, x1, y1);
-            raster::fill(t, border, x0, y0, x0 + k, y1);
-            raster::fill(t, border, x1 - k, y0, x1, y1);
-            return;
-        }
-        if (border == inner || pen.style != PEN_SOLID) {
-            raster::fill(t, inner, x0, y0, x1, y1);
-            if (border == inner) return;
-        } else {
-            raster::fill(t, inner, x0 + 1, y0 + 1, x1 - 1, y1 - 1);
-        }
-        const raster::Stroke stroke = strokeOf(s, pen);
-        raster::line(t, stroke, x0, y0, x1 - 1, y0);
-        raster::line(t, stroke, x1 - 1, y0, x1 - 1, y1 - 1);
-        raster::line(t, stroke, x1 - 1, y1 - 1, x0, y1 - 1);
-        raster::line(t, stroke, x0, y1 - 1, x0, y0);
-        if (x1 - x0 <= 1 && y1 - y0 <= 1) raster::pixel(t, border, x0, y0);  // no stroke has length
+        raster::framedRectangle(t, strokeOf(s, pen), inner, x0, y0, x1, y1);
         return;
     }
     const auto& t = s->target;

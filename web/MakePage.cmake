@@ -1,0 +1,12 @@
+# Puts the compiled core into the page template where it says so.
+file(READ ${TEMPLATE} page)
+file(READ ${CORE} core)
+string(FIND "${page}" "/*VEK-CORE*/" at)
+if(at LESS 0)
+  message(FATAL_ERROR "${TEMPLATE} has no place for the core")
+endif()
+string(SUBSTRING "${page}" 0 ${at} head)
+string(LENGTH "/*VEK-CORE*/" marker)
+math(EXPR rest "${at} + ${marker}")
+string(SUBSTRING "${page}" ${rest} -1 tail)
+file(WRITE ${OUT} "${head}${core}${tail}")
