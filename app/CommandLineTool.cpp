@@ -15,6 +15,7 @@
 #include "macros/MacroFile.h"
 #include "model/Angle.h"
 #include "model/Circle.h"
+#include "model/Polygon.h"
 #include "model/Kind.h"
 #include "model/Lineprim.h"
 #include "model/Locuscurve.h"
@@ -32,6 +33,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -451,6 +453,9 @@ std::string dumpLine(Object* o) {
         add(number(c->r));
     } else if (auto* a = dynamic_cast<Angle*>(o)) {
         add(number(a->degrees()));
+    } else if (auto* polygon = dynamic_cast<Polygon*>(o)) {
+        for (Object* corner : polygon->corners) add(nameOf(corner));
+        add(number(std::fabs(polygon->area())));
     } else if (auto* c = dynamic_cast<Locuscurve*>(o)) {
         // Its samples and the box they lie in.
         add(std::to_string(c->samples().size()));

@@ -117,12 +117,43 @@ const std::vector<DialogTemplate>& programDialogs() {
             {-1, CTRL_STATIC, "Winkel:", 200, 120, 60, 24},
             {104, CTRL_EDIT, "", 262, 120, 108, 24},
         })},
+        {2125, "Vieleck", 380, 280, propertyDialog(244, {
+            {109, CTRL_CHECKBOX, "&Versteckt", 200, 84, 170, 20},
+            {110, CTRL_CHECKBOX, "&Zeige Namen", 200, 105, 170, 20},
+            {-1, CTRL_STATIC, "Ecken:", 200, 136, 60, 24},
+            {104, CTRL_EDIT, "", 262, 136, 108, 24},
+            {-1, CTRL_STATIC, "Fläche:", 200, 164, 60, 24},
+            {105, CTRL_EDIT, "", 262, 164, 108, 24},
+            {-1, CTRL_STATIC, "Umfang:", 200, 192, 60, 24},
+            {106, CTRL_EDIT, "", 262, 192, 108, 24},
+        })},
+        // The arc kinds' dialog: the numbers are shown only, the points give them.
+        {470, "Kreisbogen", 380, 300, propertyDialog(264, {
+            {109, CTRL_CHECKBOX, "&Versteckt", 200, 84, 170, 20},
+            {110, CTRL_CHECKBOX, "&Zeige Namen", 200, 105, 170, 20},
+            {-1, CTRL_STATIC, "Radius:", 200, 134, 60, 24},
+            {104, CTRL_EDIT, "", 262, 134, 108, 24},
+            {-1, CTRL_STATIC, "Anfang:", 200, 162, 60, 24},
+            {105, CTRL_EDIT, "", 262, 162, 108, 24},
+            {-1, CTRL_STATIC, "Ende:", 200, 190, 60, 24},
+            {106, CTRL_EDIT, "", 262, 190, 108, 24},
+            {-1, CTRL_STATIC, "Bogen:", 200, 218, 60, 24},
+            {107, CTRL_EDIT, "", 262, 218, 108, 24},
+        })},
         {530, "Ortskurve", 380, 280, propertyDialog(244, {
             {109, CTRL_CHECKBOX, "&Versteckt", 200, 84, 170, 20},
             {-1, CTRL_STATIC, "Punkte:", 200, 120, 60, 24},
             {104, CTRL_EDIT, "", 262, 120, 108, 24},
         })},
         {111, "Zeige Objektgruppen", 270, 140, colourGroupControls()},
+        // The number a construction takes after its picks: the question (101), the answer (102).
+        {2126, "Eingabe", 300, 110, {
+            {101, CTRL_STATIC, "", 10, 10, 280, 20},
+            {102, CTRL_EDIT, "", 10, 34, 280, 24},
+            {1, CTRL_DEFAULT_BUTTON, "OK", 74, 74, 66, 26},
+            {2, CTRL_BUTTON, "&Abbruch", 149, 74, 66, 26},
+            {998, CTRL_BUTTON, "&Hilfe", 224, 74, 66, 26},
+        }},
         // The grid's spacings and the axes.
         {112, "Gittereinstellung", 300, 150, {
             {-1, CTRL_STATIC, "Abstand", 10, 12, 120, 20},

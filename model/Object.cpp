@@ -52,10 +52,9 @@ Color Object::drawColor() const {
 }
 
 bool Object::dependsOnMarked() {
-    Object* parents[3];
-    int n = getParents(parents);
-    for (int i = 0; i < n; ++i)
-        if (parents[i]->marked) return true;
+    Object* room[PARENT_ROOM];
+    for (Object* parent : parentList(room))
+        if (parent->marked) return true;
     return false;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 class Document;
 class IO;
@@ -25,6 +26,9 @@ constexpr std::int16_t KIND_CIRCLE = 0x08;
 constexpr std::int16_t KIND_MOVABLE = 0x20;
 constexpr std::int16_t KIND_AUXILIARY = 0x40;
 
+// The room getParents writes into.
+constexpr int PARENT_ROOM = 3;
+
 // Base of every construction object. The constructor appends the object to
 // its document's list with a provisional name; the list owns it from then on.
 class Object {
@@ -40,7 +44,12 @@ public:
     virtual void draw(PS&) {}
     virtual double distance(double, double) { return 1e10; }
     virtual void recompute() {}
-    virtual std::int16_t getParents(Object** /*out, room for 3*/) { return 0; }
+    virtual std::int16_t getParents(Object** /*out, room for PARENT_ROOM*/) { return 0; }
+    // Every parent: those getParents writes into room, or the list an object
+    // with more of them keeps (a polygon's corners). Read parents through this.
+    virtual std::span<Object* const> parentList(Object** room) {
+        return {room, std::size_t(getParents(room))};
+    }
     virtual Object* owner() { return this; }
     // Whether recomputing the object reads its own state as well as its
     // parents' (a track takes every place it passes): a drag's undo step

@@ -62,6 +62,8 @@ extern const PropertySheet pointProperties;
 extern const PropertySheet lineProperties;
 extern const PropertySheet circleProperties;
 extern const PropertySheet angleProperties;
+extern const PropertySheet polygonProperties;
+extern const PropertySheet arcProperties;
 extern const PropertySheet locuscurveProperties;
 
 // Applies every value in the sheet's order; calls warn with the message of

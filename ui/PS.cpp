@@ -3,9 +3,12 @@
 #include "ui/Window.h"
 #include "ui/platform/Surface.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 Pen::Pen(int style, int width, Color color) : data(&storage), storage{style, width, color} {}
 Pen::~Pen() = default;
@@ -308,10 +311,85 @@ void PS::arcD(double x, double y, double r, double start, double end) {
     platform::drawArc(deviceContext, *pen, cx, cy, a, a, sx, sy, ex, ey);
 }
 
+void PS::sweepD(double x, double y, double r, double start, double sweep) {
+    if (!(sweep > 0)) return;
+    if (sweep >= 2 * std::numbers::pi) {
+        circleD(x, y, r);
+        return;
+    }
+    if (!deviceContext || !pen) return;
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(r) || !std::isfinite(start)) return;
+    const double a = std::trunc(std::fabs(r));
+    if (outsideRows(std::trunc(y) - a, std::trunc(y) + a, 2 * pixelStep)) return;
+    // Whole radials, long enough that an end lies within a quarter pixel of
+    // its angle: arcs that agree in them agree in every pixel.
+    const double length = std::max(16384.0, 4 * a);
+    const double sx = std::trunc(std::cos(start) * length), sy = std::trunc(std::sin(start) * length);
+    const double ex = std::trunc(std::cos(start - sweep) * length), ey = std::trunc(std::sin(start - sweep) * length);
+    if (sx == ex && sy == ey) {  // within a radial's step of nothing or of the whole
+        if (sweep > std::numbers::pi) circleD(x, y, r);
+        return;
+    }
+    platform::drawArc(deviceContext, *pen, std::trunc(x), std::trunc(y), a, a, sx, sy, ex, ey);
+}
+
 void PS::markD(double x, double y, int kind) {
     // NaN fails both comparisons and is left out with the far positions.
     if (!(std::fabs(x) < farAway && std::fabs(y) < farAway)) return;
     mark(int(std::trunc(x)), int(std::trunc(y)), kind);
+}
+
+namespace {
+// Sutherland and Hodgman: the part of the polygon in on one side of an edge of
+// the box, from in to out.
+template <class Inside, class Cut>
+void clipPolygon(const std::vector<double>& in, std::vector<double>& out, Inside inside, Cut cut) {
+    out.clear();
+    const std::size_t n = in.size() / 2;
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const double ax = in[2 * j], ay = in[2 * j + 1], bx = in[2 * i], by = in[2 * i + 1];
+        const bool a = inside(ax, ay), b = inside(bx, by);
+        if (a != b) {
+            double x, y;
+            cut(ax, ay, bx, by, x, y);
+            out.push_back(x);
+            out.push_back(y);
+        }
+        if (b) {
+            out.push_back(bx);
+            out.push_back(by);
+        }
+    }
+}
+}  // namespace
+
+void PS::fillPolygonD(const double* xy, int n, Color c) {
+    if (!deviceContext || n < 3) return;
+    for (int i = 0; i < 2 * n; ++i)
+        if (!std::isfinite(xy[i])) return;
+    // Cut to the surface and a margin, so that far corners never reach the
+    // device; the part that shows is the same. Kept per drawing thread.
+    thread_local std::vector<double> a, b;
+    a.assign(xy, xy + 2 * n);
+    const double x0 = -16, y0 = -16, x1 = double(width) + 16, y1 = double(height) + 16;
+    auto atX = [](double edge) {
+        return [edge](double ax, double ay, double bx, double by, double& x, double& y) {
+            x = edge;
+            y = ay + (edge - ax) / (bx - ax) * (by - ay);
+        };
+    };
+    auto atY = [](double edge) {
+        return [edge](double ax, double ay, double bx, double by, double& x, double& y) {
+            y = edge;
+            x = ax + (edge - ay) / (by - ay) * (bx - ax);
+        };
+    };
+    clipPolygon(a, b, [=](double x, double) { return x >= x0; }, atX(x0));
+    clipPolygon(b, a, [=](double x, double) { return x <= x1; }, atX(x1));
+    clipPolygon(a, b, [=](double, double y) { return y >= y0; }, atY(y0));
+    clipPolygon(b, a, [=](double, double y) { return y <= y1; }, atY(y1));
+    if (a.size() < 6) return;
+    platform::fillPolygon(deviceContext, a.data(), int(a.size() / 2), c, 64);
 }
 
 Color PS::pixel(int x, int y) const { return platform::surfacePixel(deviceContext, x, y); }

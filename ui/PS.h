@@ -63,7 +63,16 @@ public:
     void lineD(double x1, double y1, double x2, double y2);
     void circleD(double x, double y, double r);  // hollow circle, aspect 1
     void arcD(double x, double y, double r, double start, double end);
+    // The arc from the angle start through sweep radians, counter-clockwise on
+    // the screen as arcD draws; its ends lie within a quarter pixel of those
+    // angles (arcD takes them a hundred units out, so a short arc would draw
+    // the whole circle). A sweep of a full turn or more draws the circle, one
+    // of none nothing.
+    void sweepD(double x, double y, double r, double start, double sweep);
     void markD(double x, double y, int kind);
+    // The polygon of n corners (x, y pairs) filled in c, a quarter of its
+    // strength over what is drawn already; no outline.
+    void fillPolygonD(const double* xy, int n, Color c);
     // A polyline point by point: join draws from the last point to this one.
     // A vector surface strokes the pieces as one path at endPath.
     void pathPointD(double x, double y, bool join);

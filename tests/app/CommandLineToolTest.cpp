@@ -210,6 +210,55 @@ TEST_F(CommandLineTool, DumpListsEveryObjectType) {
     EXPECT_EQ(dump.err, "");
 }
 
+// The square on AB has its further corners at (2, 2) and (0, 2), area 4; a
+// regular polygon on one point twice is not valid, its corner neither.
+TEST_F(CommandLineTool, DumpGivesTheNumbersOfCirclesAndPolygons) {
+    const std::string expected =
+        "view\t-6.001\t5.999\t-5.999\t6.001\t10\n"
+        "A\tPoint\t1\t0\tblack\t0\t0\n"
+        "B\tPoint\t1\t0\tblack\t2\t0\n"
+        "C\tPoint\t1\t0\tblack\t0\t1\n"
+        "k\tRadiusCircle\t1\t0\tblue\tA\t2.5\n"
+        "v\tPolygon\t1\t0\tblack\tA\tB\tC\t1\n"
+        "q\tRegularPolygon\t1\t0\tblack\tA\tB\tD\tE\t4\n"
+        "D\tPolygonCorner\t1\t0\tblack\t2\t2\n"
+        "E\tPolygonCorner\t1\t0\tblack\t0\t2\n"
+        "n\tRegularPolygon\t0\t0\tblack\tA\tA\tF\t0\n"
+        "F\tPolygonCorner\t0\t0\tblack\t0\t0\n";
+    Outcome dump = run({"--dump", data + "/cli-polygons.vek"});
+    EXPECT_EQ(dump.status, 0);
+    EXPECT_EQ(dump.out, expected);
+    EXPECT_EQ(dump.err, "");
+}
+
+TEST_F(CommandLineTool, DumpGivesTheArcsCentreRadiusAndAngles) {
+    // By hand: b runs about (1, 2) with radius 5 from atan(4/3) = 53.13...°
+    // to 270°; h is the upper half of the unit circle, from D round to C, and
+    // has no centre point.
+    // g meets b's circle at (6, 2), off the arc, and at (-4, 2) on it; O is
+    // pulled to h's nearer end D; z has its start on its centre.
+    const std::string expected =
+        "view\t-6.001\t5.999\t-5.999\t6.001\t14\n"
+        "M\tPoint\t1\t0\tblack\t1\t2\n"
+        "A\tPoint\t1\t0\tblack\t4\t6\n"
+        "B\tPoint\t1\t0\tblack\t1\t-3\n"
+        "b\tArc\t1\t0\tblack\tM\t5\t1\t2\t53.13010235415598\t270\t216.86989764584402\n"
+        "C\tPoint\t1\t0\tblack\t-1\t0\n"
+        "D\tPoint\t1\t0\tblack\t1\t0\n"
+        "h\tSemicircle\t1\t0\tblue\t\t1\t0\t0\t0\t180\t180\n"
+        "E\tPoint\t1\t0\tblack\t-5\t2\n"
+        "F\tPoint\t1\t0\tblack\t5\t2\n"
+        "g\tLine\t1\t0\tblack\tE\tF\t10\n"
+        "T\tIntersection\t0\t0\tblack\t6\t2\n"
+        "U\tOtherIntersection\t1\t0\tblack\t-4\t2\n"
+        "O\tPointon\t1\t0\tblack\t1\t0\n"
+        "z\tArc\t0\t0\tblack\tM\t0\t0\t0\t0\t0\t0\n";
+    Outcome dump = run({"--dump", data + "/cli-arcs.vek"});
+    EXPECT_EQ(dump.status, 0);
+    EXPECT_EQ(dump.out, expected);
+    EXPECT_EQ(dump.err, "");
+}
+
 // A curve shows how many samples it has and the box they lie in: here the
 // circle of radius 0.25 about (0.15, 0.1).
 TEST_F(CommandLineTool, DumpShowsACurvesSamplesAndBox) {

@@ -80,8 +80,8 @@ std::set<const Kind*> reachableFromKeywords() {
 class KindTest : public ModelTest {};
 
 TEST_F(KindTest, EveryDescriptionIsComplete) {
-    // Seventeen with keywords, and the second objects of the five compounds.
-    ASSERT_EQ(kinds().size(), 22u);
+    // Twenty-two with keywords, and the further objects of the six compounds.
+    ASSERT_EQ(kinds().size(), 28u);
     const std::set<const Kind*> reached = reachableFromKeywords();
     std::set<std::string> keywords;
     for (const Kind* k : kinds()) {
@@ -90,7 +90,8 @@ TEST_F(KindTest, EveryDescriptionIsComplete) {
         EXPECT_NE(k->properties, nullptr) << "property fields";
         ASSERT_NE(k->io, nullptr);
         EXPECT_EQ(reached.count(k), 1u) << "neither in a file of its own nor a companion";
-        EXPECT_EQ(k->companion != nullptr, k->companionOf != nullptr);
+        EXPECT_EQ(k->companion != nullptr, k->companionOf || k->moreCompanionsOf);
+        EXPECT_EQ(k->moreCompanionsOf != nullptr, k->moreCompanionsFor != nullptr);
         if (k->companion) {
             EXPECT_NE(k->companion->names, nullptr) << "a read companion is renamed in its family";
         }
@@ -156,7 +157,7 @@ TEST_F(KindTest, EveryKeywordIsWrittenAndReadBack) {
     Object* related[] = {new Middle(doc(), on, points[1]), on};
     for (const Kind* k : kinds()) {
         if (!k->keyword) continue;
-        Object* parents[3];
+        Object* parents[4] = {};  // a list of variable length ends with a null
         int pointsTaken = 0, carriersTaken = 0;
         for (int i = 0; i < k->parentCount; ++i) {
             const KindParent& p = k->parents[i];
@@ -166,7 +167,7 @@ TEST_F(KindTest, EveryKeywordIsWrittenAndReadBack) {
         }
         if (k->refusal && k->refusal(parents)) std::copy(std::begin(related), std::end(related), parents);
         ASSERT_FALSE(k->refusal && k->refusal(parents)) << k->keyword;
-        Object* made = k->make(doc(), parents, 0.3, 0.05);
+        Object* made = k->make(doc(), parents, k->number ? k->number->initial : 0.3, 0.05);
         EXPECT_EQ(made->type, k);
     }
     const std::string written = constructionText(doc());

@@ -6,6 +6,8 @@
 #include "app/PropertyDialog.h"
 #include "files/IO.h"
 #include "model/Angle.h"
+#include "model/Arc.h"
+#include "model/Semicircle.h"
 #include "model/Circle.h"
 #include "model/Document.h"
 #include "model/Line.h"
@@ -21,6 +23,7 @@
 #include "tools/ProgramState.h"
 #include "ui/DialogTemplate.h"
 #include "ui/platform/Automation.h"
+#include "ui/Dialog.h"
 #include "ui/platform/PlatformDialog.h"
 
 #include <algorithm>
@@ -105,6 +108,8 @@ TEST(PropertyTemplates, CaptionsAndExactlyTheirControls) {
         {108, "Gerade", with({{110, CTRL_CHECKBOX}, {104, CTRL_EDIT}})},
         {109, "Kreis", with({{110, CTRL_CHECKBOX}, {103, CTRL_CHECKBOX}, {104, CTRL_EDIT}})},
         {110, "Winkel", with({{104, CTRL_EDIT}})},
+        {470, "Kreisbogen",
+         with({{110, CTRL_CHECKBOX}, {104, CTRL_EDIT}, {105, CTRL_EDIT}, {106, CTRL_EDIT}, {107, CTRL_EDIT}})},
         {530, "Ortskurve", with({{104, CTRL_EDIT}})},
     };
     for (const Case& c : cases) {
@@ -434,6 +439,36 @@ TEST_F(PropertyDialogTest, AngleDialogShowsItsSizeAndHasNoShowName) {
         EXPECT_EQ(c.angle->hidden, 1);
         EXPECT_EQ(c.angle->color, 2);
         EXPECT_EQ(c.angle->showName, 0);
+    }
+}
+
+TEST_F(PropertyDialogTest, ArcDialogShowsItsNumbersOnly) {
+    auto* m = new Point(doc(), 0, 0);
+    struct Case {
+        Object* arc;
+        const char *name, *radius, *start, *end, *sweep;
+    };
+    const Case cases[] = {
+        {new Arc(doc(), m, new Point(doc(), 0, 0.5), new Point(doc(), 3, 0)), "Kreisbogen_1", "0.5", "90", "0", "270"},
+        {new Semicircle(doc(), new Point(doc(), 0, 1), m), "Halbkreis_1", "0.5", "270", "90", "180"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        edit(*c.arc, [&](Handle h) {
+            EXPECT_EQ(openDialogs()->templateId, 470);
+            EXPECT_EQ(platform::controlText(h, 101), c.name);
+            EXPECT_EQ(platform::controlText(h, 104), c.radius);
+            EXPECT_EQ(platform::controlText(h, 105), c.start);
+            EXPECT_EQ(platform::controlText(h, 106), c.end);
+            EXPECT_EQ(platform::controlText(h, 107), c.sweep);
+            user::typeText(h, 105, "45");
+            EXPECT_EQ(platform::controlText(h, 105), c.start);
+            user::click(h, 110);
+            user::click(h, colorButton[1]);
+            user::click(h, 1);
+        });
+        EXPECT_EQ(c.arc->showName, 1);
+        EXPECT_EQ(c.arc->color, 1);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "model/ObjectList.h"
 #include "model/OtherIntersection.h"
 #include "model/Point.h"
+#include "model/Polygon.h"
 #include "model/Pointon.h"
 #include "model/Ray.h"
 #include "model/Segment.h"
@@ -120,13 +121,14 @@ TEST_F(ConstructionFile, EmptyConstructionIsThreeLines) {
     EXPECT_EQ(constructionText(doc()), head);
 }
 
-TEST_F(ConstructionFile, RegistryHoldsTheSeventeenReaders) {
+TEST_F(ConstructionFile, RegistryHoldsTheTwentyTwoReaders) {
     const char* keywords[] = {"point", "line", "ray", "segment", "circle", "middle", "intersection",
                               "parallel", "rectangular", "pointon", "circle3", "angle",
-                              "perpbisector", "anglebisector", "tangent", "vector", "locuscurve"};
+                              "perpbisector", "anglebisector", "tangent", "vector", "locuscurve",
+                              "radiuscircle", "polygon", "regularpolygon", "arc", "semicircle"};
     int n = 0;
     for (IO* io = ioRegistry(); io; io = io->next) ++n;
-    EXPECT_EQ(n, 17);
+    EXPECT_EQ(n, 22);
     for (const char* k : keywords) EXPECT_NE(findIO(k), nullptr) << k;
     EXPECT_EQ(findIO("otherintersection"), nullptr);
     EXPECT_EQ(findIO("othertangent"), nullptr);
@@ -400,11 +402,21 @@ TEST_F(ConstructionFile, LineEndingsAndEncodings) {
     EXPECT_EQ(read, umlauts);
 }
 
+// A line is read as long as a polygon of a thousand corners of the longest
+// names can make it; a longer one goes on as the next line.
 TEST_F(ConstructionFile, OverlongLineIsContinued) {
     std::string name(600, 'n');
     LoadReport r = load(head + "\"" + name + "\"()=point(1,2);\n");
     EXPECT_EQ(r.result, LoadResult::FaultyLine);
-    EXPECT_EQ(r.line.size(), 509u);
+    EXPECT_EQ(r.line.size(), 600u + 16);
+    std::string longest = "\"V\"()=polygon(";
+    for (int i = 0; i < MAX_POLYGON_CORNERS; ++i) longest += "\"" + std::string(63, 'n') + "\",";
+    longest.back() = ')';
+    longest += ";";
+    EXPECT_LE(int(longest.size()), READ_LINE_CHARACTERS);
+    r = load(head + std::string(READ_LINE_CHARACTERS + 10, 'x') + "\n");
+    EXPECT_EQ(r.result, LoadResult::FaultyLine);
+    EXPECT_EQ(int(r.line.size()), READ_LINE_CHARACTERS);
 }
 
 TEST_F(ConstructionFile, LineFarLongerThanAnyWrittenKeepsItsNumber) {

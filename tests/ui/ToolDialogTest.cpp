@@ -44,7 +44,9 @@ const PaletteButton testTools[] = {
     {101, 2001, 206}, {103, 2004, 207}, {102, 2002, 208}, {104, 2003, 209}, {105, 2005, 220}, {106, 2006, 221},
     {107, 3020, 222}, {108, 3001, 223}, {109, 3002, 224}, {110, 3003, 225}, {111, 2007, 226}, {112, 2008, 226},
     {113, 2009, 227}, {117, 3004, 228}, {118, 3005, 228}, {146, 7018, 207}, {116, 2010, 229}, {150, 2104, 208},
-    {151, 2101, 207}, {152, 2102, 227}, {153, 2103, 454}, {180, 2131, 535},
+    {151, 2101, 207}, {152, 2102, 227}, {153, 2103, 454}, {180, 2131, 535}, {170, 2121, 506}, {171, 2122, 511},
+    {172, 2123, 517},
+    {160, 2111, 477}, {161, 2112, 478},
 };
 const PaletteButton testColors[] = {{130, 7012}, {114, 7015}, {145, 7014}, {115, 7013}, {140, 7017}, {141, 7016}};
 const PaletteRows testRows = {testTools, testColors, {119, SHOW_HIDDEN_COMMAND, 204}, {120, 3007, 205}};
@@ -175,7 +177,8 @@ TEST_F(ToolDialogTest, MenuCommandsBringThePaletteInStep) {
         {2001, 101}, {2004, 103}, {2002, 102}, {2003, 104}, {2005, 105}, {2006, 106},
         {3020, 107}, {3001, 108}, {3002, 109}, {3003, 110}, {2007, 111}, {2008, 112},
         {2009, 113}, {3004, 117}, {3005, 118}, {7018, 146}, {2010, 116}, {2104, 150},
-        {2101, 151}, {2102, 152}, {2103, 153}, {2131, 180},
+        {2101, 151}, {2102, 152}, {2103, 153}, {2131, 180}, {2121, 170}, {2122, 171}, {2123, 172},
+        {2111, 160}, {2112, 161},
     };
     const std::pair<int, int> colors[] = {{7012, 130}, {7015, 114}, {7014, 145},
                                           {7013, 115}, {7017, 140}, {7016, 141}};
@@ -349,6 +352,7 @@ TEST_F(ToolDialogTest, EveryButtonSaysWhatItIsItsKeyAndWhatToClick) {
         {145, "Farbe für neue Objekte: Braun (Strg+4)"},
         {119, "Versteckte Objekte zeigen (F8)"},
         {120, "Alle Ortslinien löschen (F6)"},
+        {172, "Regelmäßiges Vieleck (Y) – zwei Ecken anklicken, dann die Anzahl der Ecken eingeben"},
     };
     for (const auto& [control, tip] : tips) EXPECT_EQ(platform::controlTooltip(palette.handle, control), tip);
     for (int i = 0; i < TOOL_BUTTON_COUNT; ++i) {

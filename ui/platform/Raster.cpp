@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace platform::raster {
 namespace {
@@ -459,6 +460,43 @@ void fill(const Target& t, std::uint32_t argb, double x0, double y0, double x1, 
 void pixel(const Target& t, std::uint32_t argb, double x, double y) {
     if (!(x >= t.x0 && x < t.x1 && y >= t.y0 && y < t.y1)) return;
     t.bits[std::ptrdiff_t(y) * t.stride + std::ptrdiff_t(x)] = argb;
+}
+
+void blendPolygon(const Target& t, std::uint32_t argb, int weight, const double* xy, int n) {
+    if (t.empty() || n < 3) return;
+    double top = xy[1], bottom = xy[1];
+    for (int i = 1; i < n; ++i) {
+        top = std::min(top, xy[2 * i + 1]);
+        bottom = std::max(bottom, xy[2 * i + 1]);
+    }
+    if (!(top < bottom)) return;  // also NaN
+    const int y0 = std::max<int>(t.y0, int(std::max(-1.0, std::ceil(top - 0.5))));
+    const int y1 = std::min<int>(t.y1, int(std::min(double(t.y1), std::ceil(bottom - 0.5))));
+    // Kept from call to call on each drawing thread: a fill allocates once.
+    thread_local std::vector<double> crossings;
+    // Red and blue are mixed side by side in one word, green on its own.
+    const std::uint32_t w = std::uint32_t(weight), keep = 256 - w;
+    const std::uint32_t redBlue = (argb & 0xFF00FFu) * w, green = (argb & 0xFF00u) * w;
+    for (int y = y0; y < y1; ++y) {
+        const double cy = y + 0.5;
+        crossings.clear();
+        for (int i = 0, j = n - 1; i < n; j = i++) {
+            const double ax = xy[2 * j], ay = xy[2 * j + 1], bx = xy[2 * i], by = xy[2 * i + 1];
+            if ((ay <= cy) == (by <= cy)) continue;
+            crossings.push_back(ax + (cy - ay) / (by - ay) * (bx - ax));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        std::uint32_t* row = t.bits + std::ptrdiff_t(y) * t.stride;
+        for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
+            const double from = std::max<double>(t.x0, std::ceil(crossings[k] - 0.5));
+            const double to = std::min<double>(t.x1, std::ceil(crossings[k + 1] - 0.5));
+            for (int x = int(from); x < int(to); ++x) {
+                const std::uint32_t old = row[x];
+                row[x] = 0xFF000000u | ((((old & 0xFF00FFu) * keep + redBlue) >> 8) & 0xFF00FFu) |
+                         ((((old & 0xFF00u) * keep + green) >> 8) & 0xFF00u);
+            }
+        }
+    }
 }
 
 void clipBox(int x, int y, int w, int h, int& x0, int& y0, int& x1, int& y1) {

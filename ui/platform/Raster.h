@@ -52,6 +52,9 @@ void ellipse(const Target& t, std::uint32_t argb, double cx, double cy, double a
              const ArcRange* arc = nullptr);
 // Solid rectangle of pixels [x0, x1) × [y0, y1).
 void fill(const Target& t, std::uint32_t argb, double x0, double y0, double x1, double y1);
+// The pixels whose centres lie inside the polygon of n corners (x, y pairs;
+// even-odd) mixed with argb, weight of 256 parts.
+void blendPolygon(const Target& t, std::uint32_t argb, int weight, const double* xy, int n);
 void pixel(const Target& t, std::uint32_t argb, double x, double y);
 
 // Radii beyond this are drawn by walking the box's columns and rows instead

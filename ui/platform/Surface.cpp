@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPolygonF>
 #include <QPainterPath>
 #include <QWidget>
 
@@ -188,6 +189,25 @@ bool repeatedEllipse(Surface* s, std::uint32_t argb, double cx, double cy, doubl
     const std::uint64_t k[4] = {whole ? truncated(cx) : bitsOf(cx), whole ? truncated(cy) : bitsOf(cy),
                                 whole ? truncated(a) : bitsOf(a), whole ? truncated(b) : bitsOf(b)};
     return repeated(s, packed(argb, whole ? 3 : 4, 0, 0, s->scale), k);
+}
+
+// An arc's ends as whole radials (what arcD and sweepD hand down) packed in
+// one word; false for ends the word cannot hold, which are never left out.
+bool packedEnds(const raster::ArcRange& arc, std::uint64_t& ends) {
+    ends = 0;
+    for (double v : {arc.sx, arc.sy, arc.ex, arc.ey}) {
+        if (!(std::fabs(v) < 32768) || v != std::trunc(v)) return false;
+        ends = ends << 16 | std::uint16_t(std::int16_t(v));
+    }
+    return true;
+}
+
+bool repeatedArc(Surface* s, std::uint32_t argb, double cx, double cy, double a, std::uint64_t ends) {
+    if (!s->skipping) return false;
+    const bool whole = s->scale == 1 && a <= raster::bigRadius;
+    const std::uint64_t k[4] = {whole ? truncated(cx) : bitsOf(cx), whole ? truncated(cy) : bitsOf(cy),
+                                whole ? truncated(a) : bitsOf(a), ends};
+    return repeated(s, packed(argb, whole ? 5 : 6, 0, 0, s->scale), k);
 }
 
 void updateBox(Surface* s) {
@@ -432,6 +452,33 @@ void drawLine(Surface* s, const PenData& pen, double ax, double ay, double bx, d
     }
 }
 
+void fillPolygon(Surface* s, const double* xy, int n, std::uint32_t fill, int weight) {
+    if (n < 3) return;
+    thread_local std::vector<double> moved;
+    moved.assign(xy, xy + 2 * n);
+    for (int i = 0; i < n; ++i) {
+        moved[2 * i] += s->originX;
+        moved[2 * i + 1] += s->originY;
+    }
+    if (s->image) {
+        noteOtherPixels(s);
+        raster::blendPolygon(s->target, argbOf(fill), weight, moved.data(), n);
+        return;
+    }
+    if (s->target.empty()) return;
+    if (QPainter* p = painterOf(s)) {
+        thread_local QPolygonF polygon;
+        polygon.resize(n);
+        for (int i = 0; i < n; ++i) polygon[i] = QPointF(moved[2 * i], moved[2 * i + 1]);
+        QColor c = qcolorOf(fill);
+        c.setAlpha(std::min(255, weight));
+        p->setPen(Qt::NoPen);
+        p->setBrush(c);
+        p->drawPolygon(polygon, Qt::OddEvenFill);
+        p->setBrush(Qt::NoBrush);
+    }
+}
+
 void drawPathLine(Surface* s, const PenData& pen, double ax, double ay, double bx, double by) {
     if (s->image) {
         drawLine(s, pen, ax, ay, bx, by);
@@ -489,6 +536,15 @@ void ellipseOrArc(Surface* s, const PenData& pen, double cx, double cy, double a
             if (s->scale == 1 && (t.empty() || !raster::ellipseCrossesBox(cx, cy, a, b, t.x0, t.y0, t.x1, t.y1)))
                 return;
             if (repeatedEllipse(s, argb, cx, cy, a, b)) return;
+        }
+        // Arcs of a circle (b is a) that agree in their whole ends as well.
+        std::uint64_t ends = 0;
+        if (arc && !arc->full && s->skipping && a == b && std::fabs(a) > 4 && packedEnds(*arc, ends)) {
+            a = b = std::fabs(a);
+            const auto& t = s->target;
+            if (s->scale == 1 && (t.empty() || !raster::ellipseCrossesBox(cx, cy, a, b, t.x0, t.y0, t.x1, t.y1)))
+                return;
+            if (repeatedArc(s, argb, cx, cy, a, ends)) return;
         }
         // At a higher scale the one-pixel outline is stamped s × s times,
         // as a pen of s pixels square would draw it.

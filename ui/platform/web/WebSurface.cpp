@@ -125,6 +125,17 @@ void drawPathLine(Surface* s, const PenData& pen, double ax, double ay, double b
 
 void strokePath(Surface*, const PenData&) {}
 
+void fillPolygon(Surface* s, const double* xy, int n, std::uint32_t fill, int weight) {
+    if (n < 3) return;
+    thread_local std::vector<double> moved;
+    moved.assign(xy, xy + 2 * n);
+    for (int i = 0; i < n; ++i) {
+        moved[2 * i] += s->originX;
+        moved[2 * i + 1] += s->originY;
+    }
+    raster::blendPolygon(s->target, canvasPixel(fill), weight, moved.data(), n);
+}
+
 void drawPixel(Surface* s, double x, double y, std::uint32_t color) {
     raster::scaledPixel(s->target, canvasPixel(color), x + s->originX, y + s->originY, 1);
 }
