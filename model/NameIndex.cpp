@@ -10,7 +10,8 @@ std::string_view nameOf(const Object* o) { return {o->name.c_str(), std::size_t(
 }  // namespace
 
 std::uint32_t NameIndex::hashOf(std::string_view name) {
-    const std::size_t h = std::hash<std::string_view>()(name);
+    // Wide on every target: where size_t has 32 bits the upper half is 0.
+    const std::uint64_t h = std::hash<std::string_view>()(name);
     const auto folded = std::uint32_t(h ^ (h >> 32));
     return folded ? folded : 1;
 }
