@@ -172,4 +172,5 @@ const PropertyField arcFields[] = {
 }  // namespace
 
 // Template 470, shared by the arc kinds.
-const PropertySheet arcProperties{.templateId = 470, .helpContext = HELP_PROPERTIES, .fields = arcFields};
+const PropertySheet arcProperties{
+    .templateId = 470, .helpContext = HELP_PROPERTIES, .fields = arcFields, .lineStyle = true};

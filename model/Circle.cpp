@@ -199,7 +199,8 @@ const PropertyField circleFields[] = {
 };
 }  // namespace
 
-const PropertySheet circleProperties{.templateId = 109, .helpContext = HELP_PROPERTIES, .fields = circleFields};
+const PropertySheet circleProperties{
+    .templateId = 109, .helpContext = HELP_PROPERTIES, .fields = circleFields, .lineStyle = true};
 
 
 void Circle::archive(StateArchive& a) {

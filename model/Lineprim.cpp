@@ -108,7 +108,8 @@ const PropertyField lineFields[] = {
 };
 }  // namespace
 
-const PropertySheet lineProperties{.templateId = 108, .helpContext = HELP_PROPERTIES, .fields = lineFields};
+const PropertySheet lineProperties{
+    .templateId = 108, .helpContext = HELP_PROPERTIES, .fields = lineFields, .lineStyle = true};
 
 
 void Lineprim::archive(StateArchive& a) {

@@ -321,4 +321,5 @@ const PropertyField locuscurveFields[] = {
 };
 }  // namespace
 
-const PropertySheet locuscurveProperties{.templateId = 530, .helpContext = HELP_PROPERTIES, .fields = locuscurveFields};
+const PropertySheet locuscurveProperties{
+    .templateId = 530, .helpContext = HELP_PROPERTIES, .fields = locuscurveFields, .lineStyle = true};

@@ -98,6 +98,11 @@ public:
     std::int16_t hidden = 0;
     std::int16_t highlighted = 0;
     std::int16_t traced = 0;
+    // The stroke of a kind whose sheet has a line style: an index into
+    // lineWidthNames and lineStyleNames (0 is the one the screen always had).
+    std::int16_t lineWidth = 0;
+    std::int16_t lineStyle = 0;
+    bool hasLineStyle() const;
 
     // Bookkeeping of the list: position in creation order, next bearer of the same name.
     std::uint64_t sequence = 0;
@@ -106,6 +111,12 @@ public:
 
 // The description of an object of no particular kind.
 extern const Kind objectKind;
+
+// The file's words for the line widths (one, two, three pixels of the
+// screen) and the line styles (solid, dashed, dotted), by index.
+inline constexpr const char* lineWidthNames[] = {"thin", "middle", "thick"};
+inline constexpr const char* lineStyleNames[] = {"solid", "dashed", "dotted"};
+constexpr int LINE_CHOICES = 3;
 
 // Appends a token to a line being written, with a comma unless the line is
 // empty or ends with an opening parenthesis.

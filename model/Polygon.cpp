@@ -189,4 +189,5 @@ const PropertyField polygonFields[] = {
 };
 }  // namespace
 
-const PropertySheet polygonProperties{.templateId = 2125, .helpContext = HELP_PROPERTIES, .fields = polygonFields};
+const PropertySheet polygonProperties{
+    .templateId = 2125, .helpContext = HELP_PROPERTIES, .fields = polygonFields, .lineStyle = true};

@@ -75,7 +75,7 @@ const PropertyField radiusCircleFields[] = {
 };
 
 const PropertySheet radiusCircleProperties{
-    .templateId = 109, .helpContext = HELP_PROPERTIES, .fields = radiusCircleFields};
+    .templateId = 109, .helpContext = HELP_PROPERTIES, .fields = radiusCircleFields, .lineStyle = true};
 
 KindIO radiusCircleIO(radiusCircleKind);
 }  // namespace

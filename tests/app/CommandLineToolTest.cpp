@@ -80,9 +80,9 @@ TEST_F(CommandLineTool, HelpAndVersion) {
     Outcome help = run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Aufruf:", 0), 0u);
-    for (const char* option : {"--check DATEI...", "--dump DATEI", "--export BILD.png|BILD.svg|BILD.pdf [--size BxH] DATEI",
+    for (const char* option : {"--check DATEI...", "--dump DATEI", "--export BILD.png|BILD.svg|BILD.pdf|BILD.tex [--size BxH] [--scale CM] DATEI",
                                "--storyboard SCHRITTE.pdf|SCHRITTE.png [--size BxH] DATEI",
-                               "--print DATEI [--printer NAME]", "--version"})
+                               "--print DATEI [--printer NAME] [--scale CM]", "--version"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     EXPECT_EQ(help.err, "");
 
@@ -106,7 +106,7 @@ TEST_F(CommandLineTool, WrongCallsNameTheWordAtFaultThenPrintTheUsage) {
         {{"--version", "--help"}, "--help: Option hier nicht erlaubt"},
         {{"--export"}, "--export: Datei fehlt"},
         {{"--export", "x.png"}, "--export: Datei fehlt"},
-        {{"--export", good}, good + ": Endung wählt kein Format (.png, .svg, .pdf)"},
+        {{"--export", good}, good + ": Endung wählt kein Format (.png, .svg, .pdf, .tex)"},
         {{"--storyboard", "x.svg", good}, "x.svg: Endung wählt kein Format (.pdf, .png)"},
         {{"--export", "--size", "10x10", good}, "--size: Option hier nicht erlaubt"},
         {{"--export", "x.png", good, all}, all + ": überzählige Angabe"},
@@ -128,6 +128,14 @@ TEST_F(CommandLineTool, WrongCallsNameTheWordAtFaultThenPrintTheUsage) {
         {{"--print", good, "--printer", ""}, "--printer: Druckername fehlt"},
         {{"--print", good, "--printer", "A", "--printer", "B"}, "--printer: doppelt angegeben"},
         {{"--print", good, "--size", "10x10"}, "--size: Option hier nicht erlaubt"},
+        {{"--export", "x.pdf", "--scale", "0", good}, "--scale 0: Maßstab muss eine Zahl von Zentimetern je Einheit über 0 sein, etwa 1 oder 0.5"},
+        {{"--export", "x.pdf", "--scale", "-1", good}, "--scale -1: Maßstab muss eine Zahl von Zentimetern je Einheit über 0 sein, etwa 1 oder 0.5"},
+        {{"--export", "x.pdf", "--scale", "1cm", good}, "--scale 1cm: Maßstab muss eine Zahl von Zentimetern je Einheit über 0 sein, etwa 1 oder 0.5"},
+        {{"--export", "x.pdf", "--scale", "1", "--scale", "2", good}, "--scale: doppelt angegeben"},
+        {{"--export", "x.pdf", good, "--scale"}, "--scale: Maßstab fehlt"},
+        {{"--export", "x.png", "--scale", "1", good}, "--scale: ein PNG-Bild hat keinen Maßstab (SVG, PDF oder TikZ wählen)"},
+        {{"--storyboard", "x.pdf", "--scale", "1", good}, "--scale: Option hier nicht erlaubt"},
+        {{"--print", good, "--scale", "nan"}, "--scale nan: Maßstab muss eine Zahl von Zentimetern je Einheit über 0 sein, etwa 1 oder 0.5"},
     };
     for (const auto& c : calls) {
         std::vector<std::string> args{"vektorbau"};

@@ -105,12 +105,20 @@ TEST(PropertyTemplates, CaptionsAndExactlyTheirControls) {
         {107, "Punkt",
          with({{110, CTRL_CHECKBOX}, {111, CTRL_CHECKBOX}, {104, CTRL_EDIT}, {107, CTRL_EDIT},
                {103, CTRL_RADIO}, {108, CTRL_RADIO}, {105, CTRL_RADIO}, {106, CTRL_RADIO}})},
-        {108, "Gerade", with({{110, CTRL_CHECKBOX}, {104, CTRL_EDIT}})},
-        {109, "Kreis", with({{110, CTRL_CHECKBOX}, {103, CTRL_CHECKBOX}, {104, CTRL_EDIT}})},
+        {108, "Gerade",
+         with({{110, CTRL_CHECKBOX}, {104, CTRL_EDIT}, {161, CTRL_RADIO}, {162, CTRL_RADIO}, {163, CTRL_RADIO},
+               {164, CTRL_RADIO}, {165, CTRL_RADIO}, {166, CTRL_RADIO}})},
+        {109, "Kreis",
+         with({{110, CTRL_CHECKBOX}, {103, CTRL_CHECKBOX}, {104, CTRL_EDIT}, {161, CTRL_RADIO}, {162, CTRL_RADIO},
+               {163, CTRL_RADIO}, {164, CTRL_RADIO}, {165, CTRL_RADIO}, {166, CTRL_RADIO}})},
         {110, "Winkel", with({{104, CTRL_EDIT}})},
         {470, "Kreisbogen",
-         with({{110, CTRL_CHECKBOX}, {104, CTRL_EDIT}, {105, CTRL_EDIT}, {106, CTRL_EDIT}, {107, CTRL_EDIT}})},
-        {530, "Ortskurve", with({{104, CTRL_EDIT}})},
+         with({{110, CTRL_CHECKBOX}, {104, CTRL_EDIT}, {105, CTRL_EDIT}, {106, CTRL_EDIT}, {107, CTRL_EDIT},
+               {161, CTRL_RADIO}, {162, CTRL_RADIO}, {163, CTRL_RADIO}, {164, CTRL_RADIO}, {165, CTRL_RADIO},
+               {166, CTRL_RADIO}})},
+        {530, "Ortskurve",
+         with({{104, CTRL_EDIT}, {161, CTRL_RADIO}, {162, CTRL_RADIO}, {163, CTRL_RADIO}, {164, CTRL_RADIO},
+               {165, CTRL_RADIO}, {166, CTRL_RADIO}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -399,6 +407,44 @@ TEST_F(PropertyDialogTest, CircleDialogRadiusReadOnlyAndFullCircle) {
         user::click(h, 2);
     });
     EXPECT_EQ(k->full, 0);
+}
+
+// The stroke's two groups: thin and solid at first, each choice taken on OK
+// and shown again, Abbruch keeps them; a point has none.
+TEST_F(PropertyDialogTest, LineLikeKindsChooseLineWidthAndStyle) {
+    auto* a = new Point(doc(), 0, 0);
+    auto* b = new Point(doc(), 3, 4);
+    Object* objects[] = {new Segment(doc(), a, b), new Circle(doc(), a, b)};
+    const struct {
+        int widthButton, styleButton;
+        std::int16_t width, style;
+    } choices[] = {{162, 166, 1, 2}, {163, 165, 2, 1}, {161, 164, 0, 0}};
+    for (Object* o : objects) {
+        SCOPED_TRACE(o->name.c_str());
+        edit(*o, [](Handle h) {
+            EXPECT_TRUE(platform::isChecked(h, 161));
+            EXPECT_TRUE(platform::isChecked(h, 164));
+            user::click(h, 1);
+        });
+        for (const auto& c : choices) {
+            edit(*o, [&](Handle h) {
+                user::click(h, c.widthButton);
+                user::click(h, c.styleButton);
+                user::click(h, 1);
+            });
+            EXPECT_EQ(o->lineWidth, c.width);
+            EXPECT_EQ(o->lineStyle, c.style);
+            edit(*o, [&](Handle h) {
+                EXPECT_TRUE(platform::isChecked(h, c.widthButton));
+                EXPECT_TRUE(platform::isChecked(h, c.styleButton));
+                user::click(h, 163);
+                user::click(h, 2);
+            });
+            EXPECT_EQ(o->lineWidth, c.width);
+        }
+    }
+    EXPECT_FALSE(a->hasLineStyle());
+    EXPECT_TRUE(objects[0]->hasLineStyle());
 }
 
 TEST_F(PropertyDialogTest, CurveDialogShowsItsSampleCountAndTakesColourAndHiding) {

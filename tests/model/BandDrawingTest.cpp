@@ -31,7 +31,8 @@
 namespace {
 
 // Groups of every kind around anchors spread over the view, following one
-// moved point; some named, coloured, highlighted, hidden or partial, so that
+// moved point; some named, coloured, highlighted, hidden, partial or of
+// another stroke, so that
 // text and several colours overlap across band edges.
 void buildScene(int groups) {
     Point* moved = new Point(doc(), 0.1, 0.2);
@@ -59,6 +60,11 @@ void buildScene(int groups) {
         if (k % 11 == 0) all[(k + 1) % 10]->hidden = 1;
         if (k % 13 == 0) c->full = 0;
         if (k % 4 == 0) anchor->style = std::int16_t(k % 3);
+        // Wide, dashed and dotted strokes across the band edges as well.
+        s->lineWidth = std::int16_t(k % 3);
+        c->lineStyle = std::int16_t((k / 2) % 3);
+        c->lineWidth = std::int16_t((k / 3) % 3);
+        l->lineStyle = std::int16_t((k + 1) % 3);
     }
 }
 
