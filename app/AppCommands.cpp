@@ -111,6 +111,29 @@ void loadPreviewSetting() {
     commandMenu.check(CMD_PREVIEW, on);
 }
 
+namespace {
+constexpr const char* DECIMALS_KEY = "decimals";
+
+void showDecimals() {
+    for (int d = 0; d <= MAX_DECIMALS; ++d) commandMenu.check(CMD_DECIMALS_0 + d, d == measureDecimals);
+}
+}  // namespace
+
+void chooseDecimals() {
+    const int d = commandMenu.lastCommand - CMD_DECIMALS_0;
+    if (d < 0 || d > MAX_DECIMALS) return;
+    measureDecimals = d;
+    profile.writeNumber(DECIMALS_KEY, d);
+    showDecimals();
+    doc().objects.redraw();
+}
+
+void loadDecimalsSetting() {
+    const long d = profile.readNumber(DECIMALS_KEY, 2);
+    measureDecimals = d >= 0 && d <= MAX_DECIMALS ? int(d) : 2;
+    showDecimals();
+}
+
 int colorOfCommand(int command) {
     switch (command) {
     case CMD_COLOR_BLACK: return 0;

@@ -21,7 +21,7 @@ void MoveAction::mouseEvent(int event, long x, long y) {
         if (!grabbed || choseFromList) return;
         toWorld(x, y, wx, wy);
         setCursor(CURSOR_GRABBING);
-        static_cast<Pointprim*>(grabbed)->setPosition(wx, wy);
+        grabbed->dragTo(wx, wy);
         doc().objects.recomputeDependants(grabbed);
         doc().objects.redraw();
         moved = 1;

@@ -179,7 +179,7 @@ EMSCRIPTEN_KEEPALIVE int vek_drag(int x, int y) {
     if (!p.grabbed) return 0;
     double wx, wy;
     p.view.toWorld(x, y, wx, wy);
-    static_cast<Pointprim*>(p.grabbed)->setPosition(wx, wy);
+    p.grabbed->dragTo(wx, wy);
     p.document->objects.recomputeDependants(p.grabbed);
     return 1;
 }
