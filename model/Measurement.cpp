@@ -41,8 +41,8 @@ bool isSegment(const Object* o) { return o->type == &segmentKind || o->type == &
 
 // The palette's pictures (the codes of app/PaletteIcons.cpp): a ruler under what is measured.
 #define RULER                                                                                      \
-    "                        ", "########################", "#  #  #  #  #  #  #  #  #",            \
-        "#  #  #  #  #  #  #  #  #", "#     #     #     #     #", "########################",   \
+    "                        ", "########################", "#  #  #  #  #  #  #  #  ",            \
+        "#  #  #  #  #  #  #  #  ", "#     #     #     #     ", "########################",   \
         "                        "
 const char* const lengthPicture[KIND_PICTURE_SIZE] = {
     "                        ", "                        ", "                        ", "                        ",
@@ -65,7 +65,7 @@ const char* const circlePicture[KIND_PICTURE_SIZE] = {
 const char* const coordinatesPicture[KIND_PICTURE_SIZE] = {
     "                        ", "  #                     ", "  #         ###         ", "  #        #####        ",
     "  #         ###         ", "  #          o          ", "  #          o          ", "  #          o          ",
-    "  #ooooooooooo          ", "  #                     ", "  #####################  ", "                        ",
+    "  #ooooooooooo          ", "  #                     ", "  ####################  ", "                        ",
     "                        ", "                        ", "                        ", "                        ",
     "                        ", RULER};
 #undef RULER

@@ -13,6 +13,7 @@
 #include "model/Middle.h"
 #include "model/Point.h"
 #include "model/Pointon.h"
+#include "model/Segment.h"
 #include "tests/model/ModelFixture.h"
 #include "tools/PickAction.h"
 #include "tools/ProgramState.h"
@@ -80,8 +81,8 @@ std::set<const Kind*> reachableFromKeywords() {
 class KindTest : public ModelTest {};
 
 TEST_F(KindTest, EveryDescriptionIsComplete) {
-    // Seventeen with keywords, and the second objects of the five compounds.
-    ASSERT_EQ(kinds().size(), 22u);
+    // Twenty-four with keywords, and the second objects of the five compounds.
+    ASSERT_EQ(kinds().size(), 29u);
     const std::set<const Kind*> reached = reachableFromKeywords();
     std::set<std::string> keywords;
     for (const Kind* k : kinds()) {
@@ -154,6 +155,7 @@ TEST_F(KindTest, EveryKeywordIsWrittenAndReadBack) {
     // a point on the circle, and that point.
     auto* on = new Pointon(doc(), circle, 0.6, 0.6);
     Object* related[] = {new Middle(doc(), on, points[1]), on};
+    Object* segment = new Segment(doc(), points[1], points[2]);
     for (const Kind* k : kinds()) {
         if (!k->keyword) continue;
         Object* parents[3];
@@ -165,6 +167,7 @@ TEST_F(KindTest, EveryKeywordIsWrittenAndReadBack) {
                               : p.kinds == KIND_LINE || carriersTaken++ == 0 ? line : circle;
         }
         if (k->refusal && k->refusal(parents)) std::copy(std::begin(related), std::end(related), parents);
+        if (k->refusal && k->refusal(parents)) parents[0] = segment;  // what only a segment gives
         ASSERT_FALSE(k->refusal && k->refusal(parents)) << k->keyword;
         Object* made = k->make(doc(), parents, 0.3, 0.05);
         EXPECT_EQ(made->type, k);

@@ -7,7 +7,7 @@
 inline constexpr MessageEntry namePrefixTexts[] = {
     {2, "Objekt"},  {5, "Punkt"},    {7, "Gerade"},       {10, "Kreis"},       {15, "Schnitt"},
     {26, "Strahl"}, {29, "Strecke"}, {49, "Mittelpunkt"}, {50, "ObjektPunkt"}, {56, "Winkel"},
-    {440, "Mittelsenkrechte"}, {443, "Winkelhalbierende"}, {447, "Tangente"}, {450, "Vektor"}, {530, "Ortskurve"},
+    {440, "Mittelsenkrechte"}, {443, "Winkelhalbierende"}, {447, "Tangente"}, {450, "Vektor"}, {530, "Ortskurve"}, {640, "Messung"},
     {0, nullptr},
 };
 
