@@ -6,6 +6,7 @@
 #include "model/Document.h"
 #include "model/Intersection.h"
 #include "model/Line.h"
+#include "model/Measurement.h"
 #include "model/Middle.h"
 #include "model/NameCounter.h"
 #include "model/ObjectList.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 // Each group is a triangle of the previous chain point and two corners of
 // a square: its medians (segments of midpoints) meet in the centroid, which
@@ -79,6 +81,30 @@ Point* buildBisectors(int n) {
     }
     return moved;
 }
+// The spread shape with n / 10 measurements among it, each of what a group made.
+Point* buildMeasured(int n) {
+    Point* moved = buildSpread(n - n / 10);
+    std::vector<Object*> objects;
+    for (Object* o = doc().objects.head; o; o = o->next) objects.push_back(o);
+    Object* lastPoint = moved;
+    int made = 0;
+    for (std::size_t i = 0; made < n / 10; i = (i + 1) % objects.size()) {
+        Object* o = objects[i];
+        const Measure what = Measure(made % 7);
+        Object* first = nullptr;
+        Object* second = nullptr;
+        if (o->type == &segmentKind && what == Measure::Length) first = o;
+        else if ((o->kind & KIND_CIRCLE) && (what == Measure::Radius || what == Measure::Perimeter || what == Measure::Area)) first = o;
+        else if ((o->kind & KIND_POINT) && what == Measure::Distance && o != lastPoint) first = o, second = lastPoint;
+        else if ((o->kind & KIND_POINT) && what == Measure::Coordinates) first = o;
+        else if ((o->kind & KIND_LINE) && what == Measure::PointLine) first = lastPoint, second = o;
+        if (o->kind & KIND_POINT) lastPoint = o;
+        if (!first) continue;
+        new Measurement(doc(), what, first, second);
+        ++made;
+    }
+    return moved;
+}
 }  // namespace
 
 Point* buildBenchConstruction(int n, BenchShape shape) {
@@ -86,6 +112,7 @@ Point* buildBenchConstruction(int n, BenchShape shape) {
     doc().counters.reset();
     if (shape == BENCH_SPREAD) return buildSpread(n);
     if (shape == BENCH_BISECTORS) return buildBisectors(n);
+    if (shape == BENCH_MEASURED) return buildMeasured(n);
     Point* corners[4] = {new Point(doc(), -1, -1), new Point(doc(), 1, -1), new Point(doc(), 1, 1), new Point(doc(), -1, 1)};
     Point* moved = new Point(doc(), 0.1, 0.2);
     Pointprim* prev = moved;

@@ -6,7 +6,15 @@ class Point;
 // shapes keep their groups over the whole view of (-1.5, 1.5) × (-1.2, 1.2).
 // The bisectors' shape is spread, three objects in four of them bisectors,
 // tangents and vectors.
-enum BenchShape { BENCH_POINTS_AND_SEGMENTS = 0, BENCH_MIXED = 1, BENCH_SPREAD = 2, BENCH_BISECTORS = 3 };
+// The measured shape is spread, one object in ten of it a live measurement
+// of the others (lengths, distances, radii, areas, coordinates).
+enum BenchShape {
+    BENCH_POINTS_AND_SEGMENTS = 0,
+    BENCH_MIXED = 1,
+    BENCH_SPREAD = 2,
+    BENCH_BISECTORS = 3,
+    BENCH_MEASURED = 4,
+};
 
 // Replaces the construction by about n objects of the shape; returns the
 // free point everything follows.

@@ -290,8 +290,8 @@ const char* Measurement::labelText(char* out, std::size_t n) const {
 }
 
 void Measurement::anchor(double& x, double& y, double& shiftX, double& shiftY) const {
-    shiftX = 0;
-    shiftY = -12;  // above what it measures
+    shiftX = 4;
+    shiftY = -12;  // above and right of what it measures
     switch (what) {
     case Measure::Length: {
         const auto& s = static_cast<const Lineprim&>(*parents[0]);
@@ -306,7 +306,7 @@ void Measurement::anchor(double& x, double& y, double& shiftX, double& shiftY) c
         const auto& g = static_cast<const Lineprim&>(*parents[1]);
         x = (asPoint(parents[0])->x + g.x1 + value2 * g.dx) / 2;
         y = (asPoint(parents[0])->y + g.y1 + value2 * g.dy) / 2;
-        shiftX = 8 + 3 * CHAR_PIXELS, shiftY = 0;
+        shiftX = 8, shiftY = 0;
         break;
     }
     case Measure::Radius: {
@@ -351,7 +351,8 @@ void Measurement::draw(PS& ps) {
     char text[LABEL_BYTES];
     labelText(text, sizeof text);
     ps.setColor(drawColor());
-    ps.text(int(dx), int(dy), text, ALIGN_CENTER, ALIGN_MIDDLE);
+    // Left-aligned: the width is never measured, which costs as much as the drawing.
+    ps.text(int(dx), int(dy), text, 0, ALIGN_MIDDLE);
 }
 
 double Measurement::distance(double px, double py) {
@@ -364,17 +365,25 @@ double Measurement::distance(double px, double py) {
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p)
         if ((*p & 0xC0) != 0x80) ++characters;
     const double pixel = doc->view->pixelSize;
-    const double halfWidth = characters * CHAR_PIXELS * pixel / 2, halfHeight = LINE_PIXELS * pixel / 2;
-    const double ox = std::fmax(0, std::fabs(px - x) - halfWidth), oy = std::fmax(0, std::fabs(py - y) - halfHeight);
+    const double width = characters * CHAR_PIXELS * pixel, halfHeight = LINE_PIXELS * pixel / 2;
+    const double ox = px < x ? x - px : std::fmax(0, px - x - width);
+    const double oy = std::fmax(0, std::fabs(py - y) - halfHeight);
     return std::hypot(ox, oy);
+}
+
+void Measurement::grabbedAt(double wx, double wy) {
+    double x, y;
+    labelPlace(x, y);
+    grabX = wx - x;
+    grabY = wy - y;
 }
 
 void Measurement::dragTo(double wx, double wy) {
     double x, y, sx, sy;
     anchor(x, y, sx, sy);
     const double pixel = doc->view->pixelSize;
-    offsetX = (wx - x) / pixel - sx;
-    offsetY = (y - wy) / pixel - sy;
+    offsetX = (wx - grabX - x) / pixel - sx;
+    offsetY = (y - wy + grabY) / pixel - sy;
 }
 
 void Measurement::writeOptions(String& line) {

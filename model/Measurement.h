@@ -22,6 +22,7 @@ public:
     double distance(double x, double y) override;
     void recompute() override;
     std::int16_t getParents(Object** out) override;
+    void grabbedAt(double x, double y) override;
     void dragTo(double x, double y) override;
     void writeOptions(String& line) override;
     bool readOption(const char* token) override;
@@ -35,6 +36,7 @@ public:
     Object* parents[2] = {};
     double value = 0, value2 = 0;  // the number; a point's x and y
     double offsetX = 0, offsetY = 0;  // from the default place, in pixels, y downwards
+    double grabX = 0, grabY = 0;      // where the pointer holds the label, from its place
 
 private:
     // The point (world) the label's default place is measured from, and that place's shift in pixels.

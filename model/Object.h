@@ -47,7 +47,9 @@ public:
     // must then keep its state rather than recompute it.
     virtual bool keepsOwnState() const { return traced != 0; }
     virtual bool project(double&, double&) { return true; }
-    // Where the move tool puts what it drags (a point, a label).
+    // Where the move tool took hold of what it drags, and where it puts it
+    // (a point, a label).
+    virtual void grabbedAt(double, double) {}
     virtual void dragTo(double, double) {}
     // Told before every picture while the list follows the object
     // (ObjectList::follow): for what is shaped by the view itself.

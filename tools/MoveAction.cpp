@@ -45,6 +45,7 @@ void MoveAction::press(double wx, double wy) {
     if (choseFromList) grabbed = candidates.empty() ? nullptr : candidates.back();
     else grabbed = choose(candidates, wx, wy);
     if (!grabbed) return;
+    grabbed->grabbedAt(wx, wy);
     highlight(grabbed);
     // Only the point's colour changed: a large construction need not be drawn whole.
     if (held && held != grabbed) doc().objects.redraw();

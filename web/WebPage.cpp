@@ -170,6 +170,7 @@ EMSCRIPTEN_KEEPALIVE int vek_press(int x, int y) {
     Object* o = firstOffered(p.document->objects.pickAt(wx, wy, nullptr, PICK_MOVABLE, true));
     if (!o) return 0;
     p.grabbed = o;
+    if (o) o->grabbedAt(wx, wy);
     if (!o->traced) o->highlighted = 1;
     return 1;
 }

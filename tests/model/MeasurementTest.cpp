@@ -130,7 +130,7 @@ TEST_F(MeasurementTest, FollowsTheDragAndHidesWhileInvalid) {
     EXPECT_FALSE(at->valid);
     EXPECT_NEAR(len->value, std::sqrt(2.0), 1e-12);
     Object* found = nullptr;
-    double lx = -1, ly = -16 * view.pixelSize;  // its default place, below S
+    double lx = -1 + 10 * view.pixelSize, ly = -16 * view.pixelSize;  // its default place, below S
     EXPECT_EQ(pickNewest(lx, ly, found, KIND_MOVABLE), 0u);
     moveTo(d, 1, 2);
     EXPECT_TRUE(at->valid);
@@ -145,8 +145,10 @@ TEST_F(MeasurementTest, LabelMovesAloneAndKeepsItsPlace) {
     Point* b = named(0.4, 0, "B");
     auto* s = new Segment(doc(), a, b);
     auto* m = new Measurement(doc(), Measure::Length, s, nullptr);
-    // Its default place: 12 pixels above the middle.
-    EXPECT_EQ(m->distance(0.2, 12 * view.pixelSize), 0);
+    // Its default place: from 4 pixels right of the middle, 12 above it.
+    const double px = view.pixelSize;
+    EXPECT_EQ(m->distance(0.2 + 10 * px, 12 * px), 0);
+    EXPECT_NEAR(m->distance(0.2, 12 * px), 4 * px, 1e-12);
     {
         UndoScope step(doc().undo);
         doc().undo.noteMove(m);
@@ -156,7 +158,7 @@ TEST_F(MeasurementTest, LabelMovesAloneAndKeepsItsPlace) {
     EXPECT_EQ(a->x, 0);
     EXPECT_EQ(b->x, 0.4);
     EXPECT_NEAR(m->distance(0.5, 0.3), 0, 1e-12);
-    EXPECT_GT(m->distance(0.2, 12 * view.pixelSize), 0);
+    EXPECT_GT(m->distance(0.2 + 10 * px, 12 * px), 0);
     moveTo(b, 0.4, 0.2);  // the middle moves up by 0.1, and the label with it
     EXPECT_NEAR(m->distance(0.5, 0.4), 0, 1e-12);
     EXPECT_GT(m->distance(0.5, 0.3), 0.05);
@@ -177,6 +179,23 @@ TEST_F(MeasurementTest, LabelMovesAloneAndKeepsItsPlace) {
     view.pixelSize *= 2;
     EXPECT_NEAR(read->distance(0.2 + 0.3 * 2, 0.1 + 0.3 * 2), 0, 1e-5);
     EXPECT_EQ(read->offsetX, before);
+}
+
+// Held anywhere on the label, it keeps that hold while dragged: no jump.
+TEST_F(MeasurementTest, LabelKeepsWhereItIsHeld) {
+    Point* a = named(0, 0, "A");
+    auto* m = new Measurement(doc(), Measure::Coordinates, a, nullptr);
+    const double px = view.pixelSize;
+    const double hx = 30 * px, hy = -16 * px;  // within "A(0 | 0)", 26 pixels from its left end
+    ASSERT_EQ(m->distance(hx, hy), 0);
+    m->grabbedAt(hx, hy);
+    m->dragTo(hx, hy);
+    EXPECT_NEAR(m->offsetX, 0, 1e-9);
+    EXPECT_NEAR(m->offsetY, 0, 1e-9);
+    m->dragTo(hx + 0.1, hy + 0.2);
+    EXPECT_NEAR(m->offsetX, 0.1 / px, 1e-9);
+    EXPECT_NEAR(m->offsetY, -0.2 / px, 1e-9);
+    EXPECT_EQ(a->x, 0);
 }
 
 TEST_F(MeasurementTest, DragIsUndoneAsOneStep) {
