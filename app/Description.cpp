@@ -2,7 +2,11 @@
 
 #include "app/MainWindow.h"
 #include "model/Document.h"
+#include "model/Circle.h"
 #include "model/Kind.h"
+#include "model/ModelSettings.h"
+#include "model/NumberText.h"
+#include "model/Polygon.h"
 #include "model/Object.h"
 #include "tools/ProgramState.h"
 #include "ui/Dialog.h"
@@ -22,30 +26,57 @@ constexpr int DESCRIPTION_HELP = 640;
 namespace {
 // The objects a sentence names after the object itself, in pick order: a
 // compound's shown part is described by the parents of what it belongs to.
-int namedParents(Object& object, Object** named) {
+std::vector<Object*> namedParents(Object& object) {
     Object* owner = object.owner();
     const Kind& kind = *owner->type;
-    Object* got[3] = {};
-    owner->getParents(got);
-    int n = 0;
-    for (int i = 0; i < kind.parentCount && i < 3; ++i)
-        if (Object* parent = got[kind.written[kind.parents[i].slot]]) named[n++] = parent;
-    return n;
+    Object* room[PARENT_ROOM] = {};
+    const auto list = owner->parentList(room);
+    // A list of corners is named in its own order.
+    if (list.size() > std::size_t(kind.parentCount)) return {list.begin(), list.end()};
+    std::vector<Object*> named;
+    for (int i = 0; i < kind.parentCount && i < PARENT_ROOM; ++i) {
+        const std::size_t place = std::size_t(kind.written[kind.parents[i].slot]);
+        if (place < list.size() && list[place]) named.push_back(list[place]);
+    }
+    return named;
+}
+
+// "A", "A und B", "A, B und C".
+std::string enumeration(const std::vector<Object*>& objects) {
+    std::string out;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (i > 0) out += i + 1 == objects.size() ? " und " : ", ";
+        out += objects[i]->name.c_str();
+    }
+    return out;
 }
 }  // namespace
 
+// %0 is the object's name, %1 to %3 its parents', %* all its corners, %r its radius.
 std::string describeObject(Object& object) {
-    Object* named[3] = {};
-    const int count = namedParents(object, named);
+    const std::vector<Object*> named = namedParents(object);
     std::string out;
     for (const char* p = messageText(object.type->sentence); *p; ++p) {
-        if (p[0] == '%' && p[1] >= '0' && p[1] <= '3') {
-            const int i = *++p - '0';
-            if (i == 0) out += object.name.c_str();
-            else if (i <= count) out += named[i - 1]->name.c_str();
+        if (p[0] != '%' || !p[1]) {
+            out += *p;
             continue;
         }
-        out += *p;
+        const char code = *++p;
+        if (code == '0') {
+            out += object.name.c_str();
+        } else if (code >= '1' && code <= '3') {
+            if (std::size_t(code - '1') < named.size()) out += named[std::size_t(code - '1')]->name.c_str();
+        } else if (code == '*') {
+            const auto* polygon = dynamic_cast<const Polygon*>(&object);
+            out += enumeration(polygon ? polygon->corners : named);
+        } else if (code == 'r') {
+            char number[64];
+            if (const auto* circle = dynamic_cast<const Circle*>(&object))
+                out += formatNumber(circle->r, measureDecimals, number, sizeof number);
+        } else {
+            out += '%';
+            out += code;
+        }
     }
     return out;
 }
@@ -63,8 +94,7 @@ std::string describeConstruction(Document& document) {
         Object& object = **o;
         if (!object.type->sentence || (object.hidden && !described.contains(&object))) continue;
         described.insert(&object);
-        Object* named[3];
-        for (int i = 0, n = namedParents(object, named); i < n; ++i) described.insert(named[i]);
+        for (Object* parent : namedParents(object)) described.insert(parent);
     }
     std::string out;
     int number = 0;
@@ -91,7 +121,7 @@ private:
 
 void showDescription() {
     std::string text = describeConstruction(doc());
-    if (text.empty()) text = std::string(messageText(687)) + "\n";
+    if (text.empty()) text = std::string(messageText(269)) + "\n";
     Dialog dialog(doc().view->window, DESCRIPTION_DIALOG, &help, DESCRIPTION_HELP);
     MultilineItem shown(101, &dialog, text.c_str());
     shown.setReadOnly();

@@ -17,6 +17,7 @@
 #include "app/PaletteIcons.h"
 #include "app/Profile.h"
 #include "app/ProgramIcon.h"
+#include "app/NumberDialog.h"
 #include "app/PropertyDialog.h"
 #include "app/RecoveryCopy.h"
 #include "app/ScreenPlacement.h"
@@ -46,6 +47,8 @@
 
 String printerName("", 64);
 std::int16_t printComment = 1;
+double printScale = 0;
+double printTextPoints = 10;
 
 namespace {
 
@@ -77,7 +80,7 @@ void capture() { platform::setCapture(mainWindow.handle); }
 void release() { platform::releaseCapture(); }
 
 void connectHooks() {
-    toolHost = ToolHost{cursorOf, systemCursorOf, promptOf, syncOf, capture, release, chooseObject, editProperties};
+    toolHost = ToolHost{cursorOf, systemCursorOf, promptOf, syncOf, capture, release, chooseObject, editProperties, askKindNumber};
     titleChanged = [] { mainWindow.setTitle(); };
     beginNewConstruction = newConstruction;
     showComment = editComment;

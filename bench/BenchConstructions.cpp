@@ -1,6 +1,7 @@
 #include "bench/BenchConstructions.h"
 
 #include "model/AngleBisector.h"
+#include "model/Arc.h"
 #include "model/Circle.h"
 #include "model/Compounds.h"
 #include "model/Document.h"
@@ -11,9 +12,14 @@
 #include "model/NameCounter.h"
 #include "model/ObjectList.h"
 #include "model/Point.h"
+#include "model/Pointon.h"
+#include "model/Polygon.h"
+#include "model/RadiusCircle.h"
+#include "model/RegularPolygon.h"
 #include "model/Ray.h"
 #include "model/PerpBisector.h"
 #include "model/Segment.h"
+#include "model/Semicircle.h"
 #include "model/Tangent.h"
 #include "model/Vector.h"
 #include "tools/ProgramState.h"
@@ -81,6 +87,61 @@ Point* buildBisectors(int n) {
     }
     return moved;
 }
+
+// Groups on a grid over the view, as the spread shape's: a point follows the
+// moved one a sixteenth of the way from a fixed anchor, a regular hexagon
+// stands on the two, a radius circle about the point and a polygon through
+// anchor and hexagon corners. Every object moves; the hexagons keep to their
+// cells, as the polygons of a drawing do.
+Point* buildPolygons(int n) {
+    Point* moved = new Point(doc(), 0.1, 0.2);
+    const int groups = std::max(1, n / 12);
+    const int columns = std::max(1, int(std::sqrt(groups * 1.25)));
+    const int rows = (groups + columns - 1) / columns;
+    for (int k = 0; doc().objects.count() < n; ++k) {
+        const int i = k % columns, j = (k / columns) % rows;
+        const double x = -1.4 + 2.8 * (i + 0.5) / columns, y = -1.1 + 2.2 * (j + 0.5) / rows;
+        auto* anchor = new Point(doc(), x, y);
+        anchor->kind &= ~KIND_MOVABLE;  // only the moved point can be grabbed
+        Pointprim* m = moved;
+        for (int halves = 0; halves < 4; ++halves) m = new Middle(doc(), m, anchor);
+        auto* hexagon = new RegularPolygon(doc(), anchor, m, 6);
+        new RadiusCircle(doc(), m, 0.01);
+        Object* outline[] = {anchor, hexagon->further[1], hexagon->further[3]};
+        new Polygon(doc(), outline);
+    }
+    return moved;
+}
+
+// Spread as above, each group of sixteen with eleven arcs, half circles,
+// their intersections and a point on one: the arcs' sweeps and the
+// intersections on them change as the moved point passes.
+Point* buildArcs(int n) {
+    Point* moved = new Point(doc(), 0.1, 0.2);
+    const int groups = std::max(1, n / 16);
+    const int columns = std::max(1, int(std::sqrt(groups * 1.25)));
+    const int rows = (groups + columns - 1) / columns;
+    for (int k = 0; doc().objects.count() < n; ++k) {
+        const int i = k % columns, j = (k / columns) % rows;
+        const double x = -1.4 + 2.8 * (i + 0.5) / columns, y = -1.1 + 2.2 * (j + 0.5) / rows;
+        auto* anchor = new Point(doc(), x, y);
+        auto* beside = new Point(doc(), x + 0.05, y + 0.03);
+        anchor->kind &= ~KIND_MOVABLE;
+        beside->kind &= ~KIND_MOVABLE;
+        auto* half = new Middle(doc(), moved, anchor);
+        auto* q = new Middle(doc(), half, anchor);
+        auto* around = new Arc(doc(), anchor, q, beside);
+        auto* far = new Arc(doc(), q, beside, moved);
+        auto* over = new Semicircle(doc(), q, beside);
+        auto* back = new Semicircle(doc(), beside, half);
+        new Intersection(doc(), around, over);
+        new Intersection(doc(), far, back);
+        new Pointon(doc(), around, x, y + 1);
+        new Intersection(doc(), new Segment(doc(), anchor, half), far);
+    }
+    return moved;
+}
+
 // The spread shape with n / 10 measurements among it, each of what a group made.
 Point* buildMeasured(int n) {
     Point* moved = buildSpread(n - n / 10);
@@ -112,6 +173,8 @@ Point* buildBenchConstruction(int n, BenchShape shape) {
     doc().counters.reset();
     if (shape == BENCH_SPREAD) return buildSpread(n);
     if (shape == BENCH_BISECTORS) return buildBisectors(n);
+    if (shape == BENCH_POLYGONS) return buildPolygons(n);
+    if (shape == BENCH_ARCS) return buildArcs(n);
     if (shape == BENCH_MEASURED) return buildMeasured(n);
     Point* corners[4] = {new Point(doc(), -1, -1), new Point(doc(), 1, -1), new Point(doc(), 1, 1), new Point(doc(), -1, 1)};
     Point* moved = new Point(doc(), 0.1, 0.2);

@@ -5,7 +5,10 @@ class Point;
 // Chains collapse onto a few pixels after about fifty groups; the spread
 // shapes keep their groups over the whole view of (-1.5, 1.5) × (-1.2, 1.2).
 // The bisectors' shape is spread, three objects in four of them bisectors,
-// tangents and vectors.
+// tangents and vectors; the polygons' shape spread as well, of regular
+// hexagons, radius circles and polygons; the arcs' is spread too, two
+// objects in three of it arcs, half circles, their intersections and a point
+// on one.
 // The measured shape is spread, one object in ten of it a live measurement
 // of the others (lengths, distances, radii, areas, coordinates).
 enum BenchShape {
@@ -13,7 +16,9 @@ enum BenchShape {
     BENCH_MIXED = 1,
     BENCH_SPREAD = 2,
     BENCH_BISECTORS = 3,
-    BENCH_MEASURED = 4,
+    BENCH_POLYGONS = 4,
+    BENCH_ARCS = 5,
+    BENCH_MEASURED = 6,
 };
 
 // Replaces the construction by about n objects of the shape; returns the

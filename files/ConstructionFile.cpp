@@ -157,7 +157,7 @@ LoadReport readConstructionFile(Document& d, const char* name) {
     // a sparse file may claim a terabyte and hold nothing.
     bool failed = false, tooLarge = false;
     try {
-        LineSource lines(f);
+        LineSource lines(f, READ_LINE_CHARACTERS, READ_PART_BYTES);
         report = readLines(d, lines);
         failed = lines.failed();
     } catch (const std::bad_alloc&) {
@@ -188,7 +188,7 @@ LoadReport loadConstructionFile(Document& d, const char* name) {
 }
 
 LoadReport readConstructionText(Document& d, const std::string& contents) {
-    LineSource lines(contents);
+    LineSource lines(contents, READ_LINE_CHARACTERS);
     return readLines(d, lines);
 }
 

@@ -3,6 +3,7 @@
 // the file commands tell the user.
 #include "files/LineSource.h"
 #include "files/ReadFailure.h"
+#include "files/Strings.h"
 #include "ui/platform/PlatformFile.h"
 
 #include <string>
@@ -55,4 +56,4 @@ void appendWithCrLf(std::string& out, const char* text);
 bool readWholeFile(const char* fileName, std::string& contents, bool* absent = nullptr);
 // Splits file contents into lines as the reader sees them (LineSource).
 void splitLines(const std::string& contents, std::vector<FileLine>& lines,
-                int maxLineCharacters = CONSTRUCTION_LINE_CHARACTERS);
+                int maxLineCharacters = READ_LINE_CHARACTERS);

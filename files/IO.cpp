@@ -1,6 +1,7 @@
 #include "files/IO.h"
 
 #include "files/Input.h"
+#include "files/TranslationList.h"
 #include "model/Kind.h"
 #include "model/ModelSettings.h"
 #include "model/NameCounter.h"
@@ -67,6 +68,17 @@ void IO::writeHead(Object& obj) {
         writeSeparator();
         buffer.append("showname");
     }
+    // The defaults are left out: a file without styles reads as it always did.
+    if (obj.hasLineStyle() && obj.lineWidth > 0 && obj.lineWidth < LINE_CHOICES) {
+        writeSeparator();
+        buffer.append("width:");
+        buffer.append(lineWidthNames[obj.lineWidth]);
+    }
+    if (obj.hasLineStyle() && obj.lineStyle > 0 && obj.lineStyle < LINE_CHOICES) {
+        writeSeparator();
+        buffer.append("style:");
+        buffer.append(lineStyleNames[obj.lineStyle]);
+    }
     obj.writeOptions(buffer);
     buffer.append(")");
 }
@@ -92,13 +104,24 @@ const char* IO::describe(Object& obj) {
 
 namespace {
 
-// The first group may take the automatic name its companion received on
-// creation. The companion then gets a new one of its family at once, so that
-// no two objects share a name even when the rest of the line is refused.
-bool finishPair(Input& in, Object& first, Object& companion, NameCounter& family) {
-    bool ok = in.finishObject(first, 0);
-    if (companion.name == first.name) companion.autoName(family);
-    return ok && in.finishObject(companion, 1);
+// A group may name its object as a later object of the line is named
+// automatically on creation (the first group the name its companion got).
+// That one gets a new name of its family at once, so that no two objects
+// share a name even when the rest of the line is refused.
+bool finishGroups(Input& in, std::span<Object* const> named) {
+    // A macro's objects keep their automatic names.
+    for (std::size_t k = 1; k < named.size() && !activeTranslation(); ++k) {
+        Object& o = *named[k];
+        if (!o.type->names) continue;
+        for (bool clash = true; clash;) {
+            clash = false;
+            for (std::size_t g = 0; g < k && !clash; ++g) clash = o.name == in.groups[g].items[0].c_str();
+            if (clash) o.autoName(*o.type->names);
+        }
+    }
+    bool ok = true;
+    for (std::size_t g = 0; g < named.size() && ok; ++g) ok = in.finishObject(*named[g], int(g));
+    return ok;
 }
 
 IO unimplementedIO("unimplemented", false);
@@ -110,18 +133,27 @@ KindIO::KindIO(const Kind& k) : IO(k.keyword ? k.keyword : "", k.keyword != null
 const char* KindIO::write(Object& obj) { return kind.keyword ? IO::write(obj) : ""; }
 
 void KindIO::writeExtraGroups(Object& obj) {
-    Object* companion = kind.companionOf ? kind.companionOf(obj) : nullptr;
-    if (!companion) return;
-    writeSeparator();
-    writeHead(*companion);
+    if (Object* companion = kind.companionOf ? kind.companionOf(obj) : nullptr) {
+        writeSeparator();
+        writeHead(*companion);
+    }
+    if (!kind.moreCompanionsOf) return;
+    for (Object* more : kind.moreCompanionsOf(obj)) {
+        writeSeparator();
+        writeHead(*more);
+    }
 }
 
 void KindIO::writeParameters(Object& obj) {
-    Object* parents[3];
-    obj.getParents(parents);
-    for (int i = 0; i < kind.parentCount; ++i) {
+    Object* room[PARENT_ROOM];
+    const std::span<Object* const> parents = obj.parentList(room);
+    for (std::size_t i = 0; i < parents.size() && (kind.variable() || int(i) < kind.parentCount); ++i) {
         writeSeparator();
-        writeReference(*parents[kind.written[i]]);
+        writeReference(*parents[kind.variable() ? i : std::size_t(kind.written[i])]);
+    }
+    if (kind.number) {
+        writeSeparator();
+        writeNumber(kind.number->of(obj));
     }
     if (!kind.placed) return;
     auto& p = static_cast<Pointprim&>(obj);
@@ -132,30 +164,40 @@ void KindIO::writeParameters(Object& obj) {
 }
 
 bool KindIO::read(Input& in) {
-    const int count = kind.parentCount;
-    if (in.parameters.count != count + (kind.placed ? 2 : 0)) return false;
+    const int count = in.parameters.count - (kind.placed ? 2 : 0) - (kind.number ? 1 : 0);
+    if (kind.variable() ? count < kind.parentCount || count > kind.maxParents : count != kind.parentCount)
+        return false;
     // A compound's line has two groups; one where its companion is optional.
     const bool lone = in.groupCount == 1 && kind.loneParentKinds;
-    if (in.groupCount != (kind.companion ? 2 : 1) && !lone) return false;
+    const int groups = 1 + (kind.companionOf ? 1 : 0);
+    if (!kind.moreCompanionsFor && in.groupCount != groups && !lone) return false;
     // Every name is looked up in the line's order, so that the first one wrong
     // is the one reported.
-    Object* parents[3] = {};
+    parents.resize(std::size_t(kind.mostParents()) + 1);
     bool found = true;
-    for (int slot = 0; slot < count; ++slot)
-        for (const KindParent& p : std::span(kind.parents, count))
-            if (p.slot == slot) {
-                parents[slot] = in.parameterObject(slot, lone ? kind.loneParentKinds : p.kinds);
-                found = found && parents[slot];
-            }
+    for (int slot = 0; slot < count; ++slot) {
+        parents[std::size_t(slot)] = in.parameterObject(slot, lone ? kind.loneParentKinds : kind.kindsAt(slot));
+        found = found && parents[std::size_t(slot)];
+    }
     if (!found) return false;
+    parents[std::size_t(count)] = nullptr;
     double x = 0, y = 0;
+    if (kind.number) {
+        if (!in.numberParameter(count, x)) return false;
+        if (!kind.number->accepts(x)) return in.fail(ReadFailure::BadNumber, in.parameters.items[count]);
+    }
     if (kind.placed && (!in.numberParameter(count, x) || !in.numberParameter(count + 1, y))) return false;
-    if (kind.refusal && kind.refusal(parents)) return false;
-    Object* made = kind.make(*in.document, parents, x, y);
-    if (!kind.companion || lone) return in.finishObject(*made, 0);
-    Object* companion = kind.companionOf(*made);
-    if (!companion) return false;
-    return finishPair(in, *made, *companion, *kind.companion->names);
+    if (kind.moreCompanionsFor && in.groupCount != groups + kind.moreCompanionsFor(x)) return false;
+    if (kind.refusal && kind.refusal(parents.data())) return false;
+    Object* made = kind.make(*in.document, parents.data(), x, y);
+    if (lone || (!kind.companionOf && !kind.moreCompanionsOf)) return in.finishObject(*made, 0);
+    Object* companion = kind.companionOf ? kind.companionOf(*made) : nullptr;
+    if (kind.companionOf && !companion) return false;
+    named.assign(1, made);
+    if (companion) named.push_back(companion);
+    if (kind.moreCompanionsOf)
+        for (Object* more : kind.moreCompanionsOf(*made)) named.push_back(more);
+    return finishGroups(in, named);
 }
 
 namespace io {

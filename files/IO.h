@@ -4,6 +4,8 @@
 // parsed line.
 #include "ui/String.h"
 
+#include <vector>
+
 class Object;
 class Input;
 struct Kind;
@@ -51,6 +53,8 @@ public:
 
 private:
     const Kind& kind;
+    // Kept from line to line, so that reading allocates once.
+    std::vector<Object*> parents, named;
 };
 
 // The head of the IO registry, newest first.

@@ -12,7 +12,9 @@
 
 static_assert(maxTokenCharacters == MAX_NAME_CHARACTERS, "every name the dialogs take must read back");
 
-Input::Input() : keyword("", 4 * maxTokenCharacters) {}
+Input::Input()
+    : groups(MAX_LINE_GROUPS, Strings(MAX_GROUP_TOKENS)), keyword("", 4 * maxTokenCharacters),
+      parameters(MAX_LINE_PARAMETERS) {}
 
 Input& input() {
     static Input instance;
@@ -56,7 +58,7 @@ bool Input::parseLine(const char* p) {
     groupCount = 0;
     String token("", 4 * maxTokenCharacters);
     for (;;) {
-        if (groupCount == 8) return false;
+        if (groupCount == MAX_LINE_GROUPS) return false;
         Strings& group = groups[groupCount];
         group.count = 0;
         p = readToken(token, p);

@@ -2,8 +2,17 @@
 #include "files/ReadFailure.h"
 #include "files/Strings.h"
 
+#include <vector>
+
 class Document;
 class Object;
+
+// A line's room: a group is a name and at most 7 options; the groups are an
+// object and its companions (a regular polygon's corners), the parameters at
+// most a polygon's corners.
+constexpr int MAX_LINE_GROUPS = 100;
+constexpr int MAX_GROUP_TOKENS = 8;
+constexpr int MAX_LINE_PARAMETERS = 1000;
 
 // The parsed form of one construction-file line: groups of a name and its
 // options, the type keyword and the parameters.
@@ -20,7 +29,7 @@ public:
     // Names the new object from group g and applies the group's options.
     bool finishObject(Object& obj, int g);
 
-    Strings groups[8];
+    std::vector<Strings> groups;
     std::int16_t groupCount = 0;
     String keyword;
     Strings parameters;

@@ -1,6 +1,8 @@
 #pragma once
 // The readers' lines one at a time, from contents in memory or straight from
 // a file, so that a large file is never held whole, nor all its lines.
+#include "files/Strings.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -12,7 +14,13 @@ struct FileLine {
     std::string text;
 };
 
+// The comment's lines are written at most this long, and other readers'
+// lines (macro files) read so.
 constexpr int CONSTRUCTION_LINE_CHARACTERS = 509;
+// A construction file's lines are read this long: a polygon's line names up
+// to a thousand corners; a file line is taken in parts of READ_PART_BYTES.
+constexpr int READ_LINE_CHARACTERS = 1024 * (maxTokenCharacters + 8);
+constexpr std::size_t READ_PART_BYTES = 4 * std::size_t(READ_LINE_CHARACTERS);
 
 // Lines end at LF, a CR before it belongs to the end; a byte order mark
 // before the first line is dropped. Each line is decoded (UTF-8, else

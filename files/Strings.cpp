@@ -7,12 +7,13 @@ int characterCount(const char* text) {
     return n;
 }
 
-Strings::Strings() {
-    for (String& s : items) s.assign("", 4 * maxTokenCharacters);
+Strings::Strings(int slots) {
+    items.reserve(std::size_t(slots));
+    for (int i = 0; i < slots; ++i) items.emplace_back("", 4 * maxTokenCharacters);
 }
 
 bool Strings::add(const char* text) {
-    if (count == 8 || characterCount(text) > maxTokenCharacters) return false;
+    if (count == std::int16_t(items.size()) || characterCount(text) > maxTokenCharacters) return false;
     items[count].assign(text);
     ++count;
     return true;

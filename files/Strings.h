@@ -2,6 +2,7 @@
 #include "ui/String.h"
 
 #include <cstdint>
+#include <vector>
 
 // Tokens are limited by characters, not bytes, so a name with umlauts has
 // the same room as one without.
@@ -10,13 +11,13 @@ constexpr int maxTokenCharacters = 63;
 // Counts the characters of UTF-8 text (continuation bytes do not count).
 int characterCount(const char* text);
 
-// A fixed set of token slots.
+// A fixed set of token slots, made once so that reading a line allocates nothing.
 class Strings {
 public:
-    Strings();
+    explicit Strings(int slots = 8);
     // Fails when all slots are in use or the text is longer than a token may be.
     bool add(const char* text);
 
-    String items[8];
+    std::vector<String> items;
     std::int16_t count = 0;
 };

@@ -27,13 +27,11 @@ void checkList() {
     Object* prev = nullptr;
     for (Object* o = doc().objects.head; o; o = o->next) {
         if (o->prev != prev) std::abort();
-        Object* parents[3];
-        int count = o->getParents(parents);
-        if (count < 0 || count > 3) std::abort();
-        for (int i = 0; i < count; ++i) {
+        Object* room[PARENT_ROOM];
+        for (Object* parent : o->parentList(room)) {
             // every parent stands before its child
             bool found = false;
-            for (Object* q = doc().objects.head; q != o; q = q->next) found |= q == parents[i];
+            for (Object* q = doc().objects.head; q != o; q = q->next) found |= q == parent;
             if (!found) std::abort();
         }
         prev = o;

@@ -130,9 +130,11 @@ void MacroDefineAction::takeTarget(Object* object) {
 bool MacroDefineAction::isConstructible(Object* object) {
     // Depth first over the parents; a deep chain of dependants must not
     // exhaust the stack, so the walk keeps its own.
+    // A frame asks its object for the parents again at each step: a list
+    // kept in the frame would move when the stack grows.
     struct Frame {
-        Object* parents[3];
-        int count, at;
+        Object* object;
+        std::size_t at;
     };
     if (object->marked) return true;
     std::vector<Frame> stack;
@@ -141,20 +143,21 @@ bool MacroDefineAction::isConstructible(Object* object) {
         // A compound's twin is written in its owner's line, which a
         // parameter never gets: the twin of a parameter cannot be rebuilt.
         if (o->owner() != o && isParameter(o->owner())) return false;
-        Frame f{};
-        f.count = o->getParents(f.parents);
-        if (f.count == 0) return false;  // free, and not a parameter
-        stack.push_back(f);
+        Object* room[PARENT_ROOM];
+        if (o->parentList(room).empty()) return false;  // free, and not a parameter
+        stack.push_back({o, 0});
         return true;
     };
     if (!enter(object)) return false;
     while (!stack.empty()) {
         Frame& top = stack.back();
-        if (top.at == top.count) {
+        Object* room[PARENT_ROOM];
+        const std::span<Object* const> parents = top.object->parentList(room);
+        if (top.at == parents.size()) {
             stack.pop_back();
             continue;
         }
-        Object* parent = top.parents[top.at++];
+        Object* parent = parents[top.at++];
         if (parent->marked) continue;
         if (!enter(parent)) return false;
     }
@@ -188,18 +191,20 @@ bool MacroDefineAction::isTarget(const Object* object) const {
 }
 
 const char* MacroDefineAction::stepText(Object& object, bool hideAuxiliaries) {
-    // The line names the object and a compound's companion; each that is no
+    // The line names the object and a compound's companions; each that is no
     // target is written hidden, and then shown as it was.
-    Object* named[2] = {&object, object.type->companionOf ? object.type->companionOf(object) : nullptr};
-    std::int16_t wasHidden[2] = {};
-    for (int i = 0; i < 2; ++i) {
-        if (!named[i]) continue;
-        wasHidden[i] = named[i]->hidden;
-        if (hideAuxiliaries && !isTarget(named[i])) named[i]->hidden = 1;
+    const Kind& k = *object.type;
+    std::vector<Object*> named{&object};
+    if (Object* companion = k.companionOf ? k.companionOf(object) : nullptr) named.push_back(companion);
+    if (k.moreCompanionsOf)
+        for (Object* more : k.moreCompanionsOf(object)) named.push_back(more);
+    std::vector<std::int16_t> wasHidden;
+    for (Object* o : named) {
+        wasHidden.push_back(o->hidden);
+        if (hideAuxiliaries && !isTarget(o)) o->hidden = 1;
     }
     const char* text = object.io()->write(object);
-    for (int i = 0; i < 2; ++i)
-        if (named[i]) named[i]->hidden = wasHidden[i];
+    for (std::size_t i = 0; i < named.size(); ++i) named[i]->hidden = wasHidden[i];
     return text;
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <sys/stat.h>
 #include <vector>
 
@@ -41,12 +42,39 @@ public:
 
 private:
     bool next() {
+        if (!pieces.empty()) {
+            current = std::move(pieces.front());
+            pieces.pop_front();
+            return true;
+        }
         if (started) lines.advance();
         started = true;
         const FileLine* l = lines.peek();
         if (!l) return false;
         current = *l;  // kept: the report names the last line even behind the end
+        // A step is a construction line, read as long as those are (a
+        // polygon's); every other line goes on as the next after
+        // MACRO_LINE_CHARACTERS characters, as it always did.
+        if (!begins("S:")) cutCurrent();
         return true;
+    }
+    void cutCurrent() {
+        const std::string text = std::move(current.text);
+        std::size_t start = 0;
+        int characters = 0;
+        std::vector<std::string> cut;
+        for (std::size_t p = 0; p < text.size(); ++p) {
+            if ((static_cast<unsigned char>(text[p]) & 0xC0) == 0x80) continue;
+            if (characters == MACRO_LINE_CHARACTERS) {
+                cut.push_back(text.substr(start, p - start));
+                start = p;
+                characters = 0;
+            }
+            ++characters;
+        }
+        cut.push_back(text.substr(start));
+        current.text = std::move(cut.front());
+        for (std::size_t i = 1; i < cut.size(); ++i) pieces.push_back({current.number, std::move(cut[i])});
     }
     const std::string& line() const { return current.text; }
     bool begins(const char* tag) const { return line().compare(0, 2, tag) == 0; }
@@ -59,6 +87,7 @@ private:
     MacroReadReport read(std::unique_ptr<Macro> macro);
 
     LineSource& lines;
+    std::deque<FileLine> pieces;  // the rest of a long line that is no step
     bool started = false;
     FileLine current{0, {}};
     std::vector<int> stepLines;
@@ -150,7 +179,7 @@ std::string macroFileText(const Macro& macro) {
 }
 
 MacroReadReport parseMacroText(const std::string& contents) {
-    LineSource lines(contents, MACRO_LINE_CHARACTERS);
+    LineSource lines(contents, READ_LINE_CHARACTERS);
     return MacroParser(lines).run();
 }
 
@@ -164,7 +193,7 @@ MacroReadReport loadMacroFile(const char* fileName) {
         report.result = MacroReadResult::CannotOpen;
         return report;
     }
-    LineSource lines(f, MACRO_LINE_CHARACTERS);
+    LineSource lines(f, READ_LINE_CHARACTERS, READ_PART_BYTES);
     report = MacroParser(lines).run();
     const bool failed = lines.failed();
     std::fclose(f);

@@ -76,11 +76,19 @@ constinit const Kind circleKind{
     .sentence = 674,
 };
 
-Circle::Circle(Document& document, Pointprim* c, Pointprim* p) : Object(document), center(c), through(p) {
-    setType(circleKind);
-    kind = KIND_CIRCLE;
-    autoName(circleCounter);
+Circle::Circle(Document& document, Pointprim* c, Pointprim* p) : Circle(document, c, p, circleKind, circleCounter) {
     Circle::recompute();
+}
+
+Circle::Circle(Document& document, Pointprim* c, double radius) : Object(document), r(radius), center(c), through(nullptr) {
+    kind = KIND_CIRCLE;
+}
+
+Circle::Circle(Document& document, Pointprim* c, Pointprim* p, const Kind& type, NameCounter& names)
+    : Object(document), center(c), through(p) {
+    setType(type);
+    kind = KIND_CIRCLE;
+    autoName(names);
 }
 
 bool Circle::takePoints(const Pointprim* c, const Pointprim* p) {
@@ -142,14 +150,13 @@ void Circle::draw(PS& ps) {
     if (full) {
         ps.circleD(sx, sy, radius);
     } else {
-        if (!through->isInvisible()) drawShortArc(ps, sx, sy, radius, through->x, through->y);
+        if (through && !through->isInvisible()) drawShortArc(ps, sx, sy, radius, through->x, through->y);
         for (Object* o = next; o; o = o->next) {
             if (!(o->kind & KIND_POINT) || o->isInvisible()) continue;
-            Object* parents[3];
-            int n = o->getParents(parents);
+            Object* room[PARENT_ROOM];
             auto* point = static_cast<Pointprim*>(o);
-            for (int i = 0; i < n; ++i)
-                if (parents[i] == this) drawShortArc(ps, sx, sy, radius, point->x, point->y);
+            for (Object* parent : o->parentList(room))
+                if (parent == this) drawShortArc(ps, sx, sy, radius, point->x, point->y);
         }
     }
     if (showName) {
@@ -193,7 +200,8 @@ const PropertyField circleFields[] = {
 };
 }  // namespace
 
-const PropertySheet circleProperties{.templateId = 109, .helpContext = HELP_PROPERTIES, .fields = circleFields};
+const PropertySheet circleProperties{
+    .templateId = 109, .helpContext = HELP_PROPERTIES, .fields = circleFields, .lineStyle = true};
 
 
 void Circle::archive(StateArchive& a) {

@@ -5,6 +5,7 @@
 // writer and reader, --dump, the storyboard, the palette and the generic
 // creation tool all read these.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,21 @@ struct KindParent {
     std::int16_t slot = 0;    // its place among the factory's and the file's parameters
 };
 
-// What the creation tool refuses as the last pick.
+// What the creation tool refuses as a pick after the first.
 enum class Distinct : std::int8_t {
     Any,      // anything of the kinds asked for
     Points,   // a point that coincides with the first one
     Objects,  // the same object as the first one
+};
+
+// A number the user types after the picks (a radius, a count of corners);
+// the file gives it after the parents.
+struct KindNumber {
+    std::int16_t prompt = 0;   // message the dialog asks with
+    std::int16_t refusal = 0;  // message telling what it takes, when it refuses a value
+    double initial = 1;        // the dialog's first value
+    bool (*accepts)(double value) = nullptr;
+    double (*of)(const Object&) = nullptr;  // a made object's
 };
 
 // The palette's pictures are square, of this many pixels a side.
@@ -51,16 +62,28 @@ struct Kind {
     std::int8_t written[3] = {0, 1, 2};
     // The file gives the point's position after the parents.
     bool placed = false;
+    // More parents than parentCount (a polygon's corners): up to this many,
+    // each further one asked for as the last of parents, in slot order. The
+    // tool closes the list when the first pick is picked again.
+    std::int16_t maxParents = 0;
+    // Typed after the picks; make gets it as x.
+    const KindNumber* number = nullptr;
     // Makes it in the document from its parents in slot order (and the
-    // position): the object the line's first group names.
+    // position): the object the line's first group names. A list of more
+    // than parentCount parents ends with a null.
     Object* (*make)(Document& document, Object* const* parents, double x, double y) = nullptr;
 
-    // A compound's second object, named in the line's second group.
+    // The kind of a compound's further objects; with companionOf one second
+    // object, named in the line's second group.
     const Kind* companion = nullptr;
     Object* (*companionOf)(Object&) = nullptr;
     // Where the companion is there only with some parents (the intersection's
     // twin with a circle): the parents' kinds on a line without its group.
     std::int16_t loneParentKinds = 0;
+    // Companions made with it in a number the typed number says (a regular
+    // polygon's further corners), a group each after the companion's.
+    std::span<Object* const> (*moreCompanionsOf)(Object&) = nullptr;
+    int (*moreCompanionsFor)(double number) = nullptr;
 
     // How the generic creation tool makes it.
     bool madeHidden = false;      // what it makes first is a compound's hidden auxiliary
@@ -86,6 +109,16 @@ struct Kind {
 
     // Whether the generic pick-sequence tool creates it: parents only, no position.
     bool picked() const { return command != 0 && parentCount > 0 && !placed; }
+    bool variable() const { return maxParents > parentCount; }
+    int mostParents() const { return variable() ? maxParents : parentCount; }
+    // The kind mask of parameter (and pick) i.
+    std::int16_t kindsAt(int i) const {
+        for (int p = 0; p < parentCount; ++p)
+            if (parents[p].slot == i) return parents[p].kinds;
+        return parents[parentCount - 1].kinds;
+    }
+    // The parent asked for as pick i.
+    const KindParent& parentAt(int i) const { return parents[i < parentCount ? i : parentCount - 1]; }
     // The help file's anchor of its command.
     std::string helpAnchor() const { return "tool-" + std::to_string(command); }
 };

@@ -3,6 +3,7 @@
 
 #include "files/IO.h"
 
+#include "model/Arcprim.h"
 #include "model/Circle.h"
 #include "model/Commands.h"
 #include "model/Kind.h"
@@ -11,6 +12,7 @@
 #include "model/NameCounter.h"
 #include "model/NumberText.h"
 #include "model/Pointprim.h"
+#include "model/Polygon.h"
 #include "model/PropertySheet.h"
 #include "model/Segment.h"
 #include "model/StateArchive.h"
@@ -38,6 +40,8 @@ Object* make(Document& document, Object* const* parents, double, double) {
 }
 
 bool isSegment(const Object* o) { return o->type == &segmentKind || o->type == &vectorKind; }
+const Arcprim* asArc(const Object* o) { return dynamic_cast<const Arcprim*>(o); }
+const Polygon* asPolygon(const Object* o) { return (o->kind & KIND_POLYGON) ? static_cast<const Polygon*>(o) : nullptr; }
 
 // The palette's pictures (the codes of app/PaletteIcons.cpp): a ruler under what is measured.
 #define RULER                                                                                      \
@@ -74,7 +78,11 @@ KindIO lengthIO(lengthMeasureKind), distanceIO(distanceMeasureKind), pointLineIO
     radiusIO(radiusMeasureKind), perimeterIO(perimeterMeasureKind), areaIO(areaMeasureKind),
     coordinatesIO(coordinatesMeasureKind);
 
-std::int16_t notASegment(Object* const* parents) { return isSegment(parents[0]) ? 0 : 657; }
+std::int16_t notASegment(Object* const* parents) { return isSegment(parents[0]) || asArc(parents[0]) ? 0 : 657; }
+// An arc has a length, but neither a perimeter nor an area of its own.
+std::int16_t anArc(Object* const* parents) {
+    return asArc(parents[0]) || !(parents[0]->kind & (KIND_CIRCLE | KIND_POLYGON)) ? 453 : 0;
+}
 }  // namespace
 
 namespace {
@@ -98,7 +106,7 @@ constinit const Kind lengthMeasureKind{
     .io = &lengthIO,
     .keyword = "length",
     .command = CMD_MEASURE_LENGTH,
-    .parents = {{KIND_LINE, 648, 0}},
+    .parents = {{KIND_LINE | KIND_CIRCLE, 648, 0}},
     .parentCount = 1,
     .make = make<Measure::Length>,
     .refusal = notASegment,
@@ -160,9 +168,10 @@ constinit const Kind perimeterMeasureKind{
     .io = &perimeterIO,
     .keyword = "perimeter",
     .command = CMD_MEASURE_PERIMETER,
-    .parents = {{KIND_CIRCLE, 654, 0}},
+    .parents = {{KIND_CIRCLE | KIND_POLYGON, 654, 0}},
     .parentCount = 1,
     .make = make<Measure::Perimeter>,
+    .refusal = anArc,
     .picture = {"Umfang", circlePicture},
     .properties = &measureProperties,
     .sentence = 662,
@@ -175,9 +184,10 @@ constinit const Kind areaMeasureKind{
     .io = &areaIO,
     .keyword = "area",
     .command = CMD_MEASURE_AREA,
-    .parents = {{KIND_CIRCLE, 655, 0}},
+    .parents = {{KIND_CIRCLE | KIND_POLYGON, 655, 0}},
     .parentCount = 1,
     .make = make<Measure::Area>,
+    .refusal = anArc,
     .picture = {"Flaeche", circlePicture},
     .properties = &measureProperties,
     .sentence = 663,
@@ -227,6 +237,10 @@ void Measurement::recompute() {
     if (!valid) return;
     switch (what) {
     case Measure::Length: {
+        if (const Arcprim* arc = asArc(parents[0])) {
+            value = arc->r * arc->sweep;
+            break;
+        }
         const auto& s = static_cast<const Lineprim&>(*parents[0]);
         value = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
         break;
@@ -247,8 +261,15 @@ void Measurement::recompute() {
         break;
     }
     case Measure::Radius: value = static_cast<const Circle&>(*parents[0]).r; break;
-    case Measure::Perimeter: value = 2 * std::numbers::pi * static_cast<const Circle&>(*parents[0]).r; break;
+    case Measure::Perimeter:
+        if (const Polygon* polygon = asPolygon(parents[0])) value = polygon->perimeter();
+        else value = 2 * std::numbers::pi * static_cast<const Circle&>(*parents[0]).r;
+        break;
     case Measure::Area: {
+        if (const Polygon* polygon = asPolygon(parents[0])) {
+            value = std::fabs(polygon->area());
+            break;
+        }
         const double r = static_cast<const Circle&>(*parents[0]).r;
         value = std::numbers::pi * r * r;
         break;
@@ -275,6 +296,10 @@ const char* Measurement::labelText(char* out, std::size_t n) const {
     const char* a = parents[0]->name;
     switch (what) {
     case Measure::Length: {
+        if (asArc(parents[0])) {
+            std::snprintf(out, n, "b = %s", number);  // an arc's length, as the sheet has it
+            break;
+        }
         const auto& s = static_cast<const Lineprim&>(*parents[0]);
         std::snprintf(out, n, "|%s%s| = %s", s.p1->name.c_str(), s.p2->name.c_str(), number);
         break;
@@ -292,8 +317,22 @@ const char* Measurement::labelText(char* out, std::size_t n) const {
 void Measurement::anchor(double& x, double& y, double& shiftX, double& shiftY) const {
     shiftX = 4;
     shiftY = -12;  // above and right of what it measures
+    if (const Polygon* polygon = asPolygon(parents[0])) {
+        // The middle of its corners; the perimeter under the area.
+        x = y = 0;
+        for (const Object* corner : polygon->corners) x += asPoint(const_cast<Object*>(corner))->x, y += asPoint(const_cast<Object*>(corner))->y;
+        x /= double(polygon->corners.size()), y /= double(polygon->corners.size());
+        shiftY = what == Measure::Perimeter ? 14 : 0;
+        return;
+    }
     switch (what) {
     case Measure::Length: {
+        if (const Arcprim* arc = asArc(parents[0])) {
+            // Beside the middle of the arc.
+            const double middle = arc->startAngle + arc->sweep / 2;
+            x = arc->cx + arc->r * std::cos(middle), y = arc->cy + arc->r * std::sin(middle);
+            break;
+        }
         const auto& s = static_cast<const Lineprim&>(*parents[0]);
         x = (s.x1 + s.x2) / 2, y = (s.y1 + s.y2) / 2;
         break;

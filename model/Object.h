@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 class Document;
 class IO;
@@ -22,8 +23,12 @@ constexpr std::int16_t KIND_POINT = 0x01;
 constexpr std::int16_t KIND_FREE = 0x02;
 constexpr std::int16_t KIND_LINE = 0x04;
 constexpr std::int16_t KIND_CIRCLE = 0x08;
+constexpr std::int16_t KIND_POLYGON = 0x10;  // a closed figure with an area
 constexpr std::int16_t KIND_MOVABLE = 0x20;
 constexpr std::int16_t KIND_AUXILIARY = 0x40;
+
+// The room getParents writes into.
+constexpr int PARENT_ROOM = 3;
 
 // Base of every construction object. The constructor appends the object to
 // its document's list with a provisional name; the list owns it from then on.
@@ -40,7 +45,12 @@ public:
     virtual void draw(PS&) {}
     virtual double distance(double, double) { return 1e10; }
     virtual void recompute() {}
-    virtual std::int16_t getParents(Object** /*out, room for 3*/) { return 0; }
+    virtual std::int16_t getParents(Object** /*out, room for PARENT_ROOM*/) { return 0; }
+    // Every parent: those getParents writes into room, or the list an object
+    // with more of them keeps (a polygon's corners). Read parents through this.
+    virtual std::span<Object* const> parentList(Object** room) {
+        return {room, std::size_t(getParents(room))};
+    }
     virtual Object* owner() { return this; }
     // Whether recomputing the object reads its own state as well as its
     // parents' (a track takes every place it passes): a drag's undo step
@@ -93,6 +103,11 @@ public:
     std::int16_t hidden = 0;
     std::int16_t highlighted = 0;
     std::int16_t traced = 0;
+    // The stroke of a kind whose sheet has a line style: an index into
+    // lineWidthNames and lineStyleNames (0 is the one the screen always had).
+    std::int16_t lineWidth = 0;
+    std::int16_t lineStyle = 0;
+    bool hasLineStyle() const;
 
     // Bookkeeping of the list: position in creation order, next bearer of the same name.
     std::uint64_t sequence = 0;
@@ -101,6 +116,12 @@ public:
 
 // The description of an object of no particular kind.
 extern const Kind objectKind;
+
+// The file's words for the line widths (one, two, three pixels of the
+// screen) and the line styles (solid, dashed, dotted), by index.
+inline constexpr const char* lineWidthNames[] = {"thin", "middle", "thick"};
+inline constexpr const char* lineStyleNames[] = {"solid", "dashed", "dotted"};
+constexpr int LINE_CHOICES = 3;
 
 // Appends a token to a line being written, with a comma unless the line is
 // empty or ends with an opening parenthesis.

@@ -78,3 +78,5 @@ constexpr int REFUSED_NO_OBJECT = 296;
 constexpr int REFUSED_NOTHING_FITTING = 297;
 constexpr int REFUSED_POINT_THERE = 320;
 constexpr int REFUSED_NO_CIRCLE = 453;
+constexpr int REFUSED_TOO_FEW_CORNERS = 500;
+constexpr int REFUSED_CORNER_TWICE = 501;

@@ -7,36 +7,85 @@
 #include "tools/ProgramState.h"
 #include "tools/ToolHost.h"
 
+PickAction::PickAction(const Kind& k)
+    : kind(k), picks(std::size_t(k.mostParents()), nullptr), parents(std::size_t(k.mostParents()) + 1, nullptr) {}
+
 void PickAction::click(long x, long y) {
-    const int count = kind.parentCount;
-    if (state < 1 || state > count) return;
+    const int most = kind.mostParents();
+    if (state < 1 || state > most) return;
     double wx, wy;
     toWorld(x, y, wx, wy);
     const int i = state - 1;
-    if (!pick(wx, wy, picks[i], kind.parents[i].kinds)) return;
-    if (i + 1 < count) {
+    if (!pick(wx, wy, picks[i], kind.parentAt(i).kinds)) return;
+    if (!kind.variable() && i > 0 && refused(i)) return;
+    int count = i + 1;
+    if (kind.variable() && i > 0 && picks[i] == picks[0]) {
+        // The first pick again closes the list.
+        if (i < kind.parentCount) {
+            refuse(REFUSED_TOO_FEW_CORNERS);
+            return;
+        }
+        count = i;
+    } else if (kind.variable() && heldBefore(i)) {
+        refuse(REFUSED_CORNER_TWICE);
+        return;
+    } else if (count < kind.parentCount || (kind.variable() && count < most)) {
         highlight(picks[i]);
         doc().objects.redraw();
         ++state;
         if (i == 0 && kind.penWhilePicking) setCursor(CURSOR_PEN);
-    } else {
-        if (refused(picks[i])) return;
-        state = 1;
-        if (kind.penWhilePicking) setCursor(CURSOR_POINTING);
-        for (int h = 0; h < i; ++h) unhighlight(picks[h]);
-        Object* parents[3];
-        for (int p = 0; p < count; ++p) parents[kind.parents[p].slot] = picks[p];
-        Object* made = kind.make(doc(), parents, 0, 0);
-        if (kind.madeHidden) made->hidden = 1;
-        for (int p = 0; p < count; ++p)
-            if (p != kind.keptPick) picks[p] = nullptr;
-        doc().objects.redraw();
+        showPrompt();
+        return;
     }
+    make(count);
     showPrompt();
 }
 
-bool PickAction::refused(Object* last) {
+bool PickAction::heldBefore(int i) const {
+    for (int h = 0; h < i; ++h)
+        if (picks[h] == picks[i]) return true;
+    return false;
+}
+
+void PickAction::make(int count) {
+    const int held = state - 1;
+    double number = 0;
+    if (kind.number) {
+        // The picks stay in sight while the number is asked for.
+        highlight(picks[held]);
+        doc().objects.redraw();
+        number = kind.number->initial;
+        const bool answered = toolHost.askNumber(*kind.number, number);
+        if (answered && !kind.number->accepts(number)) refuse(kind.number->refusal);
+        if (!answered || !kind.number->accepts(number)) {
+            for (int h = 0; h <= held; ++h) unhighlight(picks[h]);
+            state = 1;
+            if (kind.penWhilePicking) setCursor(CURSOR_POINTING);
+            forgetPicks();
+            doc().objects.redraw();
+            return;
+        }
+        unhighlight(picks[held]);
+    }
+    state = 1;
+    if (kind.penWhilePicking) setCursor(CURSOR_POINTING);
+    for (int h = 0; h < held; ++h) unhighlight(picks[h]);
+    if (kind.variable()) {
+        for (int p = 0; p < count; ++p) parents[p] = picks[p];
+        parents[count] = nullptr;
+    } else {
+        for (int p = 0; p < count; ++p) parents[kind.parents[p].slot] = picks[p];
+    }
+    Object* made = kind.make(doc(), parents.data(), number, 0);
+    if (kind.madeHidden) made->hidden = 1;
+    for (int p = 0; p <= held; ++p)
+        if (p != kind.keptPick) picks[p] = nullptr;
+    doc().objects.redraw();
+}
+
+bool PickAction::refused(int i) {
     Object* first = picks[0];
+    Object* last = picks[i];
     if (kind.distinct == Distinct::Objects && last == first) {
         refuse(REFUSED_SAME_OBJECT);
         return true;
@@ -49,7 +98,8 @@ bool PickAction::refused(Object* last) {
             return true;
         }
     }
-    if (kind.refusal) {
+    // The relation of the parents, once they are all there.
+    if (kind.refusal && i + 1 == kind.parentCount) {
         Object* parents[3] = {};
         for (int p = 0; p < kind.parentCount; ++p) parents[kind.parents[p].slot] = picks[p];
         if (const int message = kind.refusal(parents)) {
@@ -61,7 +111,7 @@ bool PickAction::refused(Object* last) {
 }
 
 void PickAction::showPrompt() {
-    if (state >= 1 && state <= kind.parentCount) prompt(kind.parents[state - 1].prompt);
+    if (state >= 1 && state <= kind.mostParents()) prompt(kind.parentAt(state - 1).prompt);
 }
 
 void PickAction::activate() {
@@ -78,17 +128,17 @@ void PickAction::deactivate() {
 }
 
 bool PickAction::nextPick(int& kindMask, Object*& held) {
-    if (state < 1 || state > kind.parentCount) return false;
-    kindMask = kind.parents[state - 1].kinds;
+    if (state < 1 || state > kind.mostParents()) return false;
+    kindMask = kind.parentAt(state - 1).kinds;
     held = picks[state - 1];
     return true;
 }
 
 bool PickAction::previewing() {
-    return kind.preview && state - 1 >= kind.previewFrom && state <= kind.parentCount;
+    return kind.preview && state - 1 >= kind.previewFrom && state <= kind.mostParents();
 }
 
-void PickAction::drawPreview(PS& ps, double wx, double wy) { kind.preview(ps, picks, state - 1, wx, wy); }
+void PickAction::drawPreview(PS& ps, double wx, double wy) { kind.preview(ps, picks.data(), state - 1, wx, wy); }
 
 void PickAction::forgetPicks() {
     for (Object*& p : picks) p = nullptr;

@@ -2,15 +2,18 @@
 #include "tools/Action.h"
 
 #include <cstdint>
+#include <vector>
 
 struct Kind;
 
 // The creation tool of a kind made from picks alone: it asks for the
 // parents the kind names, in their order and with their prompts, holds them
-// highlighted, previews the object and makes it with the kind's factory.
+// highlighted, previews the object, asks for the number the kind takes and
+// makes it with the kind's factory. A kind of a variable number of parents
+// is made when the first pick is picked again, or with its last one.
 class PickAction : public Action {
 public:
-    explicit PickAction(const Kind& kind) : kind(kind) {}
+    explicit PickAction(const Kind& kind);
 
     void click(long x, long y) override;
     void showPrompt() override;
@@ -28,8 +31,12 @@ public:
     std::int16_t state = 0;
     // The picks in the kind's order; a pick is a hint for the next one in its
     // field until the object is made.
-    Object* picks[3] = {};
+    std::vector<Object*> picks;
 
 private:
-    bool refused(Object* last);
+    // Whether pick i, after the first, is refused; says why.
+    bool refused(int i);
+    bool heldBefore(int i) const;
+    void make(int count);
+    std::vector<Object*> parents;  // the factory's, in slot order
 };

@@ -7,8 +7,9 @@ void noCommand(int) {}
 void noCapture() {}
 Object* noChoice(std::span<Object* const>, double, double) { return nullptr; }
 void noEdit(Object&) {}
+bool noNumber(const KindNumber&, double&) { return false; }
 
-constexpr ToolHost defaults{noCursor, noCursor, noPrompt, noCommand, noCapture, noCapture, noChoice, noEdit};
+constexpr ToolHost defaults{noCursor, noCursor, noPrompt, noCommand, noCapture, noCapture, noChoice, noEdit, noNumber};
 }  // namespace
 
 ToolHost toolHost = defaults;

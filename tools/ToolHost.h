@@ -6,6 +6,7 @@
 #include <span>
 
 class Object;
+struct KindNumber;
 
 // The program's cursor resources.
 enum ToolCursor { CURSOR_PEN = 1, CURSOR_POINTING = 2, CURSOR_GRABBING = 3 };
@@ -23,6 +24,9 @@ struct ToolHost {
     Object* (*choose)(std::span<Object* const> candidates, double wx, double wy);
     // Lets the user change the object's properties; the caller notes the undo step.
     void (*edit)(Object& object);
+    // The number a kind takes after its picks, value its first guess; false:
+    // cancelled. The answer is one the number accepts.
+    bool (*askNumber)(const KindNumber& number, double& value);
 };
 
 extern ToolHost toolHost;

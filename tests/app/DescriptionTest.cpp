@@ -57,7 +57,14 @@ const char* const everyKind =
     "\"m4\"()=radius(\"k\");\n"
     "\"m5\"()=perimeter(\"k\");\n"
     "\"m6\"()=area(\"k\");\n"
-    "\"m7\"()=coordinates(\"A\");\n";
+    "\"m7\"()=coordinates(\"A\");\n"
+    "\"b\"()=arc(\"A\",\"B\",\"C\");\n"
+    "\"hk\"()=semicircle(\"A\",\"B\");\n"
+    "\"rk\"()=radiuscircle(\"P\",1.25);\n"
+    "\"vk\"()=polygon(\"A\",\"B\",\"C\",\"P\");\n"
+    "\"q\"(),\"Q1\"(),\"Q2\"()=regularpolygon(\"A\",\"B\",4);\n"
+    "\"m8\"()=area(\"vk\");\n"
+    "\"m9\"()=length(\"b\");\n";
 
 const char* const described =
     "1. Punkt A\n"
@@ -89,7 +96,14 @@ const char* const described =
     "27. Radius m4 von k\n"
     "28. Umfang m5 von k\n"
     "29. Flächeninhalt m6 von k\n"
-    "30. Koordinaten m7 von A\n";
+    "30. Koordinaten m7 von A\n"
+    "31. Kreisbogen b um A von B bis C\n"
+    "32. Halbkreis hk über [AB]\n"
+    "33. Kreis rk um P mit dem Radius 1,25\n"
+    "34. Vieleck vk mit den Ecken A, B, C und P\n"
+    "35. Vieleck q mit den Ecken A, B, Q1 und Q2\n"
+    "36. Flächeninhalt m8 von vk\n"
+    "37. Länge m9 von b\n";
 
 class Description : public ::testing::Test {
 protected:
@@ -113,8 +127,9 @@ TEST_F(Description, EveryKindWordForWord) { EXPECT_EQ(describeConstruction(doc()
 TEST_F(Description, EveryShownKindHasItsSentence) {
     for (const Kind* k : kinds()) {
         if (!k->sentence) {
-            // Only a compound's hidden auxiliary goes without.
-            EXPECT_NE(k->companion, nullptr) << k->className;
+            // Only a compound's hidden auxiliary goes without, or a further
+            // part its owner's sentence names (a regular polygon's corners).
+            EXPECT_TRUE(k->companion || !k->keyword) << k->className;
             continue;
         }
         const char* text = messageText(k->sentence);

@@ -14,6 +14,7 @@
 #include "model/Point.h"
 #include "model/Pointon.h"
 #include "model/Segment.h"
+#include "model/PropertySheet.h"
 #include "tests/model/ModelFixture.h"
 #include "tools/PickAction.h"
 #include "tools/ProgramState.h"
@@ -81,8 +82,8 @@ std::set<const Kind*> reachableFromKeywords() {
 class KindTest : public ModelTest {};
 
 TEST_F(KindTest, EveryDescriptionIsComplete) {
-    // Twenty-four with keywords, and the second objects of the five compounds.
-    ASSERT_EQ(kinds().size(), 29u);
+    // Twenty-nine with keywords, and the further objects of the six compounds.
+    ASSERT_EQ(kinds().size(), 35u);
     const std::set<const Kind*> reached = reachableFromKeywords();
     std::set<std::string> keywords;
     for (const Kind* k : kinds()) {
@@ -91,7 +92,8 @@ TEST_F(KindTest, EveryDescriptionIsComplete) {
         EXPECT_NE(k->properties, nullptr) << "property fields";
         ASSERT_NE(k->io, nullptr);
         EXPECT_EQ(reached.count(k), 1u) << "neither in a file of its own nor a companion";
-        EXPECT_EQ(k->companion != nullptr, k->companionOf != nullptr);
+        EXPECT_EQ(k->companion != nullptr, k->companionOf || k->moreCompanionsOf);
+        EXPECT_EQ(k->moreCompanionsOf != nullptr, k->moreCompanionsFor != nullptr);
         if (k->companion) {
             EXPECT_NE(k->companion->names, nullptr) << "a read companion is renamed in its family";
         }
@@ -119,6 +121,24 @@ TEST_F(KindTest, EveryDescriptionIsComplete) {
             EXPECT_EQ(std::strlen(k->picture.rows[y]), std::size_t(PALETTE_ICON_SIZE)) << "picture row " << y;
     }
     EXPECT_EQ(findIO("otherintersection"), nullptr);
+}
+
+// Whatever is drawn as a stroke offers its width and style; points and the
+// angle do not.
+TEST_F(KindTest, EveryStrokedKindHasALineStyle) {
+    const std::set<std::string> stroked = {"line",         "ray",        "segment",       "circle",   "parallel",
+                                           "rectangular",  "circle3",    "perpbisector",  "anglebisector",
+                                           "tangent",      "vector",     "locuscurve",    "radiuscircle",
+                                           "polygon",      "regularpolygon", "arc",       "semicircle"};
+    for (const Kind* k : kinds()) {
+        if (!k->keyword) continue;
+        SCOPED_TRACE(k->keyword);
+        // A compound's line is its companion (the parallel's line beside its point).
+        const Kind* drawn = k->companion && !k->names ? k->companion : k;
+        const bool styled = (k->properties && k->properties->lineStyle) ||
+                            (drawn->properties && drawn->properties->lineStyle);
+        EXPECT_EQ(styled, stroked.count(k->keyword) == 1);
+    }
 }
 
 TEST_F(KindTest, EveryCommandIsOfferedAndHelped) {
@@ -158,7 +178,7 @@ TEST_F(KindTest, EveryKeywordIsWrittenAndReadBack) {
     Object* segment = new Segment(doc(), points[1], points[2]);
     for (const Kind* k : kinds()) {
         if (!k->keyword) continue;
-        Object* parents[3];
+        Object* parents[4] = {};  // a list of variable length ends with a null
         int pointsTaken = 0, carriersTaken = 0;
         for (int i = 0; i < k->parentCount; ++i) {
             const KindParent& p = k->parents[i];
@@ -167,9 +187,11 @@ TEST_F(KindTest, EveryKeywordIsWrittenAndReadBack) {
                               : p.kinds == KIND_LINE || carriersTaken++ == 0 ? line : circle;
         }
         if (k->refusal && k->refusal(parents)) std::copy(std::begin(related), std::end(related), parents);
-        if (k->refusal && k->refusal(parents)) parents[0] = segment;  // what only a segment gives
+        // What only a segment, or only a circle of those offered, gives.
+        for (Object* other : {segment, circle})
+            if (k->refusal && k->refusal(parents)) parents[0] = other;
         ASSERT_FALSE(k->refusal && k->refusal(parents)) << k->keyword;
-        Object* made = k->make(doc(), parents, 0.3, 0.05);
+        Object* made = k->make(doc(), parents, k->number ? k->number->initial : 0.3, 0.05);
         EXPECT_EQ(made->type, k);
     }
     const std::string written = constructionText(doc());

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 std::string tokenAt(const char* text, const char** rest = nullptr) {
@@ -68,14 +70,28 @@ TEST(Input, ParseLine) {
         {"", false, 0, 0},
         {"\"A\"=point(1,2);", false, 0, 0},
         {"\"A\"()=point(1,2)", false, 0, 0},
-        {"a(),b(),c(),d(),e(),f(),g(),h()=x(1);", true, 8, 1},
-        {"a(),b(),c(),d(),e(),f(),g(),h(),i()=x(1);", false, 0, 0},
         {"a(1,2,3,4,5,6,7)=x(1);", true, 1, 1},
         {"a(1,2,3,4,5,6,7,8)=x(1);", false, 0, 0},
-        {"a()=x(1,2,3,4,5,6,7,8);", true, 1, 8},
-        {"a()=x(1,2,3,4,5,6,7,8,9);", false, 0, 0},
     };
-    for (const Case& c : cases) {
+    // A regular polygon's groups and a polygon's parameters.
+    auto repeated = [](const char* item, int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += (i ? "," : "") + std::string(item);
+        return s;
+    };
+    const std::string groups = repeated("a()", MAX_LINE_GROUPS) + "=x(1);";
+    const std::string tooManyGroups = repeated("a()", MAX_LINE_GROUPS + 1) + "=x(1);";
+    const std::string parameters = "a()=x(" + repeated("1", MAX_LINE_PARAMETERS) + ");";
+    const std::string tooManyParameters = "a()=x(" + repeated("1", MAX_LINE_PARAMETERS + 1) + ");";
+    const Case limits[] = {
+        {groups.c_str(), true, MAX_LINE_GROUPS, 1},
+        {tooManyGroups.c_str(), false, 0, 0},
+        {parameters.c_str(), true, 1, MAX_LINE_PARAMETERS},
+        {tooManyParameters.c_str(), false, 0, 0},
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.insert(all.end(), std::begin(limits), std::end(limits));
+    for (const Case& c : all) {
         Input& in = input();
         EXPECT_EQ(in.parseLine(c.line), c.ok) << c.line;
         if (!c.ok) continue;

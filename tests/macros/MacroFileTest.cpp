@@ -63,7 +63,17 @@ std::string commentLines(int lastLine) {
     return c + std::string(lastLine, 'y') + "\r\n";
 }
 
+// A polygon's step of a thousand corners, far beyond a line of 499 characters.
+std::string polygonStep() {
+    std::string s = "\"V\"()=polygon(";
+    for (int i = 0; i < 1000; ++i) s += (i ? ",\"" : "\"") + std::string(20, 'n') + std::to_string(i) + "\"";
+    return s + ");\n";
+}
+
 const FileCase fileCases[] = {
+    {"AStepIsReadAsLongAsAConstructionLine",
+     "N:Vieleck\r\n/*\r\n*/\r\n" + twoPoints + "S:" + polygonStep().substr(0, polygonStep().size() - 1) + "\r\n\r\n", true,
+     MacroText{"Vieleck", "", twoPointParameters, {polygonStep()}}},
     {"EmptyComment", "N:Strecke\r\n/*\r\n*/\r\n" + twoPoints + "S:" + "\"S\"()=segment(\"A\",\"B\");\r\n\r\n", true,
      MacroText{"Strecke", "", twoPointParameters, {segmentStep}}},
     {"TwoParagraphs", "N:Mäander\r\n/*\r\näbc\r\n\r\ndef\r\n*/\r\n", true, MacroText{"Mäander", "äbc\r\ndef", {}, {}}},

@@ -3,8 +3,13 @@
 // moving it, kept in the file.
 #include "ModelFixture.h"
 #include "files/ConstructionFile.h"
+#include "model/Arc.h"
 #include "model/Circle.h"
+#include "model/Polygon.h"
+#include "model/RegularPolygon.h"
+#include "model/Semicircle.h"
 #include "model/Intersection.h"
+#include "model/Kind.h"
 #include "model/Line.h"
 #include "model/Measurement.h"
 #include "model/NumberText.h"
@@ -103,6 +108,36 @@ TEST_F(MeasurementTest, ValuesAndLabelsTable) {
         EXPECT_NEAR(c.made->value, c.value, 1e-12);
         EXPECT_EQ(label(*c.made), c.text);
     }
+    // Polygons and arcs: the triangle A(0, 0), (4, 0), (0, 3) has sides 4, 3
+    // and 5; a quarter of the circle of radius 2 is π long, half the unit circle too.
+    Object* triangle[] = {a, named(4, 0, "T"), named(0, 3, "U")};
+    auto* poly = new Polygon(doc(), triangle);
+    auto* square = new RegularPolygon(doc(), a, named(2, 0, "E"), 4);
+    auto* quarter = new Arc(doc(), a, named(2, 0, "F"), named(0, 5, "G"));
+    auto* half = new Semicircle(doc(), named(-1, 0, "H"), named(1, 0, "I"));
+    const Case more[] = {
+        {new Measurement(doc(), Measure::Perimeter, poly, nullptr), 12, "u = 12"},
+        {new Measurement(doc(), Measure::Area, poly, nullptr), 6, "A = 6"},
+        {new Measurement(doc(), Measure::Perimeter, square, nullptr), 8, "u = 8"},
+        {new Measurement(doc(), Measure::Area, square, nullptr), 4, "A = 4"},
+        {new Measurement(doc(), Measure::Length, quarter, nullptr), std::numbers::pi, "b = 3,14"},
+        {new Measurement(doc(), Measure::Length, half, nullptr), std::numbers::pi, "b = 3,14"},
+        {new Measurement(doc(), Measure::Radius, quarter, nullptr), 2, "r = 2"},
+    };
+    for (const Case& c : more) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(c.made->valid);
+        EXPECT_NEAR(c.made->value, c.value, 1e-12);
+        EXPECT_EQ(label(*c.made), c.text);
+    }
+    // What a kind cannot measure is refused: a line's length, an arc's area.
+    Object* line[] = {g};
+    Object* arc[] = {quarter};
+    EXPECT_NE(lengthMeasureKind.refusal(line), 0);
+    EXPECT_EQ(lengthMeasureKind.refusal(arc), 0);
+    EXPECT_NE(areaMeasureKind.refusal(arc), 0);
+    EXPECT_NE(perimeterMeasureKind.refusal(arc), 0);
+
     // A point on the line is at no distance; the setting changes every label.
     moveTo(p, -2, -2);
     Decimals four(4);

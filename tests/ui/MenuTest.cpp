@@ -132,15 +132,15 @@ void collect(Handle m, std::map<int, int>& counts) {
 TEST_F(MenuTest, ResourceHoldsTheWholeMenu) {
     const char* titles[] = {"&Datei", "&Objekte", "&Konstruktionen", "&Optionen",
                             "Ma&kro-Definition", "&Makros", "&Hilfe"};
-    const char* shapes[] = {"IIIIIII-II-I", "IIIIII-IIIII-IP", "IIII-IIIIII-II-IP", "II-IIIIPPIII-II-PP-I",
+    const char* shapes[] = {"IIIIIII-II-I", "IIIIIIII-IIIIIII-IP", "IIIII-IIIIII-II-IP", "II-IIIIPPIII-II-PP-I",
                             "III-II-I", "II-", "III-I"};
     for (int i = 0; i < 7; ++i) {
         EXPECT_STREQ(menuItemText(menu.handle, i), titles[i]);
         EXPECT_EQ(shape(menuPopup(menu.handle, i)), shapes[i]) << titles[i];
     }
-    EXPECT_STREQ(menuItemText(menuPopup(menu.handle, 2), 8), "Orts&kurve \tU");
-    const Handle steps = menuPopup(menuPopup(menu.handle, 2), 16);
-    EXPECT_STREQ(menuItemText(menuPopup(menu.handle, 2), 16), "Schri&tte");
+    EXPECT_STREQ(menuItemText(menuPopup(menu.handle, 2), 9), "Orts&kurve \tU");
+    const Handle steps = menuPopup(menuPopup(menu.handle, 2), 17);
+    EXPECT_STREQ(menuItemText(menuPopup(menu.handle, 2), 17), "Schri&tte");
     EXPECT_EQ(shape(steps), "IIII");
     const Handle options = menuPopup(menu.handle, 3);
     EXPECT_STREQ(menuItemText(options, 0), "&Rückgängig \t^Z");
@@ -151,14 +151,14 @@ TEST_F(MenuTest, ResourceHoldsTheWholeMenu) {
     EXPECT_STREQ(menuItemText(options, 16), "&Zoom");
     EXPECT_STREQ(menuItemText(options, 17), "&Verschieben");
     EXPECT_EQ(shape(menuPopup(options, 7)), "IIIIIII");
-    EXPECT_STREQ(menuItemText(menuPopup(menuPopup(menu.handle, 1), 14), 2), "Abstand von einer &Geraden");
+    EXPECT_STREQ(menuItemText(menuPopup(menuPopup(menu.handle, 1), 18), 2), "Abstand von einer &Geraden");
     EXPECT_STREQ(menuItemText(menuPopup(menu.handle, 0), 1), "&Öffnen \t^O");
     EXPECT_STREQ(menuItemText(steps, 3), "10 zurück \t^BildZurück");
 
     std::map<int, int> counts;
     collect(menu.handle, counts);
-    const int commands[] = {4005, 1001, 1003, 1004, 1005, 1006, 1007, 106,  7203, 1002, 2001, 2002, 2003, 2004, 2104, 2005, 2006,
-                            2007, 2008, 7018, 2009, 2010, 3020, 2101, 2102, 2103, 3001, 3002, 3003, 2131, 3004, 3005, 3007, 3006,
+    const int commands[] = {4005, 1001, 1003, 1004, 1005, 1006, 1007, 106,  7203, 1002, 2001, 2002, 2003, 2004, 2104, 2005, 2121, 2122, 2006, 2111, 2112,
+                            2007, 2008, 7018, 2009, 2010, 3020, 2101, 2102, 2103, 2123, 3001, 3002, 3003, 2131, 3004, 3005, 3007, 3006,
                             4006, 4008, 4007, 4009, 4010, 7301, 7302, 4001, 4002, 4100, 7303, 7012, 7015, 7013,
                             7014, 7016, 7017, 7010, 7019, 7011, 4004, 7007, 7008, 7004, 7003, 7001, 7002, 7009, 5001,
                             5002, 5003, 5005, 5006, 102,  7102, 7101, 103,  104,  105,
@@ -204,6 +204,7 @@ TEST(Accelerators, TableHundredKnowsTheKeys) {
         {pressed(VK_NEXT, true), 4009}, {pressed(VK_PRIOR, true), 4010}, {pressed(VK_DELETE), 3006},
         {pressed(VK_BACK), 4004},     {pressed(VK_ESCAPE), 4100},   {pressed(VK_F1), 103},
         {pressed(VK_F10, true), 5006}, {pressed('Z', true), 7301}, {pressed('Y', true), 7302},
+        {typed('c'), 2111},           {typed('2'), 2112},
         {typed('z'), 0},              {typed('#'), 0},             {pressed(VK_F1, false, true), 0},
         {altP, 0},                    {pressed(VK_F11), 0},
     };
@@ -214,10 +215,10 @@ TEST(Accelerators, TableHundredKnowsTheKeys) {
     std::set<int> commands;
     for (const AcceleratorEntry& e : programAccelerators()[0].entries) commands.insert(e.command);
     const std::set<int> expected = {1001, 1003, 1004, 7203, 1002, 2001, 2002, 2003, 2004, 2005, 2006, 2007,
-                                    2008, 7018, 2009, 2010, 3020, 2101, 2102, 2103, 2104, 3001, 3002, 3003, 2131, 3004, 3005, 3007, 3006,
+                                    2008, 7018, 2009, 2010, 3020, 2101, 2102, 2103, 2104, 2121, 2122, 2123, 3001, 3002, 3003, 2131, 3004, 3005, 3007, 3006,
                                     4006, 4008, 4007, 4009, 4010, 4001, 4002, 4100, 7012, 7015, 7013, 7014,
                                     7016, 7017, 7010, 7011, 4004, 7007, 7008, 7004, 7003, 7001, 7002, 5001,
-                                    5002, 5003, 5005, 5006, 7102, 7101, 103, 7301, 7302};
+                                    5002, 5003, 5005, 5006, 7102, 7101, 103, 7301, 7302, 2111, 2112};
     EXPECT_EQ(commands, expected);
 }
 

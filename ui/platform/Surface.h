@@ -84,6 +84,9 @@ void drawArc(Surface* surface, const PenData& pen, double cx, double cy, double 
 // Pixels [x0, x1) × [y0, y1) filled with fill, the border in the pen.
 void drawRectangle(Surface* surface, const PenData& pen, double x0, double y0, double x1,
                    double y1, std::uint32_t fill);
+// The polygon of n corners (x, y pairs) filled with fill mixed over what is
+// there, weight of 256 parts; no border.
+void fillPolygon(Surface* surface, const double* xy, int n, std::uint32_t fill, int weight);
 // Text (UTF-8, n bytes) with its top left corner at (x, y), no background.
 void drawText(Surface* surface, double x, double y, const char* s, int n, std::uint32_t color);
 // Copies the whole raster picture of from onto to, top left at (x, y).

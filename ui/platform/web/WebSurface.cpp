@@ -125,13 +125,24 @@ void drawPathLine(Surface* s, const PenData& pen, double ax, double ay, double b
 
 void strokePath(Surface*, const PenData&) {}
 
+void fillPolygon(Surface* s, const double* xy, int n, std::uint32_t fill, int weight) {
+    if (n < 3) return;
+    thread_local std::vector<double> moved;
+    moved.assign(xy, xy + 2 * n);
+    for (int i = 0; i < n; ++i) {
+        moved[2 * i] += s->originX;
+        moved[2 * i + 1] += s->originY;
+    }
+    raster::blendPolygon(s->target, canvasPixel(fill), weight, moved.data(), n);
+}
+
 void drawPixel(Surface* s, double x, double y, std::uint32_t color) {
     raster::scaledPixel(s->target, canvasPixel(color), x + s->originX, y + s->originY, 1);
 }
 
 void drawEllipse(Surface* s, const PenData& pen, double cx, double cy, double a, double b) {
     raster::stampedEllipse(s->target, canvasPixel(pen.color), cx + s->originX, cy + s->originY, a, b,
-                           nullptr, 1);
+                           nullptr, 1, pen.width, pen.style);
 }
 
 void drawArc(Surface* s, const PenData& pen, double cx, double cy, double a, double b, double sx, double sy,
@@ -140,7 +151,7 @@ void drawArc(Surface* s, const PenData& pen, double cx, double cy, double a, dou
     if ((sx == 0 && sy == 0) || (ex == 0 && ey == 0)) return;
     const raster::ArcRange arc = raster::makeArcRange(sx, sy, ex, ey);
     raster::stampedEllipse(s->target, canvasPixel(pen.color), cx + s->originX, cy + s->originY, a, b, &arc,
-                           1);
+                           1, pen.width, pen.style);
 }
 
 void drawRectangle(Surface* s, const PenData& pen, double x0, double y0, double x1, double y1,
