@@ -1,6 +1,7 @@
 #include "app/Description.h"
 
 #include "app/MainWindow.h"
+#include "app/PrintCommands.h"
 #include "model/Document.h"
 #include "model/Circle.h"
 #include "model/Kind.h"
@@ -117,6 +118,18 @@ public:
 private:
     const std::string& text;
 };
+
+class PrintButton : public ButtonItem {
+public:
+    PrintButton(int control, Dialog* dialog, const std::string& text) : ButtonItem(control, dialog), text(text) {}
+    bool command(platform::Handle handle, unsigned notification) override {
+        printText(text);
+        return ButtonItem::command(handle, notification);
+    }
+
+private:
+    const std::string& text;
+};
 }  // namespace
 
 void showDescription() {
@@ -126,5 +139,6 @@ void showDescription() {
     MultilineItem shown(101, &dialog, text.c_str());
     shown.setReadOnly();
     CopyButton copy(102, &dialog, text);
+    PrintButton print(103, &dialog, text);
     dialog.run();
 }
