@@ -128,9 +128,13 @@ void chooseDecimals() {
     doc().objects.redraw();
 }
 
+void readDecimalsSetting() {
+    const int d = profile.readNumber(DECIMALS_KEY, 2);
+    measureDecimals = d >= 0 && d <= MAX_DECIMALS ? d : 2;
+}
+
 void loadDecimalsSetting() {
-    const long d = profile.readNumber(DECIMALS_KEY, 2);
-    measureDecimals = d >= 0 && d <= MAX_DECIMALS ? int(d) : 2;
+    readDecimalsSetting();
     showDecimals();
 }
 

@@ -15,6 +15,7 @@ void togglePreview();      // CMD_PREVIEW: hover and preview while constructing
 void loadPreviewSetting();
 void chooseDecimals();       // CMD_DECIMALS_0..6: the measurements' decimals
 void loadDecimalsSetting();
+void readDecimalsSetting();  // the setting alone, without the menu
 void chooseColor();        // the six CMD_COLOR_ commands
 void clearAllTracks();     // CMD_CLEAR_TRACKS, CMD_CLEAR_TRACKS_TOO
 void zoomInCommand();      // CMD_ZOOM_IN

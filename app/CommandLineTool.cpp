@@ -1,4 +1,5 @@
 #include "app/CommandLineTool.h"
+#include "app/AppCommands.h"
 #include "app/Description.h"
 
 #include "app/FileCommands.h"
@@ -665,6 +666,8 @@ int runCommandLineTool(int argc, char** argv) {
     setMessageTable(programMessages);
     // Nothing asks a question: every message box is answered at once.
     automation::setActive(true);
+    // Pictures show measurements with the decimals the program is set to.
+    readDecimalsSetting();
     int status = runCommandLineTool(argc, argv, std::cout, std::cerr);
     std::cout.flush();
     return status;

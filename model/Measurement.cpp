@@ -54,6 +54,12 @@ const char* const lengthPicture[KIND_PICTURE_SIZE] = {
     "  ###              ###  ", "                        ", "                        ", "                        ",
     "                        ", "                        ", "                        ", "                        ",
     "                        ", RULER};
+const char* const distancePicture[KIND_PICTURE_SIZE] = {
+    "                        ", "                        ", "                        ", "  ###                   ",
+    " #####                  ", " #####o                 ", "  ###  o o o o o o  ### ", "                  ##### ",
+    "                  ##### ", "                   ###  ", "                        ", "                        ",
+    "                        ", "                        ", "                        ", "                        ",
+    "                        ", RULER};
 const char* const pointLinePicture[KIND_PICTURE_SIZE] = {
     "                        ", "          ###           ", "         #####          ", "          ###           ",
     "           o            ", "           o            ", "           o            ", "           o            ",
@@ -126,7 +132,7 @@ constinit const Kind distanceMeasureKind{
     .parentCount = 2,
     .make = make<Measure::Distance>,
     .distinct = Distinct::Objects,
-    .picture = {"Abstand", lengthPicture},
+    .picture = {"Abstand", distancePicture},
     .properties = &measureProperties,
     .sentence = 659,
 };
