@@ -56,6 +56,7 @@ void report(benchmark::State& state) {
         double(doc().objects.count()),
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.SetComplexityN(doc().objects.count());
+    reportDrawThreads(state);
 }
 
 void BM_Recompute(benchmark::State& state) {
@@ -125,10 +126,10 @@ void measured(benchmark::internal::Benchmark* b) {
 }  // namespace
 
 BENCHMARK(BM_Recompute)->Apply(sizes);
-BENCHMARK(BM_Draw)->Apply(sizes);
-BENCHMARK(BM_DragStep)->Apply(sizes);
+BENCHMARK(BM_Draw)->Apply(sizes)->Apply(wallAndAllThreadsCpu);
+BENCHMARK(BM_DragStep)->Apply(sizes)->Apply(wallAndAllThreadsCpu);
 BENCHMARK(BM_Recompute)->Apply(newKinds)->Name("BM_RecomputeNewKinds");
-BENCHMARK(BM_Draw)->Apply(newKinds)->Name("BM_DrawNewKinds");
-BENCHMARK(BM_DragStep)->Apply(newKinds)->Name("BM_DragStepNewKinds");
-BENCHMARK(BM_DragStep)->Apply(measured)->Name("BM_DragStepMeasured");
+BENCHMARK(BM_Draw)->Apply(newKinds)->Apply(wallAndAllThreadsCpu)->Name("BM_DrawNewKinds");
+BENCHMARK(BM_DragStep)->Apply(newKinds)->Apply(wallAndAllThreadsCpu)->Name("BM_DragStepNewKinds");
+BENCHMARK(BM_DragStep)->Apply(measured)->Apply(wallAndAllThreadsCpu)->Name("BM_DragStepMeasured");
 BENCHMARK(BM_Create)->Apply(sizes);
