@@ -111,6 +111,33 @@ void loadPreviewSetting() {
     commandMenu.check(CMD_PREVIEW, on);
 }
 
+namespace {
+constexpr const char* DECIMALS_KEY = "decimals";
+
+void showDecimals() {
+    for (int d = 0; d <= MAX_DECIMALS; ++d) commandMenu.check(CMD_DECIMALS_0 + d, d == measureDecimals);
+}
+}  // namespace
+
+void chooseDecimals() {
+    const int d = commandMenu.lastCommand - CMD_DECIMALS_0;
+    if (d < 0 || d > MAX_DECIMALS) return;
+    measureDecimals = d;
+    profile.writeNumber(DECIMALS_KEY, d);
+    showDecimals();
+    doc().objects.redraw();
+}
+
+void readDecimalsSetting() {
+    const int d = profile.readNumber(DECIMALS_KEY, 2);
+    measureDecimals = d >= 0 && d <= MAX_DECIMALS ? d : 2;
+}
+
+void loadDecimalsSetting() {
+    readDecimalsSetting();
+    showDecimals();
+}
+
 int colorOfCommand(int command) {
     switch (command) {
     case CMD_COLOR_BLACK: return 0;

@@ -13,6 +13,9 @@ void toggleShowHidden();   // CMD_SHOW_HIDDEN
 void togglePreview();      // CMD_PREVIEW: hover and preview while constructing
 // The setting of CMD_PREVIEW from the settings file, and its check mark.
 void loadPreviewSetting();
+void chooseDecimals();       // CMD_DECIMALS_0..6: the measurements' decimals
+void loadDecimalsSetting();
+void readDecimalsSetting();  // the setting alone, without the menu
 void chooseColor();        // the six CMD_COLOR_ commands
 void clearAllTracks();     // CMD_CLEAR_TRACKS, CMD_CLEAR_TRACKS_TOO
 void zoomInCommand();      // CMD_ZOOM_IN

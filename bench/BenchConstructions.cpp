@@ -7,6 +7,7 @@
 #include "model/Document.h"
 #include "model/Intersection.h"
 #include "model/Line.h"
+#include "model/Measurement.h"
 #include "model/Middle.h"
 #include "model/NameCounter.h"
 #include "model/ObjectList.h"
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 // Each group is a triangle of the previous chain point and two corners of
 // a square: its medians (segments of midpoints) meet in the centroid, which
@@ -140,6 +142,31 @@ Point* buildArcs(int n) {
     }
     return moved;
 }
+
+// The spread shape with n / 10 measurements among it, each of what a group made.
+Point* buildMeasured(int n) {
+    Point* moved = buildSpread(n - n / 10);
+    std::vector<Object*> objects;
+    for (Object* o = doc().objects.head; o; o = o->next) objects.push_back(o);
+    Object* lastPoint = moved;
+    int made = 0;
+    for (std::size_t i = 0; made < n / 10; i = (i + 1) % objects.size()) {
+        Object* o = objects[i];
+        const Measure what = Measure(made % 7);
+        Object* first = nullptr;
+        Object* second = nullptr;
+        if (o->type == &segmentKind && what == Measure::Length) first = o;
+        else if ((o->kind & KIND_CIRCLE) && (what == Measure::Radius || what == Measure::Perimeter || what == Measure::Area)) first = o;
+        else if ((o->kind & KIND_POINT) && what == Measure::Distance && o != lastPoint) first = o, second = lastPoint;
+        else if ((o->kind & KIND_POINT) && what == Measure::Coordinates) first = o;
+        else if ((o->kind & KIND_LINE) && what == Measure::PointLine) first = lastPoint, second = o;
+        if (o->kind & KIND_POINT) lastPoint = o;
+        if (!first) continue;
+        new Measurement(doc(), what, first, second);
+        ++made;
+    }
+    return moved;
+}
 }  // namespace
 
 Point* buildBenchConstruction(int n, BenchShape shape) {
@@ -149,6 +176,7 @@ Point* buildBenchConstruction(int n, BenchShape shape) {
     if (shape == BENCH_BISECTORS) return buildBisectors(n);
     if (shape == BENCH_POLYGONS) return buildPolygons(n);
     if (shape == BENCH_ARCS) return buildArcs(n);
+    if (shape == BENCH_MEASURED) return buildMeasured(n);
     Point* corners[4] = {new Point(doc(), -1, -1), new Point(doc(), 1, -1), new Point(doc(), 1, 1), new Point(doc(), -1, 1)};
     Point* moved = new Point(doc(), 0.1, 0.2);
     Pointprim* prev = moved;

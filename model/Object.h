@@ -23,6 +23,7 @@ constexpr std::int16_t KIND_POINT = 0x01;
 constexpr std::int16_t KIND_FREE = 0x02;
 constexpr std::int16_t KIND_LINE = 0x04;
 constexpr std::int16_t KIND_CIRCLE = 0x08;
+constexpr std::int16_t KIND_POLYGON = 0x10;  // a closed figure with an area
 constexpr std::int16_t KIND_MOVABLE = 0x20;
 constexpr std::int16_t KIND_AUXILIARY = 0x40;
 
@@ -56,6 +57,10 @@ public:
     // must then keep its state rather than recompute it.
     virtual bool keepsOwnState() const { return traced != 0; }
     virtual bool project(double&, double&) { return true; }
+    // Where the move tool took hold of what it drags, and where it puts it
+    // (a point, a label).
+    virtual void grabbedAt(double, double) {}
+    virtual void dragTo(double, double) {}
     // Told before every picture while the list follows the object
     // (ObjectList::follow): for what is shaped by the view itself.
     virtual void viewChanged() {}

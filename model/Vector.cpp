@@ -70,6 +70,7 @@ constinit const Kind vectorKind{
         n.insert(n.end(), {v.x2 - v.x1, v.y2 - v.y1});
     },
     .properties = &lineProperties,
+    .sentence = 685,
 };
 
 Vector::Vector(Document& document, Pointprim* a, Pointprim* b) : Segment(document, a, b, vectorKind, vectorCounter) {}
