@@ -67,7 +67,7 @@ public:
     virtual void writeOptions(String& /*line*/) {}
     virtual bool readOption(const char* /*token*/) { return false; }
     // What the property dialog shows and changes (its kind's); null: none.
-    const PropertySheet* properties() const;
+    virtual const PropertySheet* properties() const;
     // Saves or restores what an edit or a drag can change (not the name, not the
     // parents); each class adds its own fields behind those of its base.
     virtual void archive(StateArchive& a);
@@ -104,8 +104,10 @@ public:
     Object* sameName = nullptr;
 };
 
-// The description of an object of no particular kind.
+// The description of an object of no particular kind, and its name family
+// (every object's first, provisional name).
 extern const Kind objectKind;
+extern NameCounter objectCounter;
 
 // Appends a token to a line being written, with a comma unless the line is
 // empty or ends with an opening parenthesis.

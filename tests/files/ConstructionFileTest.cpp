@@ -121,14 +121,15 @@ TEST_F(ConstructionFile, EmptyConstructionIsThreeLines) {
     EXPECT_EQ(constructionText(doc()), head);
 }
 
-TEST_F(ConstructionFile, RegistryHoldsTheTwentyReaders) {
+TEST_F(ConstructionFile, RegistryHoldsEveryReader) {
     const char* keywords[] = {"point", "line", "ray", "segment", "circle", "middle", "intersection",
                               "parallel", "rectangular", "pointon", "circle3", "angle",
                               "perpbisector", "anglebisector", "tangent", "vector", "locuscurve",
-                              "radiuscircle", "polygon", "regularpolygon"};
+                              "radiuscircle", "polygon", "regularpolygon", "reflect", "pointreflect",
+                              "rotate", "translate", "dilate"};
     int n = 0;
     for (IO* io = ioRegistry(); io; io = io->next) ++n;
-    EXPECT_EQ(n, 20);
+    EXPECT_EQ(n, 25);
     for (const char* k : keywords) EXPECT_NE(findIO(k), nullptr) << k;
     EXPECT_EQ(findIO("otherintersection"), nullptr);
     EXPECT_EQ(findIO("othertangent"), nullptr);

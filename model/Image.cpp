@@ -1,0 +1,221 @@
+#include "model/Image.h"
+#include "model/Document.h"
+
+#include "model/Circle.h"
+#include "model/Kind.h"
+#include "model/Length.h"
+#include "model/Line.h"
+#include "model/ObjectList.h"
+#include "model/Point.h"
+#include "model/Preview.h"
+#include "model/PropertySheet.h"
+#include "model/Ray.h"
+#include "model/Segment.h"
+#include "model/Vector.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The original's name with a prime; where that is taken or too long for a
+// file, the family's automatic name.
+void nameImage(Object& image, const Object& original, NameCounter& family) {
+    const std::string primed = std::string(original.name.c_str()) + "'";
+    if (nameFitsFile(primed.c_str()) && !image.doc->objects.nameTaken(primed.c_str(), &image) &&
+        image.setName(primed.c_str()))
+        return;
+    image.autoName(original.type->names ? *original.type->names : family);
+}
+
+class ImagePoint : public Pointprim, public Mapped {
+public:
+    ImagePoint(Document& document, const Kind& k, Pointprim* o, const Mapping& m) : Pointprim(document, 0, 0) {
+        original = o;
+        map = m;
+        setType(k);
+        nameImage(*this, *o, pointCounter);
+        ImagePoint::recompute();
+    }
+    void recompute() override {
+        valid = 0;
+        Transform t;
+        const auto* o = static_cast<const Pointprim*>(original);
+        if (!o->valid || !map.transform(t)) return;
+        double nx = o->x, ny = o->y;
+        t.apply(nx, ny);
+        valid = 1;
+        setComputedPosition(nx, ny);
+    }
+    std::int16_t getParents(Object** out) override { return parents(out); }
+    const PropertySheet* properties() const override { return &pointProperties; }
+};
+
+// Lines of every kind: the carrier's two points mapped. The placeholders
+// handed to the family's constructor are the original's points; nothing
+// reads them after the first recompute.
+template <class Base>
+class ImageLine : public Base, public Mapped {
+public:
+    ImageLine(Document& document, const Kind& k, Lineprim* o, const Mapping& m)
+        : Base(document, o->p1, o->p2, k, objectCounter) {
+        original = o;
+        map = m;
+        nameImage(*this, *o, lineCounter);
+        ImageLine::recompute();
+    }
+    void recompute() override {
+        this->valid = 0;
+        Transform t;
+        const auto* o = static_cast<const Lineprim*>(original);
+        if (!o->valid || !map.transform(t)) return;
+        double ax = o->x1, ay = o->y1, bx = o->x2, by = o->y2;
+        t.apply(ax, ay);
+        t.apply(bx, by);
+        const double d = lengthOf(bx - ax, by - ay);
+        if (!(d >= 1e-10) || !std::isfinite(d)) return;
+        this->x1 = ax;
+        this->y1 = ay;
+        this->x2 = bx;
+        this->y2 = by;
+        this->dx = (bx - ax) / d;
+        this->dy = (by - ay) / d;
+        this->length = d;
+        this->valid = 1;
+    }
+    std::int16_t getParents(Object** out) override { return parents(out); }
+    const PropertySheet* properties() const override { return &lineProperties; }
+};
+
+class ImageCircle : public Circle, public Mapped {
+public:
+    ImageCircle(Document& document, const Kind& k, Circle* o, const Mapping& m) : Circle(document, o->center, o->r) {
+        original = o;
+        map = m;
+        setType(k);
+        nameImage(*this, *o, circleCounter);
+        ImageCircle::recompute();
+    }
+    void recompute() override {
+        valid = 0;
+        Transform t;
+        const auto* o = static_cast<const Circle*>(original);
+        if (!o->valid || !map.transform(t)) return;
+        double nx = o->cx, ny = o->cy;
+        t.apply(nx, ny);
+        const double radius = o->r * t.scale();
+        if (!std::isfinite(radius) || !std::isfinite(nx) || !std::isfinite(ny)) return;
+        cx = nx;
+        cy = ny;
+        r = radius;
+        px = cx + r;
+        py = cy;
+        valid = std::isfinite(px);
+    }
+    std::int16_t getParents(Object** out) override { return parents(out); }
+    const PropertySheet* properties() const override { return &circleProperties; }
+};
+
+}  // namespace
+
+bool mappable(const Object& o) { return (o.kind & (KIND_POINT | KIND_LINE | KIND_CIRCLE)) != 0; }
+
+Object* makeImage(Document& document, const Kind& kind, Object* o, const Mapping& map) {
+    if (o->kind & KIND_POINT) return new ImagePoint(document, kind, static_cast<Pointprim*>(o), map);
+    if (o->kind & KIND_CIRCLE) return new ImageCircle(document, kind, static_cast<Circle*>(o), map);
+    if (!(o->kind & KIND_LINE)) return nullptr;
+    auto* l = static_cast<Lineprim*>(o);
+    if (dynamic_cast<Vector*>(o)) return new ImageLine<Vector>(document, kind, l, map);
+    if (dynamic_cast<Segment*>(o)) return new ImageLine<Segment>(document, kind, l, map);
+    if (dynamic_cast<Ray*>(o)) return new ImageLine<Ray>(document, kind, l, map);
+    return new ImageLine<Line>(document, kind, l, map);
+}
+
+void dumpImage(const Object& o, std::vector<double>& n) {
+    if (o.kind & KIND_LINE) {
+        const auto& l = static_cast<const Lineprim&>(o);
+        n.insert(n.end(), {l.x1, l.y1, l.x2, l.y2});
+    } else if (o.kind & KIND_CIRCLE) {
+        const auto& c = static_cast<const Circle&>(o);
+        n.insert(n.end(), {c.cx, c.cy});
+    }
+}
+
+void previewImage(PS& ps, Object& o, MapType type, double wx, double wy) {
+    const Document& document = *o.doc;
+    Transform t;
+    if (type == MapType::PointReflect) {
+        t.a = t.d = -1;
+        t.e = 2 * wx;
+        t.f = 2 * wy;
+    } else {
+        Object* found = nullptr;
+        if (document.objects.peekAt(wx, wy, nullptr, KIND_LINE, found) == 0 || !found) return;
+        if (type == MapType::Translate && !dynamic_cast<Vector*>(found)) return;
+        if (!Mapping{type, found, 0}.transform(t)) return;
+    }
+    if (!o.valid) return;
+    if (o.kind & KIND_POINT) {
+        const auto& p = static_cast<const Pointprim&>(o);
+        double x = p.x, y = p.y;
+        t.apply(x, y);
+        preview::point(ps, document, x, y);
+    } else if (o.kind & KIND_CIRCLE) {
+        const auto& c = static_cast<const Circle&>(o);
+        double x = c.cx, y = c.cy;
+        t.apply(x, y);
+        preview::circle(ps, document, x, y, c.r * t.scale());
+    } else if (o.kind & KIND_LINE) {
+        const auto& l = static_cast<const Lineprim&>(o);
+        double ax = l.x1, ay = l.y1, bx = l.x2, by = l.y2;
+        t.apply(ax, ay);
+        t.apply(bx, by);
+        if (dynamic_cast<const Vector*>(&o)) preview::vector(ps, document, ax, ay, bx, by);
+        else if (dynamic_cast<const Segment*>(&o)) preview::segment(ps, document, ax, ay, bx, by);
+        else if (dynamic_cast<const Ray*>(&o)) preview::ray(ps, document, ax, ay, bx, by);
+        else preview::line(ps, document, ax, ay, bx - ax, by - ay);
+    }
+}
+
+namespace {
+bool sameMapping(const Object& image, const Kind& kind, const Mapping& m) {
+    const auto* i = dynamic_cast<const Mapped*>(&image);
+    return i && image.type == &kind && i->map.by == m.by && i->map.number == m.number;
+}
+
+const Object* latest(const Document& document) {
+    for (const Object* o = document.objects.tail; o; o = o->prev)
+        if (dynamic_cast<const Mapped*>(o)) return o;
+    return nullptr;
+}
+}  // namespace
+
+bool hasImage(const Document& document) { return latest(document) != nullptr; }
+
+int mapFigure(Document& document) {
+    const Object* model = latest(document);
+    if (!model) return 0;
+    const Kind& kind = *model->type;
+    const Mapping map = dynamic_cast<const Mapped&>(*model).map;
+    std::vector<Object*> figure, done;
+    bool coloured = false;
+    for (Object* o = document.objects.head; o; o = o->next) {
+        if (sameMapping(*o, kind, map)) {
+            done.push_back(static_cast<Mapped*>(dynamic_cast<Mapped*>(o))->original);
+            continue;
+        }
+        if (o == map.by || !mappable(*o) || o->isInvisible()) continue;
+        figure.push_back(o);
+        coloured = coloured || o->color == document.currentColor;
+    }
+    int made = 0;
+    for (Object* o : figure) {
+        if (coloured && o->color != document.currentColor) continue;
+        if (std::find(done.begin(), done.end(), o) != done.end()) continue;
+        makeImage(document, kind, o, map);
+        ++made;
+    }
+    return made;
+}
