@@ -23,9 +23,13 @@ bool Mapping::transform(Transform& t) const {
     if (!by || !by->valid) return false;
     switch (type) {
     case MapType::Reflect: {
+        // From the carrier's points rather than its unit direction, which
+        // is already rounded: a mirror through (0, 0) and (1, 1) swaps exactly.
         const auto& g = static_cast<const Lineprim&>(*by);
-        t.a = g.dx * g.dx - g.dy * g.dy;
-        t.b = t.c = 2 * g.dx * g.dy;
+        const double ux = g.x2 - g.x1, uy = g.y2 - g.y1, uu = ux * ux + uy * uy;
+        if (!(uu > 0) || !std::isfinite(uu)) return false;
+        t.a = (ux * ux - uy * uy) / uu;
+        t.b = t.c = 2 * ux * uy / uu;
         t.d = -t.a;
         about(t, g.x1, g.y1);
         break;
