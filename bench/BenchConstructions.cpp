@@ -4,6 +4,8 @@
 #include "model/Circle.h"
 #include "model/Compounds.h"
 #include "model/Document.h"
+#include "model/Image.h"
+#include "model/Kind.h"
 #include "model/Intersection.h"
 #include "model/Line.h"
 #include "model/Middle.h"
@@ -107,6 +109,25 @@ Point* buildPolygons(int n) {
     }
     return moved;
 }
+Point* buildImages(int n) {
+    Point* moved = new Point(doc(), 0.1, 0.2);
+    Point* centres[4] = {new Point(doc(), -1, -0.8), new Point(doc(), 1, -0.8), new Point(doc(), 1, 0.8),
+                         new Point(doc(), -1, 0.8)};
+    for (Point* c : centres) c->kind &= ~KIND_MOVABLE;
+    Object* mirrors[2] = {new Line(doc(), centres[0], centres[2]), new Line(doc(), centres[1], centres[3])};
+    Object* shifts[2] = {new Vector(doc(), centres[0], centres[1]), new Vector(doc(), centres[3], centres[0])};
+    const Kind* kinds[] = {&rotateKind, &dilateKind, &reflectKind, &pointReflectKind, &translateKind};
+    for (int i = 0; i < n; ++i) {
+        // Mostly rotations and enlargements, each by a number of its own, so
+        // that the images spread over the view.
+        const Kind& kind = *kinds[i % 10 < 4 ? 0 : i % 10 < 8 ? 1 : 2 + i % 3];
+        Object* by = &kind == &reflectKind ? mirrors[i % 2] : &kind == &translateKind ? shifts[i % 2] : centres[i % 4];
+        const double number = &kind == &rotateKind ? i * 0.37 : 0.2 + 0.8 * (i % 97) / 97.0;
+        Object* parents[] = {moved, by};
+        kind.make(doc(), parents, number, 0);
+    }
+    return moved;
+}
 }  // namespace
 
 Point* buildBenchConstruction(int n, BenchShape shape) {
@@ -115,6 +136,7 @@ Point* buildBenchConstruction(int n, BenchShape shape) {
     if (shape == BENCH_SPREAD) return buildSpread(n);
     if (shape == BENCH_BISECTORS) return buildBisectors(n);
     if (shape == BENCH_POLYGONS) return buildPolygons(n);
+    if (shape == BENCH_IMAGES) return buildImages(n);
     Point* corners[4] = {new Point(doc(), -1, -1), new Point(doc(), 1, -1), new Point(doc(), 1, 1), new Point(doc(), -1, 1)};
     Point* moved = new Point(doc(), 0.1, 0.2);
     Pointprim* prev = moved;

@@ -13,6 +13,9 @@ enum BenchShape {
     BENCH_SPREAD = 2,
     BENCH_BISECTORS = 3,
     BENCH_POLYGONS = 4,
+    // One point and n images of it, under all five mappings about fixed
+    // centres, mirrors and vectors.
+    BENCH_IMAGES = 5,
 };
 
 // Replaces the construction by about n objects of the shape; returns the

@@ -123,4 +123,10 @@ BENCHMARK(BM_DragStep)->Apply(sizes);
 BENCHMARK(BM_Recompute)->Apply(newKinds)->Name("BM_RecomputeNewKinds");
 BENCHMARK(BM_Draw)->Apply(newKinds)->Name("BM_DrawNewKinds");
 BENCHMARK(BM_DragStep)->Apply(newKinds)->Name("BM_DragStepNewKinds");
+// A point with a thousand images beside the 10,000-object scene's budget.
+void images(benchmark::internal::Benchmark* b) {
+    b->Args({1000, BENCH_IMAGES})->Args({10000, BENCH_MIXED});
+    b->ArgNames({"n", "shape"})->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_DragStep)->Apply(images)->Name("BM_DragStepImages");
 BENCHMARK(BM_Create)->Apply(sizes);

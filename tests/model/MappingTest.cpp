@@ -30,9 +30,9 @@ struct MappingCase {
     double scale;
 };
 
-// The mirror is y = x, the centre (1, 1), the vector (3, -1).
+// The mirror is y = x / 2, the centre (1, 1), the vector (3, -1).
 const MappingCase mappingCases[] = {
-    {"reflect", &reflectKind, 0, [](double& x, double& y) { std::swap(x, y); }, 1},
+    {"reflect", &reflectKind, 0, [](double& x, double& y) { const double ox = x; x = (3 * x + 4 * y) / 5, y = (4 * ox - 3 * y) / 5; }, 1},
     {"pointreflect", &pointReflectKind, 0, [](double& x, double& y) { x = 2 - x, y = 2 - y; }, 1},
     {"rotate 90", &rotateKind, 90, [](double& x, double& y) { const double ox = x; x = 2 - y, y = ox; }, 1},
     {"rotate -45,5", &rotateKind, -45.5,
@@ -63,7 +63,7 @@ protected:
     Point* z = new Point(doc(), 1, 1);
     Point* o = new Point(doc(), 0, 0);
     Point* one = new Point(doc(), 1, 1.0000001);
-    Line* mirror = new Line(doc(), o, new Point(doc(), 2, 2));
+    Line* mirror = new Line(doc(), o, new Point(doc(), 2, 1));
     Vector* shift = new Vector(doc(), o, new Point(doc(), 3, -1));
     Point* centre = z;
     Point* a = new Point(doc(), 1, 2);
@@ -113,7 +113,7 @@ TEST_F(MappingTest, EveryMappingOfEveryFamily) {
         doc().counters.reset();
         z = centre = new Point(doc(), 1, 1);
         o = new Point(doc(), 0, 0);
-        mirror = new Line(doc(), o, new Point(doc(), 2, 2));
+        mirror = new Line(doc(), o, new Point(doc(), 2, 1));
         shift = new Vector(doc(), o, new Point(doc(), 3, -1));
         a = new Point(doc(), 1, 2);
         b = new Point(doc(), 4, 3);
@@ -123,23 +123,23 @@ TEST_F(MappingTest, EveryMappingOfEveryFamily) {
 // The image of an image, and a drag of the original, the mirror, the centre
 // or the vector: everything follows.
 TEST_F(MappingTest, CompositionAndDragsFollow) {
-    auto* reflected = static_cast<Pointprim*>(map(reflectKind, a));       // (2, 1)
-    auto* turned = static_cast<Pointprim*>(map(rotateKind, reflected, 90));  // about (1, 1): (1, 2)
-    auto* shifted = static_cast<Pointprim*>(map(translateKind, turned));  // (4, 1)
-    expectAt(turned->x, turned->y, 1, 2);
-    expectAt(shifted->x, shifted->y, 4, 1);
+    auto* reflected = static_cast<Pointprim*>(map(reflectKind, a));       // (2.2, -0.4)
+    auto* turned = static_cast<Pointprim*>(map(rotateKind, reflected, 90));  // about (1, 1): (2.4, 2.2)
+    auto* shifted = static_cast<Pointprim*>(map(translateKind, turned));  // (5.4, 1.2)
+    expectAt(turned->x, turned->y, 2.4, 2.2);
+    expectAt(shifted->x, shifted->y, 5.4, 1.2);
     const auto drag = [](Point* p, double x, double y) {
         p->setPosition(x, y);
         doc().objects.recomputeDependants(p);
     };
-    drag(a, 3, 0);  // reflected (0, 3), turned about (1, 1): (-1, 0), shifted (2, -1)
-    expectAt(shifted->x, shifted->y, 2, -1);
-    drag(z, 0, 0);  // turned about the origin: (-3, 0), shifted (0, -1)
-    expectAt(shifted->x, shifted->y, 0, -1);
-    drag(static_cast<Point*>(shift->p2), 0, 5);  // shifted by (0, 5): (-3, 5)
-    expectAt(shifted->x, shifted->y, -3, 5);
-    drag(static_cast<Point*>(mirror->p2), 2, 0);  // mirror the x axis: reflected (3, 0), turned (0, 3)
-    expectAt(shifted->x, shifted->y, 0, 8);
+    drag(a, 3, 0);  // reflected (1.8, 2.4), turned about (1, 1): (-0.4, 1.8), shifted (2.6, 0.8)
+    expectAt(shifted->x, shifted->y, 2.6, 0.8);
+    drag(z, 0, 0);  // turned about the origin: (-2.4, 1.8), shifted (0.6, 0.8)
+    expectAt(shifted->x, shifted->y, 0.6, 0.8);
+    drag(static_cast<Point*>(shift->p2), 0, 5);  // shifted by (0, 5): (-2.4, 6.8)
+    expectAt(shifted->x, shifted->y, -2.4, 6.8);
+    drag(static_cast<Point*>(mirror->p2), 0, 2);  // mirror the y axis: reflected (-3, 0), turned (0, -3)
+    expectAt(shifted->x, shifted->y, 0, 2);
     // A mirror of two coincident points is no line: nothing after it is valid.
     drag(static_cast<Point*>(mirror->p2), 0, 0);
     EXPECT_FALSE(reflected->valid);
