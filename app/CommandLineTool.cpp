@@ -59,18 +59,20 @@ const char* const usageText =
     "      gibt die Konstruktion aus: eine Zeile je Objekt, Felder durch Tabulatoren getrennt.\n"
     "      Eine Makrodatei (.mak) wird als Makro gelesen: --check meldet Parameter und\n"
     "      Schritte, --dump gibt Name, Parameter (Name, Art, Prompt) und Schritte aus.\n"
-    "  vektorbau --export BILD.png|BILD.svg|BILD.pdf [--size BxH] DATEI\n"
+    "  vektorbau --export BILD.png|BILD.svg|BILD.pdf|BILD.tex [--size BxH] [--scale CM] DATEI\n"
     "      zeichnet die Konstruktion in ein Bild der Größe BxH (Vorgabe 500x300);\n"
-    "      die Endung wählt das Format.\n"
+    "      die Endung wählt das Format (.tex: ein TikZ-Bild für LaTeX). Mit --scale\n"
+    "      zeigen SVG, PDF und TikZ den Ausschnitt im Maßstab 1 Einheit = CM cm.\n"
     "  vektorbau --storyboard SCHRITTE.pdf|SCHRITTE.png [--size BxH] DATEI\n"
     "      zeichnet die Konstruktion Schritt für Schritt: eine PDF-Seite je Schritt,\n"
     "      oder die Bilder SCHRITTE-01.png, SCHRITTE-02.png, ... der Größe BxH.\n"
     "  vektorbau --web SEITE.html [--size BxH] DATEI\n"
     "      schreibt die Konstruktion als eine Webseite, die in jedem Browser ohne Netz\n"
     "      läuft: die Punkte lassen sich ziehen, die Konstruktion Schritt für Schritt zeigen.\n"
-    "  vektorbau --print DATEI [--printer NAME]\n"
+    "  vektorbau --print DATEI [--printer NAME] [--scale CM]\n"
     "      druckt die Konstruktion und ihren Kommentar auf dem Drucker NAME\n"
-    "      (Vorgabe: der Standarddrucker), ohne Rückfrage.\n"
+    "      (Vorgabe: der Standarddrucker), ohne Rückfrage; mit --scale im\n"
+    "      Maßstab 1 Einheit = CM cm statt seitenfüllend.\n"
     "  vektorbau --help\n"
     "      zeigt diese Hilfe.\n"
     "  vektorbau --version\n"
@@ -99,6 +101,7 @@ struct Request {
     std::string printer;  // empty: the default printer
     int width = defaultWidth;
     int height = defaultHeight;
+    double scale = 0;  // centimetres per unit; 0: as the window shows it
     std::string fault;  // a wrong call: the word at fault and why, before the usage
 };
 
@@ -115,6 +118,9 @@ enum CallFault {
     SUPERFLUOUS = 429,
     TWICE = 430,
     NO_FORMAT = 431,
+    SCALE_WRONG = 550,
+    SCALE_FOR_PIXELS = 551,
+    SCALE_MISSING = 552,
 };
 
 Request refused(int message, const std::string& word, const char* more = "") {
@@ -127,7 +133,7 @@ bool isOption(const char* word) { return std::strncmp(word, "--", 2) == 0; }
 
 bool isKnownOption(const char* word) {
     for (const char* known : {"--help", "--version", "--check", "--dump", "--export", "--storyboard", "--web",
-                              "--print", "--size", "--printer"})
+                              "--print", "--size", "--printer", "--scale"})
         if (std::strcmp(word, known) == 0) return true;
     return false;
 }
@@ -149,6 +155,21 @@ int sizeFault(const char* text, int& width, int& height) {
     return 0;
 }
 
+// "CM": centimetres per unit, a positive number that a page can take.
+bool parseScale(const char* text, double& scale) {
+    const char* end = text + std::strlen(text);
+    auto [after, e] = std::from_chars(text, end, scale);
+    return e == std::errc() && after == end && scale >= 1e-6 && scale <= 1e6;
+}
+
+// --scale CM at argv[i]: 0 and the scale when it is good, else the refusal's
+// message; i is left on the number.
+int scaleFault(int argc, char** argv, int& i, double& scale) {
+    if (scale != 0) return TWICE;
+    if (i + 1 == argc) return SCALE_MISSING;
+    return parseScale(argv[++i], scale) ? 0 : SCALE_WRONG;
+}
+
 // --export, --storyboard and --web: the picture's or page's name, the size, one file.
 Request parsePicture(int argc, char** argv, Mode mode) {
     Request r;
@@ -160,7 +181,7 @@ Request parsePicture(int argc, char** argv, Mode mode) {
     const bool known = mode == Mode::Web      ? true
                        : mode == Mode::Export ? pictureFormatOf(r.picture.c_str()) != PictureFormat::Unknown
                                               : storyFormatOf(r.picture.c_str()) != StoryFormat::Unknown;
-    if (!known) return refused(NO_FORMAT, r.picture, mode == Mode::Export ? ".png, .svg, .pdf" : ".pdf, .png");
+    if (!known) return refused(NO_FORMAT, r.picture, mode == Mode::Export ? ".png, .svg, .pdf, .tex" : ".pdf, .png");
     bool sizeGiven = false;
     for (int i = 3; i < argc; ++i) {
         if (std::strcmp(argv[i], "--size") == 0) {
@@ -169,6 +190,12 @@ Request parsePicture(int argc, char** argv, Mode mode) {
             ++i;
             if (int fault = sizeFault(argv[i], r.width, r.height)) return refused(fault, "--size " + std::string(argv[i]));
             sizeGiven = true;
+        } else if (std::strcmp(argv[i], "--scale") == 0 && mode == Mode::Export) {
+            // A raster picture has pixels, not centimetres.
+            if (pictureFormatOf(r.picture.c_str()) == PictureFormat::Png) return refused(SCALE_FOR_PIXELS, argv[i]);
+            const int at = i;
+            if (int fault = scaleFault(argc, argv, i, r.scale))
+                return refused(fault, at + 1 < argc && fault != TWICE ? "--scale " + std::string(argv[at + 1]) : argv[at]);
         } else if (isOption(argv[i])) {
             return misplaced(argv[i]);
         } else if (!r.files.empty()) {
@@ -191,6 +218,10 @@ Request parsePrint(int argc, char** argv) {
             if (i + 1 == argc || !*argv[i + 1] || isOption(argv[i + 1])) return refused(PRINTER_MISSING, argv[i]);
             r.printer = argv[++i];
             printerGiven = true;
+        } else if (std::strcmp(argv[i], "--scale") == 0) {
+            const int at = i;
+            if (int fault = scaleFault(argc, argv, i, r.scale))
+                return refused(fault, at + 1 < argc && fault != TWICE ? "--scale " + std::string(argv[at + 1]) : argv[at]);
         } else if (isOption(argv[i])) {
             return misplaced(argv[i]);
         } else if (!r.files.empty()) {
@@ -505,7 +536,7 @@ int drawLoadedFile(const Request& r, std::ostream& err, Draw draw) {
 int exportPicture(const Request& r, std::ostream& err) {
     return drawLoadedFile(r, err, [&](Window& window) {
         const char* file = r.picture.c_str();
-        if (exportPicture(file, pictureFormatOf(file), window) == platform::SaveResult::Saved) return true;
+        if (exportPicture(file, pictureFormatOf(file), window, r.scale) == platform::SaveResult::Saved) return true;
         err << filled(41, r.picture) << '\n';
         return false;
     });
@@ -569,10 +600,13 @@ int printFile(const Request& r, std::ostream& err) {
         return STATUS_FAILED;
     }
     String kept(printerName);
+    const double keptScale = printScale;
     printerName.assign(r.printer.c_str());
+    printScale = r.scale;
     std::size_t before = automation::messageBoxes().size();
     PrintOutcome outcome = printConstruction(false);
     printerName.assign(kept);
+    printScale = keptScale;
     const auto& boxes = automation::messageBoxes();
     for (std::size_t i = before; i < boxes.size(); ++i) err << oneLine(boxes[i].text) << '\n';
     return outcome == PrintOutcome::Printed ? STATUS_OK : STATUS_FAILED;

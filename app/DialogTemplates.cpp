@@ -27,6 +27,22 @@ std::vector<ControlTemplate> propertyDialog(int buttonsY, std::vector<ControlTem
     return controls;
 }
 
+// The stroke of a line-like kind, under the colours: width and style.
+std::vector<ControlTemplate> withLineStyle(int y, std::vector<ControlTemplate> own) {
+    const std::vector<ControlTemplate> stroke = {
+        {-1, CTRL_GROUPBOX, "Linienbreite", 10, y, 170, 86},
+        {161, CTRL_RADIO, "d&ünn", 20, y + 20, 150, 20, STYLE_GROUP},
+        {162, CTRL_RADIO, "&mittel", 20, y + 41, 150, 20},
+        {163, CTRL_RADIO, "dic&k", 20, y + 62, 150, 20},
+        {-1, CTRL_GROUPBOX, "Linienart", 200, y, 170, 86},
+        {164, CTRL_RADIO, "d&urchgezogen", 210, y + 20, 150, 20, STYLE_GROUP},
+        {165, CTRL_RADIO, "gestric&helt", 210, y + 41, 150, 20},
+        {166, CTRL_RADIO, "gepunk&tet", 210, y + 62, 150, 20},
+    };
+    own.insert(own.end(), stroke.begin(), stroke.end());
+    return own;
+}
+
 // Which colour groups are shown: a box under each colour's swatch, the
 // colours as the palette shows them.
 std::vector<ControlTemplate> colourGroupControls() {
@@ -99,25 +115,25 @@ const std::vector<DialogTemplate>& programDialogs() {
             {-1, CTRL_STATIC, "&y:", 10, 264, 20, 24},
             {107, CTRL_EDIT, "", 32, 264, 148, 24},
         })},
-        {108, "Gerade", 380, 280, propertyDialog(244, {
+        {108, "Gerade", 380, 374, propertyDialog(338, withLineStyle(238, {
             {109, CTRL_CHECKBOX, "&Versteckt", 200, 84, 170, 20},
             {110, CTRL_CHECKBOX, "&Zeige Namen", 200, 105, 170, 20},
             {-1, CTRL_STATIC, "Länge:", 200, 140, 60, 24},
             {104, CTRL_EDIT, "", 262, 140, 108, 24},
-        })},
-        {109, "Kreis", 380, 280, propertyDialog(244, {
+        }))},
+        {109, "Kreis", 380, 374, propertyDialog(338, withLineStyle(238, {
             {109, CTRL_CHECKBOX, "&Versteckt", 200, 84, 170, 20},
             {110, CTRL_CHECKBOX, "&Zeige Namen", 200, 105, 170, 20},
             {103, CTRL_CHECKBOX, "V&ollkreis", 200, 126, 170, 20},
             {-1, CTRL_STATIC, "Radius:", 200, 160, 60, 24},
             {104, CTRL_EDIT, "", 262, 160, 108, 24},
-        })},
+        }))},
         {110, "Winkel", 380, 280, propertyDialog(244, {
             {109, CTRL_CHECKBOX, "Hi&dden", 200, 84, 170, 20},
             {-1, CTRL_STATIC, "Winkel:", 200, 120, 60, 24},
             {104, CTRL_EDIT, "", 262, 120, 108, 24},
         })},
-        {2125, "Vieleck", 380, 280, propertyDialog(244, {
+        {2125, "Vieleck", 380, 374, propertyDialog(338, withLineStyle(238, {
             {109, CTRL_CHECKBOX, "&Versteckt", 200, 84, 170, 20},
             {110, CTRL_CHECKBOX, "&Zeige Namen", 200, 105, 170, 20},
             {-1, CTRL_STATIC, "Ecken:", 200, 136, 60, 24},
@@ -126,12 +142,25 @@ const std::vector<DialogTemplate>& programDialogs() {
             {105, CTRL_EDIT, "", 262, 164, 108, 24},
             {-1, CTRL_STATIC, "Umfang:", 200, 192, 60, 24},
             {106, CTRL_EDIT, "", 262, 192, 108, 24},
-        })},
-        {530, "Ortskurve", 380, 280, propertyDialog(244, {
+        }))},
+        // The arc kinds' dialog: the numbers are shown only, the points give them.
+        {470, "Kreisbogen", 380, 394, propertyDialog(358, withLineStyle(258, {
+            {109, CTRL_CHECKBOX, "&Versteckt", 200, 84, 170, 20},
+            {110, CTRL_CHECKBOX, "&Zeige Namen", 200, 105, 170, 20},
+            {-1, CTRL_STATIC, "Radius:", 200, 134, 60, 24},
+            {104, CTRL_EDIT, "", 262, 134, 108, 24},
+            {-1, CTRL_STATIC, "Anfang:", 200, 162, 60, 24},
+            {105, CTRL_EDIT, "", 262, 162, 108, 24},
+            {-1, CTRL_STATIC, "Ende:", 200, 190, 60, 24},
+            {106, CTRL_EDIT, "", 262, 190, 108, 24},
+            {-1, CTRL_STATIC, "Bogen:", 200, 218, 60, 24},
+            {107, CTRL_EDIT, "", 262, 218, 108, 24},
+        }))},
+        {530, "Ortskurve", 380, 374, propertyDialog(338, withLineStyle(238, {
             {109, CTRL_CHECKBOX, "&Versteckt", 200, 84, 170, 20},
             {-1, CTRL_STATIC, "Punkte:", 200, 120, 60, 24},
             {104, CTRL_EDIT, "", 262, 120, 108, 24},
-        })},
+        }))},
         {111, "Zeige Objektgruppen", 270, 140, colourGroupControls()},
         // The number a construction takes after its picks: the question (101), the answer (102).
         {2126, "Eingabe", 300, 110, {
@@ -141,16 +170,17 @@ const std::vector<DialogTemplate>& programDialogs() {
             {2, CTRL_BUTTON, "&Abbruch", 149, 74, 66, 26},
             {998, CTRL_BUTTON, "&Hilfe", 224, 74, 66, 26},
         }},
-        // The grid's spacings and the axes.
-        {112, "Gittereinstellung", 300, 150, {
+        // The grid's spacings, the axes and their numbers.
+        {112, "Gittereinstellung", 300, 176, {
             {-1, CTRL_STATIC, "Abstand", 10, 12, 120, 20},
             {101, CTRL_EDIT, "", 140, 10, 150, 24},
             {-1, CTRL_STATIC, "Feiner Abstand", 10, 42, 120, 20},
             {102, CTRL_EDIT, "", 140, 40, 150, 24},
             {103, CTRL_CHECKBOX, "Zeige Achsen", 10, 74, 280, 20},
-            {1, CTRL_DEFAULT_BUTTON, "OK", 76, 112, 66, 26},
-            {2, CTRL_BUTTON, "Abbruch", 150, 112, 66, 26},
-            {998, CTRL_BUTTON, "Hilfe", 224, 112, 66, 26},
+            {104, CTRL_CHECKBOX, "Achsen beschriften", 10, 100, 280, 20},
+            {1, CTRL_DEFAULT_BUTTON, "OK", 76, 138, 66, 26},
+            {2, CTRL_BUTTON, "Abbruch", 150, 138, 66, 26},
+            {998, CTRL_BUTTON, "Hilfe", 224, 138, 66, 26},
         }},
         // The construction's comment.
         {105, "Kommentar zur Konstruktion", 420, 300, {
@@ -176,14 +206,21 @@ const std::vector<DialogTemplate>& programDialogs() {
             {1, CTRL_DEFAULT_BUTTON, "OK", 290, 150, 75, 26},
             {998, CTRL_BUTTON, "&Hilfe", 375, 150, 75, 26},
         }},
-        // The printer and whether the comment is printed.
-        {117, "Drucker einrichten", 300, 250, {
+        // The printer, whether the comment is printed, the scale and the text size.
+        {117, "Drucker einrichten", 300, 336, {
             {-1, CTRL_STATIC, "Drucker:", 10, 10, 280, 20},
             {103, CTRL_LISTBOX, "", 10, 32, 280, 140, STYLE_SORTED},
             {102, CTRL_CHECKBOX, "Kommentar drucken", 10, 180, 280, 20},
-            {1, CTRL_DEFAULT_BUTTON, "OK", 84, 214, 66, 26},
-            {2, CTRL_BUTTON, "Abbruch", 154, 214, 66, 26},
-            {998, CTRL_BUTTON, "Hilfe", 224, 214, 66, 26},
+            {104, CTRL_RADIO, "Seite &füllen", 10, 206, 280, 20, STYLE_GROUP},
+            {105, CTRL_RADIO, "&Maßstab: 1 Einheit =", 10, 232, 170, 20},
+            {106, CTRL_EDIT, "", 182, 230, 60, 24},
+            {-1, CTRL_STATIC, "cm", 248, 232, 40, 20},
+            {-1, CTRL_STATIC, "Schrift&größe:", 10, 262, 170, 20},
+            {107, CTRL_EDIT, "", 182, 260, 60, 24},
+            {-1, CTRL_STATIC, "pt", 248, 262, 40, 20},
+            {1, CTRL_DEFAULT_BUTTON, "OK", 84, 300, 66, 26},
+            {2, CTRL_BUTTON, "Abbruch", 154, 300, 66, 26},
+            {998, CTRL_BUTTON, "Hilfe", 224, 300, 66, 26},
         }},
         // The information about the program, shown at start-up.
         {115, "V.e.K.", 260, 170, {

@@ -1,6 +1,7 @@
 #include "app/ExportCommands.h"
 
 #include "app/MyBitmapPS.h"
+#include "app/PagePicture.h"
 #include "files/TextDecoding.h"
 #include "model/Document.h"
 #include "model/ObjectList.h"
@@ -28,22 +29,25 @@ constexpr int msgUnknownFormat = 266;
 
 // A vector picture is drawn at this many device units per screen pixel, so
 // that its geometry is finer than the screen's; the page keeps the window's
-// size at the screen's 96 pixels per inch.
+// size at the screen's 96 pixels per inch, or at a true scale the size of
+// the view's part of the plane.
 constexpr int vectorScale = 4;
 constexpr int screenResolution = 96;
-constexpr int screenMarkSize = 4;
 
-bool renderVector(platform::VectorFormat format, Window& window, std::string& bytes) {
-    const int cw = std::max<int>(window.width, 1), ch = std::max<int>(window.height, 1);
-    // The surfaces' coordinates are 16-bit: a very large window is drawn coarser.
-    const int k = std::clamp(32767 / std::max(cw, ch), 1, vectorScale);
-    VectorPS ps(format, cw * k, ch * k, screenResolution * k, messageText(1));
+bool renderVector(platform::VectorFormat format, Window& window, double cmPerUnit, std::string& bytes) {
+    double w = std::max<int>(window.width, 1), h = std::max<int>(window.height, 1);
+    if (cmPerUnit > 0) pageSizeAtScale(cmPerUnit, screenResolution, w, h);
+    if (!(w >= 1 && h >= 1 && w < 1e9 && h < 1e9)) return false;
+    // The surfaces' coordinates are 16-bit: a very large page is drawn coarser,
+    // down to a unit of an inch (a page of 800 metres).
+    const double inches = std::max(w, h) / screenResolution;
+    const int dpi = std::clamp(int(32767 / inches), 1, screenResolution * vectorScale);
+    if (inches * dpi > 32767) return false;
+    VectorPS ps(format, int(std::lround(w / screenResolution * dpi)), int(std::lround(h / screenResolution * dpi)),
+                dpi, messageText(1));
     if (!ps.isValid()) return false;
-    ps.setViewport(0, 0, ps.width, ps.height);
-    ps.markSize = std::int16_t(screenMarkSize * k);
-    ps.pixelScale = double(ps.width) / cw;
-    ps.setDeviceScale(k, ps.pixelScale);
-    doc().objects.drawAll(ps);
+    ps.setDeviceScale(std::max(1, int(std::lround(double(dpi) / screenResolution))), 0);
+    drawOnPage(ps, {0, 0, ps.width, ps.height}, cmPerUnit);
     return ps.endDocument(bytes);
 }
 
@@ -75,31 +79,25 @@ PictureFormat pictureFormatOf(const char* name) {
     if (hasExtension(name, ".png")) return PictureFormat::Png;
     if (hasExtension(name, ".svg")) return PictureFormat::Svg;
     if (hasExtension(name, ".pdf")) return PictureFormat::Pdf;
+    if (hasExtension(name, ".tex")) return PictureFormat::Tikz;
     return PictureFormat::Unknown;
 }
 
-bool renderPicture(PictureFormat format, Window& window, std::string& bytes) {
+bool renderPicture(PictureFormat format, Window& window, std::string& bytes, double cmPerUnit) {
     switch (format) {
     case PictureFormat::Png: return renderPng(window, bytes);
-    case PictureFormat::Svg: return renderVector(platform::VectorFormat::Svg, window, bytes);
-    case PictureFormat::Pdf: return renderVector(platform::VectorFormat::Pdf, window, bytes);
+    case PictureFormat::Svg: return renderVector(platform::VectorFormat::Svg, window, cmPerUnit, bytes);
+    case PictureFormat::Pdf: return renderVector(platform::VectorFormat::Pdf, window, cmPerUnit, bytes);
+    case PictureFormat::Tikz: return renderVector(platform::VectorFormat::Tikz, window, cmPerUnit, bytes);
     case PictureFormat::Unknown: break;
     }
     return false;
 }
 
-platform::SaveResult exportPicture(const char* fileName, PictureFormat format, Window& window) {
+platform::SaveResult exportPicture(const char* fileName, PictureFormat format, Window& window, double cmPerUnit) {
     std::string bytes;
-    if (!renderPicture(format, window, bytes)) return platform::SaveResult::WriteFailed;
+    if (!renderPicture(format, window, bytes, cmPerUnit)) return platform::SaveResult::WriteFailed;
     return platform::writeFileAtomically(fileName, bytes);
-}
-
-void drawPictureOnPage(VectorPS& ps, int x, int y, int width, int height, int clientWidth, int lineWidth) {
-    ps.setViewport(x, y, width, height);
-    ps.markSize = std::int16_t(width / 200);
-    ps.pixelScale = double(width) / std::max(clientWidth, 1);
-    ps.setDeviceScale(lineWidth, ps.pixelScale);
-    doc().objects.drawAll(ps);
 }
 
 void writeFailedWarning(const char* fileName) {

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 
 namespace {
@@ -86,6 +87,69 @@ void axes(PS& ps, const View& v) {
         }
 }
 
+// The number of a solid line as a German reader writes it ("-0,5"), without
+// the last bits' noise of the multiplication.
+void axisNumber(double value, char (&text)[32]) {
+    std::snprintf(text, sizeof text, "%.10g", value);
+    for (char* p = text; *p; ++p)
+        if (*p == '.') *p = ',';
+}
+
+// The ground of a number cleared of the grid's lines, so that it reads.
+void blank(PS& ps, int x, int y, int w, int h) {
+    ps.setColor(systemWindowColor);
+    ps.fillRectangle(x, y, w, h, systemWindowColor);
+    ps.setColor(gridGrey);
+}
+
+// The numbers of the solid lines along both axes: under the horizontal one,
+// left of the vertical one, each axis held inside the picture so that its
+// numbers stay in sight. A number that would run into the one before it on
+// its axis is left out, and so is one of the vertical axis in the band of the
+// horizontal axis's numbers: no two overlap. Zero stands at neither.
+void axisNumbers(PS& ps, const View& v, double step) {
+    int w, h;
+    ps.textExtent("0", w, h);
+    const int gap = std::max(2, w / 2), margin = 2 * ps.pixelStep + int(2 * ps.pixelScale);
+    int X0, Y0;
+    v.toDevice(0, 0, ps, X0, Y0);
+    const int widest = ps.textWidth("-0000", 5);
+    X0 = std::clamp(X0, widest + margin, std::max(widest + margin, int(ps.width) - 1));
+    Y0 = std::clamp(Y0, 0, std::max(0, int(ps.height) - h - margin));
+    const int bandTop = Y0, bandBottom = Y0 + margin + h;
+    char text[32];
+    double lastRight = -1e300;
+    // The values by index, so that no rounding piles up.
+    const double firstX = std::ceil(v.xmin / step), lastX = std::floor(v.xmax / step);
+    for (double i = firstX; i <= lastX && i - firstX < budgetFor(ps.width); ++i) {
+        if (i == 0) continue;
+        double X, Y;
+        v.toDevice(i * step, 0, ps, X, Y);
+        axisNumber(i * step, text);
+        const int tw = ps.textWidth(text, int(std::strlen(text)));
+        const double left = X - tw / 2;
+        if (left < lastRight + gap || left < 0 || left + tw > ps.width) continue;
+        blank(ps, int(left), Y0 + margin, tw, h);
+        ps.text(int(X), Y0 + margin, text, ALIGN_CENTER, 0);
+        lastRight = left + tw;
+    }
+    double lastTop = 1e300;
+    const double firstY = std::ceil(v.ymin / step), lastY = std::floor(v.ymax / step);
+    for (double i = firstY; i <= lastY && i - firstY < budgetFor(ps.height); ++i) {
+        if (i == 0) continue;
+        double X, Y;
+        v.toDevice(0, i * step, ps, X, Y);
+        const double top = Y - h / 2, bottom = top + h;
+        if (bottom + gap > lastTop || top < 0 || bottom > ps.height) continue;
+        if (bottom > bandTop && top < bandBottom) continue;
+        axisNumber(i * step, text);
+        const int tw = ps.textWidth(text, int(std::strlen(text)));
+        blank(ps, X0 - margin - tw, int(top), tw, h);
+        ps.text(X0 - margin, int(Y), text, ALIGN_RIGHT, ALIGN_MIDDLE);
+        lastTop = top;
+    }
+}
+
 // A field that holds no number counts as none at all, so the repairs take it.
 double fieldValue(const DoubleItem& item) {
     double v;
@@ -110,6 +174,11 @@ void drawGrid(PS& ps) {
     ps.setColor(gridGrey);
     verticalLines(ps, v, doc().grid.spacing, nullptr);
     horizontalLines(ps, v, doc().grid.spacing, nullptr);
+    if (doc().grid.axes && doc().grid.numbers) {
+        ps.setTextColor(gridGrey);
+        axisNumbers(ps, v, doc().grid.spacing);
+        ps.setTextColor(systemWindowTextColor);
+    }
 }
 
 void repairGridSpacing(double& spacing, double& fine) {
@@ -128,11 +197,13 @@ void gridDialog() {
     DoubleItem spacing(101, &dialog, doc().grid.spacing);
     DoubleItem fine(102, &dialog, doc().grid.fineSpacing);
     CheckItem axesBox(103, &dialog, doc().grid.axes != 0);
+    CheckItem numbersBox(104, &dialog, doc().grid.numbers != 0);
     dialog.run();
     if (dialog.result != 1) return;
     doc().grid.spacing = fieldValue(spacing);
     doc().grid.fineSpacing = fieldValue(fine);
     repairGridSpacing(doc().grid.spacing, doc().grid.fineSpacing);
     doc().grid.axes = axesBox.checked;
+    doc().grid.numbers = numbersBox.checked;
     if (doc().grid.shown) doc().objects.redraw();
 }

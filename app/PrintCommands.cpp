@@ -1,6 +1,7 @@
 #include "app/PrintCommands.h"
 
 #include "app/MainWindow.h"
+#include "app/PagePicture.h"
 #include "app/Startup.h"
 #include "model/Document.h"
 #include "model/ObjectList.h"
@@ -29,8 +30,6 @@ constexpr int msgPdfTitle = 151;
 constexpr int msgPdfPattern = 152;
 constexpr int msgPdfExtension = 153;
 
-// The comment never shrinks below this on paper, however wide the window.
-constexpr double commentPoints = 10;
 
 Window* ownerWindow() { return doc().view->window; }
 
@@ -48,26 +47,9 @@ void reportFailure(const PrinterPS& ps) {
     else printWarning(msgJobRefused, ps.device);
 }
 
-// The construction as the window shows it, scaled into the picture's area.
-void printPicture(PrinterPS& ps, const PrintLayout& l, int clientWidth) {
-    ps.setViewport(l.x, l.y, l.width, l.height);
-    ps.markSize = std::int16_t(l.width / 200);
-    ps.pixelScale = double(l.width) / clientWidth;
-    ps.setTextScale(ps.pixelScale);
-    doc().objects.drawAll(ps);
-}
-
-// The comment below the picture or from the top of a new page, continued
-// over as many pages as it needs.
-void printCommentPages(PrinterPS& ps, const PrintLayout& l, int W, int H) {
-    ps.setTextScale(std::max(ps.pixelScale, ps.scaleForPoints(commentPoints)));
+// The comment from y down, continued over as many pages as it needs.
+void printCommentPages(PrinterPS& ps, int y, int W, int H, int m) {
     ps.resetColors();  // the objects' last colour is not the comment's
-    const int m = l.margin;
-    int y = l.height + 2 * m;
-    if (l.tall) {
-        ps.newPage();
-        y = m;
-    }
     const char* rest = doc().objects.comment;
     for (;;) {
         ps.setViewport(m, y, W - 2 * m, H - m - y);
@@ -81,9 +63,38 @@ void printCommentPages(PrinterPS& ps, const PrintLayout& l, int W, int H) {
     }
 }
 
+// The picture and under it the comment, on the same page when the comment
+// fits there. A comment of at most half the page takes its room from the
+// picture; a longer one starts under the picture and runs on.
+void printPage(PrinterPS& ps, bool withComment) {
+    const int W = ps.width, H = ps.height;
+    const int cw = std::max(doc().view->clientWidth(), 1), ch = std::max(doc().view->clientHeight(), 1);
+    const char* comment = doc().objects.comment;
+    withComment = withComment && *comment;
+    PrintLayout l = printLayout(W, H, cw, ch);
+    const int m = l.margin;
+    ps.setTextScale(ps.scaleForPoints(printTextPoints));
+    const int gap = ps.textHeight("Ty", 2);
+    const long long needed = withComment ? ps.textBlockHeight(comment, W - 2 * m) + gap : 0;
+    const bool reserve = withComment && needed <= (H - 2 * m) / 2;
+    if (reserve && (printScale > 0 || l.y + l.height + needed > H - m)) l = printLayout(W, H, cw, ch, int(needed));
+    PageArea area{l.x, l.y, l.width, l.height};
+    if (printScale > 0) area = {m, m, W - 2 * m, H - 2 * m - (reserve ? int(needed) : 0)};
+    drawOnPage(ps, area, printScale, printTextPoints);
+    if (!withComment) return;
+    ps.setViewport(0, 0, W, H);
+    ps.setTextScale(ps.scaleForPoints(printTextPoints));
+    int y = area.y + area.height + gap;
+    if (y + gap > H - m) {
+        ps.newPage();
+        y = m;
+    }
+    printCommentPages(ps, y, W, H, m);
+}
+
 }  // namespace
 
-PrintLayout printLayout(int W, int H, int clientWidth, int clientHeight) {
+PrintLayout printLayout(int W, int H, int clientWidth, int clientHeight, int reserve) {
     const long long cw = std::max(clientWidth, 1), ch = std::max(clientHeight, 1);
     PrintLayout l{};
     const int m = int(W * 0.1);
@@ -91,11 +102,11 @@ PrintLayout printLayout(int W, int H, int clientWidth, int clientHeight) {
     long long h = w * ch / cw;
     long long cx = W / 2, cy = m + h / 2;
     l.tall = false;
-    if (h / 2 + cy > H - m) {
-        h = H - 2 * m;
+    if (h / 2 + cy > H - reserve - m) {
+        h = std::max(H - reserve - 2 * m, 1);
         w = h * cw / ch;
         cx = m + w / 2;
-        cy = H / 2;
+        cy = m + h / 2;
         l.tall = true;
     }
     l.margin = m;
@@ -123,11 +134,7 @@ PrintOutcome printConstruction(bool ask) {
         reportFailure(ps);
         return PrintOutcome::Failed;
     }
-    const int W = ps.width, H = ps.height;
-    const int cw = doc().view->clientWidth(), ch = doc().view->clientHeight();
-    const PrintLayout layout = printLayout(W, H, cw, ch);
-    printPicture(ps, layout, std::max(cw, 1));
-    if (printComment == 1) printCommentPages(ps, layout, W, H);
+    printPage(ps, printComment == 1);
     ps.endDocument();
     if (ps.result != platform::PrintResult::Printed) {
         reportFailure(ps);
@@ -142,9 +149,16 @@ void printerSetupCommand() {
     Dialog dialog(ownerWindow(), setupDialog, &help, setupHelp);
     PrinterItem printers(103, &dialog, printerName);
     CheckItem comment(102, &dialog, printComment == 1);
+    RadioItem scaled(&dialog, {104, 105}, printScale > 0 ? 1 : 0);
+    DoubleItem scale(106, &dialog, printScale > 0 ? printScale : 1);
+    DoubleItem points(107, &dialog, printTextPoints);
     dialog.run();
     if (dialog.result != 1) return;
     printComment = comment.checked;
+    // A scale no page can show falls back to filling the page.
+    printScale = scaled.selected == 1 && scale.value >= 1e-6 && scale.value <= 1e6 ? scale.value : 0;
+    // Sizes no one can read, or no page can hold, keep the one before.
+    if (points.value >= 4 && points.value <= 72) printTextPoints = points.value;
     printerName.assign(printers.selectedText);
     PrinterPS ps(String(1), printerName);
     ps.createDevice();

@@ -6,9 +6,10 @@
 struct PrintLayout {
     int margin;
     int x, y, width, height;  // the picture's area
-    bool tall;                // the picture fills the height: the comment starts a new page
+    bool tall;                // the picture fills the height left to it
 };
-PrintLayout printLayout(int pageWidth, int pageHeight, int clientWidth, int clientHeight);
+// reserve: device units kept free under the picture (for the comment).
+PrintLayout printLayout(int pageWidth, int pageHeight, int clientWidth, int clientHeight, int reserve = 0);
 
 enum class PrintOutcome {
     Printed,    // the print service took the job (or the PDF file was written)

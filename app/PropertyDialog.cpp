@@ -49,8 +49,17 @@ void readBack(const PropertyField& field, const FieldControl& c, FieldValue& val
 }  // namespace
 
 void editProperties(Object& object) {
-    const PropertySheet* sheet = object.properties();
-    if (!sheet) return;
+    const PropertySheet* own = object.properties();
+    if (!own) return;
+    // A line-like kind's sheet gains the stroke's two groups after its own fields.
+    std::vector<PropertyField> fields(own->fields.begin(), own->fields.end());
+    if (own->lineStyle) {
+        fields.push_back(lineWidthField);
+        fields.push_back(lineStyleField);
+    }
+    PropertySheet extended = *own;
+    extended.fields = fields;
+    const PropertySheet* sheet = &extended;
     Dialog dialog(doc().view->window, sheet->templateId, &help, sheet->helpContext);
     StringItem description(102, &dialog, object.io() ? object.io()->describe(object) : "");
     description.setReadOnly();

@@ -47,6 +47,8 @@
 
 String printerName("", 64);
 std::int16_t printComment = 1;
+double printScale = 0;
+double printTextPoints = 10;
 
 namespace {
 

@@ -7,6 +7,10 @@
 extern String printerName;
 // Whether the comment is printed after the picture.
 extern std::int16_t printComment;
+// Centimetres per unit on paper; 0 fills the page with the window's view.
+extern double printScale;
+// The size of names, labels and the comment on paper, in points.
+extern double printTextPoints;
 
 // Installs the menu, accelerator, cursor, dialog and icon resources; before
 // the window objects are created.

@@ -2,6 +2,7 @@
 
 #include "app/ExportCommands.h"
 #include "app/MyBitmapPS.h"
+#include "app/PagePicture.h"
 #include "app/PrintCommands.h"
 #include "files/TextDecoding.h"
 #include "model/Document.h"
@@ -36,7 +37,7 @@ constexpr int paperResolution = 600;
 constexpr double paperWidthInches = 210 / 25.4, paperHeightInches = 297 / 25.4;
 constexpr double lineWidthMillimetres = 0.25;
 constexpr double captionPoints = 11;
-constexpr double commentPoints = 10;
+constexpr double commentPoints = pageTextPoints;
 
 // A one-pixel pen on paper, as the printer draws it.
 int paperLineWidth() { return std::max(1, int(std::lround(lineWidthMillimetres / 25.4 * paperResolution))); }
@@ -173,7 +174,8 @@ void storyPage(VectorPS& ps, const StoryStep& s, const std::string& caption, int
     const PrintLayout l = printLayout(W, H - captionRoom, std::max<int>(window.width, 1),
                                       std::max<int>(window.height, 1));
     doc().objects.steps = std::int16_t(s.steps);
-    drawPictureOnPage(ps, l.x, l.y, l.width, l.height, std::max<int>(window.width, 1), lineWidth);
+    ps.setDeviceScale(lineWidth, 0);
+    drawOnPage(ps, {l.x, l.y, l.width, l.height}, 0);
     ps.setViewport(0, 0, W, H);
     ps.pixelScale = 1;
     ps.setDeviceScale(lineWidth, ps.scaleForPoints(captionPoints));

@@ -1,6 +1,7 @@
 #include "bench/BenchConstructions.h"
 
 #include "model/AngleBisector.h"
+#include "model/Arc.h"
 #include "model/Circle.h"
 #include "model/Compounds.h"
 #include "model/Document.h"
@@ -12,12 +13,14 @@
 #include "model/NameCounter.h"
 #include "model/ObjectList.h"
 #include "model/Point.h"
+#include "model/Pointon.h"
 #include "model/Polygon.h"
 #include "model/RadiusCircle.h"
 #include "model/RegularPolygon.h"
 #include "model/Ray.h"
 #include "model/PerpBisector.h"
 #include "model/Segment.h"
+#include "model/Semicircle.h"
 #include "model/Tangent.h"
 #include "model/Vector.h"
 #include "tools/ProgramState.h"
@@ -109,6 +112,36 @@ Point* buildPolygons(int n) {
     }
     return moved;
 }
+
+// Spread as above, each group of sixteen with eleven arcs, half circles,
+// their intersections and a point on one: the arcs' sweeps and the
+// intersections on them change as the moved point passes.
+Point* buildArcs(int n) {
+    Point* moved = new Point(doc(), 0.1, 0.2);
+    const int groups = std::max(1, n / 16);
+    const int columns = std::max(1, int(std::sqrt(groups * 1.25)));
+    const int rows = (groups + columns - 1) / columns;
+    for (int k = 0; doc().objects.count() < n; ++k) {
+        const int i = k % columns, j = (k / columns) % rows;
+        const double x = -1.4 + 2.8 * (i + 0.5) / columns, y = -1.1 + 2.2 * (j + 0.5) / rows;
+        auto* anchor = new Point(doc(), x, y);
+        auto* beside = new Point(doc(), x + 0.05, y + 0.03);
+        anchor->kind &= ~KIND_MOVABLE;
+        beside->kind &= ~KIND_MOVABLE;
+        auto* half = new Middle(doc(), moved, anchor);
+        auto* q = new Middle(doc(), half, anchor);
+        auto* around = new Arc(doc(), anchor, q, beside);
+        auto* far = new Arc(doc(), q, beside, moved);
+        auto* over = new Semicircle(doc(), q, beside);
+        auto* back = new Semicircle(doc(), beside, half);
+        new Intersection(doc(), around, over);
+        new Intersection(doc(), far, back);
+        new Pointon(doc(), around, x, y + 1);
+        new Intersection(doc(), new Segment(doc(), anchor, half), far);
+    }
+    return moved;
+}
+
 Point* buildImages(int n) {
     Point* moved = new Point(doc(), 0.1, 0.2);
     Point* centres[4] = {new Point(doc(), -1, -0.8), new Point(doc(), 1, -0.8), new Point(doc(), 1, 0.8),
@@ -136,6 +169,7 @@ Point* buildBenchConstruction(int n, BenchShape shape) {
     if (shape == BENCH_SPREAD) return buildSpread(n);
     if (shape == BENCH_BISECTORS) return buildBisectors(n);
     if (shape == BENCH_POLYGONS) return buildPolygons(n);
+    if (shape == BENCH_ARCS) return buildArcs(n);
     if (shape == BENCH_IMAGES) return buildImages(n);
     Point* corners[4] = {new Point(doc(), -1, -1), new Point(doc(), 1, -1), new Point(doc(), 1, 1), new Point(doc(), -1, 1)};
     Point* moved = new Point(doc(), 0.1, 0.2);

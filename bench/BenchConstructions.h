@@ -6,16 +6,19 @@ class Point;
 // shapes keep their groups over the whole view of (-1.5, 1.5) × (-1.2, 1.2).
 // The bisectors' shape is spread, three objects in four of them bisectors,
 // tangents and vectors; the polygons' shape spread as well, of regular
-// hexagons, radius circles and polygons.
+// hexagons, radius circles and polygons; the arcs' is spread too, two
+// objects in three of it arcs, half circles, their intersections and a point
+// on one.
 enum BenchShape {
     BENCH_POINTS_AND_SEGMENTS = 0,
     BENCH_MIXED = 1,
     BENCH_SPREAD = 2,
     BENCH_BISECTORS = 3,
     BENCH_POLYGONS = 4,
+    BENCH_ARCS = 5,
     // One point and n images of it, under all five mappings about fixed
     // centres, mirrors and vectors.
-    BENCH_IMAGES = 5,
+    BENCH_IMAGES = 6,
 };
 
 // Replaces the construction by about n objects of the shape; returns the

@@ -108,11 +108,11 @@ void sizes(benchmark::internal::Benchmark* b) {
     b->ArgNames({"n", "mixed"})->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 }
 
-// The bisectors, tangents and vectors and the polygons beside today's mixed
-// scenes of the same size: the chain, which shrinks onto a few pixels, and
-// the spread one.
+// The bisectors, tangents and vectors, the polygons and the arcs beside
+// today's mixed scenes of the same size: the chain, which shrinks onto a few
+// pixels, and the spread one.
 void newKinds(benchmark::internal::Benchmark* b) {
-    for (int shape : {BENCH_MIXED, BENCH_SPREAD, BENCH_BISECTORS, BENCH_POLYGONS}) b->Args({10000, shape});
+    for (int shape : {BENCH_MIXED, BENCH_SPREAD, BENCH_BISECTORS, BENCH_POLYGONS, BENCH_ARCS}) b->Args({10000, shape});
     b->ArgNames({"n", "shape"})->Unit(benchmark::kMillisecond);
 }
 }  // namespace

@@ -68,6 +68,17 @@ void IO::writeHead(Object& obj) {
         writeSeparator();
         buffer.append("showname");
     }
+    // The defaults are left out: a file without styles reads as it always did.
+    if (obj.hasLineStyle() && obj.lineWidth > 0 && obj.lineWidth < LINE_CHOICES) {
+        writeSeparator();
+        buffer.append("width:");
+        buffer.append(lineWidthNames[obj.lineWidth]);
+    }
+    if (obj.hasLineStyle() && obj.lineStyle > 0 && obj.lineStyle < LINE_CHOICES) {
+        writeSeparator();
+        buffer.append("style:");
+        buffer.append(lineStyleNames[obj.lineStyle]);
+    }
     obj.writeOptions(buffer);
     buffer.append(")");
 }

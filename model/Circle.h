@@ -19,6 +19,8 @@ public:
     void recompute() override;
     std::int16_t getParents(Object** out) override;
     bool project(double& x, double& y) override;
+    // Whether a point known to lie on the full circle lies on the object itself.
+    virtual bool contains(double, double) const { return true; }
     void writeOptions(String& line) override;
     bool readOption(const char* token) override;
     void archive(StateArchive& a) override;
@@ -31,6 +33,8 @@ public:
 protected:
     // A circle of a radius of its own, with no point on it (through null).
     Circle(Document& document, Pointprim* center, double radius);
+    // A kind of the family with a name family of its own; it computes itself.
+    Circle(Document& document, Pointprim* center, Pointprim* through, const Kind& type, NameCounter& names);
     bool takePoints(const Pointprim* c, const Pointprim* p);
 
 private:

@@ -16,6 +16,7 @@
 struct GridSettings {
     std::int16_t shown = 0;     // the grid is drawn
     std::int16_t axes = 1;      // the axes are drawn while the grid is on
+    std::int16_t numbers = 1;   // and carry numbers at the solid lines
     double spacing = 1.0;       // distance of the solid lines
     double fineSpacing = 0.1;   // distance of the dotted lines
 };

@@ -1,12 +1,14 @@
 #include "model/Image.h"
 #include "model/Document.h"
 
+#include "model/Arcprim.h"
 #include "model/Circle.h"
 #include "model/Kind.h"
 #include "model/Length.h"
 #include "model/Line.h"
 #include "model/ObjectList.h"
 #include "model/Point.h"
+#include "model/Polygon.h"
 #include "model/Preview.h"
 #include "model/PropertySheet.h"
 #include "model/Ray.h"
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -118,13 +121,56 @@ public:
     const PropertySheet* properties() const override { return &circleProperties; }
 };
 
+// Arcs and half circles: the centre and both ends mapped. A reflection
+// turns the sense round, so the image runs from the image of the end.
+class ImageArc : public Arcprim, public Mapped {
+public:
+    ImageArc(Document& document, const Kind& k, Arcprim* o, const Mapping& m)
+        : Arcprim(document, o->center, o->through, k, objectCounter) {
+        original = o;
+        map = m;
+        nameImage(*this, *o, circleCounter);
+        ImageArc::recompute();
+    }
+    void recompute() override {
+        valid = 0;
+        Transform t;
+        const auto* o = static_cast<const Arcprim*>(original);
+        if (!o->valid || !map.transform(t)) return;
+        double mx = o->cx, my = o->cy, ax = o->px, ay = o->py, bx = o->ex, by = o->ey;
+        t.apply(mx, my);
+        t.apply(ax, ay);
+        t.apply(bx, by);
+        if (t.reversing()) {
+            std::swap(ax, bx);
+            std::swap(ay, by);
+        }
+        if (!takeArc(mx, my, ax, ay, bx, by)) return;
+        // The sweep is the original's, not one rounded anew (a half circle stays half).
+        if (sweep != o->sweep && o->sweep < 2 * std::numbers::pi) {
+            sweep = o->sweep;
+            ex = bx;
+            ey = by;
+        }
+        valid = 1;
+    }
+    std::int16_t getParents(Object** out) override { return parents(out); }
+    const PropertySheet* properties() const override { return original->properties(); }
+};
+
+// The image of a polygon is the polygon through its corners' images: each
+// corner's image under the mapping, found where it is there already.
+Object* imagePolygon(Document& document, const Kind& kind, Polygon& o, const Mapping& map);
+
 }  // namespace
 
-bool mappable(const Object& o) { return (o.kind & (KIND_POINT | KIND_LINE | KIND_CIRCLE)) != 0; }
+bool mappable(const Object& o) { return (o.kind & KIND_MAPPED) != 0; }
 
 Object* makeImage(Document& document, const Kind& kind, Object* o, const Mapping& map) {
     if (o->kind & KIND_POINT) return new ImagePoint(document, kind, static_cast<Pointprim*>(o), map);
+    if (auto* arc = dynamic_cast<Arcprim*>(o)) return new ImageArc(document, kind, arc, map);
     if (o->kind & KIND_CIRCLE) return new ImageCircle(document, kind, static_cast<Circle*>(o), map);
+    if (o->kind & KIND_POLYGON) return imagePolygon(document, kind, static_cast<Polygon&>(*o), map);
     if (!(o->kind & KIND_LINE)) return nullptr;
     auto* l = static_cast<Lineprim*>(o);
     if (dynamic_cast<Vector*>(o)) return new ImageLine<Vector>(document, kind, l, map);
@@ -162,7 +208,7 @@ void previewImage(PS& ps, Object& o, MapType type, double wx, double wy) {
         double x = p.x, y = p.y;
         t.apply(x, y);
         preview::point(ps, document, x, y);
-    } else if (o.kind & KIND_CIRCLE) {
+    } else if ((o.kind & KIND_CIRCLE) && !dynamic_cast<const Arcprim*>(&o)) {
         const auto& c = static_cast<const Circle&>(o);
         double x = c.cx, y = c.cy;
         t.apply(x, y);
@@ -192,6 +238,38 @@ const Object* latest(const Document& document) {
 }
 }  // namespace
 
+namespace {
+Object* imageOf(Object& o, const Kind& kind, const Mapping& map) {
+    for (Object* p = o.next; p; p = p->next)
+        if (sameMapping(*p, kind, map) && dynamic_cast<Mapped*>(p)->original == &o) return p;
+    return nullptr;
+}
+
+// Whether the polygon through the corners' images is there already.
+bool polygonMapped(Polygon& o, const Kind& kind, const Mapping& map) {
+    std::vector<Object*> corners;
+    for (Object* corner : o.corners) {
+        Object* image = imageOf(*corner, kind, map);
+        if (!image) return false;
+        corners.push_back(image);
+    }
+    for (Object* p = o.next; p; p = p->next)
+        if (auto* q = dynamic_cast<Polygon*>(p); q && q->corners == corners) return true;
+    return false;
+}
+
+Object* imagePolygon(Document& document, const Kind& kind, Polygon& o, const Mapping& map) {
+    std::vector<Object*> corners;
+    for (Object* corner : o.corners) {
+        Object* image = imageOf(*corner, kind, map);
+        corners.push_back(image ? image : makeImage(document, kind, corner, map));
+    }
+    auto* polygon = new Polygon(document, corners);
+    nameImage(*polygon, o, polygonCounter);
+    return polygon;
+}
+}  // namespace
+
 bool hasImage(const Document& document) { return latest(document) != nullptr; }
 
 int mapFigure(Document& document) {
@@ -214,6 +292,7 @@ int mapFigure(Document& document) {
     for (Object* o : figure) {
         if (coloured && o->color != document.currentColor) continue;
         if (std::find(done.begin(), done.end(), o) != done.end()) continue;
+        if (auto* polygon = dynamic_cast<Polygon*>(o); polygon && polygonMapped(*polygon, kind, map)) continue;
         makeImage(document, kind, o, map);
         ++made;
     }

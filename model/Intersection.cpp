@@ -165,9 +165,13 @@ void Intersection::intersectCircle(const Circle& k, const Object& o) {
     setComputedPosition(px, py);
     other->valid = 1;
     other->place(qx, qy);
-    if (o.kind & KIND_LINE) {
-        const auto& line = static_cast<const Lineprim&>(o);
-        if (valid) valid = line.contains(px, py);
-        if (other->valid) other->valid = line.contains(qx, qy);
-    }
+    // A segment, ray or arc takes only its own part of its line or circle:
+    // each solution stays where it is and fails alone when it lies off it.
+    const auto lies = [&](double x, double y) {
+        const bool onOther = o.kind & KIND_LINE ? static_cast<const Lineprim&>(o).contains(x, y)
+                                                : static_cast<const Circle&>(o).contains(x, y);
+        return onOther && k.contains(x, y);
+    };
+    if (valid) valid = lies(px, py);
+    if (other->valid) other->valid = lies(qx, qy);
 }

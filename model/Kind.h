@@ -23,7 +23,7 @@ struct KindParent {
     std::int16_t slot = 0;    // its place among the factory's and the file's parameters
 };
 
-// What the creation tool refuses as the last pick.
+// What the creation tool refuses as a pick after the first.
 enum class Distinct : std::int8_t {
     Any,      // anything of the kinds asked for
     Points,   // a point that coincides with the first one

@@ -38,6 +38,11 @@ bool Lineprim::takePoints(const Pointprim* a, const Pointprim* b) {
 void Lineprim::recompute() {
     // When the two points coincide, one of them may be an intersection whose
     // twin gives the line a direction after all.
+    // A tangent to a half circle has no centre point for its second.
+    if (!p2) {
+        valid = 0;
+        return;
+    }
     for (bool alternative : {false, true}) {
         valid = 1;
         Pointprim* a = p1->resolve(alternative);
@@ -103,7 +108,8 @@ const PropertyField lineFields[] = {
 };
 }  // namespace
 
-const PropertySheet lineProperties{.templateId = 108, .helpContext = HELP_PROPERTIES, .fields = lineFields};
+const PropertySheet lineProperties{
+    .templateId = 108, .helpContext = HELP_PROPERTIES, .fields = lineFields, .lineStyle = true};
 
 
 void Lineprim::archive(StateArchive& a) {

@@ -78,17 +78,17 @@ std::vector<Object*> chainBetween(Object* driver, Object* traced) {
         }
         if (o->sequence < driver->sequence || !seen.insert(o).second) continue;
         before.push_back(o);
-        Object* parents[3];
-        for (int i = 0, n = o->getParents(parents); i < n; ++i) open.push_back(parents[i]);
+        Object* room[PARENT_ROOM];
+        for (Object* p : o->parentList(room)) open.push_back(p);
     }
     std::vector<Object*> chain;
     if (!reachesDriver || traced == driver) return chain;
     std::sort(before.begin(), before.end(), [](const Object* a, const Object* b) { return a->sequence < b->sequence; });
     std::unordered_set<Object*> following{driver};
     for (Object* o : before) {
-        Object* parents[3];
-        const int n = o->getParents(parents);
-        if (std::any_of(parents, parents + n, [&](Object* p) { return following.contains(p); })) {
+        Object* room[PARENT_ROOM];
+        const auto parents = o->parentList(room);
+        if (std::any_of(parents.begin(), parents.end(), [&](Object* p) { return following.contains(p); })) {
             following.insert(o);
             chain.push_back(o);
         }
@@ -321,4 +321,5 @@ const PropertyField locuscurveFields[] = {
 };
 }  // namespace
 
-const PropertySheet locuscurveProperties{.templateId = 530, .helpContext = HELP_PROPERTIES, .fields = locuscurveFields};
+const PropertySheet locuscurveProperties{
+    .templateId = 530, .helpContext = HELP_PROPERTIES, .fields = locuscurveFields, .lineStyle = true};

@@ -15,8 +15,6 @@
 // The five mappings' kinds: one each, whatever the family of the image.
 namespace {
 
-constexpr std::int16_t MAPPED = KIND_POINT | KIND_LINE | KIND_CIRCLE;
-
 const char* const reflectPicture[KIND_PICTURE_SIZE] = {
     "                        ",
     "            r           ",
@@ -184,7 +182,7 @@ constinit const Kind reflectKind{
     .io = &reflectIO,
     .keyword = "reflect",
     .command = CMD_REFLECT,
-    .parents = {{MAPPED, 601, 0}, {KIND_LINE, 602, 1}},
+    .parents = {{KIND_MAPPED, 601, 0}, {KIND_LINE, 602, 1}},
     .parentCount = 2,
     .make = make<reflectKind, MapType::Reflect>,
     .preview = drawPreview<MapType::Reflect>,
@@ -200,7 +198,7 @@ constinit const Kind pointReflectKind{
     .io = &pointReflectIO,
     .keyword = "pointreflect",
     .command = CMD_POINT_REFLECT,
-    .parents = {{MAPPED, 604, 0}, {KIND_POINT, 605, 1}},
+    .parents = {{KIND_MAPPED, 604, 0}, {KIND_POINT, 605, 1}},
     .parentCount = 2,
     .make = make<pointReflectKind, MapType::PointReflect>,
     .preview = drawPreview<MapType::PointReflect>,
@@ -216,7 +214,7 @@ constinit const Kind rotateKind{
     .io = &rotateIO,
     .keyword = "rotate",
     .command = CMD_ROTATE,
-    .parents = {{MAPPED, 607, 0}, {KIND_POINT, 608, 1}},
+    .parents = {{KIND_MAPPED, 607, 0}, {KIND_POINT, 608, 1}},
     .parentCount = 2,
     .number = &angle,
     .make = make<rotateKind, MapType::Rotate>,
@@ -232,7 +230,7 @@ constinit const Kind translateKind{
     .io = &translateIO,
     .keyword = "translate",
     .command = CMD_TRANSLATE,
-    .parents = {{MAPPED, 612, 0}, {KIND_LINE, 613, 1}},
+    .parents = {{KIND_MAPPED, 612, 0}, {KIND_LINE, 613, 1}},
     .parentCount = 2,
     .make = make<translateKind, MapType::Translate>,
     .refusal = notVector,
@@ -249,7 +247,7 @@ constinit const Kind dilateKind{
     .io = &dilateIO,
     .keyword = "dilate",
     .command = CMD_DILATE,
-    .parents = {{MAPPED, 616, 0}, {KIND_POINT, 617, 1}},
+    .parents = {{KIND_MAPPED, 616, 0}, {KIND_POINT, 617, 1}},
     .parentCount = 2,
     .number = &factor,
     .make = make<dilateKind, MapType::Dilate>,

@@ -8,6 +8,7 @@
 #include "model/NameCounter.h"
 #include "model/ObjectList.h"
 #include "model/ObjectPool.h"
+#include "model/PropertySheet.h"
 #include "model/StateArchive.h"
 #include "ui/Messages.h"
 
@@ -37,7 +38,20 @@ void Object::archive(StateArchive& a) {
     a(valid);
     a(showName);
     a(hidden);
+    a(lineWidth);
+    a(lineStyle);
 }
+
+bool Object::hasLineStyle() const { return type->properties && type->properties->lineStyle; }
+
+namespace {
+// The index of the word after the option's prefix among names; -1 if none.
+int choiceOf(const char* word, const char* const (&names)[LINE_CHOICES]) {
+    for (int i = 0; i < LINE_CHOICES; ++i)
+        if (std::strcmp(word, names[i]) == 0) return i;
+    return -1;
+}
+}  // namespace
 
 bool Object::isInvisible() const {
     int index = color >= 0 && color < COLOR_COUNT ? int(color) : 0;
@@ -98,7 +112,15 @@ bool Object::applyOptions(const char* const* tokens, int count) {
             color = colorIndexOf(t + 6);
         else if (std::strcmp(t, "showname") == 0)
             showName = 1;
-        else if (!readOption(t))
+        else if (hasLineStyle() && std::strncmp(t, "width:", 6) == 0) {
+            const int w = choiceOf(t + 6, lineWidthNames);
+            if (w < 0) return false;
+            lineWidth = std::int16_t(w);
+        } else if (hasLineStyle() && std::strncmp(t, "style:", 6) == 0) {
+            const int s = choiceOf(t + 6, lineStyleNames);
+            if (s < 0) return false;
+            lineStyle = std::int16_t(s);
+        } else if (!readOption(t))
             return false;
     }
     return true;

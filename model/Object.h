@@ -23,8 +23,11 @@ constexpr std::int16_t KIND_POINT = 0x01;
 constexpr std::int16_t KIND_FREE = 0x02;
 constexpr std::int16_t KIND_LINE = 0x04;
 constexpr std::int16_t KIND_CIRCLE = 0x08;
+constexpr std::int16_t KIND_POLYGON = 0x10;
 constexpr std::int16_t KIND_MOVABLE = 0x20;
 constexpr std::int16_t KIND_AUXILIARY = 0x40;
+// What a mapping takes.
+constexpr std::int16_t KIND_MAPPED = KIND_POINT | KIND_LINE | KIND_CIRCLE | KIND_POLYGON;
 
 // The room getParents writes into.
 constexpr int PARENT_ROOM = 3;
@@ -98,6 +101,11 @@ public:
     std::int16_t hidden = 0;
     std::int16_t highlighted = 0;
     std::int16_t traced = 0;
+    // The stroke of a kind whose sheet has a line style: an index into
+    // lineWidthNames and lineStyleNames (0 is the one the screen always had).
+    std::int16_t lineWidth = 0;
+    std::int16_t lineStyle = 0;
+    bool hasLineStyle() const;
 
     // Bookkeeping of the list: position in creation order, next bearer of the same name.
     std::uint64_t sequence = 0;
@@ -108,6 +116,12 @@ public:
 // (every object's first, provisional name).
 extern const Kind objectKind;
 extern NameCounter objectCounter;
+
+// The file's words for the line widths (one, two, three pixels of the
+// screen) and the line styles (solid, dashed, dotted), by index.
+inline constexpr const char* lineWidthNames[] = {"thin", "middle", "thick"};
+inline constexpr const char* lineStyleNames[] = {"solid", "dashed", "dotted"};
+constexpr int LINE_CHOICES = 3;
 
 // Appends a token to a line being written, with a comma unless the line is
 // empty or ends with an opening parenthesis.

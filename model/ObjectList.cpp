@@ -375,9 +375,12 @@ void ObjectList::drawInOrder(PS& ps) {
         // Drawing evicts the objects from the cache: fetch the next one while
         // this one draws.
         if (o->next) __builtin_prefetch(o->next);
+        if (o->hasLineStyle()) ps.setStroke(o->lineWidth + 1, o->lineStyle);
+        else ps.setStroke(1, PEN_SOLID);
         o->draw(ps);
         ++drawn;
     }
+    ps.setStroke(1, PEN_SOLID);
     ps.skipRepeats(false);
 }
 

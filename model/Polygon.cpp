@@ -86,7 +86,7 @@ constinit const Kind polygonKind{
     .properties = &polygonProperties,
 };
 
-Polygon::Polygon(Document& document) : Object(document) { kind = 0; }
+Polygon::Polygon(Document& document) : Object(document) { kind = KIND_POLYGON; }
 
 Polygon::Polygon(Document& document, std::span<Object* const> c) : Polygon(document) {
     corners.assign(c.begin(), c.end());
@@ -189,4 +189,5 @@ const PropertyField polygonFields[] = {
 };
 }  // namespace
 
-const PropertySheet polygonProperties{.templateId = 2125, .helpContext = HELP_PROPERTIES, .fields = polygonFields};
+const PropertySheet polygonProperties{
+    .templateId = 2125, .helpContext = HELP_PROPERTIES, .fields = polygonFields, .lineStyle = true};

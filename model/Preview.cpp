@@ -67,6 +67,15 @@ void circle(PS& ps, const Document& document, double cx, double cy, double r) {
     ps.circleD(sx, sy, ex - sx);
 }
 
+void arc(PS& ps, const Document& document, double cx, double cy, double r, double start, double sweep) {
+    if (!(r >= 1e-10) || !std::isfinite(r)) return;
+    double sx, sy, ex, ey;
+    document.view->toDevice(cx, cy, ps, sx, sy);
+    document.view->toDevice(cx + r, cy, ps, ex, ey);
+    useLight(ps, document);
+    ps.sweepD(sx, sy, ex - sx, -start, sweep);
+}
+
 void point(PS& ps, const Document& document, double x, double y) {
     double sx, sy;
     document.view->toDevice(x, y, ps, sx, sy);

@@ -12,6 +12,8 @@ void ray(PS& ps, const Document& document, double ax, double ay, double bx, doub
 // The line through (ax, ay) in direction (dx, dy); the direction need not be unit.
 void line(PS& ps, const Document& document, double ax, double ay, double dx, double dy);
 void circle(PS& ps, const Document& document, double cx, double cy, double r);
+// The arc about (cx, cy) from the world angle start counter-clockwise through sweep.
+void arc(PS& ps, const Document& document, double cx, double cy, double r, double start, double sweep);
 void point(PS& ps, const Document& document, double x, double y);
 // The angle's arc at the vertex (vx, vy) from the direction of (rx, ry) to that of (lx, ly).
 void angle(PS& ps, const Document& document, double rx, double ry, double vx, double vy, double lx, double ly);

@@ -10,6 +10,11 @@ constexpr int NAME_NOT_IN_FILE = 160;  // message
 constexpr int colorButtons[COLOR_COUNT] = {130, 114, 141, 115, 140, 145};
 
 int shownColor(int color) { return color >= 0 && color < COLOR_COUNT ? color : 0; }
+
+// Thin, middle, thick; solid, dashed, dotted: the buttons of the two groups.
+constexpr int widthButtons[LINE_CHOICES] = {161, 162, 163};
+constexpr int styleButtons[LINE_CHOICES] = {164, 165, 166};
+std::int16_t lineChoice(int choice) { return std::int16_t(choice >= 0 && choice < LINE_CHOICES ? choice : 0); }
 }  // namespace
 
 const FieldValue& FieldValues::of(int control) const {
@@ -51,6 +56,28 @@ constinit const PropertyField hiddenField{
     .read = [](const Object& o, FieldValue& v) { v.choice = o.hidden != 0; },
     .apply = [](Object& o, const FieldValue& v, const FieldValues&) {
         o.hidden = std::int16_t(v.choice);
+        return 0;
+    },
+};
+
+constinit const PropertyField lineWidthField{
+    .type = FieldType::radio,
+    .control = widthButtons[0],
+    .buttons = widthButtons,
+    .read = [](const Object& o, FieldValue& v) { v.choice = lineChoice(o.lineWidth); },
+    .apply = [](Object& o, const FieldValue& v, const FieldValues&) {
+        o.lineWidth = lineChoice(v.choice);
+        return 0;
+    },
+};
+
+constinit const PropertyField lineStyleField{
+    .type = FieldType::radio,
+    .control = styleButtons[0],
+    .buttons = styleButtons,
+    .read = [](const Object& o, FieldValue& v) { v.choice = lineChoice(o.lineStyle); },
+    .apply = [](Object& o, const FieldValue& v, const FieldValues&) {
+        o.lineStyle = lineChoice(v.choice);
         return 0;
     },
 };

@@ -44,6 +44,10 @@ struct PropertySheet {
     int templateId;
     int helpContext;
     std::span<const PropertyField> fields;
+    // A line-like kind: its dialog has lineWidthField and lineStyleField
+    // after its own (the template their controls), its file line the
+    // options, its drawing the stroke.
+    bool lineStyle = false;
 };
 
 // Help context of the property dialogs.
@@ -54,6 +58,8 @@ extern const PropertyField nameField;
 extern const PropertyField colorField;
 extern const PropertyField hiddenField;
 extern const PropertyField showNameField;
+extern const PropertyField lineWidthField;
+extern const PropertyField lineStyleField;
 
 bool alwaysReadOnly(const Object&);
 
@@ -63,6 +69,7 @@ extern const PropertySheet lineProperties;
 extern const PropertySheet circleProperties;
 extern const PropertySheet angleProperties;
 extern const PropertySheet polygonProperties;
+extern const PropertySheet arcProperties;
 extern const PropertySheet locuscurveProperties;
 
 // Applies every value in the sheet's order; calls warn with the message of

@@ -164,7 +164,8 @@ void Tangent::recompute() {
         l->length = t;
         l->x2 = touch[i];
         l->y2 = touch[i + 1];
-        l->valid = 1;
+        // On an arc only where it touches the arc itself, as its intersections.
+        l->valid = circle->contains(touch[i], touch[i + 1]);
     }
 }
 

@@ -10,7 +10,7 @@ if [ "${1:-}" = tests ]; then
          dpkg-dev desktop-file-utils appstream shared-mime-info libglib2.0-bin
          cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils libxml2-utils
          xvfb openbox xdotool x11-utils
-         emscripten chromium python3)
+         emscripten chromium python3 texlive-latex-base texlive-pictures)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

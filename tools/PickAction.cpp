@@ -17,6 +17,7 @@ void PickAction::click(long x, long y) {
     toWorld(x, y, wx, wy);
     const int i = state - 1;
     if (!pick(wx, wy, picks[i], kind.parentAt(i).kinds)) return;
+    if (!kind.variable() && i > 0 && refused(i)) return;
     int count = i + 1;
     if (kind.variable() && i > 0 && picks[i] == picks[0]) {
         // The first pick again closes the list.
@@ -36,7 +37,6 @@ void PickAction::click(long x, long y) {
         showPrompt();
         return;
     }
-    if (!kind.variable() && refused(picks[i])) return;
     make(count);
     showPrompt();
 }
@@ -83,8 +83,9 @@ void PickAction::make(int count) {
     doc().objects.redraw();
 }
 
-bool PickAction::refused(Object* last) {
+bool PickAction::refused(int i) {
     Object* first = picks[0];
+    Object* last = picks[i];
     if (kind.distinct == Distinct::Objects && last == first) {
         refuse(REFUSED_SAME_OBJECT);
         return true;
@@ -97,7 +98,8 @@ bool PickAction::refused(Object* last) {
             return true;
         }
     }
-    if (kind.refusal) {
+    // The relation of the parents, once they are all there.
+    if (kind.refusal && i + 1 == kind.parentCount) {
         Object* parents[3] = {};
         for (int p = 0; p < kind.parentCount; ++p) parents[kind.parents[p].slot] = picks[p];
         if (const int message = kind.refusal(parents)) {

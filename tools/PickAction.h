@@ -34,7 +34,8 @@ public:
     std::vector<Object*> picks;
 
 private:
-    bool refused(Object* last);
+    // Whether pick i, after the first, is refused; says why.
+    bool refused(int i);
     bool heldBefore(int i) const;
     void make(int count);
     std::vector<Object*> parents;  // the factory's, in slot order

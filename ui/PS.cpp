@@ -3,7 +3,9 @@
 #include "ui/Window.h"
 #include "ui/platform/Surface.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -28,10 +30,19 @@ void PS::clear() {
 
 void PS::setColor(Color c) {
     if (pen && c == color) return;  // the same pen serves again
-    ownPen = {PEN_SOLID, 1, c};
+    ownPen = {strokeStyle, strokeWidth, c};
     pen = &ownPen;
     ++penCount;
     color = c;
+}
+
+void PS::setStroke(int width, int style) {
+    if (width == strokeWidth && style == strokeStyle) return;
+    strokeWidth = width;
+    strokeStyle = style;
+    ownPen.width = width;
+    ownPen.style = style;
+    if (pen) ++penCount;
 }
 
 void PS::setTextColor(Color c) { textColor = c; }
@@ -202,9 +213,9 @@ double PS::textExtentAlong(const char* s, double dx, double dy) {
     return std::fmax(std::fabs(std::trunc(w * dx + h * dy)), std::fabs(std::trunc(w * dx - h * dy)));
 }
 
-const char* PS::textLine(const char* s, int x, int y, int maxWidth) {
+const char* PS::lineBreak(const char* s, int maxWidth, const char*& end) {
     const char* lastBreak = s;
-    const char* end = s;
+    end = s;
     for (const char* p = s;; ++p) {
         if (*p == ' ') {
             if (textWidth(s, int(p - s)) > maxWidth && lastBreak > s) {
@@ -212,28 +223,62 @@ const char* PS::textLine(const char* s, int x, int y, int maxWidth) {
                 break;
             }
             lastBreak = p;
-        } else if (*p == '\r' || *p == '\0') {
+        } else if (*p == '\r' || *p == '\n' || *p == '\0') {
             end = (lastBreak == s || textWidth(s, int(p - s)) <= maxWidth) ? p : lastBreak;
             break;
         }
     }
-    if (deviceContext && end > s) platform::drawText(deviceContext, x, y, s, int(end - s), textColor);
     if (*end == '\r') return end[1] == '\n' ? end + 2 : end + 1;  // a lone CR at the end stays inside
-    if (*end == ' ') return end + 1;
+    if (*end == '\n' || *end == ' ') return end + 1;
     return end;
 }
 
+const char* PS::textLine(const char* s, int x, int y, int maxWidth) {
+    const char* end;
+    const char* next = lineBreak(s, maxWidth, end);
+    if (deviceContext && end > s) platform::drawText(deviceContext, x, y, s, int(end - s), textColor);
+    return next;
+}
+
+namespace {
+// Whether the line that ended before next closed a paragraph that had text:
+// a blank line follows it, as the construction file shows it (an empty
+// paragraph is a blank line of its own).
+bool paragraphEnded(const char* line, const char* next) {
+    return next > line && (next[-1] == '\n' || next[-1] == '\r') && *line != '\r' && *line != '\n';
+}
+}  // namespace
+
 const char* PS::textBlock(const char* s, int x, int y, int maxWidth, int maxHeight) {
-    const int lineHeight = textHeight("Ty", 2);
+    const int lineHeight = textHeight("Ty", 2), step = lineHeight * 9 / 8;
     long long top = (long long)y + 1;
     const long long limit = (long long)y + maxHeight;
     while (*s) {
         while (*s == ' ') ++s;
         if (top + lineHeight > limit) break;
+        const char* line = s;
         if (*s) s = textLine(s, x, int(top), maxWidth);
-        top += lineHeight * 9 / 8;
+        top += step;
+        if (*s && paragraphEnded(line, s)) top += step;
     }
     return s;
+}
+
+long long PS::textBlockHeight(const char* s, int maxWidth) {
+    const int lineHeight = textHeight("Ty", 2);
+    long long steps = 0;
+    bool any = false;
+    while (*s) {
+        while (*s == ' ') ++s;
+        const char* line = s;
+        const char* end;
+        if (*s) s = lineBreak(s, maxWidth, end);
+        any = true;
+        ++steps;
+        if (*s && paragraphEnded(line, s)) ++steps;
+    }
+    // As textBlock places them: the last line's own height below the last step.
+    return any ? 1 + (steps - 1) * (lineHeight * 9 / 8) + lineHeight : 0;
 }
 
 void PS::clip(int x, int y, int w, int h) {
@@ -293,7 +338,7 @@ void PS::circleD(double x, double y, double r) {
     if (!deviceContext || !pen) return;
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(r)) return;
     const double a = std::trunc(std::fabs(r));
-    if (outsideRows(std::trunc(y) - a, std::trunc(y) + a, 2 * pixelStep)) return;
+    if (outsideRows(std::trunc(y) - a, std::trunc(y) + a, (2 + std::abs(pen->width)) * pixelStep)) return;
     platform::drawEllipse(deviceContext, *pen, std::trunc(x), std::trunc(y), a, a);
 }
 
@@ -307,6 +352,28 @@ void PS::arcD(double x, double y, double r, double start, double end) {
     radial(cx, cy, start, sx, sy);
     radial(cx, cy, end, ex, ey);
     platform::drawArc(deviceContext, *pen, cx, cy, a, a, sx, sy, ex, ey);
+}
+
+void PS::sweepD(double x, double y, double r, double start, double sweep) {
+    if (!(sweep > 0)) return;
+    if (sweep >= 2 * std::numbers::pi) {
+        circleD(x, y, r);
+        return;
+    }
+    if (!deviceContext || !pen) return;
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(r) || !std::isfinite(start)) return;
+    const double a = std::trunc(std::fabs(r));
+    if (outsideRows(std::trunc(y) - a, std::trunc(y) + a, 2 * pixelStep)) return;
+    // Whole radials, long enough that an end lies within a quarter pixel of
+    // its angle: arcs that agree in them agree in every pixel.
+    const double length = std::max(16384.0, 4 * a);
+    const double sx = std::trunc(std::cos(start) * length), sy = std::trunc(std::sin(start) * length);
+    const double ex = std::trunc(std::cos(start - sweep) * length), ey = std::trunc(std::sin(start - sweep) * length);
+    if (sx == ex && sy == ey) {  // within a radial's step of nothing or of the whole
+        if (sweep > std::numbers::pi) circleD(x, y, r);
+        return;
+    }
+    platform::drawArc(deviceContext, *pen, std::trunc(x), std::trunc(y), a, a, sx, sy, ex, ey);
 }
 
 void PS::markD(double x, double y, int kind) {
@@ -371,6 +438,8 @@ void PS::fillPolygonD(const double* xy, int n, Color c) {
 Color PS::pixel(int x, int y) const { return platform::surfacePixel(deviceContext, x, y); }
 
 void PS::setUp() {
+    strokeWidth = 1;
+    strokeStyle = PEN_SOLID;
     ownPen = {PEN_SOLID, 1, systemWindowTextColor};
     pen = &ownPen;
     ++penCount;
@@ -383,6 +452,8 @@ void PS::takeStateOf(const PS& other) {
     pen = other.pen ? &ownPen : nullptr;
     color = other.color;
     textColor = other.textColor;
+    strokeWidth = other.strokeWidth;
+    strokeStyle = other.strokeStyle;
     markSize = other.markSize;
     pixelScale = other.pixelScale;
     pixelStep = other.pixelStep;

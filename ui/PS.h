@@ -33,6 +33,9 @@ public:
     virtual void clear();
 
     void setColor(Color c);
+    // The width (pixels of the screen) and PenStyle of what is stroked from
+    // now on, in whatever colour; 1 and solid until changed.
+    void setStroke(int width, int style);
     void setTextColor(Color c);
     void resetColors();
     void moveTo(int x, int y);
@@ -51,6 +54,8 @@ public:
     double textExtentAlong(const char* s, double dx, double dy);
     const char* textLine(const char* s, int x, int y, int maxWidth);
     const char* textBlock(const char* s, int x, int y, int maxWidth, int maxHeight);
+    // The height textBlock needs for the whole of s.
+    long long textBlockHeight(const char* s, int maxWidth);
     void clip(int x, int y, int w, int h);
     // The same, and what lies wholly above or below the box is left out early.
     void clipArea(int x, int y, int w, int h);
@@ -63,6 +68,12 @@ public:
     void lineD(double x1, double y1, double x2, double y2);
     void circleD(double x, double y, double r);  // hollow circle, aspect 1
     void arcD(double x, double y, double r, double start, double end);
+    // The arc from the angle start through sweep radians, counter-clockwise on
+    // the screen as arcD draws; its ends lie within a quarter pixel of those
+    // angles (arcD takes them a hundred units out, so a short arc would draw
+    // the whole circle). A sweep of a full turn or more draws the circle, one
+    // of none nothing.
+    void sweepD(double x, double y, double r, double start, double sweep);
     void markD(double x, double y, int kind);
     // The polygon of n corners (x, y pairs) filled in c, a quarter of its
     // strength over what is drawn already; no outline.
@@ -87,8 +98,9 @@ public:
     platform::PenData* pen = nullptr;
     std::int16_t markSize = 4;
     Color color = systemWindowTextColor;
-    // Device units per pixel of the screen: 1 but on paper, where text grows
-    // with the picture and what is placed by its extent must shrink back.
+    // Device units per pixel of the screen: 1 on the screen, on a page the
+    // length of a pixel of 96 to the inch, so that what is drawn so many
+    // pixels long (an angle's arc, a label's offset) keeps its size on paper.
     double pixelScale = 1;
     // Device pixels per screen pixel of a raster picture on a high-resolution
     // screen (1 elsewhere): pens, markers and text are that many times larger.
@@ -113,8 +125,11 @@ protected:
 
 private:
     void scaledMark(int x, int y, int kind);
+    // Where the line from s that fits maxWidth ends, and (returned) where the next begins.
+    const char* lineBreak(const char* s, int maxWidth, const char*& end);
     platform::PenData ownPen{PEN_SOLID, 1, systemWindowTextColor};
     Color textColor = systemWindowTextColor;
+    int strokeWidth = 1, strokeStyle = PEN_SOLID;
     int positionX = 0, positionY = 0;  // the device's own current position, full range
     double pathX = 0, pathY = 0;       // the polyline's last point
 };

@@ -77,11 +77,6 @@ void PrinterPS::paperOffset(int& x, int& y) const {
 
 bool PrinterPS::printsToFile() const { return device == platform::pdfFilePrinter; }
 
-double PrinterPS::scaleForPoints(double points) const {
-    constexpr double pointsPerInch = 72;
-    return points / pointsPerInch * resolution() / platform::textPixelSize();
-}
-
 void PrinterPS::setTextScale(double scale) {
     textScale = scale;
     if (deviceContext) platform::setDeviceScale(deviceContext, lineWidth, textScale);

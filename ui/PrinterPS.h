@@ -3,7 +3,7 @@
 // vectors at the printer's resolution; a one-pixel pen becomes a line about
 // a quarter of a millimetre wide, which paper shows as the screen shows one
 // pixel.
-#include "ui/PS.h"
+#include "ui/PagePS.h"
 #include "ui/String.h"
 #include "ui/platform/PlatformPrinter.h"
 
@@ -11,7 +11,7 @@
 
 struct Window;
 
-class PrinterPS : public PS {
+class PrinterPS : public PagePS {
 public:
     // An empty printerKey stands for the system's default printer.
     PrinterPS(const char* documentName, const char* printerKey);
@@ -32,15 +32,12 @@ public:
     // The system's page set-up dialog for this printer; true when confirmed.
     bool setupDevice(Window* window);
 
-    int resolution() const;  // device units per inch
+    int resolution() const override;
     bool landscape() const;
     bool printsToFile() const;  // the built-in entry: outputFile is written
     // Where the printable part (the origin) lies on the sheet, in device units.
     void paperOffset(int& x, int& y) const;
-    // Text from now on this many times the screen's size.
-    void setTextScale(double scale);
-    // The scale at which the text is that many points high.
-    double scaleForPoints(double points) const;
+    void setTextScale(double scale) override;
 
     String device;
     String documentName;

@@ -21,14 +21,12 @@ void VectorPS::newPage() {
     if (document) platform::newDocumentPage(document);
 }
 
-void VectorPS::setDeviceScale(int lineWidth, double textScale) {
+void VectorPS::setDeviceScale(int width, double textScale) {
+    lineWidth = width;
     if (deviceContext) platform::setDeviceScale(deviceContext, lineWidth, textScale);
 }
 
-double VectorPS::scaleForPoints(double points) const {
-    constexpr double pointsPerInch = 72;
-    return points / pointsPerInch * dotsPerInch / platform::textPixelSize();
-}
+void VectorPS::setTextScale(double scale) { setDeviceScale(lineWidth, scale); }
 
 bool VectorPS::endDocument(std::string& bytes) {
     bytes.clear();

@@ -80,9 +80,9 @@ TEST_F(CommandLineTool, HelpAndVersion) {
     Outcome help = run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Aufruf:", 0), 0u);
-    for (const char* option : {"--check DATEI...", "--dump DATEI", "--export BILD.png|BILD.svg|BILD.pdf [--size BxH] DATEI",
+    for (const char* option : {"--check DATEI...", "--dump DATEI", "--export BILD.png|BILD.svg|BILD.pdf|BILD.tex [--size BxH] [--scale CM] DATEI",
                                "--storyboard SCHRITTE.pdf|SCHRITTE.png [--size BxH] DATEI",
-                               "--print DATEI [--printer NAME]", "--version"})
+                               "--print DATEI [--printer NAME] [--scale CM]", "--version"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     EXPECT_EQ(help.err, "");
 
@@ -106,7 +106,7 @@ TEST_F(CommandLineTool, WrongCallsNameTheWordAtFaultThenPrintTheUsage) {
         {{"--version", "--help"}, "--help: Option hier nicht erlaubt"},
         {{"--export"}, "--export: Datei fehlt"},
         {{"--export", "x.png"}, "--export: Datei fehlt"},
-        {{"--export", good}, good + ": Endung wählt kein Format (.png, .svg, .pdf)"},
+        {{"--export", good}, good + ": Endung wählt kein Format (.png, .svg, .pdf, .tex)"},
         {{"--storyboard", "x.svg", good}, "x.svg: Endung wählt kein Format (.pdf, .png)"},
         {{"--export", "--size", "10x10", good}, "--size: Option hier nicht erlaubt"},
         {{"--export", "x.png", good, all}, all + ": überzählige Angabe"},
@@ -128,6 +128,14 @@ TEST_F(CommandLineTool, WrongCallsNameTheWordAtFaultThenPrintTheUsage) {
         {{"--print", good, "--printer", ""}, "--printer: Druckername fehlt"},
         {{"--print", good, "--printer", "A", "--printer", "B"}, "--printer: doppelt angegeben"},
         {{"--print", good, "--size", "10x10"}, "--size: Option hier nicht erlaubt"},
+        {{"--export", "x.pdf", "--scale", "0", good}, "--scale 0: Maßstab muss eine Zahl von Zentimetern je Einheit über 0 sein, etwa 1 oder 0.5"},
+        {{"--export", "x.pdf", "--scale", "-1", good}, "--scale -1: Maßstab muss eine Zahl von Zentimetern je Einheit über 0 sein, etwa 1 oder 0.5"},
+        {{"--export", "x.pdf", "--scale", "1cm", good}, "--scale 1cm: Maßstab muss eine Zahl von Zentimetern je Einheit über 0 sein, etwa 1 oder 0.5"},
+        {{"--export", "x.pdf", "--scale", "1", "--scale", "2", good}, "--scale: doppelt angegeben"},
+        {{"--export", "x.pdf", good, "--scale"}, "--scale: Maßstab fehlt"},
+        {{"--export", "x.png", "--scale", "1", good}, "--scale: ein PNG-Bild hat keinen Maßstab (SVG, PDF oder TikZ wählen)"},
+        {{"--storyboard", "x.pdf", "--scale", "1", good}, "--scale: Option hier nicht erlaubt"},
+        {{"--print", good, "--scale", "nan"}, "--scale nan: Maßstab muss eine Zahl von Zentimetern je Einheit über 0 sein, etwa 1 oder 0.5"},
     };
     for (const auto& c : calls) {
         std::vector<std::string> args{"vektorbau"};
@@ -249,6 +257,34 @@ TEST_F(CommandLineTool, DumpGivesTheImagesOfTheMappings) {
         "v'\tPointReflection\t1\t0\tblack\tA\tB\t2\t2\t2\t0\t2\n"
         "C'\tTranslation\t1\t0\tblack\t3\t1\n";
     Outcome dump = run({"--dump", data + "/cli-mappings.vek"});
+    EXPECT_EQ(dump.status, 0);
+    EXPECT_EQ(dump.out, expected);
+    EXPECT_EQ(dump.err, "");
+}
+
+TEST_F(CommandLineTool, DumpGivesTheArcsCentreRadiusAndAngles) {
+    // By hand: b runs about (1, 2) with radius 5 from atan(4/3) = 53.13...°
+    // to 270°; h is the upper half of the unit circle, from D round to C, and
+    // has no centre point.
+    // g meets b's circle at (6, 2), off the arc, and at (-4, 2) on it; O is
+    // pulled to h's nearer end D; z has its start on its centre.
+    const std::string expected =
+        "view\t-6.001\t5.999\t-5.999\t6.001\t14\n"
+        "M\tPoint\t1\t0\tblack\t1\t2\n"
+        "A\tPoint\t1\t0\tblack\t4\t6\n"
+        "B\tPoint\t1\t0\tblack\t1\t-3\n"
+        "b\tArc\t1\t0\tblack\tM\t5\t1\t2\t53.13010235415598\t270\t216.86989764584402\n"
+        "C\tPoint\t1\t0\tblack\t-1\t0\n"
+        "D\tPoint\t1\t0\tblack\t1\t0\n"
+        "h\tSemicircle\t1\t0\tblue\t\t1\t0\t0\t0\t180\t180\n"
+        "E\tPoint\t1\t0\tblack\t-5\t2\n"
+        "F\tPoint\t1\t0\tblack\t5\t2\n"
+        "g\tLine\t1\t0\tblack\tE\tF\t10\n"
+        "T\tIntersection\t0\t0\tblack\t6\t2\n"
+        "U\tOtherIntersection\t1\t0\tblack\t-4\t2\n"
+        "O\tPointon\t1\t0\tblack\t1\t0\n"
+        "z\tArc\t0\t0\tblack\tM\t0\t0\t0\t0\t0\t0\n";
+    Outcome dump = run({"--dump", data + "/cli-arcs.vek"});
     EXPECT_EQ(dump.status, 0);
     EXPECT_EQ(dump.out, expected);
     EXPECT_EQ(dump.err, "");

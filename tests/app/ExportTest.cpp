@@ -9,6 +9,7 @@
 #include "model/Point.h"
 #include "model/View.h"
 #include "tools/ProgramState.h"
+#include "ui/platform/PlatformDialog.h"
 #include "ui/platform/PlatformFile.h"
 #include "ui/platform/PlatformImage.h"
 
@@ -45,6 +46,7 @@ struct SvgLine {
 struct SvgText {
     int x, y;
     std::string text;
+    double size;  // font-size, in device units
 };
 struct Svg {
     std::string width, height, viewBox;
@@ -73,7 +75,8 @@ Svg parseSvg(const std::string& svg) {
         } else if (svg.compare(at, 5, "<text") == 0) {
             const std::size_t open = svg.find('>', at), close = svg.find("</text>", at);
             r.texts.push_back({std::atoi(attribute(svg, at, "x").c_str()), std::atoi(attribute(svg, at, "y").c_str()),
-                               svg.substr(open + 1, close - open - 1)});
+                               svg.substr(open + 1, close - open - 1),
+                               std::atof(attribute(svg, at, "font-size").c_str())});
         }
     }
     return r;
@@ -138,6 +141,7 @@ TEST(PictureFormat, ChosenByTheExtensionInAnyCase) {
     } cases[] = {
         {"a.png", PictureFormat::Png},     {"a.PNG", PictureFormat::Png},   {"b.svg", PictureFormat::Svg},
         {"b.SvG", PictureFormat::Svg},     {"c.pdf", PictureFormat::Pdf},   {"/x.y/c.Pdf", PictureFormat::Pdf},
+        {"t.tex", PictureFormat::Tikz},    {"t.TeX", PictureFormat::Tikz},
         {"d.jpg", PictureFormat::Unknown}, {"png", PictureFormat::Unknown}, {".png", PictureFormat::Unknown},
         {"e.pdf.txt", PictureFormat::Unknown}, {"", PictureFormat::Unknown},
     };
@@ -214,6 +218,80 @@ TEST_F(Export, PdfPageHasTheWindowsSizeAndTheLineInItsPlace) {
     EXPECT_FALSE(inkOnRow(page, 230, 146));
 }
 
+// A line's width and style reach the vector picture as the pen's: three
+// screen pixels are twelve units, the dashes Qt's own.
+TEST_F(Export, LineWidthAndStyleAreThePensInTheSvg) {
+    const fs::path styled = dir / "styled.vek", svgFile = dir / "styled.svg";
+    writeFile(styled, "window(-2,2,-1,1);\r\n\"A\"(hidden)=point(-1,0);\r\n\"B\"(hidden)=point(1,0);\r\n"
+                      "\"s\"(width:thick,style:dashed)=segment(\"A\",\"B\");\r\n"
+                      "\"k\"(width:middle,style:dotted)=circle(\"A\",\"B\");\r\n");
+    ASSERT_EQ(commandLine({"--export", svgFile.string(), styled.string()}), 0);
+    const std::string svg = readFile(svgFile);
+    EXPECT_NE(svg.find("stroke-width=\"12\""), std::string::npos);
+    EXPECT_NE(svg.find("stroke-width=\"8\""), std::string::npos);
+    EXPECT_NE(svg.find("stroke-dasharray=\"48,24\""), std::string::npos) << "dashes of 4 and gaps of 2 widths";
+    EXPECT_NE(svg.find("stroke-dasharray=\"8,16\""), std::string::npos) << "dots of 1 and gaps of 2 widths";
+}
+
+// The SVG's device units are 384 to the inch: four per pixel of 96.
+constexpr double svgUnitsPerPoint = 384.0 / 72;
+
+// Names are 10 pt and the markers a fixed size, however large the window.
+TEST_F(Export, NamesAndMarkersKeepTheirSizeWhateverTheWindowsSize) {
+    for (const char* size : {"500x300", "1280x1000", "200x600"}) {
+        const fs::path svgFile = dir / (std::string(size) + ".svg");
+        ASSERT_EQ(commandLine({"--export", svgFile.string(), "--size", size, named.string()}), 0) << size;
+        const Svg svg = parseSvg(readFile(svgFile));
+        ASSERT_EQ(svg.texts.size(), 2u) << size;
+        for (const SvgText& t : svg.texts) EXPECT_NEAR(t.size / svgUnitsPerPoint, 10, 0.3) << size << " " << t.text;
+        // A's square: 4 pixels of 96 to the inch on either side (16 units).
+        int shortest = 1 << 30;
+        for (const SvgLine& l : svg.lines)
+            if (l.stroke == "#000000") shortest = std::min(shortest, std::abs(l.x2 - l.x1) + std::abs(l.y2 - l.y1));
+        EXPECT_EQ(shortest, 32) << size;
+    }
+}
+
+// At a true scale the page is the view's part of the plane in centimetres:
+// the window shows 4 × 2.4 units, A and B lie one unit apart.
+TEST_F(Export, AtATrueScaleOneUnitIsTheGivenCentimetres) {
+    for (const char* scale : {"1", "2.5"}) {
+        const double cm = std::atof(scale);
+        const fs::path svgFile = dir / (std::string("massstab-") + scale + ".svg");
+        std::string err;
+        ASSERT_EQ(commandLine({"--export", svgFile.string(), "--scale", scale, named.string()}, &err), 0) << err;
+        const Svg svg = parseSvg(readFile(svgFile));
+        EXPECT_NEAR(std::atof(svg.width.c_str()), 40 * cm, 0.1) << scale;
+        EXPECT_NEAR(std::atof(svg.height.c_str()), 24 * cm, 0.1) << scale;
+        // The names stand at the same place beside their points: one unit apart.
+        int a = 0, b = 0;
+        for (const SvgText& t : svg.texts) (t.text == "A" ? a : b) = t.x;
+        EXPECT_NEAR((b - a) / (384 / 2.54), cm, 0.02) << scale;
+    }
+    // A view of a kilometre at 1 cm per unit is a page of ten metres, drawn
+    // coarser but at the scale, the names still 10 pt.
+    const fs::path wide = dir / "weit.vek", wideSvg = dir / "weit.svg";
+    writeFile(wide, "window(-500,500,-300,300);\r\n\"A\"(showname)=point(0,0);\r\n\"B\"(showname)=point(100,0);\r\n");
+    ASSERT_EQ(commandLine({"--export", wideSvg.string(), "--scale", "1", wide.string()}), 0);
+    const Svg big = parseSvg(readFile(wideSvg));
+    EXPECT_NEAR(std::atof(big.width.c_str()), 10000, 5);
+    ASSERT_EQ(big.texts.size(), 2u);
+    // A to B: a metre of the page's width, whatever its units.
+    const double unitsWide = std::atof(big.viewBox.c_str() + big.viewBox.find(' ', big.viewBox.find(' ') + 1));
+    EXPECT_NEAR((big.texts[1].x - big.texts[0].x) / unitsWide * 10, 1, 0.01);
+    EXPECT_NEAR(big.texts[0].size / unitsWide * 10000 / 25.4 * 72, 10, 0.6) << "10 pt";
+    // The PDF gets the same page, in points.
+    const fs::path pdf = dir / "massstab.pdf";
+    ASSERT_EQ(commandLine({"--export", pdf.string(), "--scale", "1", named.string()}), 0);
+    double w = 0, h = 0;
+    const std::string info = run("pdfinfo " + quoted(pdf) + " 2>/dev/null");
+    const auto at = info.find("Page size:");
+    ASSERT_NE(at, std::string::npos);
+    std::sscanf(info.c_str() + at, "Page size: %lf x %lf", &w, &h);
+    EXPECT_NEAR(w, 40 / 25.4 * 72, 1) << info;
+    EXPECT_NEAR(h, 24 / 25.4 * 72, 1) << info;
+}
+
 // The midpoint of Q and a point D running round a circle: its curve is the
 // circle of radius 0.4 about (0.2, 0), all else hidden. 500 device units a
 // world unit: the centre at (1100, 600), the radius 200.
@@ -280,7 +358,7 @@ TEST_F(Export, PngIsTheRasterPictureAndAnUnknownExtensionIsAUsageError) {
     for (const char* name : {"named.jpg", "named", "named.svg.bak"}) {
         std::string err;
         EXPECT_EQ(commandLine({"--export", (dir / name).string(), named.string()}, &err), 2) << name;
-        EXPECT_EQ(err.rfind((dir / name).string() + ": Endung wählt kein Format (.png, .svg, .pdf)\nAufruf:", 0), 0u)
+        EXPECT_EQ(err.rfind((dir / name).string() + ": Endung wählt kein Format (.png, .svg, .pdf, .tex)\nAufruf:", 0), 0u)
             << err;
         EXPECT_FALSE(fs::exists(dir / name)) << name;
     }
@@ -331,7 +409,7 @@ TEST_F(ExportCommand, WritesTheChosenFormatOfWhatTheWindowShows) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->saveMode);
     EXPECT_EQ(dialog->title, "Bild exportieren");
-    EXPECT_EQ(dialog->pattern, "PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)");
+    EXPECT_EQ(dialog->pattern, "PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf);;TikZ-Bild für LaTeX (*.tex)");
     const Svg svg = parseSvg(readFile(dir / "bild.svg"));
     EXPECT_TRUE(hasLine(svg, {-64, 600, 2064, 600, "#000000"}));
     EXPECT_EQ(doc().objects.changed, 0);
@@ -370,13 +448,84 @@ TEST_F(ExportCommand, ThePictureHasTheGridWhenTheWindowShowsIt) {
     }
 }
 
+struct PdfWord {
+    std::string text;
+    double xMin, yMin, xMax, yMax;
+};
+
+std::vector<PdfWord> pdfWords(const fs::path& pdf) {
+    const std::string html = run("pdftotext -q -bbox " + quoted(pdf) + " - 2>/dev/null");
+    std::vector<PdfWord> found;
+    for (std::size_t at = html.find("<word "); at != std::string::npos; at = html.find("<word ", at + 1)) {
+        PdfWord w{};
+        const auto close = html.find('>', at), end = html.find("</word>", at);
+        if (close == std::string::npos || end == std::string::npos) break;
+        std::sscanf(html.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &w.xMin,
+                    &w.yMin, &w.xMax, &w.yMax);
+        w.text = html.substr(close + 1, end - close - 1);
+        found.push_back(w);
+    }
+    return found;
+}
+
+// With the grid and its axes on, the solid lines' numbers stand along the
+// axes, as German writes them; on a dense grid some are left out, and no
+// two ever overlap. The grid dialog's box switches them off.
+TEST_F(ExportCommand, AxisNumbersAtTheSolidLinesNeverOverlap) {
+    doc().grid.shown = 1;
+    const struct {
+        double spacing, fine;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {0.5, 0.05, {"-1,5", "-1", "-0,5", "0,5", "1", "1,5"}},  // x from -2 to 2, y from -1.2 to 1.2
+        {0.1, 0.02, {}},                                         // denser than the numbers are wide
+    };
+    for (const auto& c : cases) {
+        doc().grid.spacing = c.spacing;
+        doc().grid.fineSpacing = c.fine;
+        const fs::path pdf = dir / ("achsen-" + std::to_string(c.spacing) + ".pdf");
+        automation::answerNextFileDialog(pdf.string());
+        command(1005);
+        std::vector<PdfWord> numbers;
+        for (const PdfWord& w : pdfWords(pdf))
+            if (w.text != "A" && w.text != "B" && w.text != "g") numbers.push_back(w);
+        for (const std::string& e : c.expected) {
+            int seen = 0;
+            for (const PdfWord& w : numbers) seen += w.text == e;
+            EXPECT_GE(seen, 1) << e << " at spacing " << c.spacing;
+        }
+        EXPECT_GT(numbers.size(), 4u) << c.spacing;
+        if (c.spacing < 0.2) EXPECT_LT(numbers.size(), 40u + 24u) << "every line numbered despite the crowd";
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            for (std::size_t j = i + 1; j < numbers.size(); ++j) {
+                const PdfWord &a = numbers[i], &b = numbers[j];
+                const bool apart = a.xMax <= b.xMin || b.xMax <= a.xMin || a.yMax <= b.yMin || b.yMax <= a.yMin;
+                EXPECT_TRUE(apart) << a.text << " and " << b.text << " overlap at spacing " << c.spacing;
+            }
+    }
+    doc().grid.spacing = 1;
+    doc().grid.fineSpacing = 0.1;
+    automation::onNextDialog([](platform::Handle d) {
+        platform::user::click(d, 104);
+        platform::user::click(d, 1);
+    });
+    command(7019);
+    EXPECT_EQ(doc().grid.numbers, 0);
+    const fs::path pdf = dir / "ohne-zahlen.pdf";
+    automation::answerNextFileDialog(pdf.string());
+    command(1005);
+    for (const PdfWord& w : pdfWords(pdf)) EXPECT_TRUE(w.text == "A" || w.text == "B" || w.text == "g") << w.text;
+    doc().grid.shown = 0;
+    doc().grid.numbers = 1;
+}
+
 TEST_F(ExportCommand, AnUnknownExtensionOrAFailedWriteIsReported) {
     automation::answerNextFileDialog((dir / "bild.gif").string());
     automation::answerNextMessageBox(ANSWER_YES);
     command(1005);
     ASSERT_NE(automation::lastMessageBox(), nullptr);
     EXPECT_EQ(automation::lastMessageBox()->text,
-              "Unbekanntes Bildformat:\n" + (dir / "bild.gif").string() + "\nBitte wählen Sie .png, .svg oder .pdf!");
+              "Unbekanntes Bildformat:\n" + (dir / "bild.gif").string() + "\nBitte wählen Sie .png, .svg, .pdf oder .tex!");
     EXPECT_FALSE(fs::exists(dir / "bild.gif"));
 
     writeFile(dir / "alt.pdf", "old");

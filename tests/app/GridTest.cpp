@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -19,6 +20,7 @@ class GridDrawing : public ::testing::Test {
 protected:
     void SetUp() override {
         doc().grid.shown = 1;
+        doc().grid.numbers = 0;  // the lines alone; AxisNumbers* turns them on
         look(-2, 2, 256);
     }
     void look(double lo, double hi, int size, int height = 256, int scale = 1) {
@@ -61,6 +63,41 @@ TEST_F(GridDrawing, AxesAreThreePixelsWideThroughTheOrigin) {
         for (int y = 0; y < 255; ++y)
             if (ink(x, y)) EXPECT_TRUE(lineRow(y)) << x << "," << y;
     EXPECT_EQ(picture->pixel(128, 10), grey);
+}
+
+// The numbers of the lines at 1 and -1 stand under the horizontal axis and
+// left of the vertical one; none at the origin, none without the setting or
+// without the axes. Seen as what they change against the grid without them.
+TEST_F(GridDrawing, AxisNumbersOnTheScreen) {
+    std::vector<Color> plain;
+    auto changedIn = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += picture->pixel(x, y) != plain[std::size_t(y) * 256 + x];
+        return n;
+    };
+    const struct {
+        std::int16_t numbers, axes;
+        bool shown;
+    } cases[] = {{1, 1, true}, {0, 1, false}, {1, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.numbers) + "/" + std::to_string(c.axes));
+        doc().grid.axes = c.axes;
+        doc().grid.numbers = 0;
+        look(-2, 2, 256);
+        plain.clear();
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) plain.push_back(picture->pixel(x, y));
+        doc().grid.numbers = c.numbers;
+        look(-2, 2, 256);
+        EXPECT_EQ(changedIn(176, 131, 208, 150) > 5, c.shown) << "1 under the x axis";
+        EXPECT_EQ(changedIn(48, 131, 80, 150) > 5, c.shown) << "-1 under the x axis";
+        EXPECT_EQ(changedIn(90, 54, 126, 74) > 5, c.shown) << "1 left of the y axis";
+        EXPECT_EQ(changedIn(112, 131, 126, 150), 0) << "nothing at the origin";
+        EXPECT_EQ(changedIn(131, 0, 256, 126), 0) << "nothing right of the y axis above the x axis";
+    }
+    doc().grid.axes = 1;
+    doc().grid.numbers = 0;
 }
 
 TEST_F(GridDrawing, FineLinesDottedAndSpacingLinesSolid) {

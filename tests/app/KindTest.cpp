@@ -81,8 +81,8 @@ std::set<const Kind*> reachableFromKeywords() {
 class KindTest : public ModelTest {};
 
 TEST_F(KindTest, EveryDescriptionIsComplete) {
-    // Twenty-five with keywords, and the further objects of the six compounds.
-    ASSERT_EQ(kinds().size(), 31u);
+    // Twenty-seven with keywords, and the further objects of the six compounds.
+    ASSERT_EQ(kinds().size(), 33u);
     const std::set<const Kind*> reached = reachableFromKeywords();
     std::set<std::string> keywords;
     for (const Kind* k : kinds()) {

@@ -6,6 +6,7 @@
 #include "model/Document.h"
 #include "model/Line.h"
 #include "model/Point.h"
+#include "model/Segment.h"
 #include "tools/ProgramState.h"
 #include "ui/PrinterPS.h"
 #include "ui/platform/PlatformImage.h"
@@ -20,6 +21,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -40,6 +43,7 @@ TEST(PrintLayout, PlacesThePictureAsTheWindowIsShaped) {
         const char* what;
         int W, H, clientW, clientH;
         PrintLayout expected;
+        int reserve = 0;
     } cases[] = {
         // Wide window on portrait paper: the full width between the margins, at the top.
         {"wide on portrait", 4760, 6814, 500, 300, {476, 476, 476, 3808, 2284, false}},
@@ -51,9 +55,13 @@ TEST(PrintLayout, PlacesThePictureAsTheWindowIsShaped) {
         {"square on landscape", 6814, 4760, 400, 400, {681, 681, 681, 3398, 3398, true}},
         // Odd sizes: every division truncates.
         {"odd", 1001, 2001, 333, 111, {100, 100, 100, 801, 267, false}},
+        // Room kept under the picture: a picture that fits above it stays as it is,
+        {"room left", 4760, 6814, 500, 300, {476, 476, 476, 3808, 2284, false}, 3000},
+        // one that does not takes the height above it and keeps its shape.
+        {"room taken", 6814, 4760, 800, 600, {681, 681, 681, 2264, 1698, true}, 1700},
     };
     for (const auto& c : cases) {
-        const PrintLayout l = printLayout(c.W, c.H, c.clientW, c.clientH);
+        const PrintLayout l = printLayout(c.W, c.H, c.clientW, c.clientH, c.reserve);
         const PrintLayout& e = c.expected;
         EXPECT_EQ(l.margin, e.margin) << c.what;
         EXPECT_EQ(l.x, e.x) << c.what;
@@ -388,27 +396,248 @@ TEST_F(Printing, TheGridIsPrintedWhenTheWindowShowsIt) {
     doc().grid.shown = kept;
 }
 
-// A name on paper is as large against the picture as on the screen: the
-// screen's text size, grown with the picture from window to paper.
-TEST_F(Printing, NamesArePrintedAtThePicturesTextScale) {
+// The page's own drawing commands, as pdftocairo writes them out: each
+// stroked two-point path with its matrix, in points.
+struct Stroke {
+    double x1, y1, x2, y2, width;
+};
+
+std::vector<Stroke> pageStrokes(const fs::path& pdf) {
+    const fs::path svg = pdf.parent_path() / "strokes.svg";
+    run("pdftocairo -svg " + shellQuoted(pdf) + " " + shellQuoted(svg));
+    std::ifstream in(svg);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<Stroke> strokes;
+    for (std::size_t at = text.find("<path"); at != std::string::npos; at = text.find("<path", at + 1)) {
+        const std::size_t end = text.find('>', at), d = text.find(" d=\"", at);
+        if (d == std::string::npos || d > end || text.find("stroke:", at) > end) continue;
+        // Glyphs are filled outlines; a line is one move and one draw.
+        const std::string path = text.substr(d + 4, text.find('"', d + 4) - d - 4);
+        if (text.find("stroke:none", at) < end || std::count(path.begin(), path.end(), 'L') != 1 ||
+            path.find_first_of("CZ") != std::string::npos)
+            continue;
+        Stroke k{};
+        double scale = 1;
+        if (std::sscanf(text.c_str() + d, " d=\"M %lf %lf L %lf %lf \"", &k.x1, &k.y1, &k.x2, &k.y2) != 4) continue;
+        const std::size_t w = text.find("stroke-width:", at), m = text.find("matrix(", at);
+        if (w < end) std::sscanf(text.c_str() + w, "stroke-width:%lf", &k.width);
+        if (m != std::string::npos && m < end) std::sscanf(text.c_str() + m, "matrix(%lf", &scale);
+        k.x1 *= scale; k.y1 *= scale; k.x2 *= scale; k.y2 *= scale; k.width *= scale;
+        strokes.push_back(k);
+    }
+    return strokes;
+}
+
+double longestHorizontalStroke(const fs::path& pdf) {
+    double longest = 0;
+    for (const Stroke& k : pageStrokes(pdf))
+        if (k.y1 == k.y2) longest = std::max(longest, std::fabs(k.x2 - k.x1));
+    return longest;
+}
+
+// Names are 10 pt on paper and lines a quarter of a millimetre or more,
+// however the window is shaped and whichever way the paper is turned.
+TEST_F(Printing, NamesAreTenPointAndLinesAQuarterMillimetreOnAnyWindowAndPaper) {
+    const struct {
+        int clientW, clientH;
+        bool landscape;
+    } cases[] = {
+        {500, 300, false}, {1280, 1000, false}, {300, 500, false},
+        {500, 300, true},  {1280, 1000, true},  {300, 500, true},
+    };
+    printComment = 0;
+    for (const auto& c : cases) {
+        const std::string what = std::to_string(c.clientW) + "x" + std::to_string(c.clientH) +
+                                 (c.landscape ? " quer" : " hoch");
+        PdfPaper paper(c.landscape, "A4");
+        mainWindow.setClientSize(c.clientW, c.clientH);
+        platform::processPendingMessages();
+        doc().objects.clear();
+        buildAxes();
+        auto* p = new Point(doc(), 1, -0.5);
+        p->setName("Qy");
+        p->showName = 1;
+        const fs::path pdf = dir / ("namen " + what + ".pdf");
+        printToFile(pdf);
+        const std::vector<Word> found = pdfWords(pdf, 1);
+        ASSERT_EQ(found.size(), 1u) << what;
+        EXPECT_EQ(found[0].text, "Qy") << what;
+        // The box of a 10 pt line of DejaVu Sans: ascent and descent, 11.6 pt.
+        EXPECT_NEAR(found[0].yMax - found[0].yMin, 11.6, 0.6) << what;
+        // The vertical axis across a row a quarter down the picture.
+        const Expected e = expectedFor(platform::pdfFilePrinter);
+        const int width = inkAcross(pdf, e.offsetX + e.layout.x + e.layout.width / 2,
+                                    e.offsetY + e.layout.y + e.layout.height / 4);
+        EXPECT_GE(width, 6) << what;  // 0.25 mm at 600 dpi
+        EXPECT_LE(width, 9) << what;
+        // And in the page's drawing commands: no line under 0.25 mm.
+        const std::vector<Stroke> strokes = pageStrokes(pdf);
+        EXPECT_GT(strokes.size(), 4u) << what;
+        for (const Stroke& k : strokes) EXPECT_GE(k.width, 0.25 / 25.4 * 72 - 0.01) << what;
+    }
+}
+
+// The words of a page without the ones of the comment: where the picture's ink ends.
+int inkBottomAbove(const Sheet& sheet, double topPoints) {
+    const int limit = int(topPoints * pngResolution / 72) - 1;
+    int bottom = -1;
+    for (int y = 0; y < std::min(limit, sheet.png.height); ++y)
+        for (int x = 0; x < sheet.png.width; ++x)
+            if ((sheet.png.at(x, y) & 0xFF) < 128) bottom = y;
+    return bottom;
+}
+
+// A short comment follows the picture on its page in either orientation, and
+// a blank line between two paragraphs stays a blank line.
+TEST_F(Printing, TheCommentFollowsThePictureOnItsPageWithItsBlankLines) {
+    mainWindow.setClientSize(1280, 1000);
+    platform::processPendingMessages();
+    for (const bool landscape : {false, true}) {
+        PdfPaper paper(landscape, "A4");
+        double step[2] = {0, 0};
+        for (const bool blank : {false, true}) {
+            const std::string what = std::string(landscape ? "quer" : "hoch") + (blank ? ", Leerzeile" : "");
+            doc().objects.clear();
+            buildAxes();
+            doc().objects.comment.assign(blank ? "Erster Absatz\r\n\r\nZweiter Absatz" : "Erster Absatz\r\nZweiter Absatz");
+            const fs::path pdf = dir / ("kommentar " + what + ".pdf");
+            printToFile(pdf);
+            EXPECT_EQ(pdfPages(pdf), 1) << what;
+            const Word* first = nullptr;
+            const Word* second = nullptr;
+            const std::vector<Word> found = pdfWords(pdf, 1);
+            for (const Word& w : found) {
+                if (w.text == "Erster") first = &w;
+                if (w.text == "Zweiter") second = &w;
+            }
+            ASSERT_TRUE(first && second) << what;
+            step[blank] = second->yMin - first->yMin;
+            Sheet sheet;
+            ASSERT_TRUE(sheet.load(pdf, 1, landscape)) << what;
+            // The picture above the comment, filling most of the page's height.
+            const int pictureBottom = inkBottomAbove(sheet, first->yMin);
+            EXPECT_GT(pictureBottom, sheet.png.height / 2) << what;
+            PrinterPS ps("Vektorbau", platform::pdfFilePrinter);
+            ps.createDevice();
+            EXPECT_LT(second->yMax * 600 / 72, ps.height) << what << ": inside the page";
+        }
+        // A paragraph ends with a blank line, as the file shows it; an empty
+        // paragraph is one more: two and three line steps of 10 pt (13.1 pt).
+        EXPECT_NEAR(step[0], 2 * 13.1, 1) << "hoch/quer " << landscape;
+        EXPECT_NEAR(step[1], 3 * 13.1, 1) << "hoch/quer " << landscape;
+    }
+}
+
+// The ink of one row across the whole page at 600 dpi: its leftmost and
+// rightmost dark unit.
+std::pair<int, int> inkSpan(const fs::path& pdf, int uy) {
+    const fs::path base = pdf.parent_path() / "span";
+    run("pdftoppm -q -png -r " + std::to_string(paperResolution) + " -y " + std::to_string(uy) +
+        " -H 1 -singlefile " + shellQuoted(pdf) + " " + shellQuoted(base));
+    platform::Picture row;
+    if (!platform::readPicture((base.string() + ".png").c_str(), row)) return {-1, -1};
+    int left = -1, right = -1;
+    for (int x = 0; x < row.width; ++x)
+        if ((row.at(x, 0) & 0xFF) < 128) {
+            if (left < 0) left = x;
+            right = x;
+        }
+    return {left, right};
+}
+
+// At 1 cm per unit a segment of five units is five centimetres on paper,
+// the origin at the middle of the page as it is in the middle of the window.
+TEST_F(Printing, AtTrueScaleAFiveUnitSegmentIsFiftyMillimetres) {
+    const double kept = printScale;
+    printComment = 0;
+    for (const bool landscape : {false, true}) {
+        PdfPaper paper(landscape, "A4");
+        doc().objects.clear();
+        auto* a = new Point(doc(), -2.5, 0);
+        auto* b = new Point(doc(), 2.5, 0);
+        a->hidden = b->hidden = 1;  // the segment alone, without its markers
+        new Segment(doc(), a, b);
+        mainWindow.setView(-4, 4, -2, 2);
+        for (const double cm : {1.0, 2.0}) {
+            printScale = cm;
+            const fs::path pdf = dir / ("massstab " + std::to_string(cm) + (landscape ? " quer" : "") + ".pdf");
+            printToFile(pdf);
+            PrinterPS ps("Vektorbau", platform::pdfFilePrinter);
+            ps.createDevice();
+            int ox, oy;
+            ps.paperOffset(ox, oy);
+            const int m = ps.width / 10, midY = oy + m + (ps.height - 2 * m) / 2;
+            const auto [left, right] = inkSpan(pdf, midY);
+            const double millimetres = (right - left + 1) * 25.4 / paperResolution;
+            EXPECT_NEAR(millimetres, 50 * cm, 0.3) << cm << " cm, quer " << landscape;
+            EXPECT_NEAR(longestHorizontalStroke(pdf), 50 * cm / 25.4 * 72, 0.5) << "in the PDF's coordinates";
+            EXPECT_NEAR((left + right) / 2.0, ox + ps.width / 2.0, 6) << "the origin in the middle";
+        }
+    }
+    printScale = kept;
+}
+
+// The print dialog takes the scale: a number of centimetres per unit, or the page filled.
+TEST_F(Printing, ThePrintDialogChoosesBetweenFillingThePageAndATrueScale) {
+    const double kept = printScale;
+    const struct {
+        int radio;
+        const char* cm;
+        double expected;
+    } cases[] = {{105, "2,5", 2.5}, {105, "1", 1}, {104, "3", 0}, {105, "0", 0}};
+    for (const auto& c : cases) {
+        printScale = 0;
+        std::string shown;
+        automation::onNextDialog([&](platform::Handle d) {
+            shown = platform::controlText(d, 106);
+            platform::user::click(d, c.radio);
+            platform::user::typeText(d, 106, c.cm);
+            platform::user::click(d, 1);
+        });
+        automation::cancelNextPageSetup();
+        command(106);
+        EXPECT_DOUBLE_EQ(printScale, c.expected) << c.cm;
+        EXPECT_EQ(shown, "1") << "a true scale begins at 1 cm";
+    }
+    automation::onNextDialog([&](platform::Handle d) {
+        platform::user::click(d, 105);
+        platform::user::typeText(d, 106, "4");
+        platform::user::click(d, 2);
+    });
+    printScale = 2;
+    command(106);
+    EXPECT_EQ(printScale, 2) << "Abbruch keeps the scale";
+    printScale = kept;
+}
+
+// The text size on paper: 10 pt at first, what the dialog takes from 4 to 72
+// pt, and the names printed at it.
+TEST_F(Printing, ThePrintDialogSetsTheTextSizeOfThePrintout) {
+    const double kept = printTextPoints;
+    for (const auto& [typed, expected] : std::vector<std::pair<const char*, double>>{
+             {"14", 14}, {"3", 14}, {"100", 14}, {"8,5", 8.5}}) {
+        std::string shown;
+        automation::onNextDialog([&](platform::Handle d) {
+            shown = platform::controlText(d, 107);
+            platform::user::typeText(d, 107, typed);
+            platform::user::click(d, 1);
+        });
+        automation::cancelNextPageSetup();
+        command(106);
+        EXPECT_EQ(printTextPoints, expected) << typed;
+    }
+    printTextPoints = 14;
     buildAxes();
     auto* p = new Point(doc(), 1, -0.5);
     p->setName("Qy");
     p->showName = 1;
     printComment = 0;
-    const fs::path pdf = dir / "namen.pdf";
+    const fs::path pdf = dir / "vierzehn.pdf";
     printToFile(pdf);
     const std::vector<Word> found = pdfWords(pdf, 1);
     ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0].text, "Qy");
-    // The picture spans four fifths of A4's printable width; the window is 500 pixels wide.
-    PrinterPS ps("Vektorbau", platform::pdfFilePrinter);
-    ps.createDevice();
-    const double pointsPerPixel = 0.8 * ps.width * 72.0 / 600 / 500;
-    const double expected = platform::textPixelSize() * pointsPerPixel;
-    const double height = found[0].yMax - found[0].yMin;
-    EXPECT_GT(height, expected * 0.7) << "expected about " << expected << " pt";
-    EXPECT_LT(height, expected * 1.5) << "expected about " << expected << " pt";
+    EXPECT_NEAR(found[0].yMax - found[0].yMin, 14 * 1.16, 0.8);
+    printTextPoints = kept;
 }
 
 // The comment is drawn in the text colour, whatever colour the last name had.
@@ -761,7 +990,7 @@ TEST_F(PrintingOnServer, ALongCommentRunsOntoFurtherPages) {
         EXPECT_NE(all.find("Zeile " + std::to_string(i) + " des langen"), std::string::npos) << i;
 }
 
-TEST_F(PrintingOnServer, ATallWindowOnLandscapeFillsTheHeightAndTheCommentStartsANewPage) {
+TEST_F(PrintingOnServer, ATallWindowOnLandscapeFillsTheHeightAboveTheComment) {
     // Landscape for this printer, chosen in its page set-up.
     printerName.assign(server["QUEUE"].c_str());
     answerSetup(nullptr, nullptr, server["QUEUE"], 1);
@@ -775,15 +1004,25 @@ TEST_F(PrintingOnServer, ATallWindowOnLandscapeFillsTheHeightAndTheCommentStarts
     automation::reset();
     const fs::path pdf = printOnQueue(server["QUEUE"]);
     ASSERT_FALSE(pdf.empty()) << "the queue wrote no PDF";
-    EXPECT_EQ(pdfPages(pdf), 2);
-    EXPECT_EQ(pdfText(pdf, 1).find("Hochformat"), std::string::npos);
-    EXPECT_NE(pdfText(pdf, 2).find("Hochformat im Querformat"), std::string::npos);
+    EXPECT_EQ(pdfPages(pdf), 1);
+    EXPECT_NE(pdfText(pdf, 1).find("Hochformat im Querformat"), std::string::npos);
     const Expected e = expectedFor(server["QUEUE"].c_str());
     EXPECT_TRUE(e.landscape);
     EXPECT_TRUE(e.layout.tall);
     Sheet sheet;
     ASSERT_TRUE(sheet.load(pdf, 1, true));
-    expectAxesWhereTheLayoutPutsThem(sheet, e);
+    // The vertical axis from the top margin down to just above the comment's line.
+    const PrintLayout& l = e.layout;
+    const int left = e.offsetX + l.x, top = e.offsetY + l.y;
+    int axisX = -1;
+    for (int x = left; x < left + l.width && axisX < 0; x += 3)
+        if (sheet.dark(x, top + 200)) axisX = x;
+    ASSERT_GT(axisX, left) << "no vertical axis";
+    // The picture is narrower than without the comment: it gave the comment its room.
+    EXPECT_LT(axisX, left + l.width / 2 - 30);
+    EXPECT_TRUE(sheet.inkNear(axisX, top + 60));
+    EXPECT_TRUE(sheet.inkNear(axisX, top + l.height - 400));
+    EXPECT_FALSE(sheet.inkNear(axisX, top - 120)) << "the picture reaches into the top margin";
     // Back to portrait for the other tests.
     answerSetup(nullptr, nullptr, server["QUEUE"], 1);
     automation::answerNextPageSetup(false);
@@ -819,6 +1058,7 @@ TEST_F(PrintingOnServer, TheCommandLinePrintsAndTellsByItsStatus) {
     } cases[] = {
         {"--print " + shellQuoted(good), 0, true, ""},
         {"--print " + shellQuoted(good) + " --printer " + server["QUEUE"], 0, true, ""},
+        {"--print " + shellQuoted(good) + " --scale 1", 0, true, ""},
         {"--print " + shellQuoted(good) + " --printer Nirgendwo", 2, false, "Kein Drucker aktiv!\n"},
         {"--print " + shellQuoted(good) + " --printer PDF-Datei", 2, false,
          "Der Drucker PDF-Datei hat den Auftrag nicht angenommen!\n"},

@@ -6,6 +6,8 @@
 #include "app/PropertyDialog.h"
 #include "files/IO.h"
 #include "model/Angle.h"
+#include "model/Arc.h"
+#include "model/Semicircle.h"
 #include "model/Circle.h"
 #include "model/Document.h"
 #include "model/Line.h"
@@ -21,6 +23,7 @@
 #include "tools/ProgramState.h"
 #include "ui/DialogTemplate.h"
 #include "ui/platform/Automation.h"
+#include "ui/Dialog.h"
 #include "ui/platform/PlatformDialog.h"
 
 #include <algorithm>
@@ -102,10 +105,20 @@ TEST(PropertyTemplates, CaptionsAndExactlyTheirControls) {
         {107, "Punkt",
          with({{110, CTRL_CHECKBOX}, {111, CTRL_CHECKBOX}, {104, CTRL_EDIT}, {107, CTRL_EDIT},
                {103, CTRL_RADIO}, {108, CTRL_RADIO}, {105, CTRL_RADIO}, {106, CTRL_RADIO}})},
-        {108, "Gerade", with({{110, CTRL_CHECKBOX}, {104, CTRL_EDIT}})},
-        {109, "Kreis", with({{110, CTRL_CHECKBOX}, {103, CTRL_CHECKBOX}, {104, CTRL_EDIT}})},
+        {108, "Gerade",
+         with({{110, CTRL_CHECKBOX}, {104, CTRL_EDIT}, {161, CTRL_RADIO}, {162, CTRL_RADIO}, {163, CTRL_RADIO},
+               {164, CTRL_RADIO}, {165, CTRL_RADIO}, {166, CTRL_RADIO}})},
+        {109, "Kreis",
+         with({{110, CTRL_CHECKBOX}, {103, CTRL_CHECKBOX}, {104, CTRL_EDIT}, {161, CTRL_RADIO}, {162, CTRL_RADIO},
+               {163, CTRL_RADIO}, {164, CTRL_RADIO}, {165, CTRL_RADIO}, {166, CTRL_RADIO}})},
         {110, "Winkel", with({{104, CTRL_EDIT}})},
-        {530, "Ortskurve", with({{104, CTRL_EDIT}})},
+        {470, "Kreisbogen",
+         with({{110, CTRL_CHECKBOX}, {104, CTRL_EDIT}, {105, CTRL_EDIT}, {106, CTRL_EDIT}, {107, CTRL_EDIT},
+               {161, CTRL_RADIO}, {162, CTRL_RADIO}, {163, CTRL_RADIO}, {164, CTRL_RADIO}, {165, CTRL_RADIO},
+               {166, CTRL_RADIO}})},
+        {530, "Ortskurve",
+         with({{104, CTRL_EDIT}, {161, CTRL_RADIO}, {162, CTRL_RADIO}, {163, CTRL_RADIO}, {164, CTRL_RADIO},
+               {165, CTRL_RADIO}, {166, CTRL_RADIO}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -396,6 +409,44 @@ TEST_F(PropertyDialogTest, CircleDialogRadiusReadOnlyAndFullCircle) {
     EXPECT_EQ(k->full, 0);
 }
 
+// The stroke's two groups: thin and solid at first, each choice taken on OK
+// and shown again, Abbruch keeps them; a point has none.
+TEST_F(PropertyDialogTest, LineLikeKindsChooseLineWidthAndStyle) {
+    auto* a = new Point(doc(), 0, 0);
+    auto* b = new Point(doc(), 3, 4);
+    Object* objects[] = {new Segment(doc(), a, b), new Circle(doc(), a, b)};
+    const struct {
+        int widthButton, styleButton;
+        std::int16_t width, style;
+    } choices[] = {{162, 166, 1, 2}, {163, 165, 2, 1}, {161, 164, 0, 0}};
+    for (Object* o : objects) {
+        SCOPED_TRACE(o->name.c_str());
+        edit(*o, [](Handle h) {
+            EXPECT_TRUE(platform::isChecked(h, 161));
+            EXPECT_TRUE(platform::isChecked(h, 164));
+            user::click(h, 1);
+        });
+        for (const auto& c : choices) {
+            edit(*o, [&](Handle h) {
+                user::click(h, c.widthButton);
+                user::click(h, c.styleButton);
+                user::click(h, 1);
+            });
+            EXPECT_EQ(o->lineWidth, c.width);
+            EXPECT_EQ(o->lineStyle, c.style);
+            edit(*o, [&](Handle h) {
+                EXPECT_TRUE(platform::isChecked(h, c.widthButton));
+                EXPECT_TRUE(platform::isChecked(h, c.styleButton));
+                user::click(h, 163);
+                user::click(h, 2);
+            });
+            EXPECT_EQ(o->lineWidth, c.width);
+        }
+    }
+    EXPECT_FALSE(a->hasLineStyle());
+    EXPECT_TRUE(objects[0]->hasLineStyle());
+}
+
 TEST_F(PropertyDialogTest, CurveDialogShowsItsSampleCountAndTakesColourAndHiding) {
     auto* d = new Pointon(doc(), new Circle(doc(), new Point(doc(), 0, 0), new Point(doc(), 0.5, 0)), 0, 0.5);
     auto* curve = new Locuscurve(doc(), new Middle(doc(), d, new Point(doc(), 0.3, 0)), d);
@@ -434,6 +485,36 @@ TEST_F(PropertyDialogTest, AngleDialogShowsItsSizeAndHasNoShowName) {
         EXPECT_EQ(c.angle->hidden, 1);
         EXPECT_EQ(c.angle->color, 2);
         EXPECT_EQ(c.angle->showName, 0);
+    }
+}
+
+TEST_F(PropertyDialogTest, ArcDialogShowsItsNumbersOnly) {
+    auto* m = new Point(doc(), 0, 0);
+    struct Case {
+        Object* arc;
+        const char *name, *radius, *start, *end, *sweep;
+    };
+    const Case cases[] = {
+        {new Arc(doc(), m, new Point(doc(), 0, 0.5), new Point(doc(), 3, 0)), "Kreisbogen_1", "0.5", "90", "0", "270"},
+        {new Semicircle(doc(), new Point(doc(), 0, 1), m), "Halbkreis_1", "0.5", "270", "90", "180"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        edit(*c.arc, [&](Handle h) {
+            EXPECT_EQ(openDialogs()->templateId, 470);
+            EXPECT_EQ(platform::controlText(h, 101), c.name);
+            EXPECT_EQ(platform::controlText(h, 104), c.radius);
+            EXPECT_EQ(platform::controlText(h, 105), c.start);
+            EXPECT_EQ(platform::controlText(h, 106), c.end);
+            EXPECT_EQ(platform::controlText(h, 107), c.sweep);
+            user::typeText(h, 105, "45");
+            EXPECT_EQ(platform::controlText(h, 105), c.start);
+            user::click(h, 110);
+            user::click(h, colorButton[1]);
+            user::click(h, 1);
+        });
+        EXPECT_EQ(c.arc->showName, 1);
+        EXPECT_EQ(c.arc->color, 1);
     }
 }
 

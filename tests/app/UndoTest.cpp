@@ -216,6 +216,15 @@ const Case cases[] = {
          });
          click(0, 0);
      }},
+    {"line width and style in the property dialog", [] {
+         selectTool(3004);
+         automation::onNextDialog([](Handle h) {
+             user::click(h, 163);
+             user::click(h, 165);
+             user::click(h, 1);
+         });
+         click(0, -0.5);  // on the circle, away from every point
+     }},
     {"delete last object", [] { sendMessage(mainWindow.handle, MSG_COMMAND, 4004, 0); }},
     {"new construction", [] { sendMessage(mainWindow.handle, MSG_COMMAND, 4005, 0); }, true},
     {"comment", [] {

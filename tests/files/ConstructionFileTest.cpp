@@ -126,10 +126,10 @@ TEST_F(ConstructionFile, RegistryHoldsEveryReader) {
                               "parallel", "rectangular", "pointon", "circle3", "angle",
                               "perpbisector", "anglebisector", "tangent", "vector", "locuscurve",
                               "radiuscircle", "polygon", "regularpolygon", "reflect", "pointreflect",
-                              "rotate", "translate", "dilate"};
+                              "rotate", "translate", "dilate", "arc", "semicircle"};
     int n = 0;
     for (IO* io = ioRegistry(); io; io = io->next) ++n;
-    EXPECT_EQ(n, 25);
+    EXPECT_EQ(n, 27);
     for (const char* k : keywords) EXPECT_NE(findIO(k), nullptr) << k;
     EXPECT_EQ(findIO("otherintersection"), nullptr);
     EXPECT_EQ(findIO("othertangent"), nullptr);
@@ -365,6 +365,81 @@ TEST_F(ConstructionFile, LocusCurveLinesThatAreRefused) {
         EXPECT_EQ(r.result, LoadResult::FaultyLine) << line;
         EXPECT_EQ(doc().objects.count(), 6) << line;
     }
+}
+
+// Every width and style on a segment, a circle and a parallel's line (its
+// line group): written as options of the object's group, read back the same,
+// the text again byte for byte. The defaults are not written.
+TEST_F(ConstructionFile, LineStylesRoundTrip) {
+    auto* a = new Point(doc(), 0, 0);
+    a->setName("A");
+    auto* b = new Point(doc(), 1, 0);
+    b->setName("B");
+    const char* expected[3][3] = {
+        {"()", "(style:dashed)", "(style:dotted)"},
+        {"(width:middle)", "(width:middle,style:dashed)", "(width:middle,style:dotted)"},
+        {"(width:thick)", "(width:thick,style:dashed)", "(width:thick,style:dotted)"},
+    };
+    for (int w = 0; w < 3; ++w)
+        for (int st = 0; st < 3; ++st) {
+            auto* s = new Segment(doc(), a, b);
+            auto* k = new Circle(doc(), a, b);
+            DepLine* p = makeParallel(a, s);
+            for (Object* o : {static_cast<Object*>(s), static_cast<Object*>(k), static_cast<Object*>(p)}) {
+                o->lineWidth = std::int16_t(w);
+                o->lineStyle = std::int16_t(st);
+            }
+        }
+    const std::string text = constructionText(doc());
+    for (int w = 0; w < 3; ++w)
+        for (int st = 0; st < 3; ++st) {
+            const std::string options = expected[w][st];
+            EXPECT_NE(text.find(options + "=segment("), std::string::npos) << options;
+            EXPECT_NE(text.find(options + "=circle("), std::string::npos) << options;
+            EXPECT_NE(text.find(options + "=parallel("), std::string::npos) << options;
+        }
+    EXPECT_NE(text.find("\"A\"()=point(0,0);"), std::string::npos) << "a point has no stroke";
+
+    ASSERT_EQ(load(text).result, LoadResult::Loaded);
+    int styled = 0;
+    for (Object* o = doc().objects.head; o; o = o->next) {
+        if (!o->hasLineStyle()) {
+            EXPECT_EQ(o->lineWidth + o->lineStyle, 0) << o->name.c_str();
+            continue;
+        }
+        ++styled;
+    }
+    EXPECT_EQ(styled, 27);
+    doc().view->xmin += 0.001;
+    doc().view->xmax += 0.001;
+    doc().view->ymin -= 0.001;
+    doc().view->ymax -= 0.001;
+    EXPECT_EQ(constructionText(doc()), text);
+}
+
+// An unknown width or style, or one on an object without a stroke, stops the
+// line with the option as the reason.
+TEST_F(ConstructionFile, AnUnknownLineStyleIsRefusedByName) {
+    const std::string points = "\"A\"()=point(0,0);\n\"B\"()=point(1,0);\n";
+    const struct {
+        const char* line;
+        const char* refused;
+    } cases[] = {
+        {"\"s\"(style:wavy)=segment(\"A\",\"B\");\n", "style:wavy"},
+        {"\"s\"(width:fat)=segment(\"A\",\"B\");\n", "width:fat"},
+        {"\"k\"(style:)=circle(\"A\",\"B\");\n", "style:"},
+        {"\"C\"(style:dashed)=point(2,2);\n", "style:dashed"},
+    };
+    for (const auto& c : cases) {
+        const LoadReport r = load(head + points + c.line);
+        EXPECT_EQ(r.result, LoadResult::FaultyLine) << c.line;
+        EXPECT_EQ(r.failure.reason, ReadFailure::BadOption) << c.line;
+        EXPECT_EQ(r.failure.detail, c.refused) << c.line;
+        EXPECT_EQ(r.lineNumber, 6) << c.line;
+    }
+    // Solid and thin may be written even though the writer leaves them out.
+    ASSERT_EQ(load(head + points + "\"s\"(width:thin,style:solid)=segment(\"A\",\"B\");\n").result,
+              LoadResult::Loaded);
 }
 
 TEST_F(ConstructionFile, DuplicateNameBecomesQuestionMarks) {

@@ -4,6 +4,7 @@
 // whole scene or on a corner of it (most objects then lie outside).
 #include "ModelFixture.h"
 #include "model/Angle.h"
+#include "model/Arc.h"
 #include "model/Circle.h"
 #include "model/Compounds.h"
 #include "model/DepLine.h"
@@ -15,6 +16,7 @@
 #include "model/Point.h"
 #include "model/Ray.h"
 #include "model/Segment.h"
+#include "model/Semicircle.h"
 #include "tools/ProgramState.h"
 #include "ui/DrawThreads.h"
 #include "ui/PS.h"
@@ -29,7 +31,8 @@
 namespace {
 
 // Groups of every kind around anchors spread over the view, following one
-// moved point; some named, coloured, highlighted, hidden or partial, so that
+// moved point; some named, coloured, highlighted, hidden, partial or of
+// another stroke, so that
 // text and several colours overlap across band edges.
 void buildScene(int groups) {
     Point* moved = new Point(doc(), 0.1, 0.2);
@@ -45,6 +48,10 @@ void buildScene(int groups) {
         auto* r = new Ray(doc(), q, moved);
         auto* p = makeParallel(anchor, s);
         auto* a = new Angle(doc(), q, m, anchor);
+        auto* arc = new Arc(doc(), m, q, anchor);
+        auto* half = new Semicircle(doc(), q, anchor);
+        if (k % 6 == 0) arc->showName = 1;
+        if (k % 8 == 0) half->color = 2;
         Object* all[] = {anchor, m, q, s, c, l, i, r, p, a};
         Object* o = all[k % 10];
         o->showName = 1;
@@ -53,6 +60,11 @@ void buildScene(int groups) {
         if (k % 11 == 0) all[(k + 1) % 10]->hidden = 1;
         if (k % 13 == 0) c->full = 0;
         if (k % 4 == 0) anchor->style = std::int16_t(k % 3);
+        // Wide, dashed and dotted strokes across the band edges as well.
+        s->lineWidth = std::int16_t(k % 3);
+        c->lineStyle = std::int16_t((k / 2) % 3);
+        c->lineWidth = std::int16_t((k / 3) % 3);
+        l->lineStyle = std::int16_t((k + 1) % 3);
     }
 }
 
@@ -74,6 +86,10 @@ void buildConvergingChain(int groups) {
         auto* l = new Line(doc(), g, b);
         auto* r = new Ray(doc(), g, a);
         auto* p = makeParallel(ma, s1);
+        // Arcs of one circle with their ends elsewhere.
+        new Arc(doc(), g, ma, b);
+        new Arc(doc(), g, ma, corners[(k + 2) % 4]);
+        new Semicircle(doc(), ma, mb);
         Object* all[] = {s1, s2, c, l, r, p, g};
         if (k % 5 == 0) all[k % 6]->color = 1 + k % 4;
         if (k % 9 == 0) all[(k + 2) % 7]->showName = 1;

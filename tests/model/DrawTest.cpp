@@ -188,6 +188,65 @@ TEST_F(DrawTest, AVectorIsItsSegmentWithAHeadAtTheEnd) {
     EXPECT_TRUE(all.count({78, 44}) || all.count({77, 44}));
 }
 
+// The stroke of a line-like object as the list draws it: a middle or thick
+// line two or three pixels wide, dashes six of every eight pixels, dots one
+// of three, along a segment and around a circle alike; its points, without
+// a stroke, keep their one-pixel marks.
+TEST_F(DrawTest, LineWidthAndStyleOnTheScreen) {
+    Point* a = at(10, 50);
+    Point* b = at(90, 50);
+    Point* c = at(50, 50);
+    Point* r = at(80, 50);
+    for (Point* p : {a, b, c, r}) p->hidden = 1;
+    auto* s = new Segment(doc(), a, b);
+    auto* k = new Circle(doc(), c, r);
+    const struct {
+        std::int16_t width, style;
+        double share;  // of the thin solid stroke's pixels
+    } cases[] = {{0, 0, 1}, {1, 0, 2}, {2, 0, 3}, {0, 1, 0.75}, {0, 2, 1.0 / 3}, {2, 1, 3 * 0.75}};
+    for (Object* o : {static_cast<Object*>(s), static_cast<Object*>(k)}) {
+        Object* other = o == s ? static_cast<Object*>(k) : s;
+        other->hidden = 1;
+        o->hidden = 0;
+        std::size_t thin = 0;
+        for (const auto& cs : cases) {
+            SCOPED_TRACE(std::string(o->name.c_str()) + " " + std::to_string(cs.width) + "/" + std::to_string(cs.style));
+            o->lineWidth = cs.width;
+            o->lineStyle = cs.style;
+            doc().objects.drawAll(*picture);
+            const Pixels p = inkedPixels();
+            if (cs.width == 0 && cs.style == 0) thin = p.size();
+            ASSERT_GT(thin, 60u);
+            // A square pen is wider across a circle's diagonals: up to a third more.
+            const double share = double(p.size()) / thin, widest = o == s ? 1.12 : 1.4;
+            EXPECT_GE(share, cs.share * 0.88);
+            EXPECT_LE(share, cs.share * widest);
+            for (const Pixel& q : p) {
+                if (o == s) {
+                    EXPECT_LE(std::abs(q.second - 50), cs.width);  // about the line's row
+                } else {
+                    EXPECT_NEAR(distanceFrom(q, 50, 50), 30, 1.5 + cs.width);  // within its width
+                }
+            }
+        }
+        o->lineWidth = o->lineStyle = 0;
+    }
+}
+
+// A dashed circle far larger than the picture keeps its dashes where it
+// crosses the picture: there it is all but straight, six pixels of eight.
+TEST_F(DrawTest, AHugeDashedCircleIsDashedWhereItShows) {
+    Point* c = at(50, 100050);  // 100000 pixels below row 50
+    Point* r = at(50, 50);
+    c->hidden = r->hidden = 1;
+    auto* k = new Circle(doc(), c, r);
+    k->lineStyle = 1;
+    doc().objects.drawAll(*picture);
+    const Pixels p = inkedPixels();
+    EXPECT_NEAR(double(p.size()) / 100, 0.75, 0.08);
+    for (const Pixel& q : p) EXPECT_NEAR(q.second, 50, 1);
+}
+
 TEST_F(DrawTest, InvalidLineDrawsNothing) {
     auto* s = new Segment(doc(), at(20, 20), at(20, 20));
     EXPECT_EQ(s->valid, 0);

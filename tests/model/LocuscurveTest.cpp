@@ -11,6 +11,7 @@
 #include "model/OtherIntersection.h"
 #include "model/Point.h"
 #include "model/Pointon.h"
+#include "model/RegularPolygon.h"
 #include "model/Segment.h"
 #include "model/StateArchive.h"
 #include "model/Track.h"
@@ -145,6 +146,22 @@ TEST_F(LocuscurveTest, PointReflectionOfALine) {
     expectTrueCurve(
         *curve, offG, [](double u, double& x, double& y) { x = 0.2 - (-1 + 2 * u), y = 0.1 - (-0.5 + 0.7 * u); },
         -3, 3);
+}
+
+// A corner of the square on D (on the circle of radius 0.3 about O) and O:
+// D turned by 45 degrees and stretched by the square root of 2, so a circle
+// of radius 0.3 * sqrt(2). The chain runs through the polygon to its corner.
+TEST_F(LocuscurveTest, ThroughARegularPolygonsCorner) {
+    auto* o = new Point(doc(), 0, 0);
+    auto* r = new Point(doc(), 0.3, 0);
+    auto* k = new Circle(doc(), o, r);
+    auto* d = new Pointon(doc(), k, 0.3, 0);
+    auto* square = new RegularPolygon(doc(), d, o, 4);
+    auto* curve = new Locuscurve(doc(), static_cast<Pointprim*>(square->further[1]), d);
+    const double radius = 0.3 * std::sqrt(2.0);
+    expectTrueCurve(
+        *curve, [radius](double x, double y) { return std::hypot(x, y) - radius; },
+        [radius](double u, double& x, double& y) { x = radius * std::cos(u), y = radius * std::sin(u); }, 0, 2 * pi);
 }
 
 // P where the line from the centre O through D (on a circle about O) meets

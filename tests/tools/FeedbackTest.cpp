@@ -9,6 +9,7 @@
 #include "tools/ToolFeedback.h"
 #include "ui/PS.h"
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -175,8 +176,8 @@ TEST_F(Feedback, EveryBuildingToolPreviewsAfterItsFirstPick) {
         int command;
         int picks;  // before the preview shows
     };
-    const Case cases[] = {{2002, 1}, {2003, 1}, {2004, 1}, {2005, 1}, {7018, 1},
-                          {2007, 1}, {2008, 1}, {2009, 1}, {2006, 2}};
+    const Case cases[] = {{2002, 1}, {2003, 1}, {2004, 1}, {2005, 1}, {7018, 1}, {2007, 1},
+                          {2008, 1}, {2009, 1}, {2006, 2}, {2111, 1}, {2112, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         selectTool(c.command);
@@ -199,17 +200,24 @@ TEST_F(Feedback, ThePreviewIsTheObjectBeingBuilt) {
         int command;
         double toX, toY;  // the pointer after picking A
         std::vector<std::pair<double, double>> inked, clear;
+        const Point* second = nullptr;  // picked after A, where the tool wants two first
     };
     const double r = 1.2;  // the circle through (0, 1.2) about A
     const Case cases[] = {
         {2005, 0, r, {{r, 0}, {-r, 0}, {0, -r}, {0.6 * r, -0.8 * r}}, {{0, 0}, {0.4, 0.4}}},
         // The ray from A through (1.5, -1): on to the window's edge, nothing behind A.
         {2003, 1.5, -1, {{0.75, -0.5}, {3, -2}, {4.2, -2.8}}, {{-0.75, 0.5}, {-3, 2}}},
+        // The upper half over A and (2.4, 0), about (1.2, 0).
+        {2112, 2.4, 0, {{1.2, 1.2}, {1.2 - 0.6 * std::sqrt(2.0), 0.6 * std::sqrt(2.0)}}, {{1.2, -1.2}, {0.6, -1}}},
+        // About A from D (at 135°) counter-clockwise to the pointer's ray (90°), with that ray.
+        {2111, 0, 3, {{-2 * std::sqrt(2.0), 0}, {0, -2 * std::sqrt(2.0)}, {2, 2}, {0, 1}},
+         {{-2.83 * std::sin(M_PI / 8), 2.83 * std::cos(M_PI / 8)}, {-1, -1}}, d},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         selectTool(c.command);
         clickAt(0, 0);
+        if (c.second) clickAt(c.second->x, c.second->y);
         moveTo(c.toX, c.toY);
         ASSERT_TRUE(programState().feedback.previewShown());
         for (auto [x, y] : c.inked) EXPECT_GT(inColor(*screen, x, y, light(), 2), 0) << "ink at " << x << "," << y;

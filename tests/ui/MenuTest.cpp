@@ -132,7 +132,7 @@ void collect(Handle m, std::map<int, int>& counts) {
 TEST_F(MenuTest, ResourceHoldsTheWholeMenu) {
     const char* titles[] = {"&Datei", "&Objekte", "&Konstruktionen", "&Optionen",
                             "Ma&kro-Definition", "&Makros", "&Hilfe"};
-    const char* shapes[] = {"IIIIIII-II-I", "IIIIIIII-IIIII-I", "IIIII-IIIIII-IIIIII-II-IP", "II-IIIIPIII-II-PP-I",
+    const char* shapes[] = {"IIIIIII-II-I", "IIIIIIII-IIIIIII-I", "IIIII-IIIIII-IIIIII-II-IP", "II-IIIIPIII-II-PP-I",
                             "III-II-I", "II-", "II-I"};
     for (int i = 0; i < 7; ++i) {
         EXPECT_STREQ(menuItemText(menu.handle, i), titles[i]);
@@ -154,7 +154,7 @@ TEST_F(MenuTest, ResourceHoldsTheWholeMenu) {
 
     std::map<int, int> counts;
     collect(menu.handle, counts);
-    const int commands[] = {4005, 1001, 1003, 1004, 1005, 1006, 1007, 106,  7203, 1002, 2001, 2002, 2003, 2004, 2104, 2005, 2121, 2122, 2006,
+    const int commands[] = {4005, 1001, 1003, 1004, 1005, 1006, 1007, 106,  7203, 1002, 2001, 2002, 2003, 2004, 2104, 2005, 2121, 2122, 2006, 2111, 2112,
                             2007, 2008, 7018, 2009, 2010, 3020, 2101, 2102, 2103, 2123, 2141, 2142, 2143, 2144, 2145, 2146, 3001, 3002, 3003, 2131, 3004, 3005, 3007, 3006,
                             4006, 4008, 4007, 4009, 4010, 7301, 7302, 4001, 4002, 4100, 7303, 7012, 7015, 7013,
                             7014, 7016, 7017, 7010, 7019, 7011, 4004, 7007, 7008, 7004, 7003, 7001, 7002, 7009, 5001,
@@ -200,6 +200,7 @@ TEST(Accelerators, TableHundredKnowsTheKeys) {
         {pressed(VK_NEXT, true), 4009}, {pressed(VK_PRIOR, true), 4010}, {pressed(VK_DELETE), 3006},
         {pressed(VK_BACK), 4004},     {pressed(VK_ESCAPE), 4100},   {pressed(VK_F1), 103},
         {pressed(VK_F10, true), 5006}, {pressed('Z', true), 7301}, {pressed('Y', true), 7302},
+        {typed('c'), 2111},           {typed('2'), 2112},
         {typed('z'), 0},              {typed('#'), 0},             {pressed(VK_F1, false, true), 0},
         {altP, 0},                    {pressed(VK_F11), 0},
     };
@@ -213,7 +214,7 @@ TEST(Accelerators, TableHundredKnowsTheKeys) {
                                     2008, 7018, 2009, 2010, 3020, 2101, 2102, 2103, 2104, 2121, 2122, 2123, 3001, 3002, 3003, 2131, 3004, 3005, 3007, 3006,
                                     4006, 4008, 4007, 4009, 4010, 4001, 4002, 4100, 7012, 7015, 7013, 7014,
                                     7016, 7017, 7010, 7011, 4004, 7007, 7008, 7004, 7003, 7001, 7002, 5001,
-                                    5002, 5003, 5005, 5006, 7102, 7101, 103, 7301, 7302};
+                                    5002, 5003, 5005, 5006, 7102, 7101, 103, 7301, 7302, 2111, 2112};
     EXPECT_EQ(commands, expected);
 }
 

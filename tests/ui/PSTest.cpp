@@ -336,6 +336,30 @@ TEST(PSText, TextLineBreaks) {
     EXPECT_EQ(pic.ps.textLine(loneCr, 0, 0, 1000), loneCr + 5);
 }
 
+// The height textBlockHeight gives is what textBlock needs: all of the text
+// fits in it and not in a pixel less. A paragraph's end adds a blank line.
+TEST(PSText, TextBlockHeightIsWhatTheBlockTakes) {
+    Picture pic(200, 400);
+    const int step = pic.ps.textHeight("Ty", 2) * 9 / 8;
+    const struct {
+        const char* text;
+        int steps;  // line steps below the first line
+    } cases[] = {
+        {"Eins", 0},
+        {"Eins\r\nZwei", 2},
+        {"Eins\r\n\r\nZwei", 3},
+        {"Eins\nZwei", 2},
+        {"Ein Kommentar mit recht vielen Worten", 4},  // wrapped at 60: five lines, no blank
+        {"Eins\r\n", 0},
+    };
+    for (const auto& c : cases) {
+        const long long h = pic.ps.textBlockHeight(c.text, 60);
+        EXPECT_EQ(h, 1 + c.steps * step + pic.ps.textHeight("Ty", 2)) << c.text;
+        EXPECT_STREQ(pic.ps.textBlock(c.text, 0, 0, 60, int(h)), "") << c.text;
+        EXPECT_STRNE(pic.ps.textBlock(c.text, 0, 0, 60, int(h) - 1), "") << c.text;
+    }
+}
+
 TEST(PSText, TextBlock) {
     Picture pic(200, 100);
     const char* s = "Ein Kommentar mit recht vielen Worten";

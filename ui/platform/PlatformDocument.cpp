@@ -1,6 +1,7 @@
 #include "ui/platform/PlatformDocument.h"
 
 #include "ui/platform/Surface.h"
+#include "ui/platform/TikzDevice.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -20,6 +21,7 @@ struct VectorDocument {
     QBuffer buffer{&data};
     std::unique_ptr<QSvgGenerator> svg;
     std::unique_ptr<QPdfWriter> pdf;
+    std::unique_ptr<TikzDevice> tikz;
     QPainter painter;
     Surface* surface = nullptr;
     int width = 0, height = 0;
@@ -28,7 +30,9 @@ struct VectorDocument {
 namespace {
 
 QPaintDevice* deviceOf(VectorDocument* d) {
-    return d->svg ? static_cast<QPaintDevice*>(d->svg.get()) : static_cast<QPaintDevice*>(d->pdf.get());
+    if (d->svg) return d->svg.get();
+    if (d->tikz) return d->tikz.get();
+    return d->pdf.get();
 }
 
 void makeSvg(VectorDocument* d, int w, int h, int resolution, const QString& title) {
@@ -82,6 +86,7 @@ VectorDocument* beginVectorDocument(VectorFormat format, int w, int h, int resol
     if (!d->buffer.open(QIODevice::WriteOnly)) return nullptr;
     const QString t = QString::fromUtf8(title ? title : "");
     if (format == VectorFormat::Svg) makeSvg(d.get(), w, h, resolution, t);
+    else if (format == VectorFormat::Tikz) d->tikz = std::make_unique<TikzDevice>(w, h, resolution, t);
     else makePdf(d.get(), w, h, resolution, t);
     if (!d->painter.begin(deviceOf(d.get()))) return nullptr;
     d->width = deviceOf(d.get())->width();
@@ -106,6 +111,7 @@ bool endVectorDocument(VectorDocument* d, std::string& bytes) {
     d->surface = nullptr;
     const bool ended = d->painter.end();
     d->buffer.close();
+    if (d->tikz) d->data = QByteArray::fromStdString(d->tikz->text());
     if (!ended || d->data.isEmpty()) return false;
     bytes.assign(d->data.constData(), std::size_t(d->data.size()));
     if (d->svg) replaceCharactersXmlRefuses(bytes);

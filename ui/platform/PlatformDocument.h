@@ -1,6 +1,7 @@
 #pragma once
 // Pictures and pages as vectors, drawn in memory through a painter: an SVG
-// picture or a PDF document of one or more pages. The finished bytes are
+// picture, a TikZ picture (a LaTeX document) or a PDF document of one or
+// more pages. The finished bytes are
 // handed back, so that the caller writes them with the safe save.
 #include "ui/platform/Platform.h"
 
@@ -11,10 +12,10 @@ namespace platform {
 struct Surface;
 struct VectorDocument;
 
-enum class VectorFormat { Svg, Pdf };
+enum class VectorFormat { Svg, Pdf, Tikz };
 
 // A document whose pages are width × height device units at resolution units
-// per inch; null when it cannot start. SVG has one page.
+// per inch; null when it cannot start. SVG and TikZ have one page.
 VectorDocument* beginVectorDocument(VectorFormat format, int width, int height, int resolution,
                                     const char* title);
 Surface* documentSurface(VectorDocument* document);

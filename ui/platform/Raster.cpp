@@ -6,19 +6,19 @@
 #include <vector>
 
 namespace platform::raster {
+
+void patternOf(int style, int& period, int& on) {
+    if (style == 1) { period = 8; on = 6; }
+    else if (style == 2) { period = 3; on = 1; }
+    else { period = 1; on = 1; }
+}
+
 namespace {
 
 using i64 = std::int64_t;
 
 i64 ceilDiv(i64 a, i64 b) {  // b > 0
     return a >= 0 ? (a + b - 1) / b : -((-a) / b);
-}
-
-// Dash patterns as (period, pixels on), counted from the line's first pixel.
-void patternOf(int style, int& period, int& on) {
-    if (style == 1) { period = 8; on = 6; }
-    else if (style == 2) { period = 3; on = 1; }
-    else { period = 1; on = 1; }
 }
 
 // Narrows [ilo, ihi] to the steps whose pixels lie inside the box; false when none do.
@@ -515,10 +515,90 @@ void scaledPixel(const Target& t, std::uint32_t argb, double x, double y, int sc
     else pixel(t, argb, x, y);
 }
 
+// Where an arc starts and how far it sweeps, counter-clockwise on screen
+// from three o'clock; the whole turn without an arc.
+void arcAngles(const ArcRange* arc, double& from, double& sweep) {
+    constexpr double pi = 3.14159265358979323846;
+    from = 0;
+    sweep = 2 * pi;
+    if (!arc || arc->full) return;
+    from = std::atan2(-arc->sy, arc->sx);
+    const double to = std::atan2(-arc->ey, arc->ex);
+    sweep = std::fmod(to - from, 2 * pi);
+    if (sweep <= 0) sweep += 2 * pi;
+}
+
+// A dashed or dotted outline on a raster image: the line pattern laid along
+// the curve by the angle (so it stays put while the curve moves), each dash
+// as short chords of the pen's width. Only the angles that can reach the box
+// are walked: a circle far larger than the picture costs what its visible
+// part does.
+namespace {
+void dashedEllipse(const Target& t, std::uint32_t argb, double cx, double cy, double a, double b,
+                   const ArcRange* arc, int scale, int width, int style) {
+    constexpr double pi = 3.14159265358979323846;
+    int period, on;
+    patternOf(style, period, on);
+    const Stroke stroke{argb, 0, width, scale};
+    double from, sweep;
+    arcAngles(arc, from, sweep);
+    double lo = from, hi = from + sweep;
+    const double m = 2.0 + width * scale;
+    const bool outside = cx < t.x0 - m || cx > t.x1 + m || cy < t.y0 - m || cy > t.y1 + m;
+    if (!arc && outside) {
+        // The box seen from the centre: the corners' angles about the one to its middle.
+        const double mid = std::atan2(cy - (t.y0 + t.y1) / 2.0, (t.x0 + t.x1) / 2.0 - cx);
+        double d0 = 0, d1 = 0;
+        for (const double x : {t.x0 - m, t.x1 + m})
+            for (const double y : {t.y0 - m, t.y1 + m}) {
+                double d = std::remainder(std::atan2(cy - y, x - cx) - mid, 2 * pi);
+                d0 = std::min(d0, d);
+                d1 = std::max(d1, d);
+            }
+        lo = mid + d0;
+        hi = mid + d1;
+    }
+    // The chords' ends lie on one grid of angles, whole turns of it for a
+    // whole outline, whatever part is walked: bands of a picture draw the
+    // same pixels as the whole.
+    const bool partial = arc && !arc->full;
+    const double radius = (a + b) / 2, around = std::ceil(2 * pi * std::max(4.0, std::max(a, b)));
+    const double step = 2 * pi / around;
+    auto index = [&](double k) { return partial ? k : k - std::floor(k / around) * around; };
+    const double first = std::floor((lo - from) / step), last = std::ceil((hi - from) / step);
+    const double count = std::min(last - first, 1e6);
+    auto at = [&](double k, double& x, double& y) {
+        const double angle = from + (partial ? std::min(k * step, sweep) : index(k) * step);
+        x = cx + a * std::cos(angle);
+        y = cy - b * std::sin(angle);
+    };
+    double px, py;
+    at(first, px, py);
+    for (double i = 1; i <= count; ++i) {
+        double x, y;
+        at(first + i, x, y);
+        const double along = (index(first + i - 1) + 0.5) * step * radius / scale;
+        const double phase = along - std::floor(along / period) * period;
+        if (phase < on) line(t, stroke, px, py, x, y);
+        px = x;
+        py = y;
+    }
+}
+
+}  // namespace
+
 void stampedEllipse(const Target& t, std::uint32_t argb, double cx, double cy, double a, double b,
-                    const ArcRange* arc, int scale) {
-    for (int dy = 0; dy < scale; ++dy)
-        for (int dx = 0; dx < scale; ++dx) ellipse(t, argb, cx + dx, cy + dy, a, b, arc);
+                    const ArcRange* arc, int scale, int width, int style) {
+    if (style != 0) {
+        dashedEllipse(t, argb, cx, cy, std::fabs(a), std::fabs(b), arc, scale, width, style);
+        return;
+    }
+    // A wider pen is the one-pixel outline stamped across its width, centred
+    // on it; one pixel wide, at scale s it is stamped s × s times to the
+    // right and below, as a pen of s pixels square would draw it.
+    const int stamp = std::max(width, 1) * scale, from = -((stamp - scale) / 2);
+    for (int dy = from; dy < from + stamp; ++dy)
+        for (int dx = from; dx < from + stamp; ++dx) ellipse(t, argb, cx + dx, cy + dy, a, b, arc);
 }
 
 void framedRectangle(const Target& t, const Stroke& stroke, std::uint32_t inner, double x0, double y0,

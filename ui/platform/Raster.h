@@ -32,6 +32,8 @@ struct ArcRange {
     bool full = true;
 };
 ArcRange makeArcRange(double sx, double sy, double ex, double ey);
+// A stroke style's dash pattern as (period, pixels on), counted from the first pixel.
+void patternOf(int style, int& period, int& on);
 
 // Line ends this far beyond the drawable box stay where they are: the
 // rasterizer finds the visible run of a line exactly, and its integer
@@ -77,9 +79,14 @@ void clipBox(int x, int y, int w, int h, int& x0, int& y0, int& x1, int& y1);
 std::uint32_t argbOf(std::uint32_t color);
 // A single pixel, scale pixels square.
 void scaledPixel(const Target& t, std::uint32_t argb, double x, double y, int scale);
-// The one-pixel outline stamped scale × scale times, as a square pen draws it.
+// The one-pixel outline stamped scale × scale times, as a square pen draws
+// it, and across the pen's width (in logical pixels) beyond one; dashed or
+// dotted (a PenStyle) along the curve.
 void stampedEllipse(const Target& t, std::uint32_t argb, double cx, double cy, double a, double b,
-                    const ArcRange* arc, int scale);
+                    const ArcRange* arc, int scale, int width = 1, int style = 0);
+// Where an arc starts and how far it sweeps, counter-clockwise on screen from
+// three o'clock; the whole turn without an arc.
+void arcAngles(const ArcRange* arc, double& from, double& sweep);
 // Pixels [x0, x1) × [y0, y1) filled with inner, the border drawn in the stroke.
 void framedRectangle(const Target& t, const Stroke& border, std::uint32_t inner, double x0, double y0,
                      double x1, double y1);

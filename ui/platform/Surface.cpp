@@ -183,12 +183,31 @@ bool repeatedLine(Surface* s, const raster::Stroke& stroke, double ax, double ay
 
 // Likewise a one-pixel outline within the large-radius limit that draws:
 // its truncated centre and radii (a, b not negative).
-bool repeatedEllipse(Surface* s, std::uint32_t argb, double cx, double cy, double a, double b) {
+bool repeatedEllipse(Surface* s, std::uint32_t argb, int width, double cx, double cy, double a, double b) {
     if (!s->skipping) return false;
     const bool whole = s->scale == 1 && a <= raster::bigRadius && b <= raster::bigRadius;
     const std::uint64_t k[4] = {whole ? truncated(cx) : bitsOf(cx), whole ? truncated(cy) : bitsOf(cy),
                                 whole ? truncated(a) : bitsOf(a), whole ? truncated(b) : bitsOf(b)};
-    return repeated(s, packed(argb, whole ? 3 : 4, 0, 0, s->scale), k);
+    return repeated(s, packed(argb, whole ? 3 : 4, 0, width, s->scale), k);
+}
+
+// An arc's ends as whole radials (what arcD and sweepD hand down) packed in
+// one word; false for ends the word cannot hold, which are never left out.
+bool packedEnds(const raster::ArcRange& arc, std::uint64_t& ends) {
+    ends = 0;
+    for (double v : {arc.sx, arc.sy, arc.ex, arc.ey}) {
+        if (!(std::fabs(v) < 32768) || v != std::trunc(v)) return false;
+        ends = ends << 16 | std::uint16_t(std::int16_t(v));
+    }
+    return true;
+}
+
+bool repeatedArc(Surface* s, std::uint32_t argb, int width, double cx, double cy, double a, std::uint64_t ends) {
+    if (!s->skipping) return false;
+    const bool whole = s->scale == 1 && a <= raster::bigRadius;
+    const std::uint64_t k[4] = {whole ? truncated(cx) : bitsOf(cx), whole ? truncated(cy) : bitsOf(cy),
+                                whole ? truncated(a) : bitsOf(a), ends};
+    return repeated(s, packed(argb, whole ? 5 : 6, 0, width, s->scale), k);
 }
 
 void updateBox(Surface* s) {
@@ -508,19 +527,39 @@ void ellipseOrArc(Surface* s, const PenData& pen, double cx, double cy, double a
     if (s->image) {
         const std::uint32_t argb = argbOf(pen.color);
         noteColour(s, argb);
+        if (pen.style != PEN_SOLID) {
+            const auto& t = s->target;
+            const int reach = std::max(pen.width, 1) * s->scale;  // of the pen beyond the curve
+            if (t.empty() || !raster::ellipseCrossesBox(cx, cy, std::fabs(a), std::fabs(b), t.x0 - reach,
+                                                        t.y0 - reach, t.x1 + reach, t.y1 + reach))
+                return;
+            raster::stampedEllipse(t, argb, cx, cy, a, b, arc, s->scale, pen.width, pen.style);
+            return;
+        }
+        const int stamp = std::max(pen.width, 1) * s->scale;
         if (!arc && s->skipping && std::fabs(a) + std::fabs(b) > 8) {
             a = std::fabs(a);
             b = std::fabs(b);
             // Only what draws is remembered: an outline left out as wholly
             // outside may agree in the integers with one that is not.
             const auto& t = s->target;
-            if (s->scale == 1 && (t.empty() || !raster::ellipseCrossesBox(cx, cy, a, b, t.x0, t.y0, t.x1, t.y1)))
+            // (A wider pen's stamps reach that much further.)
+            if (s->scale == 1 && (t.empty() || !raster::ellipseCrossesBox(cx, cy, a, b, t.x0 - stamp, t.y0 - stamp,
+                                                                           t.x1 + stamp, t.y1 + stamp)))
                 return;
-            if (repeatedEllipse(s, argb, cx, cy, a, b)) return;
+            if (repeatedEllipse(s, argb, pen.width, cx, cy, a, b)) return;
         }
-        // At a higher scale the one-pixel outline is stamped s × s times,
-        // as a pen of s pixels square would draw it.
-        raster::stampedEllipse(s->target, argb, cx, cy, a, b, arc, s->scale);
+        // Arcs of a circle (b is a) that agree in their whole ends as well.
+        std::uint64_t ends = 0;
+        if (arc && !arc->full && s->skipping && a == b && std::fabs(a) > 4 && packedEnds(*arc, ends)) {
+            a = b = std::fabs(a);
+            const auto& t = s->target;
+            if (s->scale == 1 && (t.empty() || !raster::ellipseCrossesBox(cx, cy, a, b, t.x0 - stamp, t.y0 - stamp,
+                                                                           t.x1 + stamp, t.y1 + stamp)))
+                return;
+            if (repeatedArc(s, argb, pen.width, cx, cy, a, ends)) return;
+        }
+        raster::stampedEllipse(s->target, argb, cx, cy, a, b, arc, s->scale, pen.width);
         return;
     }
     const auto& t = s->target;
@@ -539,10 +578,9 @@ void ellipseOrArc(Surface* s, const PenData& pen, double cx, double cy, double a
         return;
     }
     // Painter angles run counter-clockwise on screen from three o'clock.
+    double from, sweep;
+    raster::arcAngles(arc, from, sweep);
     constexpr double pi = 3.14159265358979323846;
-    const double from = std::atan2(-arc->sy, arc->sx), to = std::atan2(-arc->ey, arc->ex);
-    double sweep = std::fmod(to - from, 2 * pi);
-    if (sweep <= 0) sweep += 2 * pi;
     p->drawArc(box, int(std::lround(from * 180 / pi * 16)), int(std::lround(sweep * 180 / pi * 16)));
 }
 }  // namespace

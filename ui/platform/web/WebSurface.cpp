@@ -142,7 +142,7 @@ void drawPixel(Surface* s, double x, double y, std::uint32_t color) {
 
 void drawEllipse(Surface* s, const PenData& pen, double cx, double cy, double a, double b) {
     raster::stampedEllipse(s->target, canvasPixel(pen.color), cx + s->originX, cy + s->originY, a, b,
-                           nullptr, 1);
+                           nullptr, 1, pen.width, pen.style);
 }
 
 void drawArc(Surface* s, const PenData& pen, double cx, double cy, double a, double b, double sx, double sy,
@@ -151,7 +151,7 @@ void drawArc(Surface* s, const PenData& pen, double cx, double cy, double a, dou
     if ((sx == 0 && sy == 0) || (ex == 0 && ey == 0)) return;
     const raster::ArcRange arc = raster::makeArcRange(sx, sy, ex, ey);
     raster::stampedEllipse(s->target, canvasPixel(pen.color), cx + s->originX, cy + s->originY, a, b, &arc,
-                           1);
+                           1, pen.width, pen.style);
 }
 
 void drawRectangle(Surface* s, const PenData& pen, double x0, double y0, double x1, double y1,
