@@ -1,4 +1,5 @@
 #include "ModelFixture.h"
+#include "model/Arc.h"
 #include "model/Circle.h"
 #include "model/Image.h"
 #include "model/Intersection.h"
@@ -7,8 +8,10 @@
 #include "model/Middle.h"
 #include "model/OtherIntersection.h"
 #include "model/Point.h"
+#include "model/Polygon.h"
 #include "model/Ray.h"
 #include "model/Segment.h"
+#include "model/Semicircle.h"
 #include "model/UndoHistory.h"
 #include "model/Vector.h"
 
@@ -180,6 +183,65 @@ TEST_F(MappingTest, ImagesOfMeetingPointsAndTheirTwins) {
         // The image point carries further constructions: a midpoint of two images.
         auto* m = new Middle(doc(), imageOfFirst, imageOfTwin);
         expectAt(m->x, m->y, (imageOfFirst->x + imageOfTwin->x) / 2, (imageOfFirst->y + imageOfTwin->y) / 2);
+    }
+}
+
+// An arc's image is the arc of the images: it holds the image of a point on
+// the original arc and not that of a point off it, so a reflection, which
+// turns the sense round, must run it from the image of the end. A polygon's
+// image runs through its corners' images; its area, counter-clockwise
+// positive, changes sign under a reflection alone.
+TEST_F(MappingTest, ArcsHalfCirclesAndPolygons) {
+    for (const MappingCase& c : mappingCases) {
+        SCOPED_TRACE(c.name);
+        auto* m = new Point(doc(), 2, 1);
+        auto* arc = new Arc(doc(), m, a, b);  // from (1, 2) about (2, 1) to the ray through (4, 3)
+        auto* half = new Semicircle(doc(), a, b);
+        struct {
+            Arcprim* original;
+            double onX, onY, offX, offY;
+        } arcs[] = {
+            // From 135 degrees the long way round to 45: (2 - sqrt 2, 1) at 180 lies
+            // on it, (2, 1 + sqrt 2) at 90 does not.
+            {arc, 2 - std::sqrt(2.0), 1, 2, 1 + std::sqrt(2.0)},
+            // Left of A to B: about (2.5, 2.5) with radius sqrt(2.5), up the perpendicular (-1, 3).
+            {half, 2.5 - 0.5, 2.5 + 1.5, 2.5 + 0.5, 2.5 - 1.5},
+        };
+        for (const auto& one : arcs) {
+            SCOPED_TRACE(one.original->type->className);
+            auto* image = dynamic_cast<Arcprim*>(map(*c.kind, one.original, c.number));
+            ASSERT_NE(image, nullptr);
+            ASSERT_TRUE(image->valid);
+            double onX = one.onX, onY = one.onY, offX = one.offX, offY = one.offY, mx = one.original->cx,
+                   my = one.original->cy;
+            c.expected(onX, onY);
+            c.expected(offX, offY);
+            c.expected(mx, my);
+            expectAt(image->cx, image->cy, mx, my);
+            EXPECT_NEAR(image->r, c.scale * one.original->r, 1e-9);
+            EXPECT_NEAR(image->sweep, one.original->sweep, 1e-12);
+            EXPECT_TRUE(image->contains(onX, onY));
+            EXPECT_FALSE(image->contains(offX, offY));
+        }
+        Object* corners[] = {a, b, m};
+        auto* triangle = new Polygon(doc(), corners);
+        auto* image = dynamic_cast<Polygon*>(map(*c.kind, triangle, c.number));
+        ASSERT_NE(image, nullptr);
+        ASSERT_EQ(image->corners.size(), 3u);
+        double x[] = {1, 4, 2}, y[] = {2, 3, 1};
+        for (int i = 0; i < 3; ++i) {
+            c.expected(x[i], y[i]);
+            auto* corner = static_cast<Pointprim*>(image->corners[std::size_t(i)]);
+            EXPECT_EQ(corner->type, c.kind);
+            expectAt(corner->x, corner->y, x[i], y[i]);
+        }
+        // The shoelace of the corners as mapped by hand.
+        const double area = ((x[0] * y[1] - x[1] * y[0]) + (x[1] * y[2] - x[2] * y[1]) + (x[2] * y[0] - x[0] * y[2])) / 2;
+        EXPECT_NEAR(image->area(), area, 1e-9);
+        EXPECT_EQ(area < 0, (triangle->area() < 0) != (c.kind == &reflectKind));
+        // A corner mapped before is taken, not mapped again.
+        auto* again = dynamic_cast<Polygon*>(map(*c.kind, triangle, c.number));
+        EXPECT_EQ(again->corners, image->corners);
     }
 }
 
