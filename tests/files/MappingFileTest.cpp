@@ -1,6 +1,7 @@
 // Lines of the mappings' images: written, read back, refused.
 #include "files/ConstructionFile.h"
 #include "files/Input.h"
+#include "model/Arc.h"
 #include "model/Circle.h"
 #include "model/Document.h"
 #include "model/Image.h"
@@ -8,6 +9,7 @@
 #include "model/Line.h"
 #include "model/ObjectList.h"
 #include "model/Point.h"
+#include "model/Polygon.h"
 #include "model/Segment.h"
 #include "model/Vector.h"
 #include "tests/model/NameTexts.h"
@@ -52,10 +54,21 @@ TEST_F(MappingFile, EveryMappingReadsBackAsItWasWritten) {
     make(rotateKind, g, a, -45.5)->color = 2;
     make(translateKind, doc().objects.find("B'"), v);
     make(dilateKind, v, b, 0.5)->hidden = 1;
+    Point* corners[] = {new Point(doc(), 0.5, 0.5), new Point(doc(), 0.5, 1), new Point(doc(), 0, 1)};
+    const char* names[] = {"P", "Q", "R"};
+    for (int i = 0; i < 3; ++i) corners[i]->setName(names[i]);
+    auto* arc = new Arc(doc(), a, corners[0], corners[1]);
+    arc->setName("b");
+    make(reflectKind, arc, g);
+    Object* outline[] = {corners[0], corners[1], corners[2]};
+    auto* triangle = new Polygon(doc(), outline);
+    triangle->setName("d");
+    make(rotateKind, triangle, a, 90);
     const std::string written = objectLines();
     for (const char* line : {"\"B'\"(showname)=reflect(\"B\",\"g\");\r\n", "\"k'\"()=pointreflect(\"k\",\"B\");\r\n",
                              "=rotate(\"g\",\"A\",-45.5);\r\n", "\"B''\"()=translate(\"B'\",\"v\");\r\n",
-                             "\"v'\"(hidden)=dilate(\"v\",\"B\",0.5);\r\n"})
+                             "\"v'\"(hidden)=dilate(\"v\",\"B\",0.5);\r\n", "\"b'\"()=reflect(\"b\",\"g\");\r\n",
+                             "\"P'\"()=rotate(\"P\",\"A\",90);\r\n", "\"d'\"()=polygon(\"P'\",\"Q'\",\"R'\");\r\n"})
         EXPECT_NE(written.find(line), std::string::npos) << line << " in\n" << written;
 
     doc().objects.clear();

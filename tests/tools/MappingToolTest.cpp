@@ -4,6 +4,7 @@
 #include "model/Commands.h"
 #include "model/Image.h"
 #include "model/Line.h"
+#include "model/Polygon.h"
 #include "model/Segment.h"
 #include "model/UndoHistory.h"
 #include "model/Vector.h"
@@ -90,6 +91,16 @@ TEST_F(MappingTools, ReflectionAndTranslationTakeTheirLine) {
     ASSERT_EQ(last()->type, &reflectKind);
     EXPECT_DOUBLE_EQ(lastPoint().x, 2);
     EXPECT_DOUBLE_EQ(lastPoint().y, -6);
+
+    // A polygon is picked at a side and mapped whole.
+    Object* corners[] = {new Point(doc(), 3, 0), new Point(doc(), 4, 0), new Point(doc(), 4, 1)};
+    new Polygon(doc(), corners);
+    clickAt(3.5, 0);
+    clickAt(1, -2);
+    auto* image = dynamic_cast<Polygon*>(last());
+    ASSERT_NE(image, nullptr);
+    ASSERT_EQ(image->corners.size(), 3u);
+    EXPECT_DOUBLE_EQ(static_cast<Pointprim*>(image->corners[2])->y, -5);
 
     selectTool(CMD_TRANSLATE);
     clickAt(2, 2);
