@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -285,6 +286,10 @@ int mapFigure(Document& document) {
             continue;
         }
         if (o == map.by || !mappable(*o) || o->isInvisible()) continue;
+        // The mirror's or the vector's own points belong to the mapping, not the figure.
+        Object* room[PARENT_ROOM];
+        const std::span<Object* const> own = map.by->parentList(room);
+        if (std::find(own.begin(), own.end(), o) != own.end()) continue;
         figure.push_back(o);
         coloured = coloured || o->color == document.currentColor;
     }

@@ -33,7 +33,8 @@ bool mappable(const Object& o);
 void dumpImage(const Object& o, std::vector<double>& numbers);
 // Maps the figure as the latest image in the list was mapped: every visible
 // object a mapping takes, of the current colour (of any colour when none has
-// it), that has no such image yet, is neither one itself nor what maps it.
+// it), that has no such image yet, is neither one itself nor what maps it
+// (the centre, the mirror or vector and their points).
 // Returns how many images it made; 0 when there is no image to follow.
 int mapFigure(Document& document);
 // Whether the list holds an image whose mapping mapFigure can follow.
