@@ -24,6 +24,7 @@
 #include "model/Tangent.h"
 #include "model/Vector.h"
 #include "tools/ProgramState.h"
+#include "ui/DrawThreads.h"
 
 #include <algorithm>
 #include <cmath>
@@ -193,4 +194,12 @@ Point* buildBenchConstruction(int n, BenchShape shape) {
         prev = g;
     }
     return moved;
+}
+
+void wallAndAllThreadsCpu(benchmark::internal::Benchmark* b) {
+    b->UseRealTime()->MeasureProcessCPUTime();
+}
+
+void reportDrawThreads(benchmark::State& state) {
+    state.counters["threads"] = double(drawThreads::count());
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <benchmark/benchmark.h>
+
 // Generated constructions in which every object depends on one moved point.
 class Point;
 
@@ -24,3 +26,10 @@ enum BenchShape {
 // Replaces the construction by about n objects of the shape; returns the
 // free point everything follows.
 Point* buildBenchConstruction(int n, BenchShape shape);
+
+
+// A drag benchmark timed by the wall clock, its CPU column the whole
+// process's over all threads, so that drawing threads show what they cost.
+void wallAndAllThreadsCpu(benchmark::internal::Benchmark* b);
+// The drawing threads a benchmark ran with, as its "threads" counter.
+void reportDrawThreads(benchmark::State& state);

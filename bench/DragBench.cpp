@@ -56,6 +56,7 @@ void report(benchmark::State& state) {
         double(doc().objects.count()),
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.SetComplexityN(doc().objects.count());
+    reportDrawThreads(state);
 }
 
 void BM_Recompute(benchmark::State& state) {
@@ -115,18 +116,19 @@ void newKinds(benchmark::internal::Benchmark* b) {
     for (int shape : {BENCH_MIXED, BENCH_SPREAD, BENCH_BISECTORS, BENCH_POLYGONS, BENCH_ARCS}) b->Args({10000, shape});
     b->ArgNames({"n", "shape"})->Unit(benchmark::kMillisecond);
 }
-}  // namespace
 
-BENCHMARK(BM_Recompute)->Apply(sizes);
-BENCHMARK(BM_Draw)->Apply(sizes);
-BENCHMARK(BM_DragStep)->Apply(sizes);
-BENCHMARK(BM_Recompute)->Apply(newKinds)->Name("BM_RecomputeNewKinds");
-BENCHMARK(BM_Draw)->Apply(newKinds)->Name("BM_DrawNewKinds");
-BENCHMARK(BM_DragStep)->Apply(newKinds)->Name("BM_DragStepNewKinds");
 // A point with a thousand images beside the 10,000-object scene's budget.
 void images(benchmark::internal::Benchmark* b) {
     b->Args({1000, BENCH_IMAGES})->Args({10000, BENCH_MIXED});
     b->ArgNames({"n", "shape"})->Unit(benchmark::kMillisecond);
 }
-BENCHMARK(BM_DragStep)->Apply(images)->Name("BM_DragStepImages");
+}  // namespace
+
+BENCHMARK(BM_Recompute)->Apply(sizes);
+BENCHMARK(BM_Draw)->Apply(sizes)->Apply(wallAndAllThreadsCpu);
+BENCHMARK(BM_DragStep)->Apply(sizes)->Apply(wallAndAllThreadsCpu);
+BENCHMARK(BM_Recompute)->Apply(newKinds)->Name("BM_RecomputeNewKinds");
+BENCHMARK(BM_Draw)->Apply(newKinds)->Apply(wallAndAllThreadsCpu)->Name("BM_DrawNewKinds");
+BENCHMARK(BM_DragStep)->Apply(newKinds)->Apply(wallAndAllThreadsCpu)->Name("BM_DragStepNewKinds");
+BENCHMARK(BM_DragStep)->Apply(images)->Apply(wallAndAllThreadsCpu)->Name("BM_DragStepImages");
 BENCHMARK(BM_Create)->Apply(sizes);

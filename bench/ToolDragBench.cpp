@@ -44,6 +44,7 @@ void BM_MoveToolDrag(benchmark::State& state) {
     moveTool.deactivate();
     state.counters["objects"] = double(doc().objects.count());
     state.SetComplexityN(doc().objects.count());
+    reportDrawThreads(state);
     doc().objects.clear();
     offscreenPicture = savedPicture;
     doc().show(*savedView);
@@ -54,4 +55,5 @@ BENCHMARK(BM_MoveToolDrag)
     ->ArgsProduct({{1000, 10000, 100000}, {BENCH_POINTS_AND_SEGMENTS, BENCH_MIXED}})
     ->ArgNames({"n", "mixed"})
     ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+    ->Complexity(benchmark::oN)
+    ->Apply(wallAndAllThreadsCpu);

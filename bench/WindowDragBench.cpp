@@ -99,6 +99,7 @@ void BM_WindowDrag(benchmark::State& state) {
     state.counters["first_ms"] = first;
     state.counters["objects"] = double(doc().objects.count());
     state.SetComplexityN(doc().objects.count());
+    reportDrawThreads(state);
     doc().objects.clear();
     doc().objects.changed = 0;
     doc().objects.redraw();
@@ -110,4 +111,5 @@ BENCHMARK(BM_WindowDrag)
     ->ArgsProduct({{1000, 10000, 100000}, {BENCH_POINTS_AND_SEGMENTS, BENCH_MIXED, BENCH_SPREAD}})
     ->ArgNames({"n", "shape"})
     ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+    ->Complexity(benchmark::oN)
+    ->Apply(wallAndAllThreadsCpu);

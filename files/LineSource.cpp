@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -22,7 +23,8 @@ void addLine(std::vector<FileLine>& lines, const std::string& raw, int number, i
         }
         ++characters;
     }
-    lines.push_back({number, line.substr(start)});
+    if (start == 0) lines.push_back({number, std::move(line)});
+    else lines.push_back({number, line.substr(start)});
 }
 
 // Where the UTF-8 sequence that text ends in begins, if it is unfinished;

@@ -179,19 +179,22 @@ bool Circle::readOption(const char* token) {
     return true;
 }
 
+constinit const PropertyField circleFullField{
+    .type = FieldType::check,
+    .control = 103,
+    .read = [](const Object& o, FieldValue& v) { v.choice = static_cast<const Circle&>(o).full != 0; },
+    .apply = [](Object& o, const FieldValue& v, const FieldValues&) {
+        static_cast<Circle&>(o).full = std::int16_t(v.choice);
+        return 0;
+    }};
+
 namespace {
 const PropertyField circleFields[] = {
     nameField,
     colorField,
     hiddenField,
     showNameField,
-    {.type = FieldType::check,
-     .control = 103,
-     .read = [](const Object& o, FieldValue& v) { v.choice = static_cast<const Circle&>(o).full != 0; },
-     .apply = [](Object& o, const FieldValue& v, const FieldValues&) {
-         static_cast<Circle&>(o).full = std::int16_t(v.choice);
-         return 0;
-     }},
+    circleFullField,
     {.type = FieldType::number,
      .control = 104,
      .readOnly = alwaysReadOnly,

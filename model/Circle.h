@@ -4,10 +4,13 @@
 
 class Document;
 class Pointprim;
+struct PropertyField;
 
 extern const Kind circleKind;
 // The family of its automatic names, which compounds share.
 extern NameCounter circleCounter;
+// The box drawing a circle whole, which every circle with its own dialog shows.
+extern const PropertyField circleFullField;
 
 // The circle around a centre through a point; drawn whole or as short arcs
 // around the points that lie on it.

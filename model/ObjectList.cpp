@@ -33,19 +33,19 @@ void ObjectList::append(Object* object) {
 
 void ObjectList::remove(Object* object) {
     Object* before = object->prev;
-    NameIndex::node_type entry = detach(object);
+    NameIndex::Entry entry = detach(object);
     if (!(recorder && recorder->removed(object, before, entry))) delete object;
     changed = 1;
 }
 
-NameIndex::node_type ObjectList::detach(Object* object) {
+NameIndex::Entry ObjectList::detach(Object* object) {
     if (object->prev) object->prev->next = object->next; else head = object->next;
     if (object->next) object->next->prev = object->prev; else tail = object->prev;
     --objectCount;
     return unindex(object);
 }
 
-void ObjectList::insertAfter(Object* before, Object* object, NameIndex::node_type entry) {
+void ObjectList::insertAfter(Object* before, Object* object, NameIndex::Entry entry) {
     object->prev = before;
     object->next = before ? before->next : head;
     if (object->next) object->next->prev = object; else tail = object;
@@ -111,22 +111,18 @@ bool ObjectList::isHeld(const Object* object) const {
 }
 
 Object* ObjectList::firstBearer(const char* name) const {
-    auto it = names.find(std::string_view(name));
-    return it == names.end() ? nullptr : *it;
+    Object** it = names.find(std::string_view(name));
+    return it ? *it : nullptr;
 }
 
-// Another bearer of the same name comes first: its entry is the old one's node.
-void ObjectList::replaceFirstBearer(NameIndex::iterator it, Object* by) {
-    auto node = names.extract(it);
-    node.value() = by;
-    names.insert(std::move(node));
-}
+// Another bearer of the same name comes first: it takes the old one's place.
+void ObjectList::replaceFirstBearer(Object** it, Object* by) { *it = by; }
 
-void ObjectList::index(Object* object, NameIndex::node_type entry) {
+void ObjectList::index(Object* object, NameIndex::Entry entry) {
     object->sameName = nullptr;
     // The entry the object took along when it left comes back as it is.
-    if (entry && entry.value() == object) {
-        auto placed = names.insert(std::move(entry));
+    if (entry && entry.object == object) {
+        auto placed = names.insert(entry);
         if (!placed.inserted) joinBearers(placed.position, object);
         return;
     }
@@ -134,7 +130,7 @@ void ObjectList::index(Object* object, NameIndex::node_type entry) {
     if (!fresh) joinBearers(it, object);
 }
 
-void ObjectList::joinBearers(NameIndex::iterator it, Object* object) {
+void ObjectList::joinBearers(Object** it, Object* object) {
     // Keep the bearers in list order.
     Object* first = *it;
     if (object->sequence < first->sequence) {
@@ -148,15 +144,15 @@ void ObjectList::joinBearers(NameIndex::iterator it, Object* object) {
     *link = object;
 }
 
-NameIndex::node_type ObjectList::unindex(Object* object) {
-    NameIndex::node_type entry;
+NameIndex::Entry ObjectList::unindex(Object* object) {
+    NameIndex::Entry entry;
     for (auto h = held.begin(); h != held.end(); ++h)
         if (*h == object) {
             held.erase(h);
             return entry;
         }
-    auto it = names.find(std::string_view(object->name.c_str()));
-    if (it == names.end()) return entry;
+    Object** it = names.find(std::string_view(object->name.c_str()));
+    if (!it) return entry;
     Object* first = *it;
     if (first == object) {
         if (object->sameName) replaceFirstBearer(it, object->sameName);
@@ -175,17 +171,17 @@ void ObjectList::rename(Object* object, const char* name) {
         object->name.assign(name);
         return;
     }
-    auto it = names.find(std::string_view(object->name.c_str()));
-    if (it == names.end() || *it != object || object->sameName) {
+    Object** it = names.find(std::string_view(object->name.c_str()));
+    if (!it || *it != object || object->sameName) {
         unindex(object);
         object->name.assign(name);
         index(object);
         return;
     }
     // The only bearer of its old name: its entry moves to the new name as it is.
-    auto node = names.extract(it);
+    const NameIndex::Entry entry = names.extract(it);
     object->name.assign(name);
-    auto placed = names.insert(std::move(node));
+    auto placed = names.insert(entry);
     if (!placed.inserted) joinBearers(placed.position, object);
 }
 
@@ -203,7 +199,7 @@ bool ObjectList::takeName(Object* object, const char* name) {
     std::memcpy(own, object->name.c_str(), std::size_t(length) + 1);
     object->name.assign(name);
     object->sameName = nullptr;
-    if (!names.insert(object).second) {
+    if (!names.insert(object).inserted) {
         object->name.assign(own);
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include "model/Object.h"
+#include "model/NameIndex.h"
 #include "model/ObjectPool.h"
 #include "ui/String.h"
 
@@ -7,43 +8,14 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 class Document;
 class PS;
 
-// First bearer of each name; the others follow through Object::sameName
-// in list order. Keeps find and nameTaken independent of the list length.
-// The entries are the first bearers themselves, hashed by their names:
-// a name is stored once, and an entry is no more than a pointer.
-struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
-    std::size_t operator()(const Object* o) const { return (*this)(std::string_view(o->name.c_str())); }
-};
-struct NameEqual {
-    using is_transparent = void;
-    static std::string_view key(std::string_view s) { return s; }
-    static std::string_view key(const Object* o) { return o->name.c_str(); }
-    template <class A, class B>
-    bool operator()(const A& a, const B& b) const { return key(a) == key(b); }
-};
-// The index's entries come from their own pool: a pointer, its next and the
-// name's hash are 24 bytes there against 32 from the heap.
-template <class T>
-struct IndexAllocator {
-    using value_type = T;
-    IndexAllocator() = default;
-    template <class U>
-    IndexAllocator(const IndexAllocator<U>&) {}
-    T* allocate(std::size_t n) { return static_cast<T*>(entryPool::allocate(n * sizeof(T))); }
-    void deallocate(T* p, std::size_t n) { entryPool::release(p, n * sizeof(T)); }
-    template <class U>
-    bool operator==(const IndexAllocator<U>&) const { return true; }
-};
-using NameIndex = std::unordered_set<Object*, NameHash, NameEqual, IndexAllocator<Object*>>;
-
+// The index holds the first bearer of each name; the others follow through
+// Object::sameName in list order. Keeps find and nameTaken independent of
+// the list length.
 // A whole list's objects with their name index, taken out in one piece.
 struct ListContents {
     Object* head = nullptr;
@@ -59,7 +31,7 @@ public:
     // True when the recorder keeps the object that left the list after prev;
     // otherwise the list deletes it. The recorder may take the object's entry
     // of the name index along, to give it back when it links the object again.
-    virtual bool removed(Object* object, Object* prev, NameIndex::node_type& entry) = 0;
+    virtual bool removed(Object* object, Object* prev, NameIndex::Entry& entry) = 0;
     // The same for all objects at once (clear); true when it took them from all.
     virtual bool cleared(ListContents& all) = 0;
 
@@ -150,8 +122,8 @@ public:
     // (null: at the head). For undo: neither is a change of its own. The
     // object's entry of the name index, when it was the only bearer, moves
     // out and back in without being made anew.
-    NameIndex::node_type detach(Object* object);
-    void insertAfter(Object* prev, Object* object, NameIndex::node_type entry = {});
+    NameIndex::Entry detach(Object* object);
+    void insertAfter(Object* prev, Object* object, NameIndex::Entry entry = {});
     // Moves the whole list out (leaving it empty) and back into an empty list.
     void takeAll(ListContents& into);
     void restoreAll(ListContents& from);
@@ -168,10 +140,10 @@ public:
 private:
     Object* firstBearer(const char* name) const;
     bool isHeld(const Object* object) const;
-    void index(Object* object, NameIndex::node_type entry = {});
-    NameIndex::node_type unindex(Object* object);
-    void joinBearers(NameIndex::iterator it, Object* object);
-    void replaceFirstBearer(NameIndex::iterator it, Object* by);
+    void index(Object* object, NameIndex::Entry entry = {});
+    NameIndex::Entry unindex(Object* object);
+    void joinBearers(Object** it, Object* object);
+    void replaceFirstBearer(Object** it, Object* by);
     NameIndex names;
     bool holding = false;
     std::vector<Object*> held;  // in list order, after every indexed object

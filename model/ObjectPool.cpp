@@ -14,10 +14,6 @@ namespace objectPool {
 void* allocate(std::size_t size) { return ::operator new(size); }
 void release(void* block, std::size_t) { ::operator delete(block); }
 }  // namespace objectPool
-namespace entryPool {
-void* allocate(std::size_t size) { return ::operator new(size); }
-void release(void* block, std::size_t) { ::operator delete(block); }
-}  // namespace entryPool
 #else
 namespace {
 
@@ -88,10 +84,6 @@ SizeClassPool<64, true>& objects() {  // blocks up to 512 bytes
     static auto* p = new SizeClassPool<64, true>;
     return *p;
 }
-SizeClassPool<5, true>& entries() {  // blocks up to 32 bytes
-    static auto* p = new SizeClassPool<5, true>;
-    return *p;
-}
 
 }  // namespace
 
@@ -99,9 +91,4 @@ namespace objectPool {
 void* allocate(std::size_t size) { return objects().allocate(size); }
 void release(void* block, std::size_t size) { objects().release(block, size); }
 }  // namespace objectPool
-
-namespace entryPool {
-void* allocate(std::size_t size) { return entries().allocate(size); }
-void release(void* block, std::size_t size) { entries().release(block, size); }
-}  // namespace entryPool
 #endif

@@ -11,13 +11,3 @@ namespace objectPool {
 void* allocate(std::size_t size);
 void release(void* block, std::size_t size);
 }
-
-// Storage for the entries of the name index: small blocks of one or two
-// sizes. All of them often go at once (a new construction, a file loaded
-// again); then the next ones are laid out from the start again, side by side
-// in the order they are made, and not along a free list that the hash order
-// has shuffled.
-namespace entryPool {
-void* allocate(std::size_t size);
-void release(void* block, std::size_t size);
-}

@@ -56,13 +56,7 @@ const PropertyField radiusCircleFields[] = {
     colorField,
     hiddenField,
     showNameField,
-    {.type = FieldType::check,
-     .control = 103,
-     .read = [](const Object& o, FieldValue& v) { v.choice = static_cast<const Circle&>(o).full != 0; },
-     .apply = [](Object& o, const FieldValue& v, const FieldValues&) {
-         static_cast<Circle&>(o).full = std::int16_t(v.choice);
-         return 0;
-     }},
+    circleFullField,
     {.type = FieldType::number,
      .control = 104,
      .read = [](const Object& o, FieldValue& v) { v.number = static_cast<const Circle&>(o).r; },
@@ -75,7 +69,7 @@ const PropertyField radiusCircleFields[] = {
 };
 
 const PropertySheet radiusCircleProperties{
-    .templateId = 109, .helpContext = HELP_PROPERTIES, .fields = radiusCircleFields};
+    .templateId = 109, .helpContext = HELP_PROPERTIES, .fields = radiusCircleFields, .lineStyle = true};
 
 KindIO radiusCircleIO(radiusCircleKind);
 }  // namespace

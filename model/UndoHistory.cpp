@@ -21,7 +21,7 @@ struct UndoStep {
         Object* prev;
         LinkKind kind;
         ListContents* all;
-        NameIndex::node_type entry;  // while the object is out of the list
+        NameIndex::Entry entry;  // while the object is out of the list
     };
     std::vector<Link> links;
     std::vector<std::unique_ptr<ListContents>> lists;  // of the CLEARED links
@@ -192,7 +192,7 @@ void UndoHistory::appended(Object* object) {
     open->links.push_back({object, object->prev, UndoStep::INSERTED, nullptr, {}});
 }
 
-bool UndoHistory::removed(Object* object, Object* prev, NameIndex::node_type& entry) {
+bool UndoHistory::removed(Object* object, Object* prev, NameIndex::Entry& entry) {
     if (depth == 0) {
         // A change no step knows of: the steps would no longer fit the list.
         forget();

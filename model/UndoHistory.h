@@ -70,7 +70,7 @@ public:
 
 private:
     void appended(Object* object) override;
-    bool removed(Object* object, Object* prev, NameIndex::node_type& entry) override;
+    bool removed(Object* object, Object* prev, NameIndex::Entry& entry) override;
     bool cleared(ListContents& all) override;
 
     void captureStates(std::vector<unsigned char>& out, std::vector<std::size_t>& ends);

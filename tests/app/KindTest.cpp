@@ -13,6 +13,7 @@
 #include "model/Middle.h"
 #include "model/Point.h"
 #include "model/Pointon.h"
+#include "model/PropertySheet.h"
 #include "model/Vector.h"
 #include "tests/model/ModelFixture.h"
 #include "tools/PickAction.h"
@@ -120,6 +121,24 @@ TEST_F(KindTest, EveryDescriptionIsComplete) {
             EXPECT_EQ(std::strlen(k->picture.rows[y]), std::size_t(PALETTE_ICON_SIZE)) << "picture row " << y;
     }
     EXPECT_EQ(findIO("otherintersection"), nullptr);
+}
+
+// Whatever is drawn as a stroke offers its width and style; points and the
+// angle do not.
+TEST_F(KindTest, EveryStrokedKindHasALineStyle) {
+    const std::set<std::string> stroked = {"line",         "ray",        "segment",       "circle",   "parallel",
+                                           "rectangular",  "circle3",    "perpbisector",  "anglebisector",
+                                           "tangent",      "vector",     "locuscurve",    "radiuscircle",
+                                           "polygon",      "regularpolygon", "arc",       "semicircle"};
+    for (const Kind* k : kinds()) {
+        if (!k->keyword) continue;
+        SCOPED_TRACE(k->keyword);
+        // A compound's line is its companion (the parallel's line beside its point).
+        const Kind* drawn = k->companion && !k->names ? k->companion : k;
+        const bool styled = (k->properties && k->properties->lineStyle) ||
+                            (drawn->properties && drawn->properties->lineStyle);
+        EXPECT_EQ(styled, stroked.count(k->keyword) == 1);
+    }
 }
 
 TEST_F(KindTest, EveryCommandIsOfferedAndHelped) {
