@@ -7,6 +7,7 @@
 #include "app/RecoveryCopy.h"
 #include "model/Commands.h"
 #include "model/Document.h"
+#include "model/Image.h"
 #include "model/ModelSettings.h"
 #include "model/NameCounter.h"
 #include "model/ObjectList.h"
@@ -60,6 +61,15 @@ bool newConstruction() {
 }
 
 void newConstructionCommand() { newConstruction(); }
+
+void mapFigureCommand() {
+    restartTool();
+    {
+        UndoScope step(doc().undo);
+        mapFigure(doc());
+    }
+    doc().objects.redraw();
+}
 
 void deleteLastObject() {
     restartTool();

@@ -7,6 +7,7 @@
 bool newConstruction();
 void newConstructionCommand();
 void deleteLastObject();   // CMD_DELETE_LAST
+void mapFigureCommand();   // CMD_MAP_FIGURE: one undo step
 void showInformation();    // CMD_INFORMATION
 void exitProgram();        // CMD_EXIT
 void toggleShowHidden();   // CMD_SHOW_HIDDEN

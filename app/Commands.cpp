@@ -16,6 +16,7 @@
 #include "macros/MacroList.h"
 #include "macros/MacroRunAction.h"
 #include "model/Document.h"
+#include "model/Image.h"
 #include "model/Kind.h"
 #include "model/UndoHistory.h"
 #include "tools/ProgramState.h"
@@ -35,6 +36,7 @@ bool canRedo() { return doc().undo.canRedo(); }
 bool targetsOpen() { return macroDefineTool.targetsOpen; }
 bool defineOpen() { return macroDefineTool.defineOpen; }
 bool macroExists() { return macroList != nullptr; }
+bool figureMappable() { return hasImage(doc()); }
 
 // command, label, handler, key, palette place, enabled while
 constexpr CommandRow rows[] = {
@@ -87,6 +89,13 @@ constexpr CommandRow rows[] = {
     {CMD_ANGLEBISECTOR, "Winkel&halbierende \tH", selectToolCommand, letter('H'), kindTool(GROUP_CONSTRUCT, 5, 152, 227)},
     {CMD_TANGENT, "T&angenten \tA", selectToolCommand, letter('A'), kindTool(GROUP_CONSTRUCT, 6, 153, 454)},
     {CMD_REGULAR_POLYGON, "Re&gelmäßiges Vieleck \tY", selectToolCommand, letter('Y'), kindTool(GROUP_CONSTRUCT, 7, 172, 517)},
+    separator(),
+    {CMD_REFLECT, "Spiegelung an einer Gera&den", selectToolCommand, {}, kindTool(GROUP_MAP, 0, 190, 620)},
+    {CMD_POINT_REFLECT, "&Punktspiegelung", selectToolCommand, {}, kindTool(GROUP_MAP, 1, 191, 621)},
+    {CMD_ROTATE, "Dreh&ung", selectToolCommand, {}, kindTool(GROUP_MAP, 2, 192, 622)},
+    {CMD_TRANSLATE, "Ve&rschiebung", selectToolCommand, {}, kindTool(GROUP_MAP, 3, 193, 623)},
+    {CMD_DILATE, "&Zentrische Streckung", selectToolCommand, {}, kindTool(GROUP_MAP, 4, 194, 624)},
+    {CMD_MAP_FIGURE, "&Figur abbilden", mapFigureCommand, {}, {}, figureMappable},
     separator(),
     {CMD_MOVE, "&Bewege Punkt \tB", selectToolCommand, letter('B'), tool(GROUP_MOVE, 0, 108, "Bewege Punkt", 223)},
     {CMD_MOVEON, "Bewegen auf Ob&jekt \tJ", selectToolCommand, letter('J'), tool(GROUP_MOVE, 1, 109, "Bewegen auf Objekt", 224)},

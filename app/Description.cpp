@@ -4,6 +4,7 @@
 #include "app/PrintCommands.h"
 #include "model/Document.h"
 #include "model/Circle.h"
+#include "model/Image.h"
 #include "model/Kind.h"
 #include "model/ModelSettings.h"
 #include "model/NumberText.h"
@@ -53,7 +54,8 @@ std::string enumeration(const std::vector<Object*>& objects) {
 }
 }  // namespace
 
-// %0 is the object's name, %1 to %3 its parents', %* all its corners, %r its radius.
+// %0 is the object's name, %1 to %3 its parents', %* all its corners, %r its
+// radius, %n its mapping's angle or factor.
 std::string describeObject(Object& object) {
     const std::vector<Object*> named = namedParents(object);
     std::string out;
@@ -74,6 +76,10 @@ std::string describeObject(Object& object) {
             char number[64];
             if (const auto* circle = dynamic_cast<const Circle*>(&object))
                 out += formatNumber(circle->r, measureDecimals, number, sizeof number);
+        } else if (code == 'n') {
+            char number[64];
+            if (const auto* image = dynamic_cast<const Mapped*>(&object))
+                out += formatNumber(image->map.number, measureDecimals, number, sizeof number);
         } else {
             out += '%';
             out += code;

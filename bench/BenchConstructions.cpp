@@ -5,6 +5,8 @@
 #include "model/Circle.h"
 #include "model/Compounds.h"
 #include "model/Document.h"
+#include "model/Image.h"
+#include "model/Kind.h"
 #include "model/Intersection.h"
 #include "model/Line.h"
 #include "model/Measurement.h"
@@ -143,6 +145,26 @@ Point* buildArcs(int n) {
     return moved;
 }
 
+Point* buildImages(int n) {
+    Point* moved = new Point(doc(), 0.1, 0.2);
+    Point* centres[4] = {new Point(doc(), -1, -0.8), new Point(doc(), 1, -0.8), new Point(doc(), 1, 0.8),
+                         new Point(doc(), -1, 0.8)};
+    for (Point* c : centres) c->kind &= ~KIND_MOVABLE;
+    Object* mirrors[2] = {new Line(doc(), centres[0], centres[2]), new Line(doc(), centres[1], centres[3])};
+    Object* shifts[2] = {new Vector(doc(), centres[0], centres[1]), new Vector(doc(), centres[3], centres[0])};
+    const Kind* kinds[] = {&rotateKind, &dilateKind, &reflectKind, &pointReflectKind, &translateKind};
+    for (int i = 0; i < n; ++i) {
+        // Mostly rotations and enlargements, each by a number of its own, so
+        // that the images spread over the view.
+        const Kind& kind = *kinds[i % 10 < 4 ? 0 : i % 10 < 8 ? 1 : 2 + i % 3];
+        Object* by = &kind == &reflectKind ? mirrors[i % 2] : &kind == &translateKind ? shifts[i % 2] : centres[i % 4];
+        const double number = &kind == &rotateKind ? i * 0.37 : 0.2 + 0.8 * (i % 97) / 97.0;
+        Object* parents[] = {moved, by};
+        kind.make(doc(), parents, number, 0);
+    }
+    return moved;
+}
+
 // The spread shape with n / 10 measurements among it, each of what a group made.
 Point* buildMeasured(int n) {
     Point* moved = buildSpread(n - n / 10);
@@ -177,6 +199,7 @@ Point* buildBenchConstruction(int n, BenchShape shape) {
     if (shape == BENCH_POLYGONS) return buildPolygons(n);
     if (shape == BENCH_ARCS) return buildArcs(n);
     if (shape == BENCH_MEASURED) return buildMeasured(n);
+    if (shape == BENCH_IMAGES) return buildImages(n);
     Point* corners[4] = {new Point(doc(), -1, -1), new Point(doc(), 1, -1), new Point(doc(), 1, 1), new Point(doc(), -1, 1)};
     Point* moved = new Point(doc(), 0.1, 0.2);
     Pointprim* prev = moved;

@@ -21,6 +21,9 @@ enum BenchShape {
     BENCH_POLYGONS = 4,
     BENCH_ARCS = 5,
     BENCH_MEASURED = 6,
+    // One point and n images of it, under all five mappings about fixed
+    // centres, mirrors and vectors.
+    BENCH_IMAGES = 7,
 };
 
 // Replaces the construction by about n objects of the shape; returns the

@@ -123,6 +123,12 @@ void measured(benchmark::internal::Benchmark* b) {
     for (int shape : {BENCH_SPREAD, BENCH_MEASURED}) b->Args({10000, shape});
     b->ArgNames({"n", "shape"})->Unit(benchmark::kMillisecond);
 }
+
+// A point with a thousand images beside the 10,000-object scene's budget.
+void images(benchmark::internal::Benchmark* b) {
+    b->Args({1000, BENCH_IMAGES})->Args({10000, BENCH_MIXED});
+    b->ArgNames({"n", "shape"})->Unit(benchmark::kMillisecond);
+}
 }  // namespace
 
 BENCHMARK(BM_Recompute)->Apply(sizes);
@@ -132,4 +138,5 @@ BENCHMARK(BM_Recompute)->Apply(newKinds)->Name("BM_RecomputeNewKinds");
 BENCHMARK(BM_Draw)->Apply(newKinds)->Apply(wallAndAllThreadsCpu)->Name("BM_DrawNewKinds");
 BENCHMARK(BM_DragStep)->Apply(newKinds)->Apply(wallAndAllThreadsCpu)->Name("BM_DragStepNewKinds");
 BENCHMARK(BM_DragStep)->Apply(measured)->Apply(wallAndAllThreadsCpu)->Name("BM_DragStepMeasured");
+BENCHMARK(BM_DragStep)->Apply(images)->Apply(wallAndAllThreadsCpu)->Name("BM_DragStepImages");
 BENCHMARK(BM_Create)->Apply(sizes);

@@ -35,6 +35,12 @@ enum Command : int {
     CMD_REGULAR_POLYGON = 2123,
     CMD_ARC = 2111,
     CMD_SEMICIRCLE = 2112,
+    CMD_REFLECT = 2141,
+    CMD_POINT_REFLECT = 2142,
+    CMD_ROTATE = 2143,
+    CMD_TRANSLATE = 2144,
+    CMD_DILATE = 2145,
+    CMD_MAP_FIGURE = 2146,
     // Konstruktionen
     CMD_INTERSECTION = 3020,
     CMD_MOVE = 3001,

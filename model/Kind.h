@@ -104,8 +104,9 @@ struct Kind {
     // The fields its property dialog shows and applies; null: it has none.
     const PropertySheet* properties = nullptr;
     // Its step in the construction described in words: a message where %0 is
-    // its name, %1, %2, %3 its parents' in pick order, %* a polygon's corners
-    // and %r a circle's radius (app/Description); 0: not described.
+    // its name, %1, %2, %3 its parents' in pick order, %* a polygon's corners,
+    // %r a circle's radius and %n an image's angle or factor
+    // (app/Description); 0: not described.
     std::int16_t sentence = 0;
 
     // Whether the generic pick-sequence tool creates it: parents only, no position.

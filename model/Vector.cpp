@@ -75,6 +75,9 @@ constinit const Kind vectorKind{
 
 Vector::Vector(Document& document, Pointprim* a, Pointprim* b) : Segment(document, a, b, vectorKind, vectorCounter) {}
 
+Vector::Vector(Document& document, Pointprim* a, Pointprim* b, const Kind& k, NameCounter& names)
+    : Segment(document, a, b, k, names) {}
+
 void Vector::draw(PS& ps) {
     Segment::draw(ps);
     if (!valid || isInvisible()) return;

@@ -64,7 +64,12 @@ const char* const everyKind =
     "\"vk\"()=polygon(\"A\",\"B\",\"C\",\"P\");\n"
     "\"q\"(),\"Q1\"(),\"Q2\"()=regularpolygon(\"A\",\"B\",4);\n"
     "\"m8\"()=area(\"vk\");\n"
-    "\"m9\"()=length(\"b\");\n";
+    "\"m9\"()=length(\"b\");\n"
+    "\"A1\"()=reflect(\"P\",\"g\");\n"
+    "\"A2\"()=pointreflect(\"C\",\"A\");\n"
+    "\"A3\"()=rotate(\"B\",\"A\",-45.5);\n"
+    "\"A4\"()=translate(\"C\",\"v\");\n"
+    "\"A5\"()=dilate(\"c\",\"P\",0.5);\n";
 
 const char* const described =
     "1. Punkt A\n"
@@ -103,7 +108,12 @@ const char* const described =
     "34. Vieleck vk mit den Ecken A, B, C und P\n"
     "35. Vieleck q mit den Ecken A, B, Q1 und Q2\n"
     "36. Flächeninhalt m8 von vk\n"
-    "37. Länge m9 von b\n";
+    "37. Länge m9 von b\n"
+    "38. Bild A1 von P bei der Spiegelung an g\n"
+    "39. Bild A2 von C bei der Punktspiegelung an A\n"
+    "40. Bild A3 von B bei der Drehung um A um −45,5°\n"
+    "41. Bild A4 von C bei der Verschiebung um v\n"
+    "42. Bild A5 von c bei der zentrischen Streckung an P mit dem Faktor 0,5\n";
 
 class Description : public ::testing::Test {
 protected:

@@ -132,15 +132,15 @@ void collect(Handle m, std::map<int, int>& counts) {
 TEST_F(MenuTest, ResourceHoldsTheWholeMenu) {
     const char* titles[] = {"&Datei", "&Objekte", "&Konstruktionen", "&Optionen",
                             "Ma&kro-Definition", "&Makros", "&Hilfe"};
-    const char* shapes[] = {"IIIIIII-II-I", "IIIIIIII-IIIIIII-IP", "IIIII-IIIIII-II-IP", "II-IIIIPPIII-II-PP-I",
+    const char* shapes[] = {"IIIIIII-II-I", "IIIIIIII-IIIIIII-IP", "IIIII-IIIIII-IIIIII-II-IP", "II-IIIIPPIII-II-PP-I",
                             "III-II-I", "II-", "III-I"};
     for (int i = 0; i < 7; ++i) {
         EXPECT_STREQ(menuItemText(menu.handle, i), titles[i]);
         EXPECT_EQ(shape(menuPopup(menu.handle, i)), shapes[i]) << titles[i];
     }
-    EXPECT_STREQ(menuItemText(menuPopup(menu.handle, 2), 9), "Orts&kurve \tU");
-    const Handle steps = menuPopup(menuPopup(menu.handle, 2), 17);
-    EXPECT_STREQ(menuItemText(menuPopup(menu.handle, 2), 17), "Schri&tte");
+    EXPECT_STREQ(menuItemText(menuPopup(menu.handle, 2), 16), "Orts&kurve \tU");
+    const Handle steps = menuPopup(menuPopup(menu.handle, 2), 24);
+    EXPECT_STREQ(menuItemText(menuPopup(menu.handle, 2), 24), "Schri&tte");
     EXPECT_EQ(shape(steps), "IIII");
     const Handle options = menuPopup(menu.handle, 3);
     EXPECT_STREQ(menuItemText(options, 0), "&Rückgängig \t^Z");
@@ -158,7 +158,7 @@ TEST_F(MenuTest, ResourceHoldsTheWholeMenu) {
     std::map<int, int> counts;
     collect(menu.handle, counts);
     const int commands[] = {4005, 1001, 1003, 1004, 1005, 1006, 1007, 106,  7203, 1002, 2001, 2002, 2003, 2004, 2104, 2005, 2121, 2122, 2006, 2111, 2112,
-                            2007, 2008, 7018, 2009, 2010, 3020, 2101, 2102, 2103, 2123, 3001, 3002, 3003, 2131, 3004, 3005, 3007, 3006,
+                            2007, 2008, 7018, 2009, 2010, 3020, 2101, 2102, 2103, 2123, 2141, 2142, 2143, 2144, 2145, 2146, 3001, 3002, 3003, 2131, 3004, 3005, 3007, 3006,
                             4006, 4008, 4007, 4009, 4010, 7301, 7302, 4001, 4002, 4100, 7303, 7012, 7015, 7013,
                             7014, 7016, 7017, 7010, 7019, 7011, 4004, 7007, 7008, 7004, 7003, 7001, 7002, 7009, 5001,
                             5002, 5003, 5005, 5006, 102,  7102, 7101, 103,  104,  105,
