@@ -2,6 +2,7 @@
 
 #include "files/Input.h"
 #include "files/TranslationList.h"
+#include "model/Document.h"
 #include "model/Kind.h"
 #include "model/ModelSettings.h"
 #include "model/NameCounter.h"
@@ -128,7 +129,19 @@ IO unimplementedIO("unimplemented", false);
 
 }  // namespace
 
-KindIO::KindIO(const Kind& k) : IO(k.keyword ? k.keyword : "", k.keyword != nullptr), kind(k) { registerKind(k); }
+KindIO::KindIO(const Kind& k, bool reader) : IO(k.keyword ? k.keyword : "", reader && k.keyword), kind(k) {
+    registerKind(k);
+}
+
+bool KindIO::fits(const Input& in) const {
+    const int count = in.parameters.count - (kind.placed ? 2 : 0) - (kind.number ? 1 : 0);
+    if (kind.variable() ? count < kind.parentCount || count > kind.maxParents : count != kind.parentCount)
+        return false;
+    // Where the number is neither a number nor an object's name, this kind says why.
+    double x = 0;
+    const char* number = in.parameters.items[std::size_t(count)];
+    return !kind.number || readNumber(number, x) || !in.document->objects.find(number, 0, nullptr);
+}
 
 const char* KindIO::write(Object& obj) { return kind.keyword ? IO::write(obj) : ""; }
 
@@ -164,6 +177,7 @@ void KindIO::writeParameters(Object& obj) {
 }
 
 bool KindIO::read(Input& in) {
+    if (kind.variant && !fits(in) && static_cast<KindIO*>(kind.variant->io)->fits(in)) return kind.variant->io->read(in);
     const int count = in.parameters.count - (kind.placed ? 2 : 0) - (kind.number ? 1 : 0);
     if (kind.variable() ? count < kind.parentCount || count > kind.maxParents : count != kind.parentCount)
         return false;

@@ -45,13 +45,16 @@ protected:
 // nothing of its own. Constructing one registers the kind.
 class KindIO : public IO {
 public:
-    explicit KindIO(const Kind& kind);
+    // A variant's (Kind::variant) is read through its first kind's: not a reader of its own.
+    explicit KindIO(const Kind& kind, bool reader = true);
     const char* write(Object& obj) override;
     void writeExtraGroups(Object& obj) override;
     void writeParameters(Object& obj) override;
     bool read(Input& in) override;
 
 private:
+    // Whether the line's parameters have this kind's shape.
+    bool fits(const Input& in) const;
     const Kind& kind;
     // Kept from line to line, so that reading allocates once.
     std::vector<Object*> parents, named;

@@ -229,7 +229,8 @@ void previewImage(PS& ps, Object& o, MapType type, double wx, double wy) {
 namespace {
 bool sameMapping(const Object& image, const Kind& kind, const Mapping& m) {
     const auto* i = dynamic_cast<const Mapped*>(&image);
-    return i && image.type == &kind && i->map.by == m.by && i->map.number == m.number;
+    return i && image.type == &kind && i->map.by == m.by && i->map.number == m.number &&
+           i->map.second == m.second;
 }
 
 const Object* latest(const Document& document) {
@@ -285,7 +286,7 @@ int mapFigure(Document& document) {
             done.push_back(static_cast<Mapped*>(dynamic_cast<Mapped*>(o))->original);
             continue;
         }
-        if (o == map.by || !mappable(*o) || o->isInvisible()) continue;
+        if (o == map.by || o == map.second || !mappable(*o) || o->isInvisible()) continue;
         // The mirror's or the vector's own points belong to the mapping, not the figure.
         Object* room[PARENT_ROOM];
         const std::span<Object* const> own = map.by->parentList(room);

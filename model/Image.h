@@ -20,7 +20,9 @@ struct Mapped {
     std::int16_t parents(Object** out) const {
         out[0] = original;
         out[1] = map.by;
-        return 2;
+        if (!map.second) return 2;
+        out[2] = map.second;
+        return 3;
     }
 };
 
@@ -48,4 +50,8 @@ extern const Kind reflectKind;
 extern const Kind pointReflectKind;
 extern const Kind rotateKind;
 extern const Kind translateKind;
+// The same keywords with other parameters: the angle an Angle object's,
+// the translation from a point to a point.
+extern const Kind rotateByAngleKind;
+extern const Kind translateByPointsKind;
 extern const Kind dilateKind;

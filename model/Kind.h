@@ -73,6 +73,11 @@ struct Kind {
     // than parentCount parents ends with a null.
     Object* (*make)(Document& document, Object* const* parents, double x, double y) = nullptr;
 
+    // Another kind of the same keyword, with other parameters: a line is read
+    // as that one where its parameters do not fit this one (their count, or
+    // a name where this one takes its number). Its KindIO does not register.
+    const Kind* variant = nullptr;
+
     // The kind of a compound's further objects; with companionOf one second
     // object, named in the line's second group.
     const Kind* companion = nullptr;

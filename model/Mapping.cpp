@@ -1,5 +1,6 @@
 #include "model/Mapping.h"
 
+#include "model/Angle.h"
 #include "model/Lineprim.h"
 #include "model/Pointprim.h"
 
@@ -20,7 +21,7 @@ void about(Transform& t, double zx, double zy) {
 
 bool Mapping::transform(Transform& t) const {
     t = {};
-    if (!by || !by->valid) return false;
+    if (!by || !by->valid || (second && !second->valid)) return false;
     switch (type) {
     case MapType::Reflect: {
         // From the carrier's points rather than its unit direction, which
@@ -35,6 +36,13 @@ bool Mapping::transform(Transform& t) const {
         break;
     }
     case MapType::Translate: {
+        if (second) {
+            const auto& a = static_cast<const Pointprim&>(*by);
+            const auto& b = static_cast<const Pointprim&>(*second);
+            t.e = b.x - a.x;
+            t.f = b.y - a.y;
+            break;
+        }
         const auto& v = static_cast<const Lineprim&>(*by);
         t.e = v.x2 - v.x1;
         t.f = v.y2 - v.y1;
@@ -50,8 +58,9 @@ bool Mapping::transform(Transform& t) const {
             if (!isFactor(number)) return false;
             t.a = t.d = number;
         } else {
-            if (!std::isfinite(number)) return false;
-            const double w = number * std::numbers::pi / 180;
+            const double degrees = second ? static_cast<const Angle&>(*second).degrees() : number;
+            if (!std::isfinite(degrees)) return false;
+            const double w = degrees * std::numbers::pi / 180;
             t.a = t.d = std::cos(w);
             t.c = std::sin(w);
             t.b = -t.c;

@@ -22,11 +22,14 @@ struct Transform {
 enum class MapType : std::int8_t { Reflect, PointReflect, Rotate, Translate, Dilate };
 
 // What an image is mapped by: the mirror line or vector (a Lineprim), or
-// the centre (a Pointprim), and the angle in degrees or the factor.
+// the centre (a Pointprim), and the angle in degrees or the factor. With
+// second, the angle is an Angle object's, followed live, or a translation
+// runs from the point by to the point second.
 struct Mapping {
     MapType type = MapType::Reflect;
     Object* by = nullptr;
     double number = 0;
+    Object* second = nullptr;
     // False while what it is made from is not valid.
     bool transform(Transform& t) const;
 };

@@ -4,6 +4,7 @@
 #include "files/IO.h"
 
 #include "model/Commands.h"
+#include "model/Angle.h"
 #include "model/Kind.h"
 #include "model/Lineprim.h"
 #include "model/Pointprim.h"
@@ -155,7 +156,13 @@ Object* make(Document& document, Object* const* p, double number, double) {
     return makeImage(document, K, p[0], Mapping{T, p[1], number});
 }
 
+template <const Kind& K, MapType T>
+Object* makeWithSecond(Document& document, Object* const* p, double, double) {
+    return makeImage(document, K, p[0], Mapping{T, p[1], 0, p[2]});
+}
+
 std::int16_t notVector(Object* const* p) { return dynamic_cast<Vector*>(p[1]) ? 0 : 614; }
+std::int16_t notAngle(Object* const* p) { return dynamic_cast<Angle*>(p[2]) ? 0 : 635; }
 
 template <MapType T>
 void drawPreview(PS& ps, Object* const* held, int, double wx, double wy) {
@@ -173,6 +180,8 @@ KindIO reflectIO(reflectKind);
 KindIO pointReflectIO(pointReflectKind);
 KindIO rotateIO(rotateKind);
 KindIO translateIO(translateKind);
+KindIO rotateByAngleIO(rotateByAngleKind, false);
+KindIO translateByPointsIO(translateByPointsKind, false);
 KindIO dilateIO(dilateKind);
 }  // namespace
 
@@ -220,6 +229,7 @@ constinit const Kind rotateKind{
     .parentCount = 2,
     .number = &angle,
     .make = make<rotateKind, MapType::Rotate>,
+    .variant = &rotateByAngleKind,
     .picture = {"Drehung", rotatePicture},
     .dumped = dumpImage,
     // The point's; an image shows its own family's (Object::properties).
@@ -236,6 +246,7 @@ constinit const Kind translateKind{
     .parents = {{KIND_MAPPED, 612, 0}, {KIND_LINE, 613, 1}},
     .parentCount = 2,
     .make = make<translateKind, MapType::Translate>,
+    .variant = &translateByPointsKind,
     .refusal = notVector,
     .preview = drawPreview<MapType::Translate>,
     .picture = {"Verschiebung", translatePicture},
@@ -260,4 +271,36 @@ constinit const Kind dilateKind{
     // The point's; an image shows its own family's (Object::properties).
     .properties = &pointProperties,
     .sentence = 629,
+};
+
+// Made by the rotation's and the translation's tools, and read from their
+// keywords' lines where the parameters fit.
+constinit const Kind rotateByAngleKind{
+    .className = "Rotation",
+    .caption = 606,
+    .io = &rotateByAngleIO,
+    .keyword = "rotate",
+    // Any object: an angle has no kind bit; the refusal takes only an angle.
+    .parents = {{KIND_MAPPED, 607, 0}, {KIND_POINT, 608, 1}, {0, 632, 2}},
+    .parentCount = 3,
+    .make = makeWithSecond<rotateByAngleKind, MapType::Rotate>,
+    .refusal = notAngle,
+    .picture = {"Drehung", rotatePicture},
+    .dumped = dumpImage,
+    .properties = &pointProperties,
+    .sentence = 630,
+};
+
+constinit const Kind translateByPointsKind{
+    .className = "Translation",
+    .caption = 611,
+    .io = &translateByPointsIO,
+    .keyword = "translate",
+    .parents = {{KIND_MAPPED, 612, 0}, {KIND_POINT, 633, 1}, {KIND_POINT, 634, 2}},
+    .parentCount = 3,
+    .make = makeWithSecond<translateByPointsKind, MapType::Translate>,
+    .picture = {"Verschiebung", translatePicture},
+    .dumped = dumpImage,
+    .properties = &pointProperties,
+    .sentence = 631,
 };

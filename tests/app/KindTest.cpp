@@ -6,6 +6,7 @@
 #include "app/PaletteIcons.h"
 #include "files/ConstructionFile.h"
 #include "files/IO.h"
+#include "model/Angle.h"
 #include "model/Circle.h"
 #include "model/Document.h"
 #include "model/Kind.h"
@@ -83,8 +84,9 @@ std::set<const Kind*> reachableFromKeywords() {
 class KindTest : public ModelTest {};
 
 TEST_F(KindTest, EveryDescriptionIsComplete) {
-    // Thirty-four with keywords, and the further objects of the six compounds.
-    ASSERT_EQ(kinds().size(), 40u);
+    // Thirty-six with keywords (two of them sharing their keyword with
+    // another kind), and the further objects of the six compounds.
+    ASSERT_EQ(kinds().size(), 42u);
     const std::set<const Kind*> reached = reachableFromKeywords();
     std::set<std::string> keywords;
     for (const Kind* k : kinds()) {
@@ -105,14 +107,19 @@ TEST_F(KindTest, EveryDescriptionIsComplete) {
             EXPECT_EQ(k->command, 0) << "made with its owner";
             continue;
         }
-        EXPECT_TRUE(keywords.insert(k->keyword).second) << "keyword twice: " << k->keyword;
-        EXPECT_EQ(findIO(k->keyword), k->io);
+        // A variant is read through the kind that names it.
+        const Kind* reader = k;
+        for (const Kind* other : kinds())
+            if (other->variant == k) reader = other;
+        EXPECT_TRUE(keywords.insert(k->keyword).second || reader != k) << "keyword twice: " << k->keyword;
+        EXPECT_EQ(findIO(k->keyword), reader->io);
         ASSERT_NE(k->make, nullptr);
         ASSERT_LE(k->parentCount, 3);
         std::int8_t slots[3] = {};
         for (int i = 0; i < k->parentCount; ++i) {
             slots[i] = std::int8_t(k->parents[i].slot);
-            EXPECT_NE(k->parents[i].kinds, 0);
+            // Any object (an angle has no kind bit) only where the refusal tells.
+            EXPECT_TRUE(k->parents[i].kinds != 0 || k->refusal);
             EXPECT_NE(*messageText(k->parents[i].prompt), 0) << "prompt of parent " << i;
         }
         EXPECT_TRUE(isPermutation(slots, k->parentCount)) << "slots";
@@ -179,13 +186,16 @@ TEST_F(KindTest, EveryKeywordIsWrittenAndReadBack) {
     Object* segment = new Segment(doc(), points[1], points[2]);
     // For a kind that takes only a vector as its line.
     Object* vectored[] = {points[1], new Vector(doc(), points[0], points[2])};
+    // For a kind that takes an angle.
+    Object* angle = new Angle(doc(), points[1], points[0], points[2]);
     for (const Kind* k : kinds()) {
         if (!k->keyword) continue;
         Object* parents[4] = {};  // a list of variable length ends with a null
         int pointsTaken = 0, carriersTaken = 0;
         for (int i = 0; i < k->parentCount; ++i) {
             const KindParent& p = k->parents[i];
-            parents[p.slot] = p.kinds == KIND_POINT    ? points[pointsTaken++]
+            parents[p.slot] = p.kinds == 0             ? angle
+                              : p.kinds == KIND_POINT  ? points[pointsTaken++]
                               : p.kinds == KIND_CIRCLE ? circle
                               : p.kinds == KIND_LINE || carriersTaken++ == 0 ? line : circle;
         }

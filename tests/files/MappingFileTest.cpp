@@ -1,6 +1,7 @@
 // Lines of the mappings' images: written, read back, refused.
 #include "files/ConstructionFile.h"
 #include "files/Input.h"
+#include "model/Angle.h"
 #include "model/Arc.h"
 #include "model/Circle.h"
 #include "model/Document.h"
@@ -64,11 +65,18 @@ TEST_F(MappingFile, EveryMappingReadsBackAsItWasWritten) {
     auto* triangle = new Polygon(doc(), outline);
     triangle->setName("d");
     make(rotateKind, triangle, a, 90);
+    auto* w = new Angle(doc(), b, a, corners[2]);
+    w->setName("w");
+    Object* byAngle[] = {doc().objects.find("R'"), a, w};
+    rotateByAngleKind.make(doc(), byAngle, 0, 0);
+    Object* byPoints[] = {doc().objects.find("k'"), a, corners[1]};
+    translateByPointsKind.make(doc(), byPoints, 0, 0);
     const std::string written = objectLines();
     for (const char* line : {"\"B'\"(showname)=reflect(\"B\",\"g\");\r\n", "\"k'\"()=pointreflect(\"k\",\"B\");\r\n",
                              "=rotate(\"g\",\"A\",-45.5);\r\n", "\"B''\"()=translate(\"B'\",\"v\");\r\n",
                              "\"v'\"(hidden)=dilate(\"v\",\"B\",0.5);\r\n", "\"b'\"()=reflect(\"b\",\"g\");\r\n",
-                             "\"P'\"()=rotate(\"P\",\"A\",90);\r\n", "\"d'\"()=polygon(\"P'\",\"Q'\",\"R'\");\r\n"})
+                             "\"P'\"()=rotate(\"P\",\"A\",90);\r\n", "\"d'\"()=polygon(\"P'\",\"Q'\",\"R'\");\r\n",
+                             "\"R''\"()=rotate(\"R'\",\"A\",\"w\");\r\n", "\"k''\"()=translate(\"k'\",\"A\",\"Q\");\r\n"})
         EXPECT_NE(written.find(line), std::string::npos) << line << " in\n" << written;
 
     doc().objects.clear();
@@ -83,6 +91,16 @@ TEST_F(MappingFile, EveryMappingReadsBackAsItWasWritten) {
     ASSERT_NE(shrunk, nullptr);
     EXPECT_DOUBLE_EQ(shrunk->x1, 0.5);
     EXPECT_DOUBLE_EQ(shrunk->length, 0.5);
+    // R' (-1, 0) turned about A by the angle from B (1, 0) to R (0, 1): 90 degrees.
+    auto* turned = dynamic_cast<Pointprim*>(doc().objects.find("R''"));
+    ASSERT_NE(turned, nullptr);
+    EXPECT_NEAR(turned->x, 0, 1e-12);
+    EXPECT_NEAR(turned->y, -1, 1e-12);
+    // k' about (2, 0), moved from A to Q by (0.5, 1).
+    auto* moved = dynamic_cast<Circle*>(doc().objects.find("k''"));
+    ASSERT_NE(moved, nullptr);
+    EXPECT_DOUBLE_EQ(moved->cx, 2.5);
+    EXPECT_DOUBLE_EQ(moved->cy, 1);
 }
 
 TEST_F(MappingFile, FaultyLinesAreRefusedWithTheirReason) {
@@ -104,6 +122,13 @@ TEST_F(MappingFile, FaultyLinesAreRefusedWithTheirReason) {
         {"\"P\"()=dilate(\"A\",\"X\",2);", ReadFailure::UnknownName, "X"},
         {"\"P\"()=translate(\"A\",\"g\");", ReadFailure::Malformed, ""},
         {"\"P\"(),\"Q\"()=translate(\"A\",\"g\");", ReadFailure::Malformed, ""},
+        // The forms by an angle object and by two points.
+        {"\"P\"()=rotate(\"A\",\"B\",\"g\");", ReadFailure::Malformed, ""},
+        {"\"P\"()=rotate(\"A\",\"g\",\"a\");", ReadFailure::WrongKind, "g"},
+        {"\"P\"()=rotate(\"A\",\"B\",\"a\",\"a\");", ReadFailure::Malformed, ""},
+        {"\"P\"()=translate(\"A\",\"B\",\"g\");", ReadFailure::WrongKind, "g"},
+        {"\"P\"()=translate(\"A\",\"B\",\"X\");", ReadFailure::UnknownName, "X"},
+        {"\"P\"()=translate(\"A\",\"A\",\"B\",\"B\");", ReadFailure::Malformed, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

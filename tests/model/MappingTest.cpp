@@ -1,4 +1,5 @@
 #include "ModelFixture.h"
+#include "model/Angle.h"
 #include "model/Arc.h"
 #include "model/Circle.h"
 #include "model/Image.h"
@@ -149,6 +150,36 @@ TEST_F(MappingTest, CompositionAndDragsFollow) {
     EXPECT_FALSE(shifted->valid);
     drag(static_cast<Point*>(mirror->p2), 1, 0);
     EXPECT_TRUE(shifted->valid);
+}
+
+// The rotation by an angle object follows the angle's points; the
+// translation by two points follows both.
+TEST_F(MappingTest, AngleObjectAndTwoPointsMapLive) {
+    auto* right = new Point(doc(), 5, 0);
+    auto* vertex = new Point(doc(), 2, 0);
+    auto* left = new Point(doc(), 2, 7);
+    auto* w = new Angle(doc(), right, vertex, left);  // 90 degrees
+    Object* turnParents[] = {a, z, w};
+    auto* turned = static_cast<Pointprim*>(rotateByAngleKind.make(doc(), turnParents, 0, 0));
+    Object* shiftParents[] = {turned, a, b};
+    auto* shifted = static_cast<Pointprim*>(translateByPointsKind.make(doc(), shiftParents, 0, 0));
+    expectAt(turned->x, turned->y, 0, 1);  // (1, 2) a quarter turn about (1, 1)
+    expectAt(shifted->x, shifted->y, 3, 2);  // moved by b - a = (3, 1)
+    const auto drag = [](Point* p, double x, double y) {
+        p->setPosition(x, y);
+        doc().objects.recomputeDependants(p);
+    };
+    drag(left, 0, 0);  // the angle from (1, 0) to (-1, 0): a half turn, a to (1, 0)
+    expectAt(turned->x, turned->y, 1, 0);
+    drag(right, -1, 3);  // from 135 to 180 degrees: 45, (1, 2) to (1 - sqrt(1/2), 1 + sqrt(1/2))
+    expectAt(turned->x, turned->y, 1 - std::sqrt(0.5), 1 + std::sqrt(0.5));
+    drag(b, 1, 2);  // b on a: no shift; a dragged moves the turned point and the shift alike
+    expectAt(shifted->x, shifted->y, turned->x, turned->y);
+    drag(a, 0, 0);  // the shift is b - a = (1, 2)
+    expectAt(shifted->x - turned->x, shifted->y - turned->y, 1, 2);
+    drag(left, 2, 0);  // the angle's legs coincide with its vertex: no angle, no image
+    EXPECT_FALSE(turned->valid);
+    EXPECT_FALSE(shifted->valid);
 }
 
 // An image line meets an image circle where the images of the original
