@@ -221,7 +221,7 @@ const MessageEntry programMessages[] = {
     {610, "Der Drehwinkel muss eine Zahl sein, etwa 60 oder -45,5."},
     {611, "Verschiebung"},
     {612, "Verschiebung: Objekt, das verschoben wird?"},
-    {613, "Verschiebung: Vektor?"},
+    {613, "Verschiebung: Vektor oder Anfangspunkt?"},
     {614, "Hier ist kein Vektor"},
     {615, "Zentrische Streckung"},
     {616, "Zentrische Streckung: Objekt, das gestreckt wird?"},

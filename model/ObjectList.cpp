@@ -272,7 +272,7 @@ Object* firstOffered(std::span<Object* const> candidates) {
 }
 
 std::span<Object* const> ObjectList::pickAt(double x, double y, const Object* held, int kindMask,
-                                            bool includeHighlighted) {
+                                            bool includeHighlighted, bool pointWins) {
     const double threshold = pickThreshold(*document.view);
     picked.clear();
     Object* point = nullptr;
@@ -287,7 +287,7 @@ std::span<Object* const> ObjectList::pickAt(double x, double y, const Object* he
         picked.push_back(o);
         if ((o->kind & KIND_POINT) && !points++) point = o;
     }
-    if (picked.size() > 1 && points == 1) picked.assign(1, point);
+    if (pointWins && picked.size() > 1 && points == 1) picked.assign(1, point);
     return picked;
 }
 

@@ -57,9 +57,10 @@ public:
     // and to be seen, in list order; the object the caller holds, when it is
     // among them, comes alone, and so does the one point among other
     // candidates (a vertex wins over its sides). The answer lives until the
-    // next pickAt.
+    // next pickAt. pointWins false: every candidate (a tool that takes an
+    // angle, picked at its vertex).
     std::span<Object* const> pickAt(double x, double y, const Object* held, int kindMask,
-                                    bool includeHighlighted);
+                                    bool includeHighlighted, bool pointWins = true);
     // What a pick (highlighted objects included) would take: the number of
     // candidates as pickAt gives them and the one a click takes (the held
     // object, the lone one) or, where it asks, firstOffered among them.

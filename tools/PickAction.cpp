@@ -7,16 +7,96 @@
 #include "tools/ProgramState.h"
 #include "tools/ToolHost.h"
 
+#include <algorithm>
+
+namespace {
+int mostPicks(const Kind& k) { return std::max(k.mostParents(), k.variant ? k.variant->mostParents() : 0); }
+}  // namespace
+
 PickAction::PickAction(const Kind& k)
-    : kind(k), picks(std::size_t(k.mostParents()), nullptr), parents(std::size_t(k.mostParents()) + 1, nullptr) {}
+    : kind(k), picks(std::size_t(mostPicks(k)), nullptr), parents(std::size_t(mostPicks(k)) + 1, nullptr) {}
+
+int PickAction::maskAt(int i) const {
+    if (!kind.variant) return kind.parentAt(i).kinds;
+    const Kind& v = *kind.variant;
+    return (i < kind.parentCount ? kind.parents[i].kinds : 0) | (i < v.parentCount ? v.parents[i].kinds : 0);
+}
+
+std::int16_t PickAction::promptAt(int i) const {
+    return kind.variant && i >= kind.parentCount ? kind.variant->parents[i].prompt : kind.parentAt(i).prompt;
+}
+
+bool PickAction::fitsSoFar(const Kind& k, int count) const {
+    if (count > k.parentCount) return false;
+    for (int p = 0; p < count; ++p)
+        if (k.parents[p].kinds && !(picks[p]->kind & k.parents[p].kinds)) return false;
+    if (count < k.parentCount || !k.refusal) return true;
+    Object* held[3] = {};
+    for (int p = 0; p < count; ++p) held[k.parents[p].slot] = picks[p];
+    return k.refusal(held) == 0;
+}
+
+void PickAction::variantClick(int i, bool picked) {
+    const Kind& v = *kind.variant;
+    const int count = i + 1;
+    if (picked && fitsSoFar(v, count)) {
+        if (count == v.parentCount) {
+            make(v, count);
+        } else {
+            highlight(picks[i]);
+            doc().objects.redraw();
+            ++state;
+        }
+        showPrompt();
+        return;
+    }
+    // Nothing, or nothing the variant takes, after the first kind's picks:
+    // the first kind it is (the rotation's angle typed).
+    const int own = i >= kind.parentCount ? kind.parentCount : count;
+    if (own == kind.parentCount && fitsSoFar(kind, own)) {
+        if (i >= kind.parentCount) picks[i] = nullptr;
+        state = std::int16_t(own);
+        make(kind, own);
+        showPrompt();
+        return;
+    }
+    if (!picked) return;  // the pick said why
+    Object* held[3] = {};
+    for (int p = 0; p < count && p < kind.parentCount; ++p) held[kind.parents[p].slot] = picks[p];
+    const int why = kind.refusal && count == kind.parentCount ? kind.refusal(held) : 0;
+    if (why) refuse(why);
+    else if (v.refusal && count == v.parentCount) {
+        for (int p = 0; p < count; ++p) held[v.parents[p].slot] = picks[p];
+        refuse(v.refusal(held));
+    }
+    picks[i] = nullptr;
+}
 
 void PickAction::click(long x, long y) {
-    const int most = kind.mostParents();
+    const int most = mostPicks(kind);
     if (state < 1 || state > most) return;
     double wx, wy;
     toWorld(x, y, wx, wy);
     const int i = state - 1;
-    if (!pick(wx, wy, picks[i], kind.parentAt(i).kinds)) return;
+    if (kind.variant && i > 0) {
+        // Where a number can be typed instead, a click on nothing is no fault: silent.
+        bool picked;
+        if (i >= kind.parentCount && kind.number) {
+            // Only what the variant takes there (an angle, not its vertex).
+            std::vector<Object*> fitting;
+            for (Object* c : doc().objects.pickAt(wx, wy, picks[i], maskAt(i), true, false)) {
+                picks[i] = c;
+                if (fitsSoFar(*kind.variant, i + 1)) fitting.push_back(c);
+            }
+            picks[i] = choose(fitting, wx, wy);
+            picked = picks[i] != nullptr;
+        } else {
+            picked = pick(wx, wy, picks[i], maskAt(i));
+        }
+        variantClick(i, picked);
+        return;
+    }
+    if (!pick(wx, wy, picks[i], maskAt(i))) return;
     if (!kind.variable() && i > 0 && refused(i)) return;
     int count = i + 1;
     if (kind.variable() && i > 0 && picks[i] == picks[0]) {
@@ -37,7 +117,7 @@ void PickAction::click(long x, long y) {
         showPrompt();
         return;
     }
-    make(count);
+    make(kind, count);
     showPrompt();
 }
 
@@ -47,7 +127,7 @@ bool PickAction::heldBefore(int i) const {
     return false;
 }
 
-void PickAction::make(int count) {
+void PickAction::make(const Kind& kind, int count) {
     const int held = state - 1;
     double number = 0;
     if (kind.number) {
@@ -111,7 +191,7 @@ bool PickAction::refused(int i) {
 }
 
 void PickAction::showPrompt() {
-    if (state >= 1 && state <= kind.mostParents()) prompt(kind.parentAt(state - 1).prompt);
+    if (state >= 1 && state <= mostPicks(kind)) prompt(promptAt(state - 1));
 }
 
 void PickAction::activate() {
@@ -128,8 +208,8 @@ void PickAction::deactivate() {
 }
 
 bool PickAction::nextPick(int& kindMask, Object*& held) {
-    if (state < 1 || state > kind.mostParents()) return false;
-    kindMask = kind.parentAt(state - 1).kinds;
+    if (state < 1 || state > mostPicks(kind)) return false;
+    kindMask = maskAt(state - 1);
     held = picks[state - 1];
     return true;
 }

@@ -37,6 +37,13 @@ private:
     // Whether pick i, after the first, is refused; says why.
     bool refused(int i);
     bool heldBefore(int i) const;
-    void make(int count);
+    void make(const Kind& made, int count);
+    // With a Kind::variant: what pick i may be, and how it is asked for.
+    int maskAt(int i) const;
+    std::int16_t promptAt(int i) const;
+    // Pick i of a kind with a variant: the picks so far decide which of the
+    // two is made; a click on nothing after the first kind's picks makes it.
+    void variantClick(int i, bool picked);
+    bool fitsSoFar(const Kind& k, int count) const;
     std::vector<Object*> parents;  // the factory's, in slot order
 };

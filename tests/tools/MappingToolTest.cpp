@@ -1,6 +1,7 @@
 // The clicks of the mapping tools, with the angle and the factor typed.
 #include "app/AppCommands.h"
 #include "app/NumberDialog.h"
+#include "model/Angle.h"
 #include "model/Commands.h"
 #include "model/Image.h"
 #include "model/Line.h"
@@ -45,9 +46,12 @@ TEST_F(MappingTools, RotationAndEnlargementTakeATypedNumber) {
     EXPECT_EQ(lastPrompt(), text(607));
     clickAt(2, 2);
     EXPECT_EQ(lastPrompt(), text(608));
+    clickAt(0, 0);
+    EXPECT_EQ(lastPrompt(), text(632));
+    // A click on empty space asks for the degrees.
     std::string asked;
     answerNumber("\u221245,5", &asked);  // the typographic minus and the German comma
-    clickAt(0, 0);
+    clickAt(5, -5);
     EXPECT_EQ(asked, text(609));
     ASSERT_EQ(last()->type, &rotateKind);
     EXPECT_STREQ(last()->name, "A'");
@@ -112,6 +116,41 @@ TEST_F(MappingTools, ReflectionAndTranslationTakeTheirLine) {
     ASSERT_EQ(last()->type, &translateKind);
     EXPECT_DOUBLE_EQ(lastPoint().x, 3);
     EXPECT_DOUBLE_EQ(lastPoint().y, 2);
+}
+
+// The rotation takes an angle object after the centre; the translation two
+// points in place of a vector.
+TEST_F(MappingTools, AnAngleObjectOrTwoPoints) {
+    auto* w = new Angle(doc(), new Point(doc(), 5, 0), new Point(doc(), 4, 0), new Point(doc(), 4, 3));  // 90 degrees
+    selectTool(CMD_ROTATE);
+    clickAt(2, 2);
+    clickAt(0, 0);
+    clickAt(4, 0);  // the angle, picked at its vertex: no dialog
+    ASSERT_EQ(last()->type, &rotateByAngleKind);
+    EXPECT_NEAR(lastPoint().x, -2, 1e-12);
+    EXPECT_NEAR(lastPoint().y, 2, 1e-12);
+    Object* image = last();
+    static_cast<Point*>(w->left)->setPosition(3, 0);  // a half turn now
+    doc().objects.recomputeDependants(w->left);
+    EXPECT_NEAR(static_cast<Pointprim*>(image)->x, -2, 1e-12);
+    EXPECT_NEAR(static_cast<Pointprim*>(image)->y, -2, 1e-12);
+    EXPECT_EQ(lastPrompt(), text(607));
+
+    selectTool(CMD_TRANSLATE);
+    clickAt(2, 2);
+    EXPECT_EQ(lastPrompt(), text(613));
+    clickAt(0, 0);
+    EXPECT_EQ(lastPrompt(), text(634));
+    const int before = doc().objects.count();
+    clickAt(-7, 7);  // no point there
+    EXPECT_EQ(doc().objects.count(), before);
+    clickAt(5, 0);
+    ASSERT_EQ(last()->type, &translateByPointsKind);
+    EXPECT_DOUBLE_EQ(lastPoint().x, 7);
+    EXPECT_DOUBLE_EQ(lastPoint().y, 2);
+    EXPECT_EQ(lastPrompt(), text(612));
+    ASSERT_TRUE(doc().undo.undo());
+    EXPECT_EQ(doc().objects.count(), before);
 }
 
 // The image follows the pointer while the centre is being chosen.
