@@ -100,6 +100,16 @@ inline void dragStepsEqualWholeRedraws() {
     }
     send(QEvent::MouseButtonRelease, QPoint(2, 3), Qt::LeftButton, Qt::NoButton);
     EXPECT_FALSE(shownDrawingArea() == before);
+
+    // The halo drawn over the picture, and taken away again.
+    for (bool onPoint : {true, false}) {
+        SCOPED_TRACE(onPoint ? "halo" : "no halo");
+        send(QEvent::MouseMove, pixelOf(onPoint ? c->x : 1.0, onPoint ? c->y : 0.0), Qt::NoButton, Qt::NoButton);
+        EXPECT_EQ(programState().feedback.haloShown(), onPoint);
+        const QImage afterMove = shownDrawingArea();
+        platform::invalidate(mainWindow.handle);
+        EXPECT_TRUE(afterMove == shownDrawingArea());
+    }
 }
 
 }  // namespace shownPixels

@@ -131,6 +131,9 @@ public:
     QImage image;
     bool erase = true;     // fill with the window colour before the next paint
     bool blitOnly = false; // the next paint only shows the image
+    // The program painted the whole image for a paint of a part: the screen
+    // may differ from the image elsewhere, so the next flush shows it whole.
+    bool screenBehind = false;
     // Lets the program paint into the image now; the screen follows with the next paint.
     void paintIntoImage();
     void paintProgram();
@@ -282,6 +285,9 @@ void ClientArea::paintEvent(QPaintEvent* e) {
     const bool shownAlready = !erase && blitOnly;
     if (!shownAlready) paintProgram();
     blitOnly = false;
+    const QRect r = e->rect() & rect();
+    const bool whole = r == rect() && e->region().rectCount() == 1;
+    screenBehind = !whole && (screenBehind || !shownAlready);
     QPainter painter(this);
     // A screen of a fractional scale gets the next whole one, smoothed down.
     if (image.devicePixelRatio() != devicePixelRatioF()) {
@@ -291,9 +297,8 @@ void ClientArea::paintEvent(QPaintEvent* e) {
     }
     // Only what was asked for is copied: the rest of the screen has the
     // image's pixels already.
-    const QRect r = e->rect() & rect();
     const int s = int(image.devicePixelRatio());
-    if (shownAlready && r != rect())
+    if (shownAlready && !whole)
         painter.drawImage(r, image, QRect(r.topLeft() * s, r.size() * s));
     else
         painter.drawImage(0, 0, image);
@@ -592,6 +597,10 @@ void flushWindowPart(Handle window, int x, int y, int width, int height) {
     if (!w) return;
     ClientArea* c = w->client;
     if (!c->erase) c->blitOnly = true;
+    if (c->screenBehind) {
+        c->update();
+        return;
+    }
     // The logical pixels that cover those device pixels; a smoothed image
     // (a fractional scale) mixes each with its neighbours.
     const int s = std::max(1, int(c->image.devicePixelRatio()));
