@@ -658,6 +658,23 @@ void drawText(Surface* s, double x, double y, const char* text, int n, std::uint
     p->drawText(QPointF(x, y + metricsOf(s).ascent()), QString::fromUtf8(text, n));
 }
 
+namespace {
+// The first pixel of [from, to) in which the rows differ (to: none), and one
+// past the last (from: none).
+int firstDifference(const std::uint32_t* a, const std::uint32_t* b, int from, int to) {
+    constexpr int chunk = 16;
+    while (from + chunk <= to && std::memcmp(a + from, b + from, chunk * 4) == 0) from += chunk;
+    while (from < to && a[from] == b[from]) ++from;
+    return from;
+}
+int lastDifference(const std::uint32_t* a, const std::uint32_t* b, int from, int to) {
+    constexpr int chunk = 16;
+    while (to - chunk >= from && std::memcmp(a + to - chunk, b + to - chunk, chunk * 4) == 0) to -= chunk;
+    while (to > from && a[to - 1] == b[to - 1]) --to;
+    return to;
+}
+}  // namespace
+
 void copySurface(Surface* from, Surface* to, int x, int y) {
     if (!from || !to || !from->image) return;
     const QImage& src = *from->image;
@@ -680,22 +697,24 @@ void copySurface(Surface* from, Surface* to, int x, int y) {
         // The window's image is what the screen shows: only the pixels that
         // differ are written, and only their box goes to the screen.
         int x0 = to->changedX0, y0 = to->changedY0, x1 = to->changedX1, y1 = to->changedY1;
+        const int n = int(r - l);
         for (long long row = top; row < bottom; ++row) {
             std::uint32_t* d = t.bits + std::ptrdiff_t(row) * t.stride + l;
             const std::uint32_t* src = sbits + std::ptrdiff_t(row - dy) * from->target.stride + (l - dx);
             if (std::memcmp(d, src, bytes) == 0) continue;
-            const int n = int(r - l);
-            int a = 0, b = n;
-            constexpr int chunk = 16;
-            while (a + chunk <= n && std::memcmp(d + a, src + a, chunk * 4) == 0) a += chunk;
-            while (d[a] == src[a]) ++a;
-            while (b - chunk >= a && std::memcmp(d + b - chunk, src + b - chunk, chunk * 4) == 0) b -= chunk;
-            while (d[b - 1] == src[b - 1]) --b;
-            std::memcpy(d + a, src + a, std::size_t(b - a) * 4);
-            if (x0 >= x1) {
-                x0 = int(l) + a; x1 = int(l) + b; y0 = int(row); y1 = int(row) + 1;
+            // Only beyond the box so far is looked for the row's ends; the
+            // equal pixels within it are copied as they are.
+            const bool boxed = x0 < x1;
+            const int inner0 = boxed ? std::clamp(x0 - int(l), 0, n) : n;
+            const int inner1 = boxed ? std::clamp(x1 - int(l), inner0, n) : 0;
+            const int a = firstDifference(d, src, 0, inner0);
+            const int b = lastDifference(d, src, std::max(inner1, a), n);
+            const int from0 = std::min(a, inner0), to1 = std::max(b, inner1);
+            std::memcpy(d + from0, src + from0, std::size_t(to1 - from0) * 4);
+            if (!boxed) {
+                x0 = int(l) + from0; x1 = int(l) + to1; y0 = int(row); y1 = int(row) + 1;
             } else {
-                x0 = std::min(x0, int(l) + a); x1 = std::max(x1, int(l) + b);
+                x0 = std::min(x0, int(l) + from0); x1 = std::max(x1, int(l) + to1);
                 y0 = std::min(y0, int(row)); y1 = std::max(y1, int(row) + 1);
             }
         }
