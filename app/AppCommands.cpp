@@ -7,6 +7,7 @@
 #include "app/RecoveryCopy.h"
 #include "model/Commands.h"
 #include "model/Document.h"
+#include "model/Image.h"
 #include "model/ModelSettings.h"
 #include "model/NameCounter.h"
 #include "model/ObjectList.h"
@@ -61,6 +62,15 @@ bool newConstruction() {
 
 void newConstructionCommand() { newConstruction(); }
 
+void mapFigureCommand() {
+    restartTool();
+    {
+        UndoScope step(doc().undo);
+        mapFigure(doc());
+    }
+    doc().objects.redraw();
+}
+
 void deleteLastObject() {
     restartTool();
     if (!doc().objects.tail) return;
@@ -109,6 +119,33 @@ void loadPreviewSetting() {
     const bool on = profile.readNumber(PREVIEW_KEY, 1) != 0;
     programState().feedback.setEnabled(on);
     commandMenu.check(CMD_PREVIEW, on);
+}
+
+namespace {
+constexpr const char* DECIMALS_KEY = "decimals";
+
+void showDecimals() {
+    for (int d = 0; d <= MAX_DECIMALS; ++d) commandMenu.check(CMD_DECIMALS_0 + d, d == measureDecimals);
+}
+}  // namespace
+
+void chooseDecimals() {
+    const int d = commandMenu.lastCommand - CMD_DECIMALS_0;
+    if (d < 0 || d > MAX_DECIMALS) return;
+    measureDecimals = d;
+    profile.writeNumber(DECIMALS_KEY, d);
+    showDecimals();
+    doc().objects.redraw();
+}
+
+void readDecimalsSetting() {
+    const int d = profile.readNumber(DECIMALS_KEY, 2);
+    measureDecimals = d >= 0 && d <= MAX_DECIMALS ? d : 2;
+}
+
+void loadDecimalsSetting() {
+    readDecimalsSetting();
+    showDecimals();
 }
 
 int colorOfCommand(int command) {

@@ -7,12 +7,16 @@
 bool newConstruction();
 void newConstructionCommand();
 void deleteLastObject();   // CMD_DELETE_LAST
+void mapFigureCommand();   // CMD_MAP_FIGURE: one undo step
 void showInformation();    // CMD_INFORMATION
 void exitProgram();        // CMD_EXIT
 void toggleShowHidden();   // CMD_SHOW_HIDDEN
 void togglePreview();      // CMD_PREVIEW: hover and preview while constructing
 // The setting of CMD_PREVIEW from the settings file, and its check mark.
 void loadPreviewSetting();
+void chooseDecimals();       // CMD_DECIMALS_0..6: the measurements' decimals
+void loadDecimalsSetting();
+void readDecimalsSetting();  // the setting alone, without the menu
 void chooseColor();        // the six CMD_COLOR_ commands
 void clearAllTracks();     // CMD_CLEAR_TRACKS, CMD_CLEAR_TRACKS_TOO
 void zoomInCommand();      // CMD_ZOOM_IN

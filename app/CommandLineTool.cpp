@@ -1,4 +1,6 @@
 #include "app/CommandLineTool.h"
+#include "app/AppCommands.h"
+#include "app/Description.h"
 
 #include "app/FileCommands.h"
 #include "app/DialogTemplates.h"
@@ -59,6 +61,8 @@ const char* const usageText =
     "      gibt die Konstruktion aus: eine Zeile je Objekt, Felder durch Tabulatoren getrennt.\n"
     "      Eine Makrodatei (.mak) wird als Makro gelesen: --check meldet Parameter und\n"
     "      Schritte, --dump gibt Name, Parameter (Name, Art, Prompt) und Schritte aus.\n"
+    "  vektorbau --describe DATEI\n"
+    "      gibt die Konstruktionsbeschreibung aus: die gezeigten Objekte als nummerierte Sätze.\n"
     "  vektorbau --export BILD.png|BILD.svg|BILD.pdf|BILD.tex [--size BxH] [--scale CM] DATEI\n"
     "      zeichnet die Konstruktion in ein Bild der Größe BxH (Vorgabe 500x300);\n"
     "      die Endung wählt das Format (.tex: ein TikZ-Bild für LaTeX). Mit --scale\n"
@@ -82,7 +86,7 @@ const char* const usageText =
 
 enum Status { STATUS_OK = 0, STATUS_FAULTY_LINE = 1, STATUS_FAILED = 2 };
 
-enum class Mode { Help, Version, Check, Dump, Export, Storyboard, Web, Print, Bad };
+enum class Mode { Help, Version, Check, Dump, Describe, Export, Storyboard, Web, Print, Bad };
 
 // A message box text on one line: its line breaks become blanks.
 std::string oneLine(std::string text) {
@@ -132,7 +136,7 @@ Request refused(int message, const std::string& word, const char* more = "") {
 bool isOption(const char* word) { return std::strncmp(word, "--", 2) == 0; }
 
 bool isKnownOption(const char* word) {
-    for (const char* known : {"--help", "--version", "--check", "--dump", "--export", "--storyboard", "--web",
+    for (const char* known : {"--help", "--version", "--check", "--dump", "--describe", "--export", "--storyboard", "--web",
                               "--print", "--size", "--printer", "--scale"})
         if (std::strcmp(word, known) == 0) return true;
     return false;
@@ -252,6 +256,7 @@ Request parse(int argc, char** argv) {
         {"--version", Mode::Version, 0, 0},
         {"--check", Mode::Check, 1, std::size_t(-1)},
         {"--dump", Mode::Dump, 1, 1},
+        {"--describe", Mode::Describe, 1, 1},
     };
     for (const auto& p : plain) {
         if (std::strcmp(option, p.option) != 0) continue;
@@ -517,6 +522,15 @@ int dump(const Request& r, std::ostream& out, std::ostream& err) {
     return status;
 }
 
+int describe(const Request& r, std::ostream& out, std::ostream& err) {
+    ViewScope scope(nullptr);
+    const std::string& name = r.files.front();
+    int status = reportLoad(name, load(name, err), err);
+    if (status == STATUS_FAILED) return status;
+    out << describeConstruction(doc());
+    return status;
+}
+
 // Drawn as the main window draws at this client size: the view fitted to the
 // window before the file's view line is read, then what draw makes of the
 // construction. draw returns false after reporting a failed write.
@@ -629,6 +643,8 @@ int runCommandLineTool(int argc, char** argv, std::ostream& out, std::ostream& e
         return check(r, out, err);
     case Mode::Dump:
         return dump(r, out, err);
+    case Mode::Describe:
+        return describe(r, out, err);
     case Mode::Export:
         return exportPicture(r, err);
     case Mode::Storyboard:
@@ -650,6 +666,8 @@ int runCommandLineTool(int argc, char** argv) {
     setMessageTable(programMessages);
     // Nothing asks a question: every message box is answered at once.
     automation::setActive(true);
+    // Pictures show measurements with the decimals the program is set to.
+    readDecimalsSetting();
     int status = runCommandLineTool(argc, argv, std::cout, std::cerr);
     std::cout.flush();
     return status;

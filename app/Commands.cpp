@@ -3,6 +3,7 @@
 #include "app/AppCommands.h"
 #include "app/ColorToggle.h"
 #include "app/CommentDialog.h"
+#include "app/Description.h"
 #include "app/ExportCommands.h"
 #include "app/FileCommands.h"
 #include "app/Grid.h"
@@ -15,6 +16,7 @@
 #include "macros/MacroList.h"
 #include "macros/MacroRunAction.h"
 #include "model/Document.h"
+#include "model/Image.h"
 #include "model/Kind.h"
 #include "model/UndoHistory.h"
 #include "tools/ProgramState.h"
@@ -34,6 +36,7 @@ bool canRedo() { return doc().undo.canRedo(); }
 bool targetsOpen() { return macroDefineTool.targetsOpen; }
 bool defineOpen() { return macroDefineTool.defineOpen; }
 bool macroExists() { return macroList != nullptr; }
+bool figureMappable() { return hasImage(doc()); }
 
 // command, label, handler, key, palette place, enabled while
 constexpr CommandRow rows[] = {
@@ -70,6 +73,15 @@ constexpr CommandRow rows[] = {
     {CMD_ANGLE, "&Winkel \tW", selectToolCommand, letter('W'), kindTool(GROUP_CONSTRUCT, 3, 113, 227)},
     separator(),
     {CMD_POINTON, "Punkt auf &Objekt \tO", selectToolCommand, letter('O'), kindTool(GROUP_POINTS, 0, 116, 229)},
+    submenu("&Messen"),
+    {CMD_MEASURE_LENGTH, "&Länge", selectToolCommand, {}, kindTool(GROUP_MEASURE, 0, 200, 667)},
+    {CMD_MEASURE_DISTANCE, "&Abstand zweier Punkte", selectToolCommand, {}, kindTool(GROUP_MEASURE, 1, 201, 207)},
+    {CMD_MEASURE_POINT_LINE, "Abstand von einer &Geraden", selectToolCommand, {}, kindTool(GROUP_MEASURE, 2, 202, 665)},
+    {CMD_MEASURE_RADIUS, "&Radius", selectToolCommand, {}, kindTool(GROUP_MEASURE, 3, 203, 666)},
+    {CMD_MEASURE_PERIMETER, "&Umfang", selectToolCommand, {}, kindTool(GROUP_MEASURE, 4, 204, 228)},
+    {CMD_MEASURE_AREA, "&Flächeninhalt", selectToolCommand, {}, kindTool(GROUP_MEASURE, 5, 205, 228)},
+    {CMD_MEASURE_COORDINATES, "&Koordinaten", selectToolCommand, {}, kindTool(GROUP_MEASURE, 6, 206, 668)},
+    endSubmenu(),
 
     popup("&Konstruktionen"),
     {CMD_INTERSECTION, "Sch&nitt \tN", selectToolCommand, letter('N'), kindTool(GROUP_POINTS, 1, 107, 222)},
@@ -77,6 +89,13 @@ constexpr CommandRow rows[] = {
     {CMD_ANGLEBISECTOR, "Winkel&halbierende \tH", selectToolCommand, letter('H'), kindTool(GROUP_CONSTRUCT, 5, 152, 227)},
     {CMD_TANGENT, "T&angenten \tA", selectToolCommand, letter('A'), kindTool(GROUP_CONSTRUCT, 6, 153, 454)},
     {CMD_REGULAR_POLYGON, "Re&gelmäßiges Vieleck \tY", selectToolCommand, letter('Y'), kindTool(GROUP_CONSTRUCT, 7, 172, 517)},
+    separator(),
+    {CMD_REFLECT, "Spiegelung an einer Gera&den", selectToolCommand, {}, kindTool(GROUP_MAP, 0, 190, 620)},
+    {CMD_POINT_REFLECT, "&Punktspiegelung", selectToolCommand, {}, kindTool(GROUP_MAP, 1, 191, 621)},
+    {CMD_ROTATE, "Dreh&ung", selectToolCommand, {}, kindTool(GROUP_MAP, 2, 192, 622)},
+    {CMD_TRANSLATE, "Ve&rschiebung", selectToolCommand, {}, kindTool(GROUP_MAP, 3, 193, 623)},
+    {CMD_DILATE, "&Zentrische Streckung", selectToolCommand, {}, kindTool(GROUP_MAP, 4, 194, 624)},
+    {CMD_MAP_FIGURE, "&Figur abbilden", mapFigureCommand, {}, {}, figureMappable},
     separator(),
     {CMD_MOVE, "&Bewege Punkt \tB", selectToolCommand, letter('B'), tool(GROUP_MOVE, 0, 108, "Bewege Punkt", 223)},
     {CMD_MOVEON, "Bewegen auf Ob&jekt \tJ", selectToolCommand, letter('J'), tool(GROUP_MOVE, 1, 109, "Bewegen auf Objekt", 224)},
@@ -107,6 +126,15 @@ constexpr CommandRow rows[] = {
     {CMD_COLOR_GROUPS, "Zeige &Farben ... \tF2", colorGroupsDialog, alone(VK_F2)},
     {CMD_RESET_TOOL, "&Werkzeug zurücksetzen \tEsc", resetTool, alone(VK_ESCAPE)},
     {CMD_PREVIEW, "&Vorschau beim Konstruieren", togglePreview},
+    submenu("&Nachkommastellen"),
+    {CMD_DECIMALS_0, "&0", chooseDecimals},
+    {Command(CMD_DECIMALS_0 + 1), "&1", chooseDecimals},
+    {Command(CMD_DECIMALS_0 + 2), "&2", chooseDecimals},
+    {Command(CMD_DECIMALS_0 + 3), "&3", chooseDecimals},
+    {Command(CMD_DECIMALS_0 + 4), "&4", chooseDecimals},
+    {Command(CMD_DECIMALS_0 + 5), "&5", chooseDecimals},
+    {CMD_DECIMALS_6, "&6", chooseDecimals},
+    endSubmenu(),
     submenu("&Objektfarbe"),
     {CMD_COLOR_BLACK, "&Schwarz \t^1", chooseColor, ctrl('1'), colour(0, 130, "Schwarz")},
     {CMD_COLOR_BLUE, "&Blau \t^2", chooseColor, ctrl('2'), colour(1, 114, "Blau")},
@@ -154,6 +182,7 @@ constexpr CommandRow rows[] = {
     popup("&Hilfe"),
     {CMD_HELP_CONTENTS, "&Inhalt \tF1", helpContents, alone(VK_F1)},
     {CMD_HELP_ON_HELP, "&Hilfe über Hilfe", helpOnHelpCommand},
+    {CMD_DESCRIPTION, "&Konstruktionsbeschreibung", showDescription},
     separator(),
     {CMD_INFORMATION, "&Information über V.e.K.", showInformation},
 };

@@ -182,6 +182,14 @@ const std::vector<DialogTemplate>& programDialogs() {
             {2, CTRL_BUTTON, "Abbruch", 150, 138, 66, 26},
             {998, CTRL_BUTTON, "Hilfe", 224, 138, 66, 26},
         }},
+        // The construction described in words, to read and copy.
+        {640, "Konstruktionsbeschreibung", 460, 360, {
+            {101, CTRL_MULTILINE, "", 10, 10, 440, 300},
+            {102, CTRL_BUTTON, "&Kopieren", 10, 322, 90, 26},
+            {103, CTRL_BUTTON, "&Drucken", 104, 322, 90, 26},
+            {1, CTRL_DEFAULT_BUTTON, "Schließen", 286, 322, 80, 26},
+            {998, CTRL_BUTTON, "Hilfe", 370, 322, 80, 26},
+        }},
         // The construction's comment.
         {105, "Kommentar zur Konstruktion", 420, 300, {
             {101, CTRL_MULTILINE, "", 10, 10, 400, 240},

@@ -19,6 +19,8 @@ constexpr int HELP_NUMBER = 2126;
 
 // The whole text as a number, one comma taken as the decimal point.
 bool readTyped(std::string text, double& value) {
+    // The minus sign a keyboard or a copied text may give for the hyphen.
+    for (std::size_t m; (m = text.find("\u2212")) != std::string::npos;) text.replace(m, 3, "-");
     while (!text.empty() && text.back() == ' ') text.pop_back();
     while (!text.empty() && text.front() == ' ') text.erase(0, 1);
     const std::size_t comma = text.find(',');

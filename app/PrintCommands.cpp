@@ -47,10 +47,10 @@ void reportFailure(const PrinterPS& ps) {
     else printWarning(msgJobRefused, ps.device);
 }
 
-// The comment from y down, continued over as many pages as it needs.
-void printCommentPages(PrinterPS& ps, int y, int W, int H, int m) {
+// The text (the comment) from y down, continued over as many pages as it needs.
+void printTextPages(PrinterPS& ps, const char* text, int y, int W, int H, int m) {
     ps.resetColors();  // the objects' last colour is not the comment's
-    const char* rest = doc().objects.comment;
+    const char* rest = text;
     for (;;) {
         ps.setViewport(m, y, W - 2 * m, H - m - y);
         const char* before = rest;
@@ -89,7 +89,7 @@ void printPage(PrinterPS& ps, bool withComment) {
         ps.newPage();
         y = m;
     }
-    printCommentPages(ps, y, W, H, m);
+    printTextPages(ps, comment, y, W, H, m);
 }
 
 }  // namespace
@@ -117,7 +117,10 @@ PrintLayout printLayout(int W, int H, int clientWidth, int clientHeight, int res
     return l;
 }
 
-PrintOutcome printConstruction(bool ask) {
+namespace {
+// Asks (if ask), opens the job, has print fill it, and reports what failed.
+template <class Print>
+PrintOutcome printJob(bool ask, Print print) {
     if (printerName.empty()) defaultPrinter(printerName);
     PrinterPS ps(String(1), printerName);
     if (!ps.isValid()) {
@@ -134,13 +137,33 @@ PrintOutcome printConstruction(bool ask) {
         reportFailure(ps);
         return PrintOutcome::Failed;
     }
-    printPage(ps, printComment == 1);
+    print(ps);
     ps.endDocument();
     if (ps.result != platform::PrintResult::Printed) {
         reportFailure(ps);
         return PrintOutcome::Failed;
     }
     return PrintOutcome::Printed;
+}
+
+}  // namespace
+
+PrintOutcome printConstruction(bool ask) {
+    return printJob(ask, [](PrinterPS& ps) { printPage(ps, printComment == 1); });
+}
+
+PrintOutcome printText(const std::string& text) {
+    // Lines end in CR LF on the page, as the comment's do.
+    std::string lines;
+    for (char c : text) {
+        if (c == '\n') lines += '\r';
+        lines += c;
+    }
+    return printJob(true, [&](PrinterPS& ps) {
+        const int m = int(ps.width * 0.1);
+        ps.setTextScale(ps.scaleForPoints(printTextPoints));
+        printTextPages(ps, lines.c_str(), m, ps.width, ps.height, m);
+    });
 }
 
 void printCommand() { printConstruction(true); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // Printing the construction as the window shows it, then its comment, and
 // choosing the printer.
 
@@ -19,6 +20,8 @@ enum class PrintOutcome {
 };
 // The print command's whole path; ask: the question before the job starts.
 PrintOutcome printConstruction(bool ask);
+// The text alone (the construction described in words), over as many pages as it needs.
+PrintOutcome printText(const std::string& text);
 
 void printCommand();         // CMD_PRINT
 void printerSetupCommand();  // CMD_PRINTER_SETUP

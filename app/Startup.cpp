@@ -184,6 +184,7 @@ void startUp(int argc, String* argv) {
     installTool(pointTool);
     buildCommandTable(commandMenu);
     loadPreviewSetting();
+    loadDecimalsSetting();
     connectDocument();
     mainWindow.setMinSize(200, 200);
     program.acceleratorWindow = mainWindow.handle;

@@ -5,8 +5,11 @@
 #include "model/Circle.h"
 #include "model/Compounds.h"
 #include "model/Document.h"
+#include "model/Image.h"
+#include "model/Kind.h"
 #include "model/Intersection.h"
 #include "model/Line.h"
+#include "model/Measurement.h"
 #include "model/Middle.h"
 #include "model/NameCounter.h"
 #include "model/ObjectList.h"
@@ -26,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 // Each group is a triangle of the previous chain point and two corners of
 // a square: its medians (segments of midpoints) meet in the centroid, which
@@ -140,6 +144,51 @@ Point* buildArcs(int n) {
     }
     return moved;
 }
+
+Point* buildImages(int n) {
+    Point* moved = new Point(doc(), 0.1, 0.2);
+    Point* centres[4] = {new Point(doc(), -1, -0.8), new Point(doc(), 1, -0.8), new Point(doc(), 1, 0.8),
+                         new Point(doc(), -1, 0.8)};
+    for (Point* c : centres) c->kind &= ~KIND_MOVABLE;
+    Object* mirrors[2] = {new Line(doc(), centres[0], centres[2]), new Line(doc(), centres[1], centres[3])};
+    Object* shifts[2] = {new Vector(doc(), centres[0], centres[1]), new Vector(doc(), centres[3], centres[0])};
+    const Kind* kinds[] = {&rotateKind, &dilateKind, &reflectKind, &pointReflectKind, &translateKind};
+    for (int i = 0; i < n; ++i) {
+        // Mostly rotations and enlargements, each by a number of its own, so
+        // that the images spread over the view.
+        const Kind& kind = *kinds[i % 10 < 4 ? 0 : i % 10 < 8 ? 1 : 2 + i % 3];
+        Object* by = &kind == &reflectKind ? mirrors[i % 2] : &kind == &translateKind ? shifts[i % 2] : centres[i % 4];
+        const double number = &kind == &rotateKind ? i * 0.37 : 0.2 + 0.8 * (i % 97) / 97.0;
+        Object* parents[] = {moved, by};
+        kind.make(doc(), parents, number, 0);
+    }
+    return moved;
+}
+
+// The spread shape with n / 10 measurements among it, each of what a group made.
+Point* buildMeasured(int n) {
+    Point* moved = buildSpread(n - n / 10);
+    std::vector<Object*> objects;
+    for (Object* o = doc().objects.head; o; o = o->next) objects.push_back(o);
+    Object* lastPoint = moved;
+    int made = 0;
+    for (std::size_t i = 0; made < n / 10; i = (i + 1) % objects.size()) {
+        Object* o = objects[i];
+        const Measure what = Measure(made % 7);
+        Object* first = nullptr;
+        Object* second = nullptr;
+        if (o->type == &segmentKind && what == Measure::Length) first = o;
+        else if ((o->kind & KIND_CIRCLE) && (what == Measure::Radius || what == Measure::Perimeter || what == Measure::Area)) first = o;
+        else if ((o->kind & KIND_POINT) && what == Measure::Distance && o != lastPoint) first = o, second = lastPoint;
+        else if ((o->kind & KIND_POINT) && what == Measure::Coordinates) first = o;
+        else if ((o->kind & KIND_LINE) && what == Measure::PointLine) first = lastPoint, second = o;
+        if (o->kind & KIND_POINT) lastPoint = o;
+        if (!first) continue;
+        new Measurement(doc(), what, first, second);
+        ++made;
+    }
+    return moved;
+}
 }  // namespace
 
 Point* buildBenchConstruction(int n, BenchShape shape) {
@@ -149,6 +198,8 @@ Point* buildBenchConstruction(int n, BenchShape shape) {
     if (shape == BENCH_BISECTORS) return buildBisectors(n);
     if (shape == BENCH_POLYGONS) return buildPolygons(n);
     if (shape == BENCH_ARCS) return buildArcs(n);
+    if (shape == BENCH_MEASURED) return buildMeasured(n);
+    if (shape == BENCH_IMAGES) return buildImages(n);
     Point* corners[4] = {new Point(doc(), -1, -1), new Point(doc(), 1, -1), new Point(doc(), 1, 1), new Point(doc(), -1, 1)};
     Point* moved = new Point(doc(), 0.1, 0.2);
     Pointprim* prev = moved;

@@ -11,6 +11,8 @@ class Point;
 // hexagons, radius circles and polygons; the arcs' is spread too, two
 // objects in three of it arcs, half circles, their intersections and a point
 // on one.
+// The measured shape is spread, one object in ten of it a live measurement
+// of the others (lengths, distances, radii, areas, coordinates).
 enum BenchShape {
     BENCH_POINTS_AND_SEGMENTS = 0,
     BENCH_MIXED = 1,
@@ -18,6 +20,10 @@ enum BenchShape {
     BENCH_BISECTORS = 3,
     BENCH_POLYGONS = 4,
     BENCH_ARCS = 5,
+    BENCH_MEASURED = 6,
+    // One point and n images of it, under all five mappings about fixed
+    // centres, mirrors and vectors.
+    BENCH_IMAGES = 7,
 };
 
 // Replaces the construction by about n objects of the shape; returns the

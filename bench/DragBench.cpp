@@ -116,6 +116,19 @@ void newKinds(benchmark::internal::Benchmark* b) {
     for (int shape : {BENCH_MIXED, BENCH_SPREAD, BENCH_BISECTORS, BENCH_POLYGONS, BENCH_ARCS}) b->Args({10000, shape});
     b->ArgNames({"n", "shape"})->Unit(benchmark::kMillisecond);
 }
+
+// Ten thousand spread objects with a thousand live measurements among them,
+// beside the spread scene of the same size without.
+void measured(benchmark::internal::Benchmark* b) {
+    for (int shape : {BENCH_SPREAD, BENCH_MEASURED}) b->Args({10000, shape});
+    b->ArgNames({"n", "shape"})->Unit(benchmark::kMillisecond);
+}
+
+// A point with a thousand images beside the 10,000-object scene's budget.
+void images(benchmark::internal::Benchmark* b) {
+    b->Args({1000, BENCH_IMAGES})->Args({10000, BENCH_MIXED});
+    b->ArgNames({"n", "shape"})->Unit(benchmark::kMillisecond);
+}
 }  // namespace
 
 BENCHMARK(BM_Recompute)->Apply(sizes);
@@ -124,4 +137,6 @@ BENCHMARK(BM_DragStep)->Apply(sizes)->Apply(wallAndAllThreadsCpu);
 BENCHMARK(BM_Recompute)->Apply(newKinds)->Name("BM_RecomputeNewKinds");
 BENCHMARK(BM_Draw)->Apply(newKinds)->Apply(wallAndAllThreadsCpu)->Name("BM_DrawNewKinds");
 BENCHMARK(BM_DragStep)->Apply(newKinds)->Apply(wallAndAllThreadsCpu)->Name("BM_DragStepNewKinds");
+BENCHMARK(BM_DragStep)->Apply(measured)->Apply(wallAndAllThreadsCpu)->Name("BM_DragStepMeasured");
+BENCHMARK(BM_DragStep)->Apply(images)->Apply(wallAndAllThreadsCpu)->Name("BM_DragStepImages");
 BENCHMARK(BM_Create)->Apply(sizes);

@@ -89,6 +89,7 @@ constinit const Kind angleKind{
     .preview = drawPreview,
     .picture = {"Winkel", picture},
     .properties = &angleProperties,
+    .sentence = 679,
 };
 
 Angle::Angle(Document& document, Pointprim* r, Pointprim* v, Pointprim* l) : Object(document), right(r), left(l), vertex(v) {

@@ -109,6 +109,7 @@ constinit const Kind angleBisectorKind{
     .picture = {"Winkelhalbierende", picture},
     .dumped = [](const Object& o, std::vector<double>& n) { n.push_back(static_cast<const AngleBisector&>(o).degrees()); },
     .properties = &lineProperties,
+    .sentence = 683,
 };
 
 // The ray runs from the vertex; its second point lies as far out as the right leg's.

@@ -79,6 +79,7 @@ constinit const Kind arcKind{
     .picture = {"Kreisbogen", picture},
     .dumped = Arcprim::dumped,
     .properties = &arcProperties,
+    .sentence = 687,
 };
 
 Arc::Arc(Document& document, Pointprim* m, Pointprim* a, Pointprim* b)

@@ -73,6 +73,7 @@ constinit const Kind circleKind{
     .preview = drawPreview,
     .picture = {"Kreis", picture},
     .properties = &circleProperties,
+    .sentence = 674,
 };
 
 Circle::Circle(Document& document, Pointprim* c, Pointprim* p) : Circle(document, c, p, circleKind, circleCounter) {

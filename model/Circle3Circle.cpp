@@ -17,6 +17,7 @@ constinit const Kind circle3CircleKind{
     .names = &circleCounter,
     .io = &circle3CircleIO,
     .properties = &circleProperties,
+    .sentence = 675,
 };
 
 Circle3Circle::Circle3Circle(Document& document, Pointprim* c, Circle3* rp) : Circle(document, c, rp), radiusPoint(rp) {

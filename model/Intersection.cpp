@@ -66,6 +66,7 @@ constinit const Kind intersectionKind{
     .distinct = Distinct::Objects,
     .picture = {"Schnitt", picture},
     .properties = &pointProperties,
+    .sentence = 681,
 };
 
 Intersection::Intersection(Document& document, Object* a, Object* b) : Pointprim(document, 0, 0), first(a), second(b) {

@@ -103,6 +103,11 @@ struct Kind {
     void (*dumped)(const Object& object, std::vector<double>& numbers) = nullptr;
     // The fields its property dialog shows and applies; null: it has none.
     const PropertySheet* properties = nullptr;
+    // Its step in the construction described in words: a message where %0 is
+    // its name, %1, %2, %3 its parents' in pick order, %* a polygon's corners,
+    // %r a circle's radius and %n an image's angle or factor
+    // (app/Description); 0: not described.
+    std::int16_t sentence = 0;
 
     // Whether the generic pick-sequence tool creates it: parents only, no position.
     bool picked() const { return command != 0 && parentCount > 0 && !placed; }

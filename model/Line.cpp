@@ -67,6 +67,7 @@ constinit const Kind lineKind{
     .preview = drawPreview,
     .picture = {"Gerade", picture},
     .properties = &lineProperties,
+    .sentence = 672,
 };
 
 Line::Line(Document& document, Pointprim* a, Pointprim* b) : Line(document, a, b, lineKind, lineCounter) {}

@@ -113,6 +113,7 @@ constinit const Kind locuscurveKind{
     .refusal = refusal,
     .picture = {"Ortskurve", picture},
     .properties = &locuscurveProperties,
+    .sentence = 686,
 };
 
 bool Locuscurve::follows(Pointprim* traced, Object* driver) { return !chainBetween(driver, traced).empty(); }

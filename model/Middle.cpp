@@ -65,6 +65,7 @@ constinit const Kind middleKind{
     .preview = drawPreview,
     .picture = {"Mitte", picture},
     .properties = &pointProperties,
+    .sentence = 678,
 };
 
 Middle::Middle(Document& document, Pointprim* a, Pointprim* b) : Pointprim(document, 0, 0), p1(a), p2(b) {

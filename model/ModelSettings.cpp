@@ -3,6 +3,7 @@
 #include <cstring>
 
 NameTranslator nameTranslation = nullptr;
+int measureDecimals = 2;
 
 namespace {
 struct ColorEntry {

@@ -18,3 +18,8 @@ int colorIndexOf(const char* keyword); // exact; unknown: 0
 // The translator returns null for a name without a translation.
 using NameTranslator = const char* (*)(const char* name);
 extern NameTranslator nameTranslation;
+
+// How many decimals a measurement shows (0..6): the program's setting, the
+// same for every construction and written into none.
+constexpr int MAX_DECIMALS = 6;
+extern int measureDecimals;

@@ -17,9 +17,7 @@
 #include <cstring>
 #include <string>
 
-namespace {
 NameCounter objectCounter(2);
-}  // namespace
 
 constinit const Kind objectKind{.className = "Object", .caption = 2, .names = &objectCounter};
 

@@ -23,8 +23,11 @@ constexpr std::int16_t KIND_POINT = 0x01;
 constexpr std::int16_t KIND_FREE = 0x02;
 constexpr std::int16_t KIND_LINE = 0x04;
 constexpr std::int16_t KIND_CIRCLE = 0x08;
+constexpr std::int16_t KIND_POLYGON = 0x10;  // a closed figure with an area
 constexpr std::int16_t KIND_MOVABLE = 0x20;
 constexpr std::int16_t KIND_AUXILIARY = 0x40;
+// What a mapping takes.
+constexpr std::int16_t KIND_MAPPED = KIND_POINT | KIND_LINE | KIND_CIRCLE | KIND_POLYGON;
 
 // The room getParents writes into.
 constexpr int PARENT_ROOM = 3;
@@ -56,6 +59,10 @@ public:
     // must then keep its state rather than recompute it.
     virtual bool keepsOwnState() const { return traced != 0; }
     virtual bool project(double&, double&) { return true; }
+    // Where the move tool took hold of what it drags, and where it puts it
+    // (a point, a label).
+    virtual void grabbedAt(double, double) {}
+    virtual void dragTo(double, double) {}
     // Told before every picture while the list follows the object
     // (ObjectList::follow): for what is shaped by the view itself.
     virtual void viewChanged() {}
@@ -67,7 +74,7 @@ public:
     virtual void writeOptions(String& /*line*/) {}
     virtual bool readOption(const char* /*token*/) { return false; }
     // What the property dialog shows and changes (its kind's); null: none.
-    const PropertySheet* properties() const;
+    virtual const PropertySheet* properties() const;
     // Saves or restores what an edit or a drag can change (not the name, not the
     // parents); each class adds its own fields behind those of its base.
     virtual void archive(StateArchive& a);
@@ -109,8 +116,10 @@ public:
     Object* sameName = nullptr;
 };
 
-// The description of an object of no particular kind.
+// The description of an object of no particular kind, and its name family
+// (every object's first, provisional name).
 extern const Kind objectKind;
+extern NameCounter objectCounter;
 
 // The file's words for the line widths (one, two, three pixels of the
 // screen) and the line styles (solid, dashed, dotted), by index.

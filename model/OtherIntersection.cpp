@@ -18,6 +18,7 @@ constinit const Kind otherIntersectionKind{
     .names = &intersectionCounter,
     .io = &otherIntersectionIO,
     .properties = &pointProperties,
+    .sentence = 681,
 };
 
 OtherIntersection::OtherIntersection(Document& document, Intersection* p) : Pointprim(document, 0, 0), partner(p) {

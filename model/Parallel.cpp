@@ -66,6 +66,7 @@ constinit const Kind parallelLineKind{
     .names = &lineCounter,
     .io = &parallelLineIO,
     .properties = &lineProperties,
+    .sentence = 677,
 };
 
 // The hidden auxiliary point and its line, made and written together; the

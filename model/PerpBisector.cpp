@@ -73,6 +73,7 @@ constinit const Kind perpBisectorKind{
         n.insert(n.end(), {l.x1, l.y1});
     },
     .properties = &lineProperties,
+    .sentence = 682,
 };
 
 PerpBisector::PerpBisector(Document& document, Pointprim* a, Pointprim* b)

@@ -53,6 +53,7 @@ constinit const Kind pointKind{
     .make = [](Document& document, Object* const*, double x, double y) -> Object* { return new Point(document, x, y); },
     .picture = {"Punkt", picture},
     .properties = &pointProperties,
+    .sentence = 670,
 };
 
 Point::Point(Document& document, double px, double py) : Pointprim(document, px, py) {

@@ -57,6 +57,7 @@ constinit const Kind pointonKind{
     .make = [](Document& document, Object* const* p, double x, double y) -> Object* { return new Pointon(document, p[0], x, y); },
     .picture = {"Punkt auf Objekt", picture},
     .properties = &pointProperties,
+    .sentence = 680,
 };
 
 Pointon::Pointon(Document& document, Object* c, double px, double py) : Pointprim(document, 0, 0), carrier(c) {

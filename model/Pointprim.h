@@ -28,6 +28,7 @@ public:
     virtual Pointprim* resolve(bool /*alternative*/) { return this; }
 
     void setPosition(double nx, double ny);
+    void dragTo(double nx, double ny) override { setPosition(nx, ny); }
     // Starts recording the locus anew from the present position.
     void startTrack();
 

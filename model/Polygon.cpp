@@ -84,9 +84,10 @@ constinit const Kind polygonKind{
     .preview = drawPreview,
     .picture = {"Vieleck", picture},
     .properties = &polygonProperties,
+    .sentence = 669,
 };
 
-Polygon::Polygon(Document& document) : Object(document) { kind = 0; }
+Polygon::Polygon(Document& document) : Object(document) { kind = KIND_POLYGON; }
 
 Polygon::Polygon(Document& document, std::span<Object* const> c) : Polygon(document) {
     corners.assign(c.begin(), c.end());

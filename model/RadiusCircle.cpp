@@ -91,6 +91,7 @@ constinit const Kind radiusCircleKind{
     },
     .picture = {"Kreis mit Radius", picture},
     .properties = &radiusCircleProperties,
+    .sentence = 689,
 };
 
 RadiusCircle::RadiusCircle(Document& document, Pointprim* c, double radius) : Circle(document, c, radius) {

@@ -67,6 +67,7 @@ constinit const Kind rayKind{
     .preview = drawPreview,
     .picture = {"Strahl", picture},
     .properties = &lineProperties,
+    .sentence = 673,
 };
 
 Ray::Ray(Document& document, Pointprim* a, Pointprim* b) : Ray(document, a, b, rayKind, rayCounter) {}

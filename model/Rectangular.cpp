@@ -66,6 +66,7 @@ constinit const Kind perpendicularLineKind{
     .names = &lineCounter,
     .io = &perpendicularLineIO,
     .properties = &lineProperties,
+    .sentence = 676,
 };
 
 // The hidden auxiliary point and its line, made and written together; the

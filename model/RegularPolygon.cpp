@@ -90,6 +90,7 @@ constinit const Kind regularPolygonKind{
     .preview = drawPreview,
     .picture = {"Regelmäßiges Vieleck", picture},
     .properties = &polygonProperties,
+    .sentence = 669,
 };
 
 // Made and written by its polygon.

@@ -67,6 +67,7 @@ constinit const Kind segmentKind{
     .preview = drawPreview,
     .picture = {"Strecke", picture},
     .properties = &lineProperties,
+    .sentence = 671,
 };
 
 Segment::Segment(Document& document, Pointprim* a, Pointprim* b) : Segment(document, a, b, segmentKind, segmentCounter) {}

@@ -71,6 +71,7 @@ constinit const Kind semicircleKind{
     .picture = {"Halbkreis", picture},
     .dumped = Arcprim::dumped,
     .properties = &arcProperties,
+    .sentence = 688,
 };
 
 Semicircle::Semicircle(Document& document, Pointprim* pa, Pointprim* pb)

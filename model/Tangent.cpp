@@ -132,6 +132,7 @@ constinit const Kind tangentKind{
     .picture = {"Tangenten", picture},
     .dumped = touchingPoint,
     .properties = &lineProperties,
+    .sentence = 684,
 };
 
 // Made and written by its partner.
@@ -142,6 +143,7 @@ constinit const Kind otherTangentKind{
     .io = &otherTangentIO,
     .dumped = touchingPoint,
     .properties = &lineProperties,
+    .sentence = 684,
 };
 
 Tangent::Tangent(Document& document, Pointprim* from, Circle* k)

@@ -70,9 +70,13 @@ constinit const Kind vectorKind{
         n.insert(n.end(), {v.x2 - v.x1, v.y2 - v.y1});
     },
     .properties = &lineProperties,
+    .sentence = 685,
 };
 
 Vector::Vector(Document& document, Pointprim* a, Pointprim* b) : Segment(document, a, b, vectorKind, vectorCounter) {}
+
+Vector::Vector(Document& document, Pointprim* a, Pointprim* b, const Kind& k, NameCounter& names)
+    : Segment(document, a, b, k, names) {}
 
 void Vector::draw(PS& ps) {
     Segment::draw(ps);

@@ -9,4 +9,8 @@ class Vector : public Segment {
 public:
     Vector(Document& document, Pointprim* start, Pointprim* end);
     void draw(PS& ps) override;
+
+protected:
+    // For a kind drawn and picked as this one: its own description and name family.
+    Vector(Document& document, Pointprim* start, Pointprim* end, const Kind& kind, NameCounter& names);
 };

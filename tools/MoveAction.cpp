@@ -21,7 +21,7 @@ void MoveAction::mouseEvent(int event, long x, long y) {
         if (!grabbed || choseFromList) return;
         toWorld(x, y, wx, wy);
         setCursor(CURSOR_GRABBING);
-        static_cast<Pointprim*>(grabbed)->setPosition(wx, wy);
+        grabbed->dragTo(wx, wy);
         doc().objects.recomputeDependants(grabbed);
         doc().objects.redraw();
         moved = 1;
@@ -45,6 +45,7 @@ void MoveAction::press(double wx, double wy) {
     if (choseFromList) grabbed = candidates.empty() ? nullptr : candidates.back();
     else grabbed = choose(candidates, wx, wy);
     if (!grabbed) return;
+    grabbed->grabbedAt(wx, wy);
     highlight(grabbed);
     // Only the point's colour changed: a large construction need not be drawn whole.
     if (held && held != grabbed) doc().objects.redraw();

@@ -38,6 +38,8 @@ void MoveonAction::mouseEvent(int event, long x, long y) {
 void MoveonAction::press(double wx, double wy) {
     const auto candidates = doc().objects.pickAt(wx, wy, grabbed, PICK_MOVABLE, true);
     grabbed = candidates.empty() ? nullptr : candidates.back();
+    // A label is movable too, but only a point is moved along an object.
+    if (grabbed && !(grabbed->kind & KIND_POINT)) grabbed = nullptr;
     if (!grabbed) return;
     // A point the object is built on would drag the object along with it.
     doc().objects.markDependants(grabbed);

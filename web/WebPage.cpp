@@ -170,6 +170,7 @@ EMSCRIPTEN_KEEPALIVE int vek_press(int x, int y) {
     Object* o = firstOffered(p.document->objects.pickAt(wx, wy, nullptr, PICK_MOVABLE, true));
     if (!o) return 0;
     p.grabbed = o;
+    if (o) o->grabbedAt(wx, wy);
     if (!o->traced) o->highlighted = 1;
     return 1;
 }
@@ -179,7 +180,7 @@ EMSCRIPTEN_KEEPALIVE int vek_drag(int x, int y) {
     if (!p.grabbed) return 0;
     double wx, wy;
     p.view.toWorld(x, y, wx, wy);
-    static_cast<Pointprim*>(p.grabbed)->setPosition(wx, wy);
+    p.grabbed->dragTo(wx, wy);
     p.document->objects.recomputeDependants(p.grabbed);
     return 1;
 }

@@ -239,6 +239,29 @@ TEST_F(CommandLineTool, DumpGivesTheNumbersOfCirclesAndPolygons) {
     EXPECT_EQ(dump.err, "");
 }
 
+// An image shows its family's columns (a line's are its original's points),
+// then where its points or its centre went, worked out by hand.
+TEST_F(CommandLineTool, DumpGivesTheImagesOfTheMappings) {
+    const std::string expected =
+        "view\t-6.001\t5.999\t-5.999\t6.001\t12\n"
+        "A\tPoint\t1\t0\tblack\t0\t0\n"
+        "B\tPoint\t1\t0\tblack\t2\t0\n"
+        "C\tPoint\t1\t0\tblack\t1\t1\n"
+        "g\tLine\t1\t0\tblack\tA\tC\t1.4142135623730951\n"
+        "v\tVector\t1\t0\tblack\tA\tB\t2\t2\t0\n"
+        "s\tSegment\t1\t0\tblack\tA\tB\t2\n"
+        "k\tCircle\t1\t0\tblack\tB\t1.4142135623730951\n"
+        "B'\tReflection\t1\t0\tblack\t0\t2\n"
+        "s'\tRotation\t1\t0\tblack\tA\tB\t2\t2\t0\t2\t2\n"
+        "k'\tDilation\t1\t0\tblack\tB\t0.7071067811865476\t-1\t0\n"
+        "v'\tPointReflection\t1\t0\tblack\tA\tB\t2\t2\t2\t0\t2\n"
+        "C'\tTranslation\t1\t0\tblack\t3\t1\n";
+    Outcome dump = run({"--dump", data + "/cli-mappings.vek"});
+    EXPECT_EQ(dump.status, 0);
+    EXPECT_EQ(dump.out, expected);
+    EXPECT_EQ(dump.err, "");
+}
+
 TEST_F(CommandLineTool, DumpGivesTheArcsCentreRadiusAndAngles) {
     // By hand: b runs about (1, 2) with radius 5 from atan(4/3) = 53.13...°
     // to 270°; h is the upper half of the unit circle, from D round to C, and

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,23 @@ TEST_F(Export, PdfPageHasTheWindowsSizeAndTheLineInItsPlace) {
     // A's mark: its upper edge 4 pixels above the line.
     EXPECT_TRUE(inkOnRow(page, 250, 146));
     EXPECT_FALSE(inkOnRow(page, 230, 146));
+}
+
+// Measurements are text in the vector pictures, in their German form.
+TEST_F(Export, MeasurementsAreTextInSvgAndPdf) {
+    const fs::path file = dir / "measured.vek";
+    std::ofstream(file) << "window(-1,5,-1,3);\n\"A\"()=point(0,0);\n\"B\"()=point(4,0);\n"
+                           "\"c\"()=segment(\"A\",\"B\");\n\"k\"()=circle(\"A\",\"B\");\n"
+                           "\"m1\"()=length(\"c\");\n\"m2\"()=area(\"k\");\n\"m3\"()=coordinates(\"B\");\n";
+    const fs::path svgFile = dir / "measured.svg", pdf = dir / "measured.pdf";
+    std::string err;
+    ASSERT_EQ(commandLine({"--export", svgFile.string(), file.string()}, &err), 0) << err;
+    ASSERT_EQ(commandLine({"--export", pdf.string(), file.string()}, &err), 0) << err;
+    const Svg svg = parseSvg(readFile(svgFile));
+    for (const char* label : {"|AB| = 4", "A = 50,27", "B(4 | 0)"}) EXPECT_TRUE(hasText(svg, label)) << label;
+    const std::string text = run("pdftotext -q " + quoted(pdf) + " - 2>/dev/null");
+    EXPECT_NE(text.find("|AB| = 4"), std::string::npos) << text;
+    EXPECT_NE(text.find("A = 50,27"), std::string::npos) << text;
 }
 
 // A line's width and style reach the vector picture as the pen's: three

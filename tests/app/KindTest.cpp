@@ -13,7 +13,9 @@
 #include "model/Middle.h"
 #include "model/Point.h"
 #include "model/Pointon.h"
+#include "model/Segment.h"
 #include "model/PropertySheet.h"
+#include "model/Vector.h"
 #include "tests/model/ModelFixture.h"
 #include "tools/PickAction.h"
 #include "tools/ProgramState.h"
@@ -81,8 +83,8 @@ std::set<const Kind*> reachableFromKeywords() {
 class KindTest : public ModelTest {};
 
 TEST_F(KindTest, EveryDescriptionIsComplete) {
-    // Twenty-two with keywords, and the further objects of the six compounds.
-    ASSERT_EQ(kinds().size(), 28u);
+    // Thirty-four with keywords, and the further objects of the six compounds.
+    ASSERT_EQ(kinds().size(), 40u);
     const std::set<const Kind*> reached = reachableFromKeywords();
     std::set<std::string> keywords;
     for (const Kind* k : kinds()) {
@@ -174,6 +176,9 @@ TEST_F(KindTest, EveryKeywordIsWrittenAndReadBack) {
     // a point on the circle, and that point.
     auto* on = new Pointon(doc(), circle, 0.6, 0.6);
     Object* related[] = {new Middle(doc(), on, points[1]), on};
+    Object* segment = new Segment(doc(), points[1], points[2]);
+    // For a kind that takes only a vector as its line.
+    Object* vectored[] = {points[1], new Vector(doc(), points[0], points[2])};
     for (const Kind* k : kinds()) {
         if (!k->keyword) continue;
         Object* parents[4] = {};  // a list of variable length ends with a null
@@ -185,6 +190,10 @@ TEST_F(KindTest, EveryKeywordIsWrittenAndReadBack) {
                               : p.kinds == KIND_LINE || carriersTaken++ == 0 ? line : circle;
         }
         if (k->refusal && k->refusal(parents)) std::copy(std::begin(related), std::end(related), parents);
+        // What only a segment, or only a circle of those offered, gives.
+        for (Object* other : {segment, circle})
+            if (k->refusal && k->refusal(parents)) parents[0] = other;
+        if (k->refusal && k->refusal(parents)) std::copy(std::begin(vectored), std::end(vectored), parents);
         ASSERT_FALSE(k->refusal && k->refusal(parents)) << k->keyword;
         Object* made = k->make(doc(), parents, k->number ? k->number->initial : 0.3, 0.05);
         EXPECT_EQ(made->type, k);

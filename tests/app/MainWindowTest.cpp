@@ -7,6 +7,9 @@
 #include "model/Commands.h"
 #include "model/Compounds.h"
 #include "model/Document.h"
+#include "model/Measurement.h"
+#include "model/ModelSettings.h"
+#include "files/ConstructionFile.h"
 #include "model/Point.h"
 #include "model/Segment.h"
 #include "tools/ProgramState.h"
@@ -644,6 +647,34 @@ TEST_F(MainWindowTest, ThePreviewOptionSwitchesTheHoverOffAndIsKept) {
     EXPECT_TRUE(commandMenu.isChecked(7303));
     EXPECT_EQ(profile.readNumber("preview", 0), 1);
     EXPECT_TRUE(programState().feedback.haloShown()) << "switched on, the pointer's object is ringed at once";
+}
+
+}  // namespace
+
+namespace {
+
+// Nachkommastellen: one of seven items checked, kept in the settings and in
+// no file, every label redrawn with it.
+TEST_F(MainWindowTest, TheDecimalsOptionIsKeptInTheSettingsAndInNoFile) {
+    auto* a = new Point(doc(), 0, 0);
+    a->setName("A");
+    auto* m = new Measurement(doc(), Measure::Distance, a, new Point(doc(), 1, 1));
+    const std::string before = constructionText(doc());
+    char text[160];
+    for (int d : {0, 5, 2}) {
+        command(7412 + d);
+        for (int other = 0; other <= 6; ++other) EXPECT_EQ(commandMenu.isChecked(7412 + other), other == d) << d;
+        EXPECT_EQ(profile.readNumber("decimals", -1), d);
+        EXPECT_EQ(measureDecimals, d);
+        EXPECT_EQ(constructionText(doc()), before);
+    }
+    command(7412 + 4);
+    EXPECT_STREQ(m->valueText(text, sizeof text), "1,4142");
+    profile.writeNumber("decimals", 9);  // a setting out of range is the default
+    loadDecimalsSetting();
+    EXPECT_EQ(measureDecimals, 2);
+    EXPECT_TRUE(commandMenu.isChecked(7414));
+    profile.writeNumber("decimals", 2);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ProgramFixture.h"
 
+#include "app/Description.h"
 #include "app/Grid.h"
 #include "app/PrintCommands.h"
 #include "app/Startup.h"
@@ -350,6 +351,28 @@ TEST_F(Printing, TheBuiltInEntryWritesThePictureAndTheCommentIntoAPdfFile) {
                                 e.offsetY + e.layout.y + e.layout.height / 4);
     EXPECT_GE(width, 4);
     EXPECT_LE(width, 8);
+}
+
+// The description window's Drucken prints its text alone, and the window stays.
+TEST_F(Printing, TheDescriptionPrintsItsSentences) {
+    buildAxes();
+    doc().objects.comment.assign("Kein Teil der Beschreibung");
+    printerName.assign(platform::pdfFilePrinter);
+    const fs::path pdf = dir / "beschreibung.pdf";
+    automation::onNextDialog([&](platform::Handle h) {
+        automation::answerNextMessageBox(ANSWER_YES);
+        automation::answerNextFileDialog(pdf.string());
+        platform::user::click(h, 103);
+        platform::user::click(h, 1);
+    });
+    showDescription();
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_EQ(pdfPages(pdf), 1);
+    const std::string text = pdfText(pdf, 1);
+    for (const char* line : {"1. Punkt Punkt_1", "3. Punkt Punkt_3", "4. Gerade Gerade_1 durch Punkt_1 und Punkt_2",
+                             "5. Gerade Gerade_2 durch Punkt_1 und Punkt_3"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    EXPECT_EQ(text.find("Kein Teil"), std::string::npos) << text;
 }
 
 TEST_F(Printing, WithoutTheCommentThePrintoutIsThePictureAlone) {

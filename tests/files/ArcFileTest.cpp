@@ -52,6 +52,7 @@ TEST_F(ArcFile, WrittenAndReadBackToTheByte) {
     EXPECT_NE(written.find("\"Schnitt_2\"(),\"Schnitt_1\"()=intersection(\"Gerade_1\",\"Kreisbogen_1\");\r\n"),
               std::string::npos);
 
+    const double sweep = arc->sweepDegrees();
     doc().objects.clear();
     doc().counters.reset();
     const LoadReport r = readConstructionText(doc(), written);
@@ -60,10 +61,12 @@ TEST_F(ArcFile, WrittenAndReadBackToTheByte) {
     EXPECT_EQ(again.substr(again.find("*/")), written.substr(written.find("*/")));
     auto* read = dynamic_cast<Arc*>(doc().objects.find("Kreisbogen_1"));
     ASSERT_NE(read, nullptr);
-    EXPECT_NEAR(read->sweepDegrees(), arc->sweepDegrees(), 0);
+    EXPECT_NEAR(read->sweepDegrees(), sweep, 0);
     EXPECT_FALSE(doc().objects.find("Kreisbogen_2")->valid);
     // The next automatic names go on from the file's.
-    EXPECT_STREQ((new Semicircle(doc(), m, a))->name, "Halbkreis_2");
+    auto* readM = static_cast<Pointprim*>(doc().objects.find("Punkt_1"));
+    auto* readA = static_cast<Pointprim*>(doc().objects.find("Punkt_2"));
+    EXPECT_STREQ((new Semicircle(doc(), readM, readA))->name, "Halbkreis_2");
 }
 
 TEST_F(ArcFile, FaultyLinesAreRefusedWithTheirReason) {

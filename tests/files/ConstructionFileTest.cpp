@@ -121,14 +121,16 @@ TEST_F(ConstructionFile, EmptyConstructionIsThreeLines) {
     EXPECT_EQ(constructionText(doc()), head);
 }
 
-TEST_F(ConstructionFile, RegistryHoldsTheTwentyTwoReaders) {
+TEST_F(ConstructionFile, RegistryHoldsEveryReader) {
     const char* keywords[] = {"point", "line", "ray", "segment", "circle", "middle", "intersection",
                               "parallel", "rectangular", "pointon", "circle3", "angle",
                               "perpbisector", "anglebisector", "tangent", "vector", "locuscurve",
-                              "radiuscircle", "polygon", "regularpolygon", "arc", "semicircle"};
+                              "radiuscircle", "polygon", "regularpolygon", "reflect", "pointreflect",
+                              "rotate", "translate", "dilate", "arc", "semicircle",
+                              "length", "distance", "linedistance", "radius", "perimeter", "area", "coordinates"};
     int n = 0;
     for (IO* io = ioRegistry(); io; io = io->next) ++n;
-    EXPECT_EQ(n, 22);
+    EXPECT_EQ(n, 34);
     for (const char* k : keywords) EXPECT_NE(findIO(k), nullptr) << k;
     EXPECT_EQ(findIO("otherintersection"), nullptr);
     EXPECT_EQ(findIO("othertangent"), nullptr);

@@ -8,6 +8,8 @@
 #include "model/Ray.h"
 #include "model/Document.h"
 #include "model/Line.h"
+#include "model/Measurement.h"
+#include "model/UndoHistory.h"
 #include "model/Segment.h"
 #include "tests/tools/ToolFixture.h"
 #include "tools/ProgramState.h"
@@ -252,3 +254,27 @@ TEST_F(Switching, AfterTheMenuMoveToolARightReleaseReturnsToTheToolBefore) {
 }
 
 }  // namespace
+
+// A measurement's label is dragged with the right button from a click tool
+// like a point, held where it was taken; what it measures stays, and one undo
+// puts the label back.
+TEST_F(Switching, ARightDragMovesALabelAloneAsOneStep) {
+    auto* a = new Point(doc(), 0, 0);
+    a->setName("A");
+    auto* m = new Measurement(doc(), Measure::Coordinates, a, nullptr);
+    selectTool(2002);
+    at(TOOL_RIGHT_DOWN, 0.5, -0.3);  // on "A(0 | 0)", below and right of A
+    EXPECT_TRUE(m->highlighted);
+    EXPECT_FALSE(a->highlighted);
+    at(TOOL_MOVE, 1.5, -1.3);
+    at(TOOL_RIGHT_UP, 1.5, -1.3);
+    EXPECT_EQ(a->x, 0);
+    EXPECT_EQ(a->y, 0);
+    EXPECT_NEAR(m->offsetX, 50, 1e-9);  // pixels right and down
+    EXPECT_NEAR(m->offsetY, 50, 1e-9);
+    EXPECT_EQ(programState().currentTool, &toolOfKind(segmentKind));
+    ASSERT_TRUE(doc().undo.undo());
+    EXPECT_EQ(m->offsetX, 0);
+    EXPECT_EQ(m->offsetY, 0);
+    EXPECT_EQ(doc().objects.count(), 2);
+}

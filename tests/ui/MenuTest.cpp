@@ -132,33 +132,37 @@ void collect(Handle m, std::map<int, int>& counts) {
 TEST_F(MenuTest, ResourceHoldsTheWholeMenu) {
     const char* titles[] = {"&Datei", "&Objekte", "&Konstruktionen", "&Optionen",
                             "Ma&kro-Definition", "&Makros", "&Hilfe"};
-    const char* shapes[] = {"IIIIIII-II-I", "IIIIIIII-IIIIIII-I", "IIIII-IIIIII-II-IP", "II-IIIIPIII-II-PP-I",
-                            "III-II-I", "II-", "II-I"};
+    const char* shapes[] = {"IIIIIII-II-I", "IIIIIIII-IIIIIII-IP", "IIIII-IIIIII-IIIIII-II-IP", "II-IIIIPPIII-II-PP-I",
+                            "III-II-I", "II-", "III-I"};
     for (int i = 0; i < 7; ++i) {
         EXPECT_STREQ(menuItemText(menu.handle, i), titles[i]);
         EXPECT_EQ(shape(menuPopup(menu.handle, i)), shapes[i]) << titles[i];
     }
-    EXPECT_STREQ(menuItemText(menuPopup(menu.handle, 2), 9), "Orts&kurve \tU");
-    const Handle steps = menuPopup(menuPopup(menu.handle, 2), 17);
-    EXPECT_STREQ(menuItemText(menuPopup(menu.handle, 2), 17), "Schri&tte");
+    EXPECT_STREQ(menuItemText(menuPopup(menu.handle, 2), 16), "Orts&kurve \tU");
+    const Handle steps = menuPopup(menuPopup(menu.handle, 2), 24);
+    EXPECT_STREQ(menuItemText(menuPopup(menu.handle, 2), 24), "Schri&tte");
     EXPECT_EQ(shape(steps), "IIII");
     const Handle options = menuPopup(menu.handle, 3);
     EXPECT_STREQ(menuItemText(options, 0), "&Rückgängig \t^Z");
     EXPECT_STREQ(menuItemText(options, 1), "&Wiederherstellen \t^Y");
     EXPECT_STREQ(menuItemText(options, 6), "&Vorschau beim Konstruieren");
-    EXPECT_STREQ(menuItemText(options, 7), "&Objektfarbe");
-    EXPECT_STREQ(menuItemText(options, 15), "&Zoom");
-    EXPECT_STREQ(menuItemText(options, 16), "&Verschieben");
+    EXPECT_STREQ(menuItemText(options, 7), "&Nachkommastellen");
+    EXPECT_STREQ(menuItemText(options, 8), "&Objektfarbe");
+    EXPECT_STREQ(menuItemText(options, 16), "&Zoom");
+    EXPECT_STREQ(menuItemText(options, 17), "&Verschieben");
+    EXPECT_EQ(shape(menuPopup(options, 7)), "IIIIIII");
+    EXPECT_STREQ(menuItemText(menuPopup(menuPopup(menu.handle, 1), 18), 2), "Abstand von einer &Geraden");
     EXPECT_STREQ(menuItemText(menuPopup(menu.handle, 0), 1), "&Öffnen \t^O");
     EXPECT_STREQ(menuItemText(steps, 3), "10 zurück \t^BildZurück");
 
     std::map<int, int> counts;
     collect(menu.handle, counts);
     const int commands[] = {4005, 1001, 1003, 1004, 1005, 1006, 1007, 106,  7203, 1002, 2001, 2002, 2003, 2004, 2104, 2005, 2121, 2122, 2006, 2111, 2112,
-                            2007, 2008, 7018, 2009, 2010, 3020, 2101, 2102, 2103, 2123, 3001, 3002, 3003, 2131, 3004, 3005, 3007, 3006,
+                            2007, 2008, 7018, 2009, 2010, 3020, 2101, 2102, 2103, 2123, 2141, 2142, 2143, 2144, 2145, 2146, 3001, 3002, 3003, 2131, 3004, 3005, 3007, 3006,
                             4006, 4008, 4007, 4009, 4010, 7301, 7302, 4001, 4002, 4100, 7303, 7012, 7015, 7013,
                             7014, 7016, 7017, 7010, 7019, 7011, 4004, 7007, 7008, 7004, 7003, 7001, 7002, 7009, 5001,
-                            5002, 5003, 5005, 5006, 102,  7102, 7101, 103,  104,  105};
+                            5002, 5003, 5005, 5006, 102,  7102, 7101, 103,  104,  105,
+                            2151, 2152, 2153, 2154, 2155, 2156, 2157, 7410, 7412, 7413, 7414, 7415, 7416, 7417, 7418};
     std::map<int, int> expected;
     for (int c : commands) expected[c] = 1;
     expected[4005] = 2;  // "Neue Konstruktion" and "Alles Löschen"

@@ -385,7 +385,9 @@ void waitUntilFramed(QWidget* window) {
     QWindow* native = window->windowHandle();
     QElapsedTimer clock;
     clock.start();
-    while (native && !native->isExposed() && clock.elapsed() < 500)
+    // A busy window manager may take seconds to frame; a window moved before
+    // that is framed around its client's place, off by the frame.
+    while (native && !native->isExposed() && clock.elapsed() < 3000)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
 }
 
