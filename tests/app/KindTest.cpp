@@ -83,8 +83,8 @@ std::set<const Kind*> reachableFromKeywords() {
 class KindTest : public ModelTest {};
 
 TEST_F(KindTest, EveryDescriptionIsComplete) {
-    // Thirty-four with keywords, and the further objects of the six compounds.
-    ASSERT_EQ(kinds().size(), 40u);
+    // Thirty-five with keywords, and the further objects of the six compounds.
+    ASSERT_EQ(kinds().size(), 41u);
     const std::set<const Kind*> reached = reachableFromKeywords();
     std::set<std::string> keywords;
     for (const Kind* k : kinds()) {
