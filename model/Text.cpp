@@ -2,7 +2,6 @@
 #include "model/Document.h"
 
 #include "files/IO.h"
-#include "files/Input.h"
 
 #include "model/Commands.h"
 #include "model/Kind.h"
@@ -33,27 +32,6 @@ const char* const textPicture[KIND_PICTURE_SIZE] = {
 
 Object* make(Document& document, Object* const*, double x, double y) { return new Text(document, "", x, y); }
 
-// name(options)=text("the text",x,y);
-class TextIO : public IO {
-public:
-    TextIO() : IO("text") { registerKind(textKind); }
-    void writeParameters(Object& obj) override {
-        auto& t = static_cast<Text&>(obj);
-        buffer.append("\"");
-        buffer.append(encodeText(t.text).c_str());
-        buffer.append("\",");
-        writeNumber(t.x);
-        buffer.append(",");
-        writeNumber(t.y);
-    }
-    bool read(Input& in) override {
-        if (in.parameters.count != 3 || in.groupCount != 1) return false;
-        double x, y;
-        if (!in.numberParameter(1, x) || !in.numberParameter(2, y)) return false;
-        auto* made = new Text(*in.document, decodeText(in.parameters.items[0]).c_str(), x, y);
-        return in.finishObject(*made, 0);
-    }
-} textIO;
 
 const PropertyField textFields[] = {nameField, colorField, hiddenField};
 const PropertySheet textProperties{.templateId = 110, .helpContext = HELP_PROPERTIES, .fields = textFields};

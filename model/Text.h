@@ -1,5 +1,4 @@
 #pragma once
-#include "files/Strings.h"
 #include "model/Object.h"
 
 #include <cstddef>
@@ -8,7 +7,7 @@
 extern const Kind textKind;
 
 // The longest text a text object holds, in characters; its file token may be this long.
-constexpr int MAX_TEXT_CHARACTERS = maxQuotedParameterCharacters;
+constexpr int MAX_TEXT_CHARACTERS = 2000;
 
 // Free text in the drawing, standing at a place in world coordinates, of
 // several lines. A measurement's name in braces ("{u}") shows its current
