@@ -20,6 +20,7 @@
 #include "model/View.h"
 
 #include <cmath>
+#include <vector>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -103,6 +104,13 @@ const PropertyField measureFields[] = {
      .read = [](const Object& o, FieldValue& v) { v.number = static_cast<const Measurement&>(o).value; }},
 };
 const PropertySheet measureProperties{.templateId = 110, .helpContext = HELP_PROPERTIES, .fields = measureFields};
+
+// --dump's columns: the number, for coordinates x and y.
+void dumpMeasure(const Object& o, std::vector<double>& numbers) {
+    const auto& m = static_cast<const Measurement&>(o);
+    numbers.push_back(m.value);
+    if (m.what == Measure::Coordinates) numbers.push_back(m.value2);
+}
 }  // namespace
 
 constinit const Kind lengthMeasureKind{
@@ -117,6 +125,7 @@ constinit const Kind lengthMeasureKind{
     .make = make<Measure::Length>,
     .refusal = notASegment,
     .picture = {"Laenge", lengthPicture},
+    .dumped = dumpMeasure,
     .properties = &measureProperties,
     .sentence = 658,
 };
@@ -133,6 +142,7 @@ constinit const Kind distanceMeasureKind{
     .make = make<Measure::Distance>,
     .distinct = Distinct::Objects,
     .picture = {"Abstand", distancePicture},
+    .dumped = dumpMeasure,
     .properties = &measureProperties,
     .sentence = 659,
 };
@@ -148,6 +158,7 @@ constinit const Kind pointLineMeasureKind{
     .parentCount = 2,
     .make = make<Measure::PointLine>,
     .picture = {"AbstandGerade", pointLinePicture},
+    .dumped = dumpMeasure,
     .properties = &measureProperties,
     .sentence = 660,
 };
@@ -163,6 +174,7 @@ constinit const Kind radiusMeasureKind{
     .parentCount = 1,
     .make = make<Measure::Radius>,
     .picture = {"Radius", circlePicture},
+    .dumped = dumpMeasure,
     .properties = &measureProperties,
     .sentence = 661,
 };
@@ -179,6 +191,7 @@ constinit const Kind perimeterMeasureKind{
     .make = make<Measure::Perimeter>,
     .refusal = anArc,
     .picture = {"Umfang", circlePicture},
+    .dumped = dumpMeasure,
     .properties = &measureProperties,
     .sentence = 662,
 };
@@ -195,6 +208,7 @@ constinit const Kind areaMeasureKind{
     .make = make<Measure::Area>,
     .refusal = anArc,
     .picture = {"Flaeche", circlePicture},
+    .dumped = dumpMeasure,
     .properties = &measureProperties,
     .sentence = 663,
 };
@@ -210,6 +224,7 @@ constinit const Kind coordinatesMeasureKind{
     .parentCount = 1,
     .make = make<Measure::Coordinates>,
     .picture = {"Koordinaten", coordinatesPicture},
+    .dumped = dumpMeasure,
     .properties = &measureProperties,
     .sentence = 664,
 };

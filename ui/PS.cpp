@@ -189,7 +189,7 @@ void PS::text(int x, int y, const char* s, int horizontal, int vertical) {
     if (!deviceContext || !s) return;
     // A band of rows that a line of text about (x, y) misses: not even measured.
     const int line = textHeight(s, 0);
-    if (outsideRows(y - line, y + line, line)) return;
+    if (outsideRows(double(y) - line, double(y) + line, line)) return;
     int w, h;
     textExtent(s, w, h);
     double left = x, top = y;

@@ -290,6 +290,20 @@ TEST_F(CommandLineTool, DumpGivesTheArcsCentreRadiusAndAngles) {
     EXPECT_EQ(dump.err, "");
 }
 
+// A measurement gives its number, coordinates both: |AB| = 5 for the 3-4-5
+// triangle, and C = (2.5, -1) lies |4 * 2.5 - 3 * (-1)| / 5 = 2.6 from AB.
+TEST_F(CommandLineTool, DumpGivesTheMeasuredNumbers) {
+    fs::path f = dir / "messen.vek";
+    std::ofstream(f) << "window(-1,1,-1,1);\n\"A\"()=point(0,0);\n\"B\"()=point(3,4);\n\"C\"()=point(2.5,-1);\n"
+                        "\"s\"()=segment(A,B);\n\"u\"()=length(s);\n\"c\"()=coordinates(C);\n"
+                        "\"m\"()=linedistance(C,s);\n";
+    Outcome dump = run({"--dump", f.string()});
+    EXPECT_EQ(dump.status, 0);
+    EXPECT_NE(dump.out.find("u\tLength\t1\t0\tblack\t5\n"), std::string::npos) << dump.out;
+    EXPECT_NE(dump.out.find("c\tCoordinates\t1\t0\tblack\t2.5\t-1\n"), std::string::npos) << dump.out;
+    EXPECT_NE(dump.out.find("m\tLineDistance\t1\t0\tblack\t2.6\n"), std::string::npos) << dump.out;
+}
+
 // A curve shows how many samples it has and the box they lie in: here the
 // circle of radius 0.25 about (0.15, 0.1).
 TEST_F(CommandLineTool, DumpShowsACurvesSamplesAndBox) {

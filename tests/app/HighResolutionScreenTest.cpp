@@ -1,6 +1,7 @@
 // The program on a screen of scale 2 (QT_SCALE_FACTOR=2), in a process of
 // its own: the platform's scale is fixed when the application starts.
 #include "ProgramFixture.h"
+#include "ShownPixels.h"
 #include "app/CursorResources.h"
 #include "model/Document.h"
 #include "model/Pointprim.h"
@@ -86,6 +87,10 @@ TEST_F(ScaleTwoProgram, DrawsAtTheScreensPixelsAndClicksStayLogical) {
     platform::setCursor(before);
 }
 
+TEST_F(ScaleTwoProgram, ADragStepThatChangesAPartEqualsAWholeRedraw) {
+    shownPixels::dragStepsEqualWholeRedraws();
+}
+
 // Starts the test binary again at scale 2 with only the suite above.
 TEST(HighResolutionScreen, ProgramAtScaleTwo) {
     if (inChild()) GTEST_SKIP();
@@ -98,7 +103,7 @@ TEST(HighResolutionScreen, ProgramAtScaleTwo) {
     std::array<char, 4096> buffer;
     while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), child)) output.append(buffer.data(), n);
     EXPECT_EQ(pclose(child), 0) << output;
-    EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 2 tests."), std::string::npos) << output;
 }
 
 }  // namespace

@@ -131,6 +131,9 @@ public:
     QImage image;
     bool erase = true;     // fill with the window colour before the next paint
     bool blitOnly = false; // the next paint only shows the image
+    // The program painted the whole image for a paint of a part: the screen
+    // may differ from the image elsewhere, so the next flush shows it whole.
+    bool screenBehind = false;
     // Lets the program paint into the image now; the screen follows with the next paint.
     void paintIntoImage();
     void paintProgram();
@@ -273,18 +276,32 @@ void ClientArea::paintIntoImage() {
     update();
 }
 
-void ClientArea::paintEvent(QPaintEvent*) {
+void ClientArea::paintEvent(QPaintEvent* e) {
     // Moved to a screen of another scale: new pixels, and the program draws anew.
     if (scaleWanted() != int(image.devicePixelRatio())) {
         renewImage(SIZE_NEW_SCALE);
         blitOnly = false;
     }
-    if (erase || !blitOnly) paintProgram();
+    const bool shownAlready = !erase && blitOnly;
+    if (!shownAlready) paintProgram();
     blitOnly = false;
+    const QRect r = e->rect() & rect();
+    const bool whole = r == rect() && e->region().rectCount() == 1;
+    screenBehind = !whole && (screenBehind || !shownAlready);
     QPainter painter(this);
     // A screen of a fractional scale gets the next whole one, smoothed down.
-    if (image.devicePixelRatio() != devicePixelRatioF()) painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(0, 0, image);
+    if (image.devicePixelRatio() != devicePixelRatioF()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(0, 0, image);
+        return;
+    }
+    // Only what was asked for is copied: the rest of the screen has the
+    // image's pixels already.
+    const int s = int(image.devicePixelRatio());
+    if (shownAlready && !whole)
+        painter.drawImage(r, image, QRect(r.topLeft() * s, r.size() * s));
+    else
+        painter.drawImage(0, 0, image);
 }
 
 int ClientArea::scaleWanted() const { return std::clamp(int(std::lround(devicePixelRatioF())), 1, 8); }
@@ -575,6 +592,24 @@ void flushWindow(Handle window) {
         if (!w->client->erase) w->client->blitOnly = true;
         w->client->update();
     }
+}
+
+void flushWindowPart(Handle window, int x, int y, int width, int height) {
+    TopWindow* w = top(window);
+    if (!w) return;
+    ClientArea* c = w->client;
+    if (!c->erase) c->blitOnly = true;
+    if (c->screenBehind) {
+        c->update();
+        return;
+    }
+    // The logical pixels that cover those device pixels; a smoothed image
+    // (a fractional scale) mixes each with its neighbours.
+    const int s = std::max(1, int(c->image.devicePixelRatio()));
+    const int margin = c->image.devicePixelRatio() != c->devicePixelRatioF() ? 1 : 0;
+    const int x0 = x / s - margin, y0 = y / s - margin;
+    const int x1 = (x + width + s - 1) / s + margin, y1 = (y + height + s - 1) / s + margin;
+    c->update(QRect(x0, y0, x1 - x0, y1 - y0));
 }
 
 void setCapture(Handle window) {

@@ -87,6 +87,8 @@ void updateWindow(Handle window);
 // Shows the backing image on screen without asking the program to paint
 // (after drawing on the window outside a paint message).
 void flushWindow(Handle window);
+// The same for the box of device pixels of the image that changed alone.
+void flushWindowPart(Handle window, int x, int y, int width, int height);
 
 void setCapture(Handle window);
 void releaseCapture();

@@ -44,6 +44,11 @@ struct alignas(64) Surface {
     bool externalPainter = false;
     Handle window = 0;
     bool repaint = false;
+    // On a window's image: whether anything but copies of pictures drew on it
+    // since it was opened, and the device box the copies changed. Closing
+    // shows only that box when copies alone drew.
+    bool drewOther = false;
+    int changedX0 = 0, changedY0 = 0, changedX1 = 0, changedY1 = 0;
     int deviceWidth = 0, deviceHeight = 0;
     int scale = 1;  // device pixels per logical pixel (raster images only)
     int originX = 0, originY = 0;
@@ -314,6 +319,8 @@ Surface* openWindowSurface(Handle window, bool repaint) {
     }
     s->window = window;
     s->repaint = repaint;
+    s->drewOther = false;
+    s->changedX0 = s->changedY0 = s->changedX1 = s->changedY1 = 0;
     return s;
 }
 
@@ -389,7 +396,10 @@ void closeSurface(Surface* s) {
     s->painter = nullptr;
     // What was drawn on the window's image goes to the screen as it is; a
     // paint message would only make the program draw it again.
-    if (s->repaint) flushWindow(s->window);
+    if (s->repaint && s->drewOther) flushWindow(s->window);
+    else if (s->repaint && s->changedX0 < s->changedX1)
+        flushWindowPart(s->window, s->changedX0, s->changedY0, s->changedX1 - s->changedX0,
+                        s->changedY1 - s->changedY0);
     s->image = nullptr;
     s->device = nullptr;
     s->own = QImage();
@@ -434,6 +444,7 @@ void removeClip(Surface* s) {
 }
 
 void drawLine(Surface* s, const PenData& pen, double ax, double ay, double bx, double by) {
+    s->drewOther = true;
     ax += s->originX; ay += s->originY; bx += s->originX; by += s->originY;
     if (s->image) {
         const raster::Stroke stroke = strokeOf(s, pen);
@@ -453,6 +464,7 @@ void drawLine(Surface* s, const PenData& pen, double ax, double ay, double bx, d
 }
 
 void fillPolygon(Surface* s, const double* xy, int n, std::uint32_t fill, int weight) {
+    s->drewOther = true;
     if (n < 3) return;
     thread_local std::vector<double> moved;
     moved.assign(xy, xy + 2 * n);
@@ -480,6 +492,7 @@ void fillPolygon(Surface* s, const double* xy, int n, std::uint32_t fill, int we
 }
 
 void drawPathLine(Surface* s, const PenData& pen, double ax, double ay, double bx, double by) {
+    s->drewOther = true;
     if (s->image) {
         drawLine(s, pen, ax, ay, bx, by);
         return;
@@ -494,6 +507,7 @@ void drawPathLine(Surface* s, const PenData& pen, double ax, double ay, double b
 }
 
 void strokePath(Surface* s, const PenData& pen) {
+    s->drewOther = true;
     if (s->path.elementCount() == 0) return;
     if (QPainter* p = painterOf(s)) {
         p->setPen(qpenOf(s, pen));
@@ -504,6 +518,7 @@ void strokePath(Surface* s, const PenData& pen) {
 }
 
 void drawPixel(Surface* s, double x, double y, std::uint32_t color) {
+    s->drewOther = true;
     x += s->originX;
     y += s->originY;
     if (s->image) {
@@ -522,6 +537,7 @@ void drawPixel(Surface* s, double x, double y, std::uint32_t color) {
 namespace {
 void ellipseOrArc(Surface* s, const PenData& pen, double cx, double cy, double a, double b,
                   const raster::ArcRange* arc) {
+    s->drewOther = true;
     cx += s->originX;
     cy += s->originY;
     if (s->image) {
@@ -600,6 +616,7 @@ void drawArc(Surface* s, const PenData& pen, double cx, double cy, double a, dou
 
 void drawRectangle(Surface* s, const PenData& pen, double x0, double y0, double x1, double y1,
                    std::uint32_t fill) {
+    s->drewOther = true;
     if (!(x0 < x1) || !(y0 < y1)) return;
     x0 += s->originX; x1 += s->originX; y0 += s->originY; y1 += s->originY;
     if (s->image) {
@@ -624,6 +641,7 @@ void drawRectangle(Surface* s, const PenData& pen, double x0, double y0, double 
 }
 
 void drawText(Surface* s, double x, double y, const char* text, int n, std::uint32_t color) {
+    s->drewOther = true;
     if (!applicationReady() || n <= 0) return;
     x += s->originX;
     y += s->originY;
@@ -640,6 +658,23 @@ void drawText(Surface* s, double x, double y, const char* text, int n, std::uint
     p->drawText(QPointF(x, y + metricsOf(s).ascent()), QString::fromUtf8(text, n));
 }
 
+namespace {
+// The first pixel of [from, to) in which the rows differ (to: none), and one
+// past the last (from: none).
+int firstDifference(const std::uint32_t* a, const std::uint32_t* b, int from, int to) {
+    constexpr int chunk = 16;
+    while (from + chunk <= to && std::memcmp(a + from, b + from, chunk * 4) == 0) from += chunk;
+    while (from < to && a[from] == b[from]) ++from;
+    return from;
+}
+int lastDifference(const std::uint32_t* a, const std::uint32_t* b, int from, int to) {
+    constexpr int chunk = 16;
+    while (to - chunk >= from && std::memcmp(a + to - chunk, b + to - chunk, chunk * 4) == 0) to -= chunk;
+    while (to > from && a[to - 1] == b[to - 1]) --to;
+    return to;
+}
+}  // namespace
+
 void copySurface(Surface* from, Surface* to, int x, int y) {
     if (!from || !to || !from->image) return;
     const QImage& src = *from->image;
@@ -652,13 +687,42 @@ void copySurface(Surface* from, Surface* to, int x, int y) {
         noteOtherPixels(to);
         const std::size_t bytes = std::size_t(r - l) * 4;
         const std::uint32_t* sbits = from->target.bits;
-        for (long long row = top; row < bottom; ++row) {
-            std::memcpy(t.bits + std::ptrdiff_t(row) * t.stride + l,
-                        sbits + std::ptrdiff_t(row - dy) * from->target.stride + (l - dx), bytes);
+        if (!to->repaint) {
+            for (long long row = top; row < bottom; ++row) {
+                std::memcpy(t.bits + std::ptrdiff_t(row) * t.stride + l,
+                            sbits + std::ptrdiff_t(row - dy) * from->target.stride + (l - dx), bytes);
+            }
+            return;
         }
+        // The window's image is what the screen shows: only the pixels that
+        // differ are written, and only their box goes to the screen.
+        int x0 = to->changedX0, y0 = to->changedY0, x1 = to->changedX1, y1 = to->changedY1;
+        const int n = int(r - l);
+        for (long long row = top; row < bottom; ++row) {
+            std::uint32_t* d = t.bits + std::ptrdiff_t(row) * t.stride + l;
+            const std::uint32_t* src = sbits + std::ptrdiff_t(row - dy) * from->target.stride + (l - dx);
+            if (std::memcmp(d, src, bytes) == 0) continue;
+            // Only beyond the box so far is looked for the row's ends; the
+            // equal pixels within it are copied as they are.
+            const bool boxed = x0 < x1;
+            const int inner0 = boxed ? std::clamp(x0 - int(l), 0, n) : n;
+            const int inner1 = boxed ? std::clamp(x1 - int(l), inner0, n) : 0;
+            const int a = firstDifference(d, src, 0, inner0);
+            const int b = lastDifference(d, src, std::max(inner1, a), n);
+            const int from0 = std::min(a, inner0), to1 = std::max(b, inner1);
+            std::memcpy(d + from0, src + from0, std::size_t(to1 - from0) * 4);
+            if (!boxed) {
+                x0 = int(l) + from0; x1 = int(l) + to1; y0 = int(row); y1 = int(row) + 1;
+            } else {
+                x0 = std::min(x0, int(l) + from0); x1 = std::max(x1, int(l) + to1);
+                y0 = std::min(y0, int(row)); y1 = std::max(y1, int(row) + 1);
+            }
+        }
+        to->changedX0 = x0; to->changedY0 = y0; to->changedX1 = x1; to->changedY1 = y1;
         return;
     }
     if (dx >= t.x1 || dy >= t.y1 || dx + src.width() <= t.x0 || dy + src.height() <= t.y0) return;
+    to->drewOther = true;
     if (QPainter* p = painterOf(to)) p->drawImage(QPoint(int(dx), int(dy)), src);
 }
 
