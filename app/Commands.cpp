@@ -81,6 +81,8 @@ constexpr CommandRow rows[] = {
     {CMD_MEASURE_PERIMETER, "&Umfang", selectToolCommand, {}, kindTool(GROUP_MEASURE, 4, 204, 228)},
     {CMD_MEASURE_AREA, "&Flächeninhalt", selectToolCommand, {}, kindTool(GROUP_MEASURE, 5, 205, 228)},
     {CMD_MEASURE_COORDINATES, "&Koordinaten", selectToolCommand, {}, kindTool(GROUP_MEASURE, 6, 206, 668)},
+    separator(),
+    {CMD_TEXT, "&Text", selectToolCommand, {}, kindTool(GROUP_MEASURE, 7, 207, 693)},
     endSubmenu(),
 
     popup("&Konstruktionen"),

@@ -190,6 +190,13 @@ const std::vector<DialogTemplate>& programDialogs() {
             {1, CTRL_DEFAULT_BUTTON, "Schließen", 286, 322, 80, 26},
             {998, CTRL_BUTTON, "Hilfe", 370, 322, 80, 26},
         }},
+        // A text object's text, of several lines.
+        {2158, "Text", 420, 220, {
+            {101, CTRL_MULTILINE, "", 10, 10, 400, 160},
+            {1, CTRL_DEFAULT_BUTTON, "OK", 192, 182, 70, 26},
+            {2, CTRL_BUTTON, "Abbruch", 266, 182, 70, 26},
+            {998, CTRL_BUTTON, "Hilfe", 340, 182, 70, 26},
+        }},
         // The construction's comment.
         {105, "Kommentar zur Konstruktion", 420, 300, {
             {101, CTRL_MULTILINE, "", 10, 10, 400, 240},

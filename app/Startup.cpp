@@ -18,6 +18,7 @@
 #include "app/Profile.h"
 #include "app/ProgramIcon.h"
 #include "app/NumberDialog.h"
+#include "app/TextDialog.h"
 #include "app/PropertyDialog.h"
 #include "app/RecoveryCopy.h"
 #include "app/ScreenPlacement.h"
@@ -80,7 +81,7 @@ void capture() { platform::setCapture(mainWindow.handle); }
 void release() { platform::releaseCapture(); }
 
 void connectHooks() {
-    toolHost = ToolHost{cursorOf, systemCursorOf, promptOf, syncOf, capture, release, chooseObject, editProperties, askKindNumber};
+    toolHost = ToolHost{cursorOf, systemCursorOf, promptOf, syncOf, capture, release, chooseObject, editProperties, askKindNumber, askTextObject};
     titleChanged = [] { mainWindow.setTitle(); };
     beginNewConstruction = newConstruction;
     showComment = editComment;

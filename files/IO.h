@@ -60,6 +60,16 @@ private:
     std::vector<Object*> parents, named;
 };
 
+// A text object's line: name(options)=text("the text",x,y); its
+// parameters are no parents, so it has a writer and reader of its own.
+class TextIO : public IO {
+public:
+    TextIO();
+    void writeParameters(Object& obj) override;
+    bool read(Input& in) override;
+};
+extern TextIO textIO;
+
 // The head of the IO registry, newest first.
 IO*& ioRegistry();
 IO* findIO(const char* keyword);

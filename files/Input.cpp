@@ -26,16 +26,16 @@ bool endsBareToken(char c) { return c == ',' || c == ')' || c == '=' || c == '('
 bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 }  // namespace
 
-const char* Input::readToken(String& out, const char* p) {
+const char* Input::readToken(String& out, const char* p, int quotedLimit) {
     while (*p == ' ') ++p;
     // Kept between calls: a line's tokens need no allocation of their own.
     static std::string token;
     int characters = 0;
-    auto copyUntil = [&](auto stop) {
+    auto copyUntil = [&](int limit, auto stop) {
         const char* from = p;
         while (!stop(*p)) {
             if (!isContinuation(*p)) {
-                if (characters == maxTokenCharacters) break;
+                if (characters == limit) break;
                 ++characters;
             }
             ++p;
@@ -44,10 +44,10 @@ const char* Input::readToken(String& out, const char* p) {
     };
     if (*p == '"') {
         ++p;
-        copyUntil([](char c) { return c == '"' || c == 0; });
+        copyUntil(quotedLimit, [](char c) { return c == '"' || c == 0; });
         if (*p == '"') ++p;
     } else {
-        copyUntil(endsBareToken);
+        copyUntil(maxTokenCharacters, endsBareToken);
     }
     while (*p == ' ') ++p;
     out.assign(token.c_str());
@@ -86,8 +86,9 @@ bool Input::parseLine(const char* p) {
     ++p;
     parameters.count = 0;
     for (;;) {
-        p = readToken(token, p);
-        if (!parameters.add(token)) return false;
+        // A parameter in quotes may be a text object's text, longer than a name.
+        p = readToken(token, p, maxQuotedParameterCharacters);
+        if (!parameters.add(token, maxQuotedParameterCharacters)) return false;
         if (*p == ')') break;
         if (*p != ',') return false;
         ++p;

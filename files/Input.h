@@ -21,7 +21,9 @@ public:
     Input();
     bool parseLine(const char* text);
     // Reads one token into out and returns the position after it.
-    const char* readToken(String& out, const char* p);
+    // A token in quotes may hold up to quotedLimit characters; any longer, it
+    // is cut there and its line refused.
+    const char* readToken(String& out, const char* p, int quotedLimit = maxTokenCharacters);
     // The object named by parameter i, of a kind in kindMask (0: any).
     Object* parameterObject(int i, int kindMask);
     // Parameter i as a coordinate (the whole text a finite number).

@@ -12,8 +12,8 @@ Strings::Strings(int slots) {
     for (int i = 0; i < slots; ++i) items.emplace_back("", 4 * maxTokenCharacters);
 }
 
-bool Strings::add(const char* text) {
-    if (count == std::int16_t(items.size()) || characterCount(text) > maxTokenCharacters) return false;
+bool Strings::add(const char* text, int limit) {
+    if (count == std::int16_t(items.size()) || characterCount(text) > limit) return false;
     items[count].assign(text);
     ++count;
     return true;

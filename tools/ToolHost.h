@@ -4,6 +4,7 @@
 // where a click alone does not say enough. The application fills these in at
 // start-up; until then (and in tests) they do nothing and answer "cancelled".
 #include <span>
+#include <string>
 
 class Object;
 struct KindNumber;
@@ -27,6 +28,8 @@ struct ToolHost {
     // The number a kind takes after its picks, value its first guess; false:
     // cancelled. The answer is one the number accepts.
     bool (*askNumber)(const KindNumber& number, double& value);
+    // A text object's text, typed in a dialog that starts with text; false: cancelled.
+    bool (*askText)(std::string& text);
 };
 
 extern ToolHost toolHost;

@@ -4,12 +4,14 @@
 #include "model/Kind.h"
 #include "model/Point.h"
 #include "model/Pointon.h"
+#include "model/Text.h"
 
 #include <cstdlib>
 #include <deque>
 
 NoAction noTool;
 PointAction pointTool;
+TextAction textTool;
 MoveAction moveTool;
 MoveonAction moveonTool;
 DeleteAction deleteTool;
@@ -47,7 +49,7 @@ const std::vector<ToolEntry>& toolTable() {
         std::vector<ToolEntry> entries = {
             {pointKind.command, &pointTool},   {CMD_MOVE, &moveTool},  {CMD_MOVEON, &moveonTool},
             {CMD_DELETE, &deleteTool},         {CMD_HIDE, &hideTool},  {CMD_TRACK, &trackTool},
-            {CMD_EDIT, &editTool},             {pointonKind.command, &pointonTool},
+            {CMD_EDIT, &editTool}, {textKind.command, &textTool},             {pointonKind.command, &pointonTool},
         };
         for (PickAction& tool : pickTools()) entries.push_back({tool.kind.command, &tool});
         return entries;

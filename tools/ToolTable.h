@@ -11,6 +11,7 @@
 #include "tools/PointAction.h"
 #include "tools/PointonAction.h"
 #include "tools/StepAction.h"
+#include "tools/TextAction.h"
 #include "tools/TrackAction.h"
 
 #include <vector>
@@ -27,6 +28,7 @@ extern TrackAction trackTool;
 extern EditAction editTool;
 extern PointonAction pointonTool;
 extern StepAction stepTool;
+extern TextAction textTool;
 
 struct ToolEntry {
     int command;

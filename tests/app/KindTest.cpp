@@ -84,9 +84,9 @@ std::set<const Kind*> reachableFromKeywords() {
 class KindTest : public ModelTest {};
 
 TEST_F(KindTest, EveryDescriptionIsComplete) {
-    // Thirty-six with keywords (two of them sharing their keyword with
+    // Thirty-seven with keywords (two of them sharing their keyword with
     // another kind), and the further objects of the six compounds.
-    ASSERT_EQ(kinds().size(), 42u);
+    ASSERT_EQ(kinds().size(), 43u);
     const std::set<const Kind*> reached = reachableFromKeywords();
     std::set<std::string> keywords;
     for (const Kind* k : kinds()) {

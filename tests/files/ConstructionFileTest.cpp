@@ -127,10 +127,10 @@ TEST_F(ConstructionFile, RegistryHoldsEveryReader) {
                               "perpbisector", "anglebisector", "tangent", "vector", "locuscurve",
                               "radiuscircle", "polygon", "regularpolygon", "reflect", "pointreflect",
                               "rotate", "translate", "dilate", "arc", "semicircle",
-                              "length", "distance", "linedistance", "radius", "perimeter", "area", "coordinates"};
+                              "length", "distance", "linedistance", "radius", "perimeter", "area", "coordinates", "text"};
     int n = 0;
     for (IO* io = ioRegistry(); io; io = io->next) ++n;
-    EXPECT_EQ(n, 34);
+    EXPECT_EQ(n, 35);
     for (const char* k : keywords) EXPECT_NE(findIO(k), nullptr) << k;
     EXPECT_EQ(findIO("otherintersection"), nullptr);
     EXPECT_EQ(findIO("othertangent"), nullptr);

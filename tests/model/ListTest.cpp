@@ -84,7 +84,7 @@ TEST_F(Naming, FamiliesAndAuxiliaryPoints) {
     EXPECT_EQ(c->owner(), c->radiusPoint);
     int counters = 0;
     for (NameCounter* n = nameCounters(); n; n = n->next) ++counters;
-    EXPECT_EQ(counters, 20);  // with the locus curves', the polygons' and their corners', the arcs', the measurements'
+    EXPECT_EQ(counters, 21);  // with the locus curves', the polygons' and their corners', the arcs', the measurements', the texts'
 }
 
 TEST_F(Naming, SetNameRefusesDuplicatesAndReplacesQuotes) {

@@ -8,7 +8,7 @@ inline constexpr MessageEntry namePrefixTexts[] = {
     {2, "Objekt"},  {5, "Punkt"},    {7, "Gerade"},       {10, "Kreis"},       {15, "Schnitt"},
     {26, "Strahl"}, {29, "Strecke"}, {49, "Mittelpunkt"}, {50, "ObjektPunkt"}, {56, "Winkel"},
     {440, "Mittelsenkrechte"}, {443, "Winkelhalbierende"}, {447, "Tangente"}, {450, "Vektor"},
-    {507, "Vieleck"}, {518, "Ecke"}, {530, "Ortskurve"}, {470, "Kreisbogen"}, {474, "Halbkreis"}, {640, "Messung"},
+    {507, "Vieleck"}, {518, "Ecke"}, {530, "Ortskurve"}, {470, "Kreisbogen"}, {474, "Halbkreis"}, {640, "Messung"}, {690, "Text"},
     {0, nullptr},
 };
 
