@@ -73,10 +73,7 @@ constinit const Kind lineKind{
 Line::Line(Document& document, Pointprim* a, Pointprim* b) : Line(document, a, b, lineKind, lineCounter) {}
 
 Line::Line(Document& document, Pointprim* a, Pointprim* b, const Kind& k, NameCounter& names)
-    : Lineprim(document, a, b) {
-    setType(k);
-    autoName(names);
-}
+    : Lineprim(document, a, b, k, names) {}
 
 void Line::draw(PS& ps) {
     if (!valid || isInvisible()) return;

@@ -21,6 +21,12 @@ Lineprim::Lineprim(Document& document, Pointprim* a, Pointprim* b) : Object(docu
     recompute();
 }
 
+Lineprim::Lineprim(Document& document, Pointprim* a, Pointprim* b, const Kind& type, NameCounter& names)
+    : Lineprim(document, a, b) {
+    setType(type);
+    autoName(names);
+}
+
 bool Lineprim::takePoints(const Pointprim* a, const Pointprim* b) {
     x1 = a->x;
     y1 = a->y;

@@ -3,12 +3,16 @@
 
 class Document;
 class Pointprim;
+struct Kind;
+struct NameCounter;
 
 // Base of every straight object: the carrier line through two points, kept
 // as a start point, a unit direction and the distance of the points.
 class Lineprim : public Object {
 public:
     Lineprim(Document& document, Pointprim* p1, Pointprim* p2);
+    // A straight kind of its own, named in its own family.
+    Lineprim(Document& document, Pointprim* p1, Pointprim* p2, const Kind& type, NameCounter& names);
     void recompute() override;
     std::int16_t getParents(Object** out) override;
     void archive(StateArchive& a) override;

@@ -73,10 +73,7 @@ constinit const Kind rayKind{
 Ray::Ray(Document& document, Pointprim* a, Pointprim* b) : Ray(document, a, b, rayKind, rayCounter) {}
 
 Ray::Ray(Document& document, Pointprim* a, Pointprim* b, const Kind& k, NameCounter& names)
-    : Lineprim(document, a, b) {
-    setType(k);
-    autoName(names);
-}
+    : Lineprim(document, a, b, k, names) {}
 
 void Ray::draw(PS& ps) {
     if (!valid || isInvisible()) return;

@@ -73,10 +73,7 @@ constinit const Kind segmentKind{
 Segment::Segment(Document& document, Pointprim* a, Pointprim* b) : Segment(document, a, b, segmentKind, segmentCounter) {}
 
 Segment::Segment(Document& document, Pointprim* a, Pointprim* b, const Kind& k, NameCounter& names)
-    : Lineprim(document, a, b) {
-    setType(k);
-    autoName(names);
-}
+    : Lineprim(document, a, b, k, names) {}
 
 void Segment::draw(PS& ps) {
     if (!valid || isInvisible()) return;
