@@ -38,6 +38,8 @@ folder="$work/data/vektorbau/recovery"
 copies() { ls "$folder"/copy-*.vek 2>/dev/null || true; }
 copyCount() { copies | wc -l; }
 hasCopies() { [ "$(copyCount)" -ge "$1" ]; }
+copiesAre() { [ "$(copyCount)" -eq "$1" ]; }
+gone() { [ ! -e "$1" ]; }
 
 INFORMATION='^V\.e\.K\.$' QUESTION='^Vektorbau$' SAVE_QUESTION='^Vektorbau$' COMMENT='^Kommentar zur Konstruktion$'
 
@@ -167,8 +169,9 @@ within hasCopies 2 || fail "no copy of the second program"
 killHard "$first"
 start Escape "$small"
 third=$pid
-[ -f "$firstCopy" ] && fail "the copy of the killed program was not the one offered"
-[ "$(copyCount)" = 1 ] || fail "the second program's copy is gone"
+# The answered copy goes a moment after the question (slower under the sanitizers).
+within gone "$firstCopy" || fail "the copy of the killed program was not the one offered"
+within copiesAre 1 || fail "the second program's copy is gone"
 # Without a window manager the newest program's windows lie on top and take the keys.
 quitUnchanged "$third"
 quitDropping "$second"
